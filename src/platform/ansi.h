@@ -1,0 +1,48 @@
+#pragma once
+// Text files as the program keeps them: Windows-1252 ("ANSI"), lines ended by
+// CR LF. Reading ends a line at CR (a following LF is skipped) and keeps a
+// bare LF inside the line, so multi-line captions survive. Writes are atomic.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace plat {
+
+// Windows-1252 encoding. Characters that have no byte make ok false and the
+// position of the first one is stored in *posicionMala (when given).
+QByteArray aAnsi(const QString& texto, bool* ok = nullptr, int* posicionMala = nullptr);
+QString desdeAnsi(const QByteArray& bytes);
+
+// Splits file text into lines as a sequential line reader does.
+QStringList partirLineas(const QString& texto);
+
+// Reads a whole ANSI text file. std::nullopt (with the reason) when it cannot be read.
+std::optional<QString> leerArchivoAnsi(const QString& ruta, QString* error = nullptr);
+
+// Writes the text as ANSI through a save file: a failed write leaves the old
+// file whole. False with the reason on failure (also for characters that
+// cannot be written in ANSI).
+bool escribirArchivoAnsi(const QString& ruta, const QString& texto, QString* error = nullptr);
+
+// A line followed by CR LF, as the classic "Print #" writes it.
+inline QString lineaCRLF(const QString& s) { return s + QStringLiteral("\r\n"); }
+
+// Reads lines one at a time from a text already loaded.
+class LectorLineas {
+public:
+    explicit LectorLineas(const QString& texto) : lineas_(partirLineas(texto)) {}
+    // False at the end of the file (nothing is read).
+    bool leer(QString& linea) {
+        if (pos_ >= lineas_.size()) return false;
+        linea = lineas_[pos_++];
+        return true;
+    }
+    bool fin() const { return pos_ >= lineas_.size(); }
+    int leidas() const { return pos_; }
+private:
+    QStringList lineas_;
+    int pos_ = 0;
+};
+
+} // namespace plat

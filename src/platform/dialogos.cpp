@@ -1,0 +1,216 @@
+#include "platform/dialogos.h"
+
+#include "platform/aplicacion.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace plat {
+
+namespace {
+std::unique_ptr<Dialogos>& actual() {
+    static std::unique_ptr<Dialogos> d;
+    return d;
+}
+QPointer<QWidget>& principal() {
+    static QPointer<QWidget> w;
+    return w;
+}
+} // namespace
+
+Dialogos& dialogos() {
+    auto& d = actual();
+    if (!d) d = std::make_unique<DialogosQt>();
+    return *d;
+}
+
+std::unique_ptr<Dialogos> instalarDialogos(std::unique_ptr<Dialogos> d) {
+    auto previo = std::move(actual());
+    actual() = std::move(d);
+    return previo;
+}
+
+void ponerVentanaPrincipal(QWidget* w) { principal() = w; }
+QWidget* ventanaPrincipal() { return principal(); }
+
+int MsgBox(const QString& texto, int estilo, const QString& titulo) {
+    return dialogos().msgBox(texto, estilo, titulo.isNull() ? TituloPrograma() : titulo);
+}
+
+std::optional<QString> InputBox(const QString& texto, const QString& titulo, const QString& predeterminado) {
+    return dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado);
+}
+
+void Beep() { dialogos().beep(); }
+
+QString filtroQt(const QString& filtro) {
+    const QStringList partes = filtro.split(u'|');
+    QStringList salida;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString patrones = partes[i + 1];
+        patrones.replace(u';', u' ');
+        salida << QStringLiteral("%1 (%2)").arg(partes[i].trimmed(), patrones);
+    }
+    if (salida.isEmpty() && !filtro.isEmpty()) salida << filtro;
+    return salida.join(QStringLiteral(";;"));
+}
+
+// ---- the real dialogs ----
+
+int DialogosQt::msgBox(const QString& texto, int estilo, const QString& titulo) {
+    QMessageBox box(ventanaPrincipal());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(titulo);
+    box.setText(texto);
+    switch (estilo & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Boton { QMessageBox::StandardButton qt; int codigo; };
+    std::vector<Boton> botones;
+    switch (estilo & 7) {
+    case vbOKCancel: botones = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        botones = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        botones = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: botones = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: botones = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: botones = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons todos;
+    for (const auto& b : botones) todos |= b.qt;
+    box.setStandardButtons(todos);
+    size_t porDefecto = (estilo & vbDefaultButton3) ? 2 : (estilo & vbDefaultButton2) ? 1 : 0;
+    if (porDefecto < botones.size()) box.setDefaultButton(botones[porDefecto].qt);
+    box.exec();
+    auto pulsado = box.standardButton(box.clickedButton());
+    for (const auto& b : botones)
+        if (b.qt == pulsado) return b.codigo;
+    // Closed by Esc or the close box: Cancel where there is one, else the only button.
+    for (const auto& b : botones)
+        if (b.codigo == vbCancel) return vbCancel;
+    return botones.front().codigo;
+}
+
+std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString& titulo,
+                                            const QString& predeterminado) {
+    bool ok = false;
+    QString r = QInputDialog::getText(ventanaPrincipal(), titulo, texto, QLineEdit::Normal, predeterminado, &ok);
+    if (!ok) return std::nullopt;
+    return r;
+}
+
+void DialogosQt::beep() { QApplication::beep(); }
+
+std::optional<QString> DialogosQt::archivo(const PedidoArchivo& p) {
+    QString carpeta = p.carpetaInicial;
+    if (carpeta.isEmpty()) carpeta = ultimaCarpeta_;
+    if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dlg(ventanaPrincipal(), p.titulo, carpeta, filtroQt(p.filtro));
+    dlg.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (p.guardar && !p.confirmarSobrescribir) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filtros = dlg.nameFilters();
+    if (p.indiceFiltro >= 1 && p.indiceFiltro <= filtros.size()) dlg.selectNameFilter(filtros[p.indiceFiltro - 1]);
+    if (!p.nombreInicial.isEmpty()) dlg.selectFile(p.nombreInicial);
+    if (p.guardar) {
+        // Append the filter's extension when the student types a bare name.
+        const QString primero = p.filtro.section(u'|', 1, 1);
+        const int punto = primero.lastIndexOf(u'.');
+        if (punto >= 0 && !primero.mid(punto + 1).contains(u'*')) dlg.setDefaultSuffix(primero.mid(punto + 1));
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    const QString ruta = dlg.selectedFiles().first();
+    ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
+    return ruta;
+}
+
+std::optional<unsigned> DialogosQt::color(unsigned inicial) {
+    QColor c = QColorDialog::getColor(QColor::fromRgb(inicial), ventanaPrincipal());
+    if (!c.isValid()) return std::nullopt;
+    return unsigned(c.rgb() & 0xFFFFFF);
+}
+
+std::optional<PedidoFuente> DialogosQt::fuente(const PedidoFuente& inicial) {
+    bool ok = false;
+    QFont f(inicial.familia);
+    f.setPointSizeF(inicial.puntos);
+    f.setBold(inicial.negrita);
+    f.setItalic(inicial.cursiva);
+    QFont r = QFontDialog::getFont(&ok, f, ventanaPrincipal());
+    if (!ok) return std::nullopt;
+    return PedidoFuente{r.family(), r.pointSizeF(), r.bold(), r.italic()};
+}
+
+// ---- the scripted stand-in ----
+
+namespace {
+template <class T>
+bool sacar(std::vector<T>& cola, T& valor) {
+    if (cola.empty()) return false;
+    valor = cola.front();
+    cola.erase(cola.begin());
+    return true;
+}
+} // namespace
+
+int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titulo) {
+    mensajes.push_back({texto, estilo, titulo});
+    int r = 0;
+    if (sacar(respuestas, r)) return r;
+    inesperados << QStringLiteral("MsgBox: ") + texto;
+    switch (estilo & 7) {
+    case vbYesNoCancel:
+    case vbYesNo: return vbYes;
+    case vbAbortRetryIgnore: return vbAbort;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+    }
+}
+
+std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&) {
+    pedidosEntrada.push_back(texto);
+    std::optional<QString> r;
+    if (sacar(entradas, r)) return r;
+    inesperados << QStringLiteral("InputBox: ") + texto;
+    return std::nullopt;
+}
+
+std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
+    pedidosArchivo.push_back(pedido);
+    std::optional<QString> r;
+    if (sacar(archivos, r)) return r;
+    inesperados << QStringLiteral("Archivo: ") + pedido.titulo;
+    return std::nullopt;
+}
+
+std::optional<unsigned> DialogosGuion::color(unsigned) {
+    std::optional<unsigned> r;
+    if (sacar(colores, r)) return r;
+    inesperados << QStringLiteral("Color");
+    return std::nullopt;
+}
+
+std::optional<PedidoFuente> DialogosGuion::fuente(const PedidoFuente&) {
+    std::optional<PedidoFuente> r;
+    if (sacar(fuentes, r)) return r;
+    inesperados << QStringLiteral("Fuente");
+    return std::nullopt;
+}
+
+} // namespace plat

@@ -1,0 +1,118 @@
+#pragma once
+// Message boxes, input boxes, the beep and the file dialogs. Every window of
+// the program goes through these; the program installs the real Qt dialogs,
+// tests install a scripted stand-in that records each call and answers from
+// a queue.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace plat {
+
+// Message box styles: buttons in the low bits, icon, default button.
+enum Estilo : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+// Answers.
+enum Respuesta : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// What a file dialog is asked for.
+struct PedidoArchivo {
+    bool guardar = false;         // save dialog (else open)
+    QString titulo;
+    QString filtro;               // "description|*.EXT|description|*.EXT"
+    int indiceFiltro = 1;         // 1-based
+    QString carpetaInicial;       // empty: last folder used in this run, else documents
+    QString nombreInicial;
+    bool confirmarSobrescribir = false;
+    bool debeExistir = false;
+};
+
+// Colour and font choices of the editors.
+struct PedidoFuente {
+    QString familia;
+    double puntos = 10;
+    bool negrita = false, cursiva = false;
+};
+
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+    virtual int msgBox(const QString& texto, int estilo, const QString& titulo) = 0;
+    // std::nullopt when cancelled.
+    virtual std::optional<QString> inputBox(const QString& texto, const QString& titulo,
+                                            const QString& predeterminado) = 0;
+    virtual void beep() = 0;
+    // Full path chosen, or std::nullopt when cancelled.
+    virtual std::optional<QString> archivo(const PedidoArchivo& pedido) = 0;
+    // Colour as 0xRRGGBB, or std::nullopt when cancelled.
+    virtual std::optional<unsigned> color(unsigned inicial) = 0;
+    virtual std::optional<PedidoFuente> fuente(const PedidoFuente& inicial) = 0;
+};
+
+// The dialogs in force; the real ones unless a stand-in is installed.
+Dialogos& dialogos();
+// Installs a stand-in (or, with nullptr, the real dialogs again). Returns the previous one.
+std::unique_ptr<Dialogos> instalarDialogos(std::unique_ptr<Dialogos> d);
+
+// The parent window for modal dialogs (the main window once it exists).
+void ponerVentanaPrincipal(QWidget* w);
+QWidget* ventanaPrincipal();
+
+// The classic calls, with the title defaulting to the program's name.
+int MsgBox(const QString& texto, int estilo = 0, const QString& titulo = QString());
+std::optional<QString> InputBox(const QString& texto, const QString& titulo = QString(),
+                                const QString& predeterminado = QString());
+void Beep();
+
+// Converts "desc|*.A|desc2|*.B" to Qt's "desc (*.A);;desc2 (*.B)".
+QString filtroQt(const QString& filtro);
+
+// The real dialogs on Qt.
+class DialogosQt : public Dialogos {
+public:
+    int msgBox(const QString& texto, int estilo, const QString& titulo) override;
+    std::optional<QString> inputBox(const QString& texto, const QString& titulo,
+                                    const QString& predeterminado) override;
+    void beep() override;
+    std::optional<QString> archivo(const PedidoArchivo& pedido) override;
+    std::optional<unsigned> color(unsigned inicial) override;
+    std::optional<PedidoFuente> fuente(const PedidoFuente& inicial) override;
+private:
+    QString ultimaCarpeta_;
+};
+
+// The scripted stand-in: records every call, answers from queues. A call
+// with nothing queued is recorded as unexpected and answered with the safe
+// default (the first button; cancel for input and file dialogs).
+class DialogosGuion : public Dialogos {
+public:
+    struct Mensaje { QString texto; int estilo; QString titulo; };
+    std::vector<Mensaje> mensajes;
+    std::vector<PedidoArchivo> pedidosArchivo;
+    std::vector<QString> pedidosEntrada;
+    int beeps = 0;
+    QStringList inesperados;
+
+    std::vector<int> respuestas;                         // for msgBox, in order
+    std::vector<std::optional<QString>> entradas;        // for inputBox
+    std::vector<std::optional<QString>> archivos;        // for archivo
+    std::vector<std::optional<unsigned>> colores;
+    std::vector<std::optional<PedidoFuente>> fuentes;
+
+    int msgBox(const QString& texto, int estilo, const QString& titulo) override;
+    std::optional<QString> inputBox(const QString& texto, const QString& titulo,
+                                    const QString& predeterminado) override;
+    void beep() override { ++beeps; }
+    std::optional<QString> archivo(const PedidoArchivo& pedido) override;
+    std::optional<unsigned> color(unsigned inicial) override;
+    std::optional<PedidoFuente> fuente(const PedidoFuente& inicial) override;
+};
+
+} // namespace plat

@@ -1,0 +1,322 @@
+#include "platform/eventos.h"
+
+#include "platform/ansi.h"
+#include "platform/twips.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace plat {
+
+namespace {
+int botonDe(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+int botonesDe(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= vbLeftButton;
+    if (b & Qt::RightButton) r |= vbRightButton;
+    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    return r;
+}
+bool esEntrada(QObject* o) {
+    return qobject_cast<QLineEdit*>(o) || qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o)
+           || qobject_cast<QAbstractButton*>(o);
+}
+} // namespace
+
+int estadoMayus(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= vbShiftMask;
+    if (m & Qt::ControlModifier) r |= vbCtrlMask;
+    if (m & Qt::AltModifier) r |= vbAltMask;
+    return r;
+}
+
+int codigoTecla(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return -1;
+    default: break;
+    }
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    const QString t = e->text();
+    if (t.isEmpty()) return -1;
+    const QChar c = t[0];
+    if (c.unicode() < 32) return c.unicode();
+    bool ok = false;
+    const QByteArray b = aAnsi(QString(c), &ok);
+    if (ok) return static_cast<unsigned char>(b[0]);
+    return c.unicode();
+}
+
+ModeloEventos::ModeloEventos(QWidget* formulario) : QObject(formulario), form_(formulario) {}
+
+ModeloEventos::~ModeloEventos() {
+    for (auto& [obj, m] : controles_) {
+        (void)m;
+        if (obj) obj->removeEventFilter(this);
+    }
+}
+
+Manejadores& ModeloEventos::on(QWidget* control) {
+    auto it = controles_.find(control);
+    if (it != controles_.end()) return it->second;
+    control->installEventFilter(this);
+    control->setMouseTracking(true);
+    if (auto* l = qobject_cast<QLabel*>(control)) l->setTextFormat(Qt::PlainText);
+    // The right button means help on these controls, not a context menu.
+    if (esEntrada(control) || qobject_cast<QLabel*>(control)) control->setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(control, &QObject::destroyed, this, [this](QObject* o) {
+        controles_.erase(o);
+    });
+    auto& m = controles_[control];
+    if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        connect(b, &QAbstractButton::clicked, this, [this, b]() {
+            if (auto* h = manejadores(b); h && h->Click) despachar(h->Click);
+        });
+    }
+    if (auto* le = qobject_cast<QLineEdit*>(control)) {
+        connect(le, &QLineEdit::textChanged, this, [this, le]() {
+            if (auto* h = manejadores(le); h && h->Change) despachar(h->Change);
+        });
+    }
+    return m;
+}
+
+Manejadores* ModeloEventos::manejadores(QObject* w) {
+    auto it = controles_.find(w);
+    return it == controles_.end() ? nullptr : &it->second;
+}
+
+void ModeloEventos::despachar(const std::function<void()>& f) {
+    if (!f) return;
+    QPointer<ModeloEventos> yo(this);
+    ++profundidad_;
+    f();
+    if (!yo) return;  // the window went away inside the handler
+    --profundidad_;
+    if (profundidad_ == 0) aplicarPendiente();
+}
+
+void ModeloEventos::ejecutar(const std::function<void()>& f) { despachar(f); }
+
+bool ModeloEventos::puedeRecibirFoco(QWidget* w) const {
+    if (!w || !form_) return false;
+    if (!w->isEnabled() && w->window() == form_->window()) {
+        // Disabled itself or through a container of this window.
+        return false;
+    }
+    if (w != form_ && !w->isVisibleTo(form_)) return false;
+    if (w->isHidden()) return false;
+    return true;
+}
+
+void ModeloEventos::focoQt(QWidget* w) {
+    if (!w || w->hasFocus()) return;
+    moviendoQt_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    moviendoQt_ = false;
+}
+
+void ModeloEventos::SetFocus(QWidget* control) {
+    if (!puedeRecibirFoco(control)) return;
+    solicitar(control);
+}
+
+void ModeloEventos::SetFocusAhora(QWidget* control) {
+    if (!puedeRecibirFoco(control)) return;
+    if (control == actual_) {
+        focoQt(control);
+        return;
+    }
+    pendiente_ = nullptr;
+    QPointer<ModeloEventos> yo(this);
+    ++profundidad_;
+    moverFoco(actual_, control);
+    if (!yo) return;
+    --profundidad_;
+    if (profundidad_ == 0) aplicarPendiente();
+}
+
+void ModeloEventos::solicitar(QWidget* destino) {
+    pendiente_ = destino;
+    if (profundidad_ == 0) aplicarPendiente();
+}
+
+void ModeloEventos::aplicarPendiente() {
+    if (aplicando_) return;
+    QPointer<ModeloEventos> yo(this);
+    aplicando_ = true;
+    int vueltas = 0;
+    while (yo && pendiente_ && vueltas++ < 64) {
+        QWidget* destino = pendiente_;
+        pendiente_ = nullptr;
+        if (!puedeRecibirFoco(destino)) continue;
+        if (destino == actual_) {
+            focoQt(destino);
+            continue;
+        }
+        moverFoco(actual_, destino);
+    }
+    if (yo) aplicando_ = false;
+}
+
+void ModeloEventos::moverFoco(QWidget* desde, QWidget* hacia) {
+    QPointer<ModeloEventos> yo(this);
+    QPointer<QWidget> destino(hacia);
+    actual_ = hacia;
+    focoQt(hacia);
+    if (desde) {
+        if (auto* h = manejadores(desde); h && h->LostFocus) {
+            ++profundidad_;
+            h->LostFocus();
+            if (!yo) return;
+            --profundidad_;
+        }
+    }
+    if (pendiente_) {
+        // The leave handler sent the focus elsewhere: the control being
+        // entered never really got it, so it gets no events.
+        actual_ = nullptr;
+        return;
+    }
+    if (!destino) return;
+    if (auto* h = manejadores(destino); h && h->GotFocus) {
+        ++profundidad_;
+        h->GotFocus();
+        if (!yo) return;
+        --profundidad_;
+    }
+}
+
+bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
+    Manejadores* h = manejadores(obj);
+    if (!h) return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    switch (ev->type()) {
+    case QEvent::FocusIn: {
+        if (moviendoQt_ || !w) return false;
+        const auto razon = static_cast<QFocusEvent*>(ev)->reason();
+        if (w == actual_) return false;
+        if (enManejador()) {
+            // Qt moved the focus on its own while a handler ran (a control
+            // was hidden or disabled, a message box closed): follow quietly.
+            actual_ = w;
+            return false;
+        }
+        if ((razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) && actual_) {
+            // The window came back with another control focused: no events.
+            actual_ = w;
+            return false;
+        }
+        solicitar(w);
+        return false;
+    }
+    case QEvent::FocusOut:
+        return false;
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if (h->KeyDown) {
+            int codigo = ke->key();
+            despachar([&]() { h->KeyDown(codigo, estadoMayus(ke->modifiers())); });
+            if (codigo == 0) return true;
+            h = manejadores(obj);
+            if (!h) return true;
+        }
+        if (!h->KeyPress) return false;
+        const int original = codigoTecla(ke);
+        if (original < 0) return false;
+        int codigo = original;
+        QPointer<QObject> vivo(obj);
+        despachar([&]() { h->KeyPress(codigo); });
+        if (!vivo) return true;
+        if (codigo == 0) return true;
+        if (codigo != original) {
+            if (auto* le = qobject_cast<QLineEdit*>(obj)) {
+                if (codigo == 8) le->backspace();
+                else if (codigo >= 32) le->insert(codigo < 256 ? desdeAnsi(QByteArray(1, char(codigo))) : QString(QChar(codigo)));
+            }
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(ev);
+        if (h->MouseMove) {
+            const QPointF p = me->position();
+            despachar([&]() { h->MouseMove(botonesDe(me->buttons()), estadoMayus(me->modifiers()), tw(1) * p.x(), tw(1) * p.y()); });
+        }
+        if (!esEntrada(obj) && obj != form_) {
+            ev->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(ev);
+        presionado_ = w;
+        if (h->MouseDown) {
+            const QPointF p = me->position();
+            QPointer<QObject> vivo(obj);
+            despachar([&]() { h->MouseDown(botonDe(me->button()), estadoMayus(me->modifiers()), tw(1) * p.x(), tw(1) * p.y()); });
+            if (!vivo) return true;
+        }
+        if (!esEntrada(obj) && obj != form_) {
+            ev->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(ev);
+        const bool mismo = presionado_ == w;
+        presionado_ = nullptr;
+        QPointer<QObject> vivo(obj);
+        if (h->MouseUp) {
+            const QPointF p = me->position();
+            despachar([&]() { h->MouseUp(botonDe(me->button()), estadoMayus(me->modifiers()), tw(1) * p.x(), tw(1) * p.y()); });
+            if (!vivo) return true;
+            h = manejadores(obj);
+            if (!h) return true;
+        }
+        if (!qobject_cast<QAbstractButton*>(obj) && mismo && me->button() == Qt::LeftButton && w
+            && w->rect().contains(me->position().toPoint()) && h->Click) {
+            despachar(h->Click);
+            if (!vivo) return true;
+        }
+        if (!esEntrada(obj) && obj != form_) {
+            ev->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        if (h->DblClick) {
+            despachar(h->DblClick);
+            return !esEntrada(obj);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,108 @@
+#pragma once
+// The control event model the windows are written against.
+//
+// Each window owns one ModeloEventos and registers its controls with on(),
+// filling in the handlers it needs (KeyPress, GotFocus, LostFocus, Click,
+// MouseMove, MouseDown ...). The model keeps its own idea of which control of
+// the window holds the focus, and keeps these rules:
+//  - GotFocus/LostFocus fire for focus moves between controls of this window,
+//    by the student or by code; never because a message box, a menu or
+//    another window took the activation.
+//  - A focus move asked for inside a handler (SetFocus) takes effect after
+//    the outermost handler returns; then the leave handler of the old control
+//    runs before the enter handler of the new one. When a leave handler sends
+//    the focus elsewhere (typically back to itself after a message), the
+//    control that was being entered gets no events at all.
+//  - SetFocusAhora runs the move inside the call, for windows whose steps
+//    rely on the leave/enter handlers running before the next statement.
+//  - A focus move to a hidden or disabled control is ignored.
+//  - KeyPress fires only for keys that produce a character code (printable
+//    keys, Backspace 8, Enter 13, Esc 27, Ctrl+letter 1..26). The handler may
+//    change the code; 0 drops the key.
+//  - Mouse moves and clicks over a registered label or picture stay there:
+//    they do not reach the window underneath.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+class QKeyEvent;
+
+namespace plat {
+
+enum BotonRaton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum EstadoMayus : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+struct Manejadores {
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> Change;
+    // X and Y in twips, relative to the control.
+    std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
+    std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
+    std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
+};
+
+class ModeloEventos : public QObject {
+    Q_OBJECT
+public:
+    explicit ModeloEventos(QWidget* formulario);
+    ~ModeloEventos() override;
+
+    // Registers a control (or the window itself) and returns its handlers.
+    Manejadores& on(QWidget* control);
+
+    // Deferred focus move (see above).
+    void SetFocus(QWidget* control);
+    // Focus move whose leave and enter handlers run inside this call.
+    void SetFocusAhora(QWidget* control);
+
+    // The control that holds the focus as this window sees it.
+    QWidget* ActiveControl() const { return actual_; }
+    // Forgets the focus holder without any event (the window lost its controls' focus).
+    void olvidarFoco() { actual_ = nullptr; }
+
+    // Runs code as a handler: focus moves it asks for wait until it returns.
+    void ejecutar(const std::function<void()>& f);
+    bool enManejador() const { return profundidad_ > 0; }
+
+    QWidget* formulario() const { return form_; }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void despachar(const std::function<void()>& f);
+    void solicitar(QWidget* destino);
+    void aplicarPendiente();
+    void moverFoco(QWidget* desde, QWidget* hacia);
+    bool puedeRecibirFoco(QWidget* w) const;
+    Manejadores* manejadores(QObject* w);
+    void focoQt(QWidget* w);
+
+    QPointer<QWidget> form_;
+    std::map<QObject*, Manejadores> controles_;
+    QPointer<QWidget> actual_;
+    QPointer<QWidget> pendiente_;
+    int profundidad_ = 0;
+    bool aplicando_ = false;
+    bool moviendoQt_ = false;
+    QPointer<QWidget> presionado_;
+};
+
+// The code a key press carries (see above), or -1 when the key raises none.
+int codigoTecla(const QKeyEvent* e);
+
+// A control's own flags, independent of whether its window is shown.
+inline bool Visible(const QWidget* w) { return w && !w->isHidden(); }
+inline bool Enabled(const QWidget* w) { return w && !w->testAttribute(Qt::WA_ForceDisabled); }
+
+// Shift state of the keyboard modifiers as the classic events pass it.
+int estadoMayus(Qt::KeyboardModifiers m);
+
+} // namespace plat

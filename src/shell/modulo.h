@@ -1,0 +1,38 @@
+#pragma once
+// The program's module variables and the shared module procedures every
+// designer calls: the numeric key filter and the file dialogs' titles.
+#include "platform/idioma.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace shell {
+
+using plat::IdiomaIngles;
+
+// Screen option, stored as "Pantalla" at exit.
+inline std::uint8_t ModoPantalla = 0;
+// Name of the guide file the next editor window loads.
+inline QString ArchivoEditor;
+// Working temperature (degrees Celsius) handed over by the temperature
+// converter; no value until something sets it.
+inline QVariant TemperaturaAmbiente;
+// Scratch value of the common-emitter designers' clamps.
+inline QVariant ValorPrueba;
+// The program's name, set by the editors when they unload.
+inline QString NombrePrograma;
+
+// Key filter of every numeric input box: returns the filtered code and also
+// writes it back into the argument.
+std::int16_t FiltroTeclaNumerica(std::int16_t& KeyAscii);
+// Same, for handlers that carry the key as an int.
+int FiltroTeclaNumerica(int& KeyAscii);
+
+QString TituloAbrirCircuito();
+QString TituloGuardarCircuito();
+
+// "0" gives false, any other text true.
+bool TextoABooleano(const QString& texto);
+
+} // namespace shell

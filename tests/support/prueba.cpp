@@ -1,0 +1,41 @@
+#include "support/prueba.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace prueba {
+
+void ConGuion::SetUp() {
+    auto d = std::make_unique<plat::DialogosGuion>();
+    guion = d.get();
+    plat::instalarDialogos(std::move(d));
+    plat::ponerFinPrograma([this] { ++finesPrograma; });
+    plat::IdiomaIngles = false;
+    borrarAjustes();
+}
+
+void ConGuion::TearDown() {
+    QList<QPointer<QWidget>> ventanas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) ventanas << w;
+    for (auto& w : ventanas) delete w.data();
+    QCoreApplication::processEvents();
+    plat::ponerFinPrograma(nullptr);
+    plat::instalarDialogos(nullptr);
+    plat::IdiomaIngles = false;
+}
+
+void ConGuion::borrarAjustes() {
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, plat::TituloPrograma(), plat::TituloPrograma());
+    s.clear();
+    s.sync();
+}
+
+void mostrarYEsperar(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    (void)QTest::qWaitForWindowExposed(w);
+    (void)QTest::qWaitForWindowActive(w);
+}
+
+} // namespace prueba

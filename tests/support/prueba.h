@@ -1,0 +1,31 @@
+#pragma once
+// Shared fixtures: scripted dialogs, a recorded program end, clean settings.
+#include "platform/aplicacion.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace prueba {
+
+// Installs the scripted dialogs and a recorded program end for one test;
+// every top-level window left over is destroyed afterwards.
+class ConGuion : public ::testing::Test {
+protected:
+    plat::DialogosGuion* guion = nullptr;
+    int finesPrograma = 0;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Erases every stored setting of the program.
+    static void borrarAjustes();
+};
+
+// Shows a window and waits until it can take the focus.
+void mostrarYEsperar(QWidget* w);
+
+} // namespace prueba
