@@ -72,7 +72,15 @@ void MDIForm1::construirMenus() {
             a = m->menuAction();
         } else {
             a = padre.isEmpty() ? menuBar()->addAction(QString()) : menus_.at(padre)->addAction(QString());
-            connect(a, &QAction::triggered, this, [this, nombre]() { pulsar(nombre); });
+            connect(a, &QAction::triggered, this, [this, a, nombre]() {
+                // Check marks are the handlers' business, not Qt's own toggle.
+                if (a->isCheckable()) {
+                    QSignalBlocker b(a);
+                    a->setChecked(!a->isChecked());
+                }
+                auto it = acciones_.find(nombre);
+                if (it != acciones_.end() && it->second) it->second();
+            });
         }
         a->setObjectName(nombre);
         if (i.fijo) a->setText(QString::fromUtf8(i.es));
@@ -102,14 +110,7 @@ QMenu* MDIForm1::menu(const QString& nombre) const {
 void MDIForm1::alPulsar(const QString& nombre, std::function<void()> f) { acciones_[nombre] = std::move(f); }
 
 void MDIForm1::pulsar(const QString& nombre) {
-    // Checkable items keep the check marks their handlers set, not Qt's toggle.
-    auto it = acciones_.find(nombre);
-    if (QAction* a = item(nombre); a && a->isCheckable()) {
-        // Undo Qt's own toggle; the handler decides.
-        QSignalBlocker b(a);
-        a->setChecked(!a->isChecked());
-    }
-    if (it != acciones_.end() && it->second) it->second();
+    if (QAction* a = item(nombre)) a->trigger();
 }
 
 void MDIForm1::aplicarCaptions() {

@@ -1,0 +1,88 @@
+#include "platform/ansi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+QByteArray leerBytes(const QString& ruta) {
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+} // namespace
+
+TEST(Ansi, SpanishLettersRoundTripByteForByte) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("diseno.RPC");
+    const QString texto = QString::fromUtf8("25 ºC\r\n90 °C\r\nacento ´ ¶\r\náéíóú ñÑ ¿¡\r\n€ “comillas” – —\r\n\r\n");
+    QString error;
+    ASSERT_TRUE(escribirArchivoAnsi(ruta, texto, &error)) << error.toStdString();
+    const QByteArray bytes = leerBytes(ruta);
+    // One byte per character, CR LF kept, the euro sign as 0x80.
+    EXPECT_EQ(bytes.size(), texto.size());
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0 + 3]), 0xBA);  // º
+    EXPECT_TRUE(bytes.contains(QByteArray("\xE1\xE9\xED\xF3\xFA \xF1\xD1 \xBF\xA1", 11)));
+    EXPECT_TRUE(bytes.contains('\x80'));
+    const auto leido = leerArchivoAnsi(ruta, &error);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(*leido, texto);
+    // And written again, the same bytes.
+    ASSERT_TRUE(escribirArchivoAnsi(ruta, *leido, &error));
+    EXPECT_EQ(leerBytes(ruta), bytes);
+}
+
+TEST(Ansi, EveryByteReadsAndWritesBack) {
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b) todos.append(char(b));
+    bool ok = false;
+    EXPECT_EQ(aAnsi(desdeAnsi(todos), &ok), todos);
+    EXPECT_TRUE(ok);
+}
+
+TEST(Ansi, RefusesCharactersItCannotWrite) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("x.txt");
+    ASSERT_TRUE(escribirArchivoAnsi(ruta, "viejo\r\n"));
+    QString error;
+    EXPECT_FALSE(escribirArchivoAnsi(ruta, QString::fromUtf8("Ω ohm\r\n"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(leerBytes(ruta), QByteArray("viejo\r\n"));  // the old file is whole
+}
+
+TEST(Ansi, FailedWriteLeavesNoFileAndSaysWhy) {
+    QString error;
+    EXPECT_FALSE(escribirArchivoAnsi("/nonexistent-folder/x.RPC", "a\r\n", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(leerArchivoAnsi("/nonexistent-folder/x.RPC", &error).has_value());
+}
+
+TEST(Ansi, LinesEndAtCarriageReturn) {
+    struct Caso { const char* texto; QStringList lineas; };
+    const Caso casos[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb\r\n\r\n", {"a", "b", ""}},
+        {"dos\nlineas\r\nx", {"dos\nlineas", "x"}},   // a bare LF stays inside the value
+        {"a\rb\r", {"a", "b"}},                       // CR alone ends a line too
+        {"  blancos  \r\n", {"  blancos  "}},         // no trimming
+        {"\r\n\r\n", {"", ""}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(partirLineas(QString::fromUtf8(c.texto)), c.lineas) << c.texto;
+}
+
+TEST(Ansi, LineReaderStopsAtTheEnd) {
+    LectorLineas l("uno\r\ndos\r\n");
+    QString s;
+    ASSERT_TRUE(l.leer(s));
+    EXPECT_EQ(s, "uno");
+    ASSERT_TRUE(l.leer(s));
+    EXPECT_EQ(s, "dos");
+    EXPECT_FALSE(l.leer(s));
+    EXPECT_EQ(s, "dos");
+    EXPECT_EQ(l.leidas(), 2);
+}
