@@ -25,7 +25,7 @@ test: build
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD)-bench -j $(JOBS)
-	cd $(BUILD)-bench && for b in bench/bench_*; do QT_QPA_PLATFORM=offscreen ./$$b; done
+	cd $(BUILD)-bench && QT_QPA_PLATFORM=offscreen ./bench/bench_velmora
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench
