@@ -1,3 +1,7 @@
+// The main window: construction, menus, the side panel's furniture, load,
+// activation, language, resizing and the exit roads. The File menu's
+// commands live in circuitos.cpp, the Window, Tools, Options and Help
+// commands in ventanas.cpp.
 #include "shell/mdiform1.h"
 
 #include "platform/aplicacion.h"
@@ -10,46 +14,245 @@
 #include "shell/registro.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QPainter>
 
 namespace shell {
 
 namespace {
 const shell::Registro<MDIForm1> registro("MDIForm1");
+
+int altoTw(const QWidget* w) { return plat::tw(w->height()); }
+int anchoTw(const QWidget* w) { return plat::tw(w->width()); }
+void ponerAltoTw(QWidget* w, int twips) { w->resize(w->width(), plat::px(twips)); }
+void ponerAnchoTw(QWidget* w, int twips) { w->resize(plat::px(twips), w->height()); }
+void ponerLeftTw(QWidget* w, int twips) { w->move(plat::px(twips), w->y()); }
+
+QFont fuente(const char* familia, double puntos, bool negrita, bool cursiva) {
+    QFont f(QString::fromUtf8(familia));
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    f.setItalic(cursiva);
+    return f;
+}
+
+void ponerColorTexto(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
 } // namespace
+
+// ---- Line control ----
+
+Linea::Linea(QWidget* padre, const QString& nombre, int x1, int y1, int x2, int y2, const QColor& c)
+    : QWidget(padre), color(c), desde_(plat::px(x1), plat::px(y1)), hasta_(plat::px(x2), plat::px(y2)) {
+    setObjectName(nombre);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QRect caja(QPoint(std::min(desde_.x(), hasta_.x()), std::min(desde_.y(), hasta_.y())),
+                     QPoint(std::max(desde_.x(), hasta_.x()), std::max(desde_.y(), hasta_.y())));
+    setGeometry(caja);
+    desde_ -= caja.topLeft();
+    hasta_ -= caja.topLeft();
+}
+
+void Linea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(color);
+    p.drawLine(desde_, hasta_);
+}
+
+// ---- The window ----
 
 MDIForm1* MDIForm1::instancia() { return plat::Predeterminada<MDIForm1>::obtener(); }
 MDIForm1* MDIForm1::siExiste() { return plat::Predeterminada<MDIForm1>::siExiste(); }
 
 MDIForm1::MDIForm1() {
     setObjectName(QStringLiteral("MDIForm1"));
-    auto* central = new QWidget(this);
-    auto* caja = new QVBoxLayout(central);
-    caja->setContentsMargins(0, 0, 0, 0);
-    caja->setSpacing(0);
-    Picture14 = new QWidget(central);
-    Picture14->setObjectName(QStringLiteral("Picture14"));
-    Picture14->setFixedHeight(plat::px(375));
-    Picture14->hide();
-    SSPanel1 = new QFrame(central);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setFixedHeight(plat::px(8070));
-    SSPanel1->hide();
-    mdi_ = new QMdiArea(central);
+    // The strip and the panel are attached to the top edge and span the
+    // client width; the workspace of child windows takes what is left below
+    // them. The panel keeps its own height and may reach past the bottom.
+    marco_ = new QWidget(this);
+    marco_->setObjectName(QStringLiteral("marco"));
+    mdi_ = new QMdiArea(marco_);
     mdi_->setObjectName(QStringLiteral("mdi"));
-    caja->addWidget(Picture14);
-    caja->addWidget(SSPanel1);
-    caja->addWidget(mdi_, 1);
-    setCentralWidget(central);
-    resize(plat::px(9645), plat::px(5520) + 40);
+    Picture14 = new QWidget(marco_);
+    Picture14->setObjectName(QStringLiteral("Picture14"));
+    Picture14->setAutoFillBackground(true);
+    plat::moverTw(Picture14, 0, 0, 9645, 375);
+    Picture14->hide();
+    SSPanel1 = new QFrame(marco_);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    plat::moverTw(SSPanel1, 0, 375, 9645, 8070);
+    SSPanel1->hide();
+    setCentralWidget(marco_);
+    for (QWidget* w : {static_cast<QWidget*>(marco_), Picture14, static_cast<QWidget*>(SSPanel1)})
+        w->installEventFilter(this);
+    construirPanel();
     construirMenus();
+    conectarComandos();
+    // Client area 9645 x 5520 twips.
+    resize(plat::px(9645), plat::px(5520) + menuBar()->sizeHint().height());
     plat::ponerVentanaPrincipal(this);
 }
 
 MDIForm1::~MDIForm1() {
     if (plat::ventanaPrincipal() == this) plat::ponerVentanaPrincipal(nullptr);
+}
+
+void MDIForm1::ubicarMarco() {
+    const int ancho = marco_->width();
+    int y = 0;
+    if (!Picture14->isHidden()) {
+        Picture14->setGeometry(0, 0, ancho, Picture14->height());
+        y = Picture14->height();
+    }
+    if (!SSPanel1->isHidden()) {
+        SSPanel1->setGeometry(0, y, ancho, SSPanel1->height());
+        y += SSPanel1->height();
+    }
+    mdi_->setGeometry(0, y, ancho, std::max(0, marco_->height() - y));
+}
+
+bool MDIForm1::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == marco_ || obj == Picture14 || obj == SSPanel1) {
+        switch (e->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            ubicarMarco();
+            break;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+QLabel* MDIForm1::picture(int n) const {
+    switch (n) {
+    case 1: return Picture1;
+    case 2: return Picture2;
+    case 3: return Picture3;
+    case 4: return Picture4;
+    case 5: return Picture5;
+    case 6: return Picture6;
+    case 7: return Picture7;
+    case 8: return Picture8;
+    case 9: return Picture9;
+    case 10: return Picture10;
+    case 11: return Picture11;
+    case 12: return Picture12;
+    case 13: return Picture13;
+    case 15: return Picture15;
+    case 16: return Picture16;
+    default: return nullptr;
+    }
+}
+
+void MDIForm1::construirPanel() {
+    // The splash background: the gallery's artwork may replace this brush.
+    SSPanel1->setAutoFillBackground(true);
+    QPalette fondo = SSPanel1->palette();
+    fondo.setColor(QPalette::Window, QColor(16, 24, 72));
+    SSPanel1->setPalette(fondo);
+
+    auto etiqueta = [](QWidget* padre, const char* nombre, const char* texto, int l, int t, int w, int h) {
+        auto* e = new QLabel(padre);
+        e->setObjectName(QString::fromUtf8(nombre));
+        e->setTextFormat(Qt::PlainText);
+        e->setWordWrap(true);
+        e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        e->setText(QString::fromUtf8(texto));
+        plat::moverTw(e, l, t, w, h);
+        return e;
+    };
+    auto caja = [this](const char* nombre, int l, int t, int w, int h, bool visible) {
+        auto* c = new QLabel(SSPanel1);
+        c->setObjectName(QString::fromUtf8(nombre));
+        c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        c->setAutoFillBackground(true);
+        c->setBackgroundRole(QPalette::Button);
+        plat::moverTw(c, l, t, w, h);
+        c->setVisible(visible);
+        return c;
+    };
+
+    // Lightweight controls of the panel lie under its picture boxes.
+    Label35 = etiqueta(SSPanel1, "Label35", "Velmora", 750, 1260, 8565, 2415);
+    Label35->setFont(fuente("Times New Roman", 48, false, true));
+    ponerColorTexto(Label35, Qt::white);
+    Label2 = etiqueta(SSPanel1, "Label2", "", 696, 3672, 7068, 1812);
+    Label2->setFont(fuente("Times New Roman", 12, true, false));
+    ponerColorTexto(Label2, QColor(192, 192, 255));
+    Label3 = etiqueta(SSPanel1, "Label3", "Design and Analysis of: ", 2160, 510, 4935, 615);
+    Label3->setFont(fuente("Times New Roman", 8.25, true, false));
+    ponerColorTexto(Label3, QColor(224, 224, 224));
+    Label4 = etiqueta(SSPanel1, "Label4", "Software of Analysis and Design ", 2184, 5340, 4332, 252);
+    Label4->setFont(fuente("MS Sans Serif", 8.25, false, true));
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ponerColorTexto(Label4, Qt::white);
+    Line1[0] = new Linea(SSPanel1, QStringLiteral("Line1(0)"), 8670, 0, 0, 0, QColor(223, 223, 223));
+    Line1[1] = new Linea(SSPanel1, QStringLiteral("Line1(1)"), 8660, 10, 10, 10, QColor(192, 192, 192));
+    Line2 = new Linea(SSPanel1, QStringLiteral("Line2"), 20, 20, 20, 5870, Qt::white);
+
+    // Picture boxes, the first of the list on top.
+    Picture10 = caja("Picture10", 15000, 0, 7095, 7455, false);
+    Picture1 = caja("Picture1", 15000, 0, 7215, 7965, false);
+    Picture2 = caja("Picture2", 15000, 30, 2535, 7935, true);
+    Picture3 = caja("Picture3", 15000, 0, 7215, 5805, false);
+    Picture4 = caja("Picture4", 15000, 0, 7215, 6750, false);
+    Picture5 = caja("Picture5", 15000, 0, 7215, 5805, false);
+    Picture6 = caja("Picture6", 15000, 0, 7215, 6645, true);
+    Picture7 = caja("Picture7", 15000, 0, 7215, 6375, false);
+    Picture8 = caja("Picture8", 15000, 0, 7695, 5895, false);
+    Picture9 = caja("Picture9", 15000, 0, 7335, 6615, false);
+    Picture11 = caja("Picture11", 15000, 0, 7335, 6615, true);
+    Picture12 = caja("Picture12", 15000, 0, 6855, 6615, true);
+    Picture13 = caja("Picture13", 0, 0, 7275, 6735, true);
+    Picture15 = caja("Picture15", 12480, 0, 3375, 5055, true);
+    Picture16 = caja("Picture16", 12240, 0, 3015, 5175, true);
+
+    Label20 = etiqueta(Picture7, "Label20", "Label20", 240, 5760, 6975, 615);
+    Label20->hide();
+    Label18 = etiqueta(Picture7, "Label18", "-  Ebias", 3120, 5520, 615, 255);
+    Label22 = etiqueta(Picture5, "Label22", "", 120, 120, 6855, 375);
+    Label1 = etiqueta(Picture2, "Label1", "", 160, 120, 2205, 7335);
+    Label33 = etiqueta(Picture2, "Label33", "", 0, 5640, 2415, 855);
+    Label33->hide();
+    Label24 = etiqueta(Picture2, "Label24", "", 240, 5640, 1815, 855);
+    Label25 = etiqueta(Picture2, "Label25", "", 120, 5760, 2175, 495);
+    Label21 = etiqueta(Picture2, "Label21", "Talkative mouse ", 390, 15000, 1815, 855);
+    Label21->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ponerColorTexto(Label21, Qt::blue);
+    Label21->hide();
+    Label26 = etiqueta(Picture2, "Label26", "", 150, 5640, 2175, 855);
+
+    // Moving the mouse over the panel's contents closes the panel.
+    auto cierra = [this](QWidget* sobre, std::initializer_list<QLabel*> antes) {
+        std::vector<QLabel*> lista(antes);
+        ev.on(sobre).MouseMove = [this, lista](int, int, double, double) {
+            for (QLabel* l : lista) l->hide();
+            SSPanel1->hide();
+        };
+    };
+    cierra(Picture1, {});
+    cierra(Picture10, {});
+    for (QLabel* p : {Picture2, Picture3, Picture4, Picture6, Picture11, Picture12, Picture13})
+        cierra(p, {Label26, Label25});
+    cierra(Picture5, {Label22});
+    for (QLabel* p : {Picture7, Picture8, Picture9}) cierra(p, {Label20, Label26, Label25});
+    cierra(Label1, {Label20, Label22, Label24, Label25, Label33});
+    cierra(Label2, {});
+    cierra(Label35, {});
+    // Labels without a handler of their own keep the mouse to themselves.
+    for (QLabel* l : {Label3, Label4, Label18, Label20, Label22, Label24, Label25, Label26, Label33}) ev.on(l);
+
+    // The workspace: a right press hides the strip, a click shows the gallery.
+    auto& fondoMdi = ev.on(mdi_->viewport());
+    fondoMdi.MouseDown = [this](int Button, int, double, double) { MDIForm_MouseDown(Button); };
+    fondoMdi.Click = [this] { MDIForm_Click(); };
 }
 
 void MDIForm1::construirMenus() {
@@ -122,16 +325,43 @@ void MDIForm1::aplicarCaptions() {
                            "Who doesn't know how to give, doesn't know how to live... "));
 }
 
+// ---- Load, activation, language ----
+
 void MDIForm1::MDIForm_Load() {
     mdi_->cascadeSubWindows();
     move(0, 0);
+    for (int n = 1; n <= 13; ++n) picture(n)->hide();
+    Picture2->move(0, Picture2->y());
+    ponerAnchoTw(Picture2, 2600);
+    for (int n : {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) ponerLeftTw(picture(n), anchoTw(Picture2));
+    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) ponerAltoTw(picture(n), altoTw(Picture2));
+    const int ancho = anchoTw(SSPanel1) - anchoTw(Picture2);
+    for (int n : {3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) ponerAnchoTw(picture(n), ancho);
     item(QStringLiteral("mnuLenguaje(0)"))->setChecked(IdiomaIngles);
     item(QStringLiteral("mnuLenguaje(1)"))->setChecked(!IdiomaIngles);
 }
 
 void MDIForm1::MDIForm_Activate() {
+    if (QWidget* tabla = ventanaPredeterminada(QStringLiteral("Form14"))) tabla->hide();
     item(QStringLiteral("mnuEsp"))->setChecked(!IdiomaIngles);
     item(QStringLiteral("mnuIng"))->setChecked(IdiomaIngles);
+    Label35->setText(QStringLiteral("Velmora"));
+    Label3->setText(plat::L("Diseño y Análisis de : ", "Design and Analysis of: "));
+    Label2->setText(plat::L("Software Didáctico para Escuelas Técnicas \n"
+                            "Autor: el equipo de Velmora\n"
+                            "Arte gráfico: el taller de dibujo de Velmora\n"
+                            "Correo: velmora@escuela.example",
+                            "Didactic software for Technical Schools \n"
+                            "Author: the Velmora team\n"
+                            "Graphic art: the Velmora drawing workshop\n"
+                            "E-mail: velmora@escuela.example"));
+    Label4->setText(plat::L("Software de Análisis y Diseño", "Software of Analysis and Design "));
+    const int alto = altoTw(SSPanel1) - altoTw(Picture14);
+    for (int n : {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) ponerAltoTw(picture(n), alto);
+    for (int n = 1; n <= 13; ++n) picture(n)->hide();
+    Picture2->move(0, Picture2->y());
+    ponerAnchoTw(Picture2, 2600);
+    for (int n : {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) ponerLeftTw(picture(n), anchoTw(Picture2));
     aplicarCaptions();
 }
 
@@ -164,6 +394,25 @@ void MDIForm1::mnuLenguaje_Click(int Index) {
         IdiomaIngles = !antes;
     }
 }
+
+// ---- Size, minimising, the workspace's mouse ----
+
+void MDIForm1::MDIForm_Resize() {
+    if (isMaximized()) ponerAltoTw(SSPanel1, plat::tw(frameGeometry().height()) - altoTw(Picture14));
+    if (QWidget* contacto = ventanaPredeterminadaSiExiste(QStringLiteral("infoform"))) Descargar(contacto);
+    if (isMinimized()) Picture14->hide();
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    MDIForm_Resize();
+}
+
+void MDIForm1::MDIForm_MouseDown(int Button) {
+    if (Button == plat::vbRightButton) Picture14->hide();
+}
+
+// ---- Exit ----
 
 void MDIForm1::GuardarPredeterminados() {
     QString texto = QStringLiteral("1");
@@ -213,6 +462,7 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
 
 void MDIForm1::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) MDIForm_Activate();
+    if (e->type() == QEvent::WindowStateChange) MDIForm_Resize();
     QMainWindow::changeEvent(e);
 }
 
