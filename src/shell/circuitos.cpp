@@ -7,6 +7,8 @@
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
 
+#include <QApplication>
+#include <QPixmap>
 #include <QPointer>
 
 namespace shell {
@@ -75,6 +77,12 @@ QMdiSubWindow* MDIForm1::mostrarHija(QWidget* w) {
     if (!sw) {
         sw = mdi_->addSubWindow(w);
         sw->setAttribute(Qt::WA_DeleteOnClose);
+        if (w->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey()) {
+            // No icon of its own: a blank one rather than the toolkit's.
+            QPixmap vacio(16, 16);
+            vacio.fill(Qt::transparent);
+            sw->setWindowIcon(QIcon(vacio));
+        }
         // A window that unloads itself takes its empty frame with it.
         connect(w, &QObject::destroyed, sw, [sw] { sw->close(); }, Qt::QueuedConnection);
     }
