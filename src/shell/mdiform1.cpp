@@ -13,9 +13,16 @@
 #include "shell/modulo.h"
 #include "shell/registro.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QWindow>
 
 namespace shell {
 
@@ -27,6 +34,17 @@ int anchoTw(const QWidget* w) { return plat::tw(w->width()); }
 void ponerAltoTw(QWidget* w, int twips) { w->resize(w->width(), plat::px(twips)); }
 void ponerAnchoTw(QWidget* w, int twips) { w->resize(plat::px(twips), w->height()); }
 void ponerLeftTw(QWidget* w, int twips) { w->move(plat::px(twips), w->y()); }
+
+// The toolkit's message, input and file dialogs: they are not windows of
+// the program, and handing the activation back from them is no activation.
+bool esDialogoEstandar(const QWindow* w) {
+    for (QWidget* v : QApplication::topLevelWidgets()) {
+        if (v->windowHandle() != w) continue;
+        return qobject_cast<QMessageBox*>(v) || qobject_cast<QInputDialog*>(v) || qobject_cast<QFileDialog*>(v)
+               || qobject_cast<QColorDialog*>(v) || qobject_cast<QFontDialog*>(v);
+    }
+    return false;
+}
 
 QFont fuente(const char* familia, double puntos, bool negrita, bool cursiva) {
     QFont f(QString::fromUtf8(familia));
@@ -94,6 +112,9 @@ MDIForm1::MDIForm1() {
     // Client area 9645 x 5520 twips.
     resize(plat::px(9645), plat::px(5520) + menuBar()->sizeHint().height());
     plat::ponerVentanaPrincipal(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w && w != windowHandle()) volviendoDeDialogo_ = esDialogoEstandar(w);
+    });
 }
 
 MDIForm1::~MDIForm1() {
@@ -461,7 +482,12 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
 }
 
 void MDIForm1::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) MDIForm_Activate();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A message box or file dialog closing gives the activation back
+        // without activating the window anew.
+        if (!volviendoDeDialogo_) MDIForm_Activate();
+        volviendoDeDialogo_ = false;
+    }
     if (e->type() == QEvent::WindowStateChange) MDIForm_Resize();
     QMainWindow::changeEvent(e);
 }

@@ -220,6 +220,7 @@ private:
     std::map<QString, QMenu*> menus_;
     std::map<QString, std::function<void()>> acciones_;
     bool terminando_ = false;
+    bool volviendoDeDialogo_ = false;
 };
 
 } // namespace shell

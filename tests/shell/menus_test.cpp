@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace prueba_shell;
@@ -317,4 +318,28 @@ TEST_F(Menus, ClickingTheMenuActionTogglesNothingByItself) {
     EXPECT_TRUE(m->item("mnuCas")->isChecked());
     m->item("mnuCas")->trigger();
     EXPECT_TRUE(m->item("mnuCas")->isChecked());
+}
+
+TEST_F(Menus, AMessageBoxClosingIsNoActivation) {
+    m->MDIForm_Load();
+    prueba::mostrarYEsperar(m);
+    // A message box takes the activation and gives it back.
+    QMessageBox caja(QMessageBox::Information, "t", "x", QMessageBox::Ok);
+    caja.setModal(false);
+    prueba::mostrarYEsperar(&caja);
+    ASSERT_FALSE(m->isActiveWindow());
+    IdiomaIngles = true;
+    m->Picture3->show();
+    caja.hide();
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    EXPECT_EQ(m->item("mnuArchivo")->text(), "&Archivo");
+    EXPECT_FALSE(m->Picture3->isHidden());
+    // Another window of the program does activate it.
+    QWidget otra;
+    prueba::mostrarYEsperar(&otra);
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    EXPECT_EQ(m->item("mnuArchivo")->text(), "&Archive");
+    EXPECT_TRUE(m->Picture3->isHidden());
 }
