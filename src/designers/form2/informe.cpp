@@ -1,0 +1,238 @@
+#include "designers/form2/informe.h"
+
+#include "platform/numeros.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+namespace form2 {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+const QString kTab = QStringLiteral("\t");
+
+class Hoja {
+public:
+    void linea(const QString& s) { texto_ += s + kCRLF; }
+    void l8(const char* s) { linea(QString(8, u' ') + QString::fromUtf8(s)); }
+    void l16(const char* s) { linea(QString(16, u' ') + QString::fromUtf8(s)); }
+    void tab(const char* s) { linea(kTab + QString::fromUtf8(s)); }
+    void tab(const char* etiqueta, const QString& valor) { linea(kTab + QString::fromUtf8(etiqueta) + valor); }
+    void vacia() { linea(QString()); }
+    const QString& texto() const { return texto_; }
+
+private:
+    QString texto_;
+};
+
+// The seventeen box lines that both sheets share.
+void lineasDeCajas(Hoja& h, const DatosInforme& d) {
+    h.tab("%/\\Qic = ", d.text1);
+    h.tab("T (ºC) = ", d.text3);
+    h.tab("/\\Vbe = ", d.text4);
+    h.tab("Qic (mA) = ", d.text8);
+    h.tab("Res = ", d.text15);
+    h.tab("Rlw (Kohm) = ", d.text9);
+    h.tab("S = ", d.text10);
+    h.tab("Vg) = ", d.text11);
+    h.tab("RL (kohm) = ", d.text17);
+    h.tab("fo = ", d.text12);
+    h.tab("Eopp = ", d.text13);
+    h.tab("Es = ", d.text16);
+    h.tab("Beta (hFE) = ", d.text2);
+    h.tab("Ic (mA)= ", d.text6);
+    h.tab("Si / Ge = ", d.text7);
+    h.tab("Rb2 (kohm) = ", d.text18);
+    h.tab("Rb1 (kohm) = ", d.text19);
+}
+
+void comprobacionCorriente(Hoja& h, const DatosInforme& d, const char* terceraLinea) {
+    const double deseada = plat::Val(d.text8);
+    const double obtenida = plat::Redondear4(d.corrienteObtenida);
+    const double inferior = obtenida - obtenida * 0.1;
+    const double superior = obtenida + obtenida * 0.1;
+    if (deseada < inferior || deseada > superior) {
+        h.tab("El valor de corriente obtenido con el ajuste de Rb1");
+        h.tab("NO es igual a la Qic deseada, por favor, Realícelo nuevamente ");
+        h.tab(terceraLinea);
+    }
+}
+
+QString hojaEspanola(const DatosInforme& d) {
+    Hoja h;
+    const VarianteInforme v = VarianteDe(d.image2, d.text21Visible);
+    if (v != VarianteInforme::EmisorSinDesacoplar) {
+        h.l16(v == VarianteInforme::BaseDesacoplado ? "Elaboración de Informe Desacoplado" : "Elaboración de Informe");
+        h.l8("Alumno: ");
+        h.l8("Curso: ");
+        h.linea(QString(8, u' ') + QStringLiteral("Fecha: ") + d.fecha);
+        h.linea(QString(8, u' ') + QStringLiteral("Hora: ") + d.hora);
+        switch (v) {
+        case VarianteInforme::EmisorDesacoplado:
+            h.l16("Emisor Común Realimentado p/ corriente, polarizado p/ Emisor, totalmente desacoplado");
+            break;
+        case VarianteInforme::BaseSinDesacoplar:
+            h.l16("Emisor Común Realimentado p/ corriente, polarizado p/ Base");
+            break;
+        default:
+            h.l16("Emisor Común Realimentado p/ corriente, polarizado p/ Base Totalmente Desacoplado");
+            break;
+        }
+        h.vacia();
+        h.l8("Ejercicio N° 1 ");
+        h.l16("Realice un diseño con datos predeterminados: ");
+        if (v == VarianteInforme::EmisorDesacoplado)
+            h.l16("Luego Comience otro cambiando valores de fuente de alimentación ó  valores de Res y observe "
+                  "resultados ... ");
+        else if (v == VarianteInforme::BaseSinDesacoplar)
+            h.l16("Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... ");
+        h.l8("Ejercicio N° 2 ");
+        h.l16("Realice un diseño con los siguientes datos : ");
+        h.tab("%/\\Qic =  1 ");
+        h.tab("T (ºC) =  90 °");
+        h.tab("/\\Vbe = 3 mV");
+        h.l8("Ejercicio N° 3 ");
+        h.tab("Rlw  =  2 kohm");
+        h.tab("S = 1");
+        h.tab(v == VarianteInforme::EmisorDesacoplado   ? "Vg = 300"
+              : v == VarianteInforme::BaseSinDesacoplar ? "Vg =  2"
+                                                        : "Vg =  200");
+        h.tab("Copie y Pegue cada uno de los resultados obtenidos en un archivo ...");
+        h.l8("Ejercicio N° 4 ");
+        h.tab(v == VarianteInforme::EmisorDesacoplado ? "Rlw (Kohm) =  2 kohm" : "Rlw (Kohm) =  1 kohm");
+        h.tab(" S = 1");
+        h.tab(v == VarianteInforme::EmisorDesacoplado   ? "Vg = 20"
+              : v == VarianteInforme::BaseSinDesacoplar ? "Vg = 10"
+                                                        : "Vg = 350");
+        h.tab("Llegue al final de los ejercicios asignando valores predeterminados y normalizados.");
+        h.tab("Recuerde salvar los resultados obtenidos para cada diseño en un archivo");
+        h.tab("con el Editor de Textos");
+        h.l8("");
+    }
+
+    switch (v) {
+    case VarianteInforme::BaseDesacoplado:
+        h.l8("Resultados de diseño Desacoplado: ");
+        h.tab("Corriente Qic obtenida (calibrando Rb1)= ", d.label24);
+        comprobacionCorriente(h, d, "Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... ");
+        break;
+    case VarianteInforme::EmisorDesacoplado:
+        h.l8("Resultados de diseño Polarizado por Emisor desacoplado: ");
+        h.linea(kTab + d.text21);
+        break;
+    case VarianteInforme::BaseSinDesacoplar:
+        h.l8("Resultados de diseño polarizado por Base s/desacoplar: ");
+        h.tab("Corriente Qic = ", d.label24);
+        h.tab("ERes = ", d.vres);
+        comprobacionCorriente(h, d, "Tenga en cuenta que los valores de tensiones y resistencias dependen de Qic... ");
+        break;
+    case VarianteInforme::EmisorSinDesacoplar:
+        break;
+    }
+
+    lineasDeCajas(h, d);
+    h.linea(kTab + d.statu25);
+    h.tab("ERL = ", d.er);
+
+    h.tab("Conteste el siguiente cuestionario: ");
+    h.tab("Que parámetros definen la tensión de estabilidad Eres..?");
+    h.tab("A que parámetros influye los distintos valores de carga Rlw ..?");
+    h.tab("A que parámetros influye elevar Vg ..?");
+    h.tab("A que parámetros influye elevar ERes ..?");
+    h.tab("Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?");
+    h.tab("Como se obtiene mayor impedancia de entrada..?");
+    h.tab("Cuales son las ventajas  y desventajas de utilizar circuitos desacoplados ..?");
+    h.tab("Cuales son las ventajas  y desventajas de utilizar circuitos polarizados por Emisor ..?");
+    h.tab("Aconsejo continuar con el diseño de Inversor de Fase");
+    return h.texto();
+}
+
+QString hojaInglesa(const DatosInforme& d) {
+    Hoja h;
+    const VarianteInforme v = VarianteDe(d.image2, d.text21Visible);
+    const bool base = v == VarianteInforme::BaseSinDesacoplar || v == VarianteInforme::BaseDesacoplado;
+    const bool sinDesacoplar = v == VarianteInforme::BaseSinDesacoplar;
+    h.l16("Report Design");
+    h.l8("Student: ");
+    h.l8("Course: ");
+    h.linea(QString(8, u' ') + QStringLiteral("Date: ") + d.fecha);
+    h.linea(QString(8, u' ') + QStringLiteral("Time: ") + d.hora);
+    if (v != VarianteInforme::EmisorSinDesacoplar) {
+        switch (v) {
+        case VarianteInforme::EmisorDesacoplado:
+            h.l16("  Common Emitter, Feedback for Current, polarized for Emitter, Bypass");
+            break;
+        case VarianteInforme::BaseSinDesacoplar:
+            h.l16("  Common Emitter, Feedback for Current, polarized for Base");
+            break;
+        default:
+            h.l16("  Common Emitter, Feedback for Current, polarized for Base, Bypass");
+            break;
+        }
+        h.vacia();
+        h.l8("Exercise N° 1 ");
+        h.l16("Make a design with predetermined data : ");
+        if (base) h.l16("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... ");
+        h.l8("Exercise N° 2 ");
+        h.l16("Make a design with the following data : ");
+        h.tab("%/\\Qic =  1 ");
+        h.tab("T (ºC) =  90 °");
+        h.tab("/\\Vbe = 3 mV");
+        h.l8("Exercise N° 3 ");
+        h.tab("Rlw  =  2 kohm");
+        h.tab("S = 1");
+        h.tab(sinDesacoplar ? "Vg =  2" : "Vg =  55");
+        h.l8("Exercise N° 4 ");
+        h.tab("Rlw (Kohm) =  1 kohm");
+        h.tab(" S = 1");
+        h.tab(sinDesacoplar ? "Vg = 10" : "Vg = 200");
+    }
+    h.tab(" Arrives at the end of the exercises assigning predetermined  and normalized values.");
+    h.tab(" Remembers to save the results in a file with the Text Editor");
+    h.l8("");
+
+    switch (v) {
+    case VarianteInforme::BaseDesacoplado: h.l8("Result of Bypass design: "); break;
+    case VarianteInforme::EmisorDesacoplado: h.l8("Result of  Bypass polarized by Emitter design: "); break;
+    case VarianteInforme::BaseSinDesacoplar: h.l8("Result of polarized by Base design without Bypass: "); break;
+    case VarianteInforme::EmisorSinDesacoplar: break;
+    }
+
+    lineasDeCajas(h, d);
+    h.linea(kTab + d.text21);
+    h.tab("Current Qic = ", d.label24);
+    h.linea(kTab + d.statu25);
+    h.tab("ERes = ", d.vres);
+    h.tab("ERL = ", d.er);
+    h.vacia();
+
+    h.tab("Answer the following questionnaire : ");
+    h.tab("That parameters define the voltage of stability, ERes..?");
+    h.tab("To that parameters influence the different load values Rlw..?");
+    h.tab("To that parameters influence to elevate Vg..?");
+    h.tab("To that parameters influence to rise ERes..?");
+    h.tab("Does you mention and do justify which voltage  influence ");
+    h.tab("in the cutting off the output sign Eopp..?");
+    h.tab("Like bigger entrance impedance is obtained..?");
+    h.tab("Which the advantages and disadvantages are of using ");
+    h.tab("circuits Bypass..?");
+    h.tab("Which the advantages and disadvantages are of using circuits");
+    h.tab("polarized by Emitter..?");
+    return h.texto();
+}
+
+} // namespace
+
+VarianteInforme VarianteDe(bool image2, bool text21Visible) {
+    if (image2) return text21Visible ? VarianteInforme::EmisorDesacoplado : VarianteInforme::BaseDesacoplado;
+    return text21Visible ? VarianteInforme::EmisorSinDesacoplar : VarianteInforme::BaseSinDesacoplar;
+}
+
+QString Informe(const DatosInforme& d) { return d.ingles ? hojaInglesa(d) : hojaEspanola(d); }
+
+QString FechaActual() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString HoraActual() { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat); }
+
+} // namespace form2
