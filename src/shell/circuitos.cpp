@@ -123,15 +123,11 @@ QWidget* MDIForm1::AbrirDisenador(const QString& clase, const QString& tituloEs,
     QMdiSubWindow* sw = mostrarHija(nueva);
     if (!w || !sw) return nullptr;
     w->setWindowTitle(plat::L(tituloEs, tituloEn));
-    auto maximizar = [this] { setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); };
-    // The simple differential pair maximises the main window before it comes to the front.
-    const bool maximizarAntes = clase == QLatin1String("Form3");
-    if (maximizarAntes) maximizar();
-    if (alFrente && w) {
+    if (alFrente) {
         sw->raise();
         mdi_->setActiveSubWindow(sw);
     }
-    if (!maximizarAntes) maximizar();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     return w;
 }
 

@@ -152,10 +152,11 @@ public:
     QWidget* hijaActiva() const;
 
     // ---- File menu ----
-    // A new window of a designer class as a child: shown, captioned with the
-    // title of the current language, in front (unless alFrente is false, as
-    // the gallery's openers want), the main window maximised. nullptr (and
-    // nothing visible) while the class is not built.
+    // A new window of a designer class as a child: shown (which makes it the
+    // active child), captioned with the title of the current language,
+    // brought to the front (the gallery's openers pass alFrente false to
+    // skip that step), the main window maximised. nullptr (and nothing
+    // visible) while the class is not built.
     QWidget* AbrirDisenador(const QString& clase, const QString& tituloEs, const QString& tituloEn,
                             bool alFrente = true);
     // The New item of the circuit table ("uno" ... "trece"), as the strip
