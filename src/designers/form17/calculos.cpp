@@ -1,0 +1,822 @@
+#include "designers/form17/calculos.h"
+
+#include "designers/form17/textos.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+
+#include <cmath>
+
+namespace form17 {
+
+namespace {
+
+using C = Control;
+
+const char* const kNombres[kControles] = {
+    "Text1",   "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",    "Text9",
+    "Text10",  "Text11",  "Text12",  "Text13",  "Text14",  "Text15",  "Text16",  "Text17",   "Text18",
+    "Text20",  "Text22",  "Text23",  "Label19", "Label20", "Label21", "Label22", "Label23",  "Label24",
+    "Label25", "Label26", "Label28", "Label29", "Label30", "Label32", "SSPanel2", "Picture1", "Picture2",
+    "Picture3", "Image1", "Image3",  "Image4",  "Image5",  "Image6",  "Image7",  "Image34",  "Image35",
+};
+
+// Largest magnitude the four-decimal form can show.
+constexpr double kLimiteCuatro = 922337203685477.5807;
+
+std::optional<double> finito(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
+
+// A value the step cannot work out: our message, and the focus goes to the
+// box that must change (enabled and shown first so that it can take it).
+void falla(Superficie& s, C culpable) {
+    s.mensaje(mensajes::NoCalculable);
+    s.habilitar(culpable, true);
+    s.mostrar(culpable, true);
+    s.foco(culpable);
+}
+
+QString eresTexto(double eres) { return QStringLiteral("ERes= ") + plat::Cuatro(eres) + QStringLiteral("  Volts"); }
+
+void ponerPista(Superficie& s, C caja) {
+    if (auto p = pista(caja)) s.ponerTexto(C::SSPanel2, (*p)());
+}
+
+// Applies the fixed clamp of a box and writes the box as the clamp says.
+Recorte recortarCaja(Superficie& s, C caja) {
+    const LimiteCaja* l = limiteDe(caja);
+    Recorte r = recortar(*l, val(s, caja));
+    if (r.texto) s.ponerTexto(caja, *r.texto);
+    return r;
+}
+
+} // namespace
+
+QString nombre(Control c) {
+    const int i = static_cast<int>(c);
+    if (i < 0 || i >= kControles) return {};
+    return QString::fromLatin1(kNombres[i]);
+}
+
+std::optional<Control> controlPorNombre(const QString& n) {
+    for (int i = 0; i < kControles; ++i)
+        if (n == QLatin1String(kNombres[i])) return static_cast<Control>(i);
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Formulas
+
+std::optional<double> qicPropuesta(double eopp, double rlw) {
+    if (rlw == 0) return std::nullopt;
+    auto q = finito(eopp / (2 * rlw));
+    if (!q) return std::nullopt;
+    return *q < 0.5 ? 0.5 : *q;
+}
+
+std::optional<double> einDeEopp(double eopp, double vg) {
+    if (vg == 0) return std::nullopt;
+    return finito(eopp / 2 * 0.707 / vg);
+}
+
+std::optional<double> eoppDeEin(double ein) { return finito(2 * 1.41 * ein); }
+
+std::optional<double> paralelo(double a, double b) {
+    const double den = a + b;
+    if (den == 0 || !std::isfinite(den)) return std::nullopt;
+    return finito(a * b / den);
+}
+
+std::optional<double> capacitor(double fo, double zKohm) {
+    const double den = 6.28 * fo * 0.1 * zKohm;
+    if (den == 0 || !std::isfinite(den)) return std::nullopt;
+    return finito(1 / den);
+}
+
+std::optional<double> rb1Divisor(double eqMenosVbe, double rp, double eres, double vbe) {
+    const double den = eres + vbe;
+    if (den == 0 || !std::isfinite(den)) return std::nullopt;
+    return finito(eqMenosVbe * rp / den);
+}
+
+std::optional<double> fuentePropuesta(double eopp, double eres) {
+    auto p = finito(eopp + 1 + eres);
+    if (!p) return std::nullopt;
+    return *p < 4 ? 4.0 : *p;
+}
+
+std::optional<Obtenida> corrienteObtenida(double eq, double vbe, double eres, double rb1, double rb2, double beta) {
+    Obtenida o;
+    o.ERb1 = eq - vbe;
+    const double d1 = rb1 * 1000, d2 = rb2 * 1000;
+    if (d1 == 0 || d2 == 0 || !std::isfinite(d1) || !std::isfinite(d2)) return std::nullopt;
+    o.IRb1 = o.ERb1 / d1;
+    o.IRb2 = (eres + vbe) / d2;
+    o.Ib = o.IRb1 - o.IRb2;
+    o.Ic = o.Ib * beta * 1000;
+    for (double x : {o.ERb1, o.IRb1, o.IRb2, o.Ib, o.Ic})
+        if (!std::isfinite(x)) return std::nullopt;
+    return o;
+}
+
+bool fueraDeTolerancia(double ic, double qic) { return ic > 1.1 * qic || ic < 0.9 * qic; }
+
+bool superaIcMax(double qic, double icMax) { return qic > 0.4 * icMax; }
+
+std::optional<QString> cuatroEnRango(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > kLimiteCuatro) return std::nullopt;
+    return plat::Cuatro(v);
+}
+
+// ---------------------------------------------------------------------------
+// Clamps
+
+const std::vector<LimiteCaja>& limites() {
+    static const std::vector<LimiteCaja> t = {
+        {C::Text12, 0.000001, std::nullopt, 20, false},
+        {C::Text5, 0.000001, std::nullopt, 30, false},
+        {C::Text6, 0.000001, std::nullopt, 100, false},
+        {C::Text7, 0.2, 0.7, 0.6, true},
+        {C::Text2, 0.000001, std::nullopt, 100, false},
+        {C::Text4, 1, std::nullopt, 10, true},
+        {C::Text9, 0.001, std::nullopt, 0.05, true},
+        {C::Text13, 0.01, std::nullopt, 0.1, true},
+        {C::Text8, 0.1, std::nullopt, 0.1, true},
+        {C::Text10, 0.000001, std::nullopt, 10, false},
+        {C::Text15, 0.000001, std::nullopt, 11, true},
+        {C::Text20, 2, std::nullopt, 6, false},
+    };
+    return t;
+}
+
+const LimiteCaja* limiteDe(Control caja) {
+    for (const auto& l : limites())
+        if (l.caja == caja) return &l;
+    return nullptr;
+}
+
+Recorte recortar(const LimiteCaja& l, double x) {
+    Recorte r;
+    r.reemplazado = x < l.minimo || (l.maximo && x > *l.maximo);
+    r.valor = r.reemplazado ? l.reemplazo : x;
+    if (l.escribeSiempre || r.reemplazado) r.texto = plat::Texto(r.valor);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis sheet
+
+Analisis analizar(double rb2, double beta, double res, double rlw, double rg, double eopp, bool ingles) {
+    Analisis a;
+    auto L = [ingles](const Texto2& t) { return ingles ? t.ingles() : t.espanol(); };
+    auto rlac = paralelo(res, rlw);
+    if (!rlac || *rlac == 0) {
+        a.culpable = C::Text15;
+        return a;
+    }
+    a.RLac = *rlac;
+    const double br = beta * a.RLac;
+    const double den = br + rb2;
+    const double zin = br * rb2 / den;
+    if (den == 0 || !std::isfinite(zin) || zin == 0) {
+        a.culpable = C::Text16;
+        return a;
+    }
+    a.Zin = zin;
+    if (rg == 0 || !std::isfinite(rg)) {
+        a.culpable = C::Text4;
+        return a;
+    }
+    const double eo = (eopp / 2) * 0.707;
+    const double eo2 = eo * eo;
+    const double po = eo2 / (a.RLac * 1000);
+    const double pin = eo2 / (a.Zin * 1000);
+    const double pg = eo2 / (rg * 1000);
+    for (double p : {po, pin, pg}) {
+        if (!std::isfinite(p) || !cuatroEnRango(p * 1000000)) {
+            a.culpable = C::Text13;
+            return a;
+        }
+    }
+    a.Eo = eo;
+    a.Po = po;
+    a.Pin = pin;
+    a.Pg = pg;
+    auto uW = [](double w) { return plat::Cuatro(w * 1000000); };
+    const QString lf = QStringLiteral("\n");
+    a.zinMayorQueRg = a.Zin * 1000 > rg * 1000;
+    if (a.zinMayorQueRg) {
+        a.label1 = L(hoja::A1) + lf + L(hoja::A3) + lf + L(hoja::A5) + uW(a.Po) + L(hoja::A7) + lf + L(hoja::A9);
+    } else {
+        a.label1 = L(hoja::B1) + lf + L(hoja::B3) + lf + L(hoja::B5) + uW(a.Po) + L(hoja::B7) + lf + L(hoja::B9) + lf +
+                   L(hoja::B11) + uW(a.Pg) + L(hoja::B13) + lf + L(hoja::B15) + lf + L(hoja::B17) + uW(a.Pin) +
+                   L(hoja::B19);
+    }
+    a.valido = true;
+    return a;
+}
+
+Analisis analizar(Valores& v, const Superficie& s) {
+    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    v.Beta = val(s, C::Text2);
+    v.Res = val(s, C::Text15);
+    const double rlwDiseno = v.RLw;
+    const double rg = val(s, C::Text4);
+    const double eopp = val(s, C::Text13);
+    Analisis a = analizar(v.Rb2, v.Beta, v.Res, rlwDiseno, rg, eopp, plat::IdiomaIngles);
+    if (a.RLac != 0) v.RLac = a.RLac;
+    if (a.Zin != 0) v.Zin = a.Zin;
+    v.Rg = rg;
+    v.Eopp = eopp;
+    v.RLw = val(s, C::Text9);
+    return a;
+}
+
+// ---------------------------------------------------------------------------
+// Steps
+
+namespace {
+
+void entrarText12(Superficie& s) {
+    s.mostrar(C::Picture3, true);
+    s.mostrar(C::Picture1, false);
+    s.mostrar(C::Picture2, false);
+    const QString lf = QStringLiteral("\n");
+    s.mostrar(C::Label20, true);
+    s.ponerTexto(C::Label20, QStringLiteral("  Res"));
+    s.mostrar(C::Label21, true);
+    s.ponerTexto(C::Label21, lf + lf + QStringLiteral("                   Rb2"));
+    s.mostrar(C::Label24, true);
+    s.ponerTexto(C::Label24, lf + lf + QStringLiteral("                       Rb1"));
+    s.mostrar(C::Label23, true);
+    s.ponerTexto(C::Label23, lf + QStringLiteral("    T1"));
+    s.mostrar(C::Label30, true);
+    s.ponerTexto(C::Label30, lf + QStringLiteral("RLw"));
+    s.mostrar(C::Label19, true);
+    s.mostrar(C::SSPanel2, true);
+    ponerPista(s, C::Text12);
+}
+
+void entrarText14(Valores& v, Superficie& s) {
+    ponerPista(s, C::Text14);
+    v.Eopp = val(s, C::Text13);
+    const double vg = val(s, C::Text11);
+    auto ein = einDeEopp(v.Eopp, vg);
+    if (!ein) return falla(s, C::Text13);
+    s.ponerTexto(C::Text14, plat::Texto(*ein));
+}
+
+void entrarText8(Valores& v, Superficie& s) {
+    s.ponerTexto(C::Label19, notas::QIc());
+    ponerPista(s, C::Text8);
+    auto q = qicPropuesta(v.Eopp, v.RLw);
+    if (!q) return falla(s, v.RLw == 0 ? C::Text9 : C::Text13);
+    v.QIc = *q;
+    s.ponerTexto(C::Text8, plat::Texto(v.QIc) + QStringLiteral(" mA"));
+    v.IcMax = val(s, C::Text6);
+    if (superaIcMax(v.QIc, v.IcMax)) {
+        s.mensaje(mensajes::IcMaxSuperada);
+        s.habilitar(C::Text6, true);
+        s.habilitar(C::Text8, false);
+        s.foco(C::Text6);
+    }
+}
+
+void entrarText15(Valores& v, Superficie& s) {
+    s.ponerTexto(C::SSPanel2, notas::PistaRes());
+    v.RLw = val(s, C::Text9);
+    auto res = finito(20 * v.RLw);
+    if (!res) return falla(s, C::Text9);
+    v.Res = *res;
+    s.ponerTexto(C::Text15, plat::Texto(v.Res) + QStringLiteral(" K"));
+    v.Eopp = val(s, C::Text13);
+    v.Eq = v.Eopp + 1;
+    auto eres = finito(v.Res * v.QIc);
+    auto es = eres ? finito(v.Eq + *eres) : std::nullopt;
+    if (!es) return falla(s, C::Text15);
+    v.ERes = *eres;
+    v.Es = *es;
+    s.mostrar(C::Label19, true);
+    s.ponerTexto(C::Label19, notas::ERes());
+    s.ponerTexto(C::Label20, eresTexto(v.ERes));
+}
+
+void entrarText16(Valores& v, Superficie& s) {
+    v.Res = val(s, C::Text15);
+    v.QIc = val(s, C::Text8);
+    v.S = val(s, C::Text10);
+    auto eres = finito(v.Res * v.QIc);
+    auto rb2 = finito(v.Res * v.S);
+    if (!eres || !rb2 || !cuatroEnRango(*rb2)) return falla(s, C::Text16);
+    v.ERes = *eres;
+    v.Rb2 = plat::Redondear4(*rb2);
+    s.ponerTexto(C::Text16, plat::Cuatro(v.Rb2));
+    s.ponerTexto(C::Label20, eresTexto(v.ERes));
+    s.ponerTexto(C::SSPanel2, notas::FormulaRb2());
+}
+
+void entrarText17(Valores& v, Superficie& s) {
+    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    if (v.Res == 0) return falla(s, C::Text15);
+    auto factor = finito(v.Rb2 / v.Res);
+    if (!factor) return falla(s, C::Text15);
+    s.ponerTexto(C::Text10, plat::Cuatro(*factor));
+    s.cargarHojaAnalisis();
+    s.habilitar(C::Text4, true);
+    s.ponerTexto(C::SSPanel2, notas::PistaRb1());
+    s.ponerTexto(C::Label19, notas::AnalisisQic());
+}
+
+void entrarText20(Valores& v, Superficie& s) {
+    s.ponerTexto(C::SSPanel2, notas::PistaFuente());
+    s.ponerTexto(C::Label19, notas::Fuente());
+    v.Eopp = val(s, C::Text13);
+    auto es = fuentePropuesta(v.Eopp, v.ERes);
+    if (!es) return falla(s, C::Text20);
+    s.ponerTexto(C::Text20, plat::Texto(*es));
+}
+
+// Enter in the Ec max box: Eopp + 1 must not exceed it.
+void aceptarText5(Valores& v, Superficie& s) {
+    v.Eq = v.Eopp + 1;
+    v.EcMax = val(s, C::Text5);
+    if (v.EcMax < limiteDe(C::Text5)->minimo) s.ponerTexto(C::Text5, plat::Texto(limiteDe(C::Text5)->reemplazo));
+    if (v.Eq > v.EcMax) {
+        s.mensaje(mensajes::EoppSuperaEcMax);
+        return;
+    }
+    s.habilitar(C::Text6, true);
+    s.foco(C::Text6);
+    s.habilitar(C::Text12, false);
+}
+
+// Enter in the supply box.
+void aceptarText20(Valores& v, Superficie& s) {
+    v.QIc = val(s, C::Text8);
+    Recorte r = recortarCaja(s, C::Text20);
+    (void)r;
+    v.Es = val(s, C::Text20);
+    v.Eq = v.Es - v.ERes;
+    v.EcMax = val(s, C::Text5);
+    if (v.Eq > v.EcMax) {
+        s.mensaje(mensajes::EcMaxSuperadaFuente);
+        s.habilitar(C::Text5, true);
+        s.foco(C::Text5);
+        return;
+    }
+    s.habilitar(C::Text15, false);
+    s.habilitar(C::Text16, true);
+    s.foco(C::Text16);
+    v.Res = val(s, C::Text15);
+    auto rlac = paralelo(v.Res, v.RLw);
+    if (!rlac || *rlac == 0) return falla(s, v.RLw == 0 ? C::Text9 : C::Text15);
+    v.RLac = *rlac;
+    auto q = finito(v.Eopp / (2 * v.RLac));
+    if (!q) return falla(s, C::Text15);
+    v.QIc = *q;
+    s.ponerTexto(C::Text8, plat::Texto(v.QIc) + QStringLiteral(" mA"));
+    v.QIc = val(s, C::Text8);
+    auto eres = finito(v.Res * v.QIc);
+    if (!eres) return falla(s, C::Text15);
+    v.ERes = *eres;
+    v.Eq = v.Es - v.ERes;
+    if (v.Eq < 1) {
+        s.mensaje(mensajes::FuenteInsuficiente);
+        s.foco(C::Text20);
+    }
+}
+
+// Enter in the Rb1 (preset) box: impedances, capacitors and the collector
+// current the preset gives.
+void aceptarText17(Valores& v, Superficie& s) {
+    v.IcMax = val(s, C::Text6);
+    v.QIc = val(s, C::Text18);
+    if (superaIcMax(v.QIc, v.IcMax)) {
+        s.mensaje(mensajes::IcMaxSuperada);
+        s.habilitar(C::Text6, true);
+        s.habilitar(C::Text18, false);
+        s.foco(C::Text6);
+        return;
+    }
+    s.ponerTexto(C::SSPanel2, notas::Semaforo());
+    s.mover(C::Label24, 1320, -1);
+    s.mostrar(C::Label32, true);
+
+    double x = val(s, C::Text17);
+    if (x < 0.001) {
+        auto calc = rb1Divisor(v.EqMenosVbe, v.Rp, v.ERes, v.Vbe);
+        if (!calc) return falla(s, C::Text17);
+        x = *calc;
+    }
+    if (x == 0) return falla(s, C::Text17);
+    s.ponerTexto(C::Text17, plat::Texto(x));
+    s.ponerTexto(C::Label24, QStringLiteral("Rb1 = ") + plat::Texto(x) + QStringLiteral(" Kohm"));
+
+    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    v.Beta = val(s, C::Text2);
+    auto rlac = paralelo(v.Res, v.RLw);
+    if (!rlac) return falla(s, C::Text9);
+    v.RLac = *rlac;
+    auto zin = paralelo(v.Rb2, v.Beta * v.RLac);
+    if (!zin) return falla(s, C::Text16);
+    v.Zin = *zin;
+
+    v.Fo = val(s, C::Text12);
+    auto c1 = capacitor(v.Fo, v.Zin);
+    if (!c1 || !cuatroEnRango(*c1 * 1000)) return falla(s, v.Fo == 0 ? C::Text12 : C::Text16);
+    v.RLw = val(s, C::Text9);
+    auto c3 = capacitor(v.Fo, v.RLw);
+    if (!c3 || !cuatroEnRango(*c3 * 1000)) return falla(s, v.Fo == 0 ? C::Text12 : C::Text9);
+
+    s.mostrar(C::Label25, true);
+    s.ponerTexto(C::Label25, QStringLiteral("Zin = ") + plat::TextoEntero(v.Zin) + QStringLiteral(" K"));
+    s.ponerTexto(C::Label26, plat::Cuatro(*c1 * 1000) + QStringLiteral(" mF"));
+    s.ponerTexto(C::Label28, plat::Cuatro(*c3 * 1000) + QStringLiteral(" mF"));
+
+    s.mostrar(C::Picture3, false);
+    s.mostrar(C::Picture2, true);
+
+    v.Es = val(s, C::Text20);
+    v.QIc = val(s, C::Text8);
+    auto eres = finito((v.QIc / 1000) * (v.Res * 1000));
+    if (!eres) return falla(s, C::Text15);
+    v.ERes = *eres;
+    v.Vbe = val(s, C::Text7);
+    const double erb1 = v.Eq - v.Vbe;
+    s.ponerTexto(C::Label22, QStringLiteral("ERb1= ") + plat::Cuatro(erb1) + QStringLiteral(" Volts"));
+
+    auto ob = corrienteObtenida(v.Eq, v.Vbe, v.ERes, x, v.Rb2, v.Beta);
+    if (!ob || !cuatroEnRango(ob->Ic)) return falla(s, C::Text17);
+    s.mostrar(C::Text18, true);
+    s.ponerTexto(C::Text18, plat::Cuatro(ob->Ic) + QStringLiteral(" mA"));
+    if (fueraDeTolerancia(ob->Ic, v.QIc)) {
+        s.mensaje(mensajes::AjusteRb1);
+        s.foco(C::Text17);
+    }
+}
+
+// Leaving the emitter resistor box. From the Eq caption on, an action that
+// cannot be carried out sends the student to the supply box and the step
+// goes on with the next action; the failed action changes nothing.
+void salirText15(Valores& v, Superficie& s) {
+    Recorte r = recortarCaja(s, C::Text15);
+    v.Res = r.valor;
+    s.mostrar(C::Text16, true);
+    s.mostrar(C::Label22, true);
+    s.mostrar(C::Label23, true);
+    v.Eopp = val(s, C::Text13);
+    v.QIc = val(s, C::Text8);
+    v.Res = val(s, C::Text15);
+
+    auto recuperar = [&s] {
+        s.habilitar(C::Text15, false);
+        s.habilitar(C::Text20, true);
+        s.foco(C::Text20);
+    };
+
+    if (auto t = cuatroEnRango(v.Eq))
+        s.ponerTexto(C::Label23, QStringLiteral("Eq =") + *t + QStringLiteral(" Volts"));
+    else
+        recuperar();
+
+    v.EcMax = val(s, C::Text5);
+    if (v.Eq > v.EcMax) {
+        s.mensaje(mensajes::EcMaxSuperadaRes);
+        s.habilitar(C::Text5, true);
+        s.foco(C::Text5);
+        return;
+    }
+
+    if (auto t = cuatroEnRango(v.Es))
+        s.ponerTexto(C::Text20, *t + QStringLiteral(" V"));
+    else
+        recuperar();
+
+    // Signal load, quiescent current and supply from the accepted Res.
+    auto computo = [&] {
+        v.Res = val(s, C::Text15);
+        if (auto rlac = paralelo(v.Res, v.RLw))
+            v.RLac = *rlac;
+        else
+            recuperar();
+        if (auto q = v.RLac != 0 ? finito(v.Eopp / (2 * v.RLac)) : std::nullopt)
+            v.QIc = *q;
+        else
+            recuperar();
+        s.ponerTexto(C::Text8, plat::Texto(v.QIc) + QStringLiteral(" mA"));
+        v.QIc = val(s, C::Text8);
+        if (auto e = finito(v.Res * v.QIc))
+            v.ERes = *e;
+        else
+            recuperar();
+        if (auto e = finito(v.ERes + v.Eq))
+            v.Es = *e;
+        else
+            recuperar();
+        if (auto t = cuatroEnRango(v.Es))
+            s.ponerTexto(C::Text20, *t);
+        else
+            recuperar();
+    };
+
+    if (v.Eq < 3) {
+        if (s.mensaje(mensajes::PreguntaMenor3V) == plat::vbYes) {
+            s.mostrar(C::Text16, true);
+            s.habilitar(C::Text16, true);
+            s.foco(C::Text16);
+            computo();
+            if (auto t = cuatroEnRango(v.ERes))
+                s.ponerTexto(C::Label20, QStringLiteral("ERes= ") + *t + QStringLiteral("  Volts"));
+            else
+                recuperar();
+            s.ponerTexto(C::SSPanel2, notas::FormulaRb2Res());
+        } else {
+            s.habilitar(C::Text20, true);
+            s.foco(C::Text20);
+            computo();
+        }
+    } else {
+        computo();
+    }
+
+    v.S = val(s, C::Text10);
+    v.RLw = val(s, C::Text9);
+    if (auto rb2 = finito(v.Res * v.S))
+        v.Rb2 = plat::Redondear4(*rb2);
+    else
+        recuperar();
+    s.mostrar(C::Label21, true);
+    s.ponerTexto(C::Label21, QStringLiteral("Rb2 =") + plat::Texto(v.Rb2) + QStringLiteral(" Kohm\n") +
+                                 notas::ValorComercial());
+    if (auto t = cuatroEnRango(v.Rb2))
+        s.ponerTexto(C::Text16, *t);
+    else
+        recuperar();
+}
+
+// Leaving the Rb2 box: the proposed Rb1 from the base divider.
+void salirText16(Valores& v, Superficie& s) {
+    double x = val(s, C::Text16);
+    if (x < 0.00001) {
+        auto calc = finito(v.S * v.Res);
+        if (!calc) return falla(s, C::Text16);
+        x = *calc;
+        s.ponerTexto(C::Label21, QStringLiteral("Rb2 =") + plat::Cuatro(x) + QStringLiteral(" Kohm"));
+        s.ponerTexto(C::Text16, plat::Texto(x));
+    }
+    s.mover(C::Label21, 4560, -1);
+    s.mostrar(C::Label21, true);
+    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    s.ponerTexto(C::Label21, QStringLiteral("      Rb2 = ") + plat::Texto(v.Rb2) + QStringLiteral(" K"));
+    s.mostrar(C::Label24, true);
+
+    v.Beta = val(s, C::Text2);
+    v.Res = val(s, C::Text15);
+    auto rp = paralelo(v.Rb2, v.Beta * v.Res);
+    if (!rp) return falla(s, C::Text16);
+    v.Rp = *rp;
+    v.Vbe = val(s, C::Text7);
+    v.EqMenosVbe = v.Eq - v.Vbe;
+    auto rb1 = rb1Divisor(v.EqMenosVbe, v.Rp, v.ERes, v.Vbe);
+    if (!rb1 || !cuatroEnRango(*rb1)) return falla(s, v.ERes + v.Vbe == 0 ? C::Text7 : C::Text16);
+    v.Rb1 = *rb1;
+    s.ponerTexto(C::Label24, QStringLiteral("Rb1 = ") + plat::Cuatro(v.Rb1) + QStringLiteral(" Kohm\n") +
+                                 notas::ValorComercialRb1());
+    s.habilitar(C::Text15, false);
+    s.ponerTexto(C::Text17, plat::Cuatro(v.Rb1));
+    s.habilitar(C::Text10, true);
+    // The stability factor the accepted Rb2 gives: Rb2 / Res.
+    const double res = val(s, C::Text15);
+    auto factor = res != 0 ? finito(val(s, C::Text16) / res) : std::nullopt;
+    if (!factor) return falla(s, C::Text15);
+    s.ponerTexto(C::Text10, plat::Texto(*factor));
+}
+
+} // namespace
+
+void entrar(Control caja, Valores& v, Superficie& s) {
+    switch (caja) {
+    case C::Text12: return entrarText12(s);
+    case C::Text5:
+    case C::Text6:
+    case C::Text7:
+    case C::Text2:
+    case C::Text4: return ponerPista(s, caja);
+    case C::Text9:
+        s.ponerTexto(C::Label19, notas::RLw());
+        ponerPista(s, caja);
+        v.RLw = val(s, C::Text9);
+        return;
+    case C::Text13:
+        s.habilitar(C::Text7, false);
+        s.habilitar(C::Text2, false);
+        s.ponerTexto(C::Label19, notas::Eopp());
+        ponerPista(s, caja);
+        v.Eopp = val(s, C::Text13);
+        return;
+    case C::Text14: return entrarText14(v, s);
+    case C::Text8: return entrarText8(v, s);
+    case C::Text10:
+        ponerPista(s, caja);
+        v.S = val(s, C::Text10);
+        return;
+    case C::Text15: return entrarText15(v, s);
+    case C::Text16: return entrarText16(v, s);
+    case C::Text17: return entrarText17(v, s);
+    case C::Text20: return entrarText20(v, s);
+    default: return;
+    }
+}
+
+void aceptar(Control caja, Valores& v, Superficie& s) {
+    if (s.texto(caja).isEmpty()) {
+        s.mensaje(mensajes::CifraVacia);
+        s.foco(caja);
+        return;
+    }
+    switch (caja) {
+    case C::Text12:
+        s.habilitar(C::Text5, true);
+        s.foco(C::Text5);
+        return;
+    case C::Text5: return aceptarText5(v, s);
+    case C::Text6:
+        s.habilitar(C::Text5, false);
+        s.habilitar(C::Text7, true);
+        s.foco(C::Text7);
+        return;
+    case C::Text7:
+        s.habilitar(C::Text6, false);
+        s.habilitar(C::Text2, true);
+        s.foco(C::Text2);
+        return;
+    case C::Text2:
+        s.habilitar(C::Text4, true);
+        s.foco(C::Text4);
+        return;
+    case C::Text4:
+        if (s.habilitado(C::Text17)) {
+            s.foco(C::Text17);
+        } else {
+            s.habilitar(C::Text9, true);
+            s.foco(C::Text9);
+        }
+        return;
+    case C::Text9:
+        s.mostrar(C::Label30, true);
+        s.ponerTexto(C::Label30, QStringLiteral(" Rlw=\n") + plat::Texto(val(s, C::Text9)) + QStringLiteral("K"));
+        s.habilitar(C::Text4, false);
+        s.habilitar(C::Text13, true);
+        s.foco(C::Text13);
+        return;
+    case C::Text13:
+        s.habilitar(C::Text14, true);
+        s.habilitar(C::Text9, false);
+        s.foco(C::Text14);
+        return;
+    case C::Text14:
+        s.habilitar(C::Text8, true);
+        s.habilitar(C::Text13, false);
+        s.foco(C::Text8);
+        return;
+    case C::Text8:
+        s.habilitar(C::Text14, false);
+        s.mostrar(C::Text15, true);
+        s.habilitar(C::Text15, true);
+        s.foco(C::Text15);
+        return;
+    case C::Text10:
+        // Back to the Beta box when the chain has it open; otherwise to the
+        // Rb2 box, whose entering step applies the new stability factor.
+        if (s.habilitado(C::Text2))
+            s.foco(C::Text2);
+        else if (s.habilitado(C::Text16))
+            s.foco(C::Text16);
+        return;
+    case C::Text15:
+        s.mostrar(C::Label19, true);
+        s.ponerTexto(C::Label19, notas::ERes());
+        s.habilitar(C::Text8, false);
+        s.habilitar(C::Text16, true);
+        s.mostrar(C::Text16, true);
+        s.foco(C::Text16);
+        s.mostrar(C::Label21, true);
+        return;
+    case C::Text16:
+        s.mostrar(C::Text17, true);
+        s.habilitar(C::Text17, true);
+        s.foco(C::Text17);
+        return;
+    case C::Text17: return aceptarText17(v, s);
+    case C::Text20: return aceptarText20(v, s);
+    default: return;
+    }
+}
+
+void salir(Control caja, Valores& v, Superficie& s) {
+    switch (caja) {
+    case C::Text12:
+    case C::Text6:
+    case C::Text2:
+    case C::Text10: recortarCaja(s, caja); return;
+    case C::Text7:
+        recortarCaja(s, caja);
+        s.mostrar(C::Label19, true);
+        s.ponerTexto(C::Label19, notas::Vbe());
+        return;
+    case C::Text4: v.Rg = recortarCaja(s, caja).valor; return;
+    case C::Text9: v.RLw = recortarCaja(s, caja).valor; return;
+    case C::Text13:
+        s.ponerTexto(C::Text11, QStringLiteral("1"));
+        v.Eopp = recortarCaja(s, caja).valor;
+        return;
+    case C::Text14: {
+        const double x = val(s, C::Text14);
+        if (x < 0.000001) {
+            s.ponerTexto(C::Text14, plat::Texto(v.Eopp / 2 * 0.707));
+            return;
+        }
+        auto eopp = eoppDeEin(x);
+        if (!eopp) return falla(s, C::Text14);
+        s.ponerTexto(C::Text14, plat::Texto(x));
+        s.ponerTexto(C::Text13, plat::Texto(*eopp));
+        return;
+    }
+    case C::Text8: v.QIc = recortarCaja(s, caja).valor; return;
+    case C::Text15: return salirText15(v, s);
+    case C::Text16: return salirText16(v, s);
+    case C::Text20: {
+        const QString eq = plat::Cuatro(v.Eq);
+        s.ponerTexto(C::Label23, QStringLiteral("EQ = ") + eq + QStringLiteral(" Volts"));
+        return;
+    }
+    default: return;
+    }
+}
+
+void clic(Control caja, Valores& v, Superficie& s) {
+    auto fijo = [&](const char* t) { s.ponerTexto(caja, QString::fromLatin1(t)); };
+    switch (caja) {
+    case C::Text12: fijo("20"); v.Fo = val(s, caja); return;
+    case C::Text5: fijo("30"); return;
+    case C::Text6: fijo("100"); return;
+    case C::Text7: fijo("0.6"); return;
+    case C::Text2: fijo("100"); v.Beta = val(s, caja); return;
+    case C::Text4: fijo("10"); v.Rg = val(s, caja); return;
+    case C::Text9:
+        s.ponerTexto(caja, plat::Texto(v.RLw));
+        v.RLw = val(s, caja);
+        return;
+    case C::Text13: fijo("1"); v.Eopp = val(s, caja); return;
+    case C::Text14: {
+        v.Vg = val(s, C::Text11);
+        v.Eopp = val(s, C::Text13);
+        auto ein = einDeEopp(v.Eopp, v.Vg);
+        if (!ein) return falla(s, C::Text13);
+        s.ponerTexto(caja, plat::Texto(*ein));
+        v.Ein = val(s, caja);
+        return;
+    }
+    case C::Text8:
+        s.ponerTexto(caja, plat::Texto(v.QIc));
+        v.QIc = val(s, caja);
+        return;
+    case C::Text15: {
+        v.QIc = val(s, C::Text8);
+        auto res = finito(20 * v.RLw);
+        if (!res) return falla(s, C::Text9);
+        v.Res = *res;
+        v.Eopp = val(s, C::Text13);
+        v.Eq = v.Eopp + 1;
+        auto eres = finito(v.Res * v.QIc);
+        auto es = eres ? finito(v.Eq + *eres) : std::nullopt;
+        if (!es) return falla(s, C::Text15);
+        v.ERes = *eres;
+        v.Es = *es;
+        s.mostrar(C::Label19, true);
+        s.ponerTexto(C::Label19, notas::ERes());
+        s.ponerTexto(C::Label20, eresTexto(v.ERes));
+        return;
+    }
+    case C::Text10: fijo("10"); v.S = val(s, caja); return;
+    default: return;
+    }
+}
+
+bool sobre(Control c, Superficie& s, const QString& fecha) {
+    const TextoRaton* t = textoRaton(c);
+    if (!t) return false;
+    if (t->rotulo) {
+        if (t->muestraRotulo) s.mostrar(C::Label29, true);
+        s.ponerTexto(C::Label29, (*t->rotulo)());
+    }
+    if (t->panel) s.ponerTexto(C::SSPanel2, (*t->panel)() + (t->conFecha ? fecha : QString()));
+    if (t->nota) s.ponerTexto(C::Label19, (*t->nota)());
+    return t->ocultaTira;
+}
+
+} // namespace form17

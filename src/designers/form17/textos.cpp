@@ -1,0 +1,485 @@
+#include "designers/form17/textos.h"
+
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+
+namespace form17 {
+
+QString Texto2::operator()() const { return plat::L(es, en); }
+
+namespace mensajes {
+const Mensaje CifraVacia{{"Debe colocar una cifra...", " Place a number..."}, {"Error", "Error"}, plat::vbExclamation};
+const Mensaje EoppSuperaEcMax{
+    {"La tensión ' Eopp ', no debe supera la máxima que soporta el transistor.",
+     "The voltage ' Eopp ' doesn't should it overcomes the maxim that supports the transistor."},
+    {"Criterio de diseño...", "Design approach..."},
+    plat::vbCritical};
+const Mensaje IcMaxSuperada{{"Corriente de Colector supera ICmax...", "Current of Collector ICmax overcomes..."},
+                            {"Es conveniente elegir otro transistor...", "..it is convenient to choose another transistor."},
+                            plat::vbExclamation};
+const Mensaje EcMaxSuperadaRes{{"Tensión Colector -Emisor supera a Ecmax...", "Voltage Clollector - Emitter upper to  Ecmax..."},
+                               {"Cambie el transistor...", "Change the transistor..."},
+                               plat::vbExclamation};
+const Mensaje PreguntaMenor3V{{"Desea continuar..? (Si)   Cambiar Fuente...(No)", "Continue..? (Yes)   Change Source...(No)"},
+                              {"    Tensión COLECTOR - EMISOR es menor a 3 Volts...",
+                               "    Voltage COLLECTOR - EMITTER is smaller to 3 Volts..."},
+                              plat::vbYesNo + plat::vbQuestion};
+const Mensaje EcMaxSuperadaFuente{
+    {"Tensión Colector -Emisor supera a Ecmax...", " Collector -Emitter voltage overcomes Ecmax..."},
+    {"Cambie el transistor...", "Change the transistor..."},
+    plat::vbExclamation};
+const Mensaje FuenteInsuficiente{{"Insuficiente Fuente", "Not enugth source"},
+                                 {"    Tensión COLECTOR - EMISOR es menor a 1 Volts...",
+                                  "    Voltage COLLECTOR - EMITTER more small to 1 Volt..."},
+                                 plat::vbExclamation};
+const Mensaje AjusteRb1{{"Corriente de Colector obtenida es diferente a QIc diseñada...", " Collector currents it's different to design.."},
+                        {"Ajuste valor de Rb1", "Adjust Preset Rb1..."},
+                        plat::vbExclamation};
+const Mensaje NoCalculable{{"No se puede calcular con estos datos (división por cero o número fuera de rango). "
+                            "Corrija el valor de esta casilla.",
+                            "These data cannot be computed (a division by zero or a number out of range). "
+                            "Correct the value of this box."},
+                           {"Error", "Error"},
+                           plat::vbExclamation};
+const Mensaje SinAnalisis{{"No se puede realizar el análisis: la impedancia de entrada, la carga o la resistencia "
+                           "del generador es cero. Corrija el valor de esta casilla.",
+                           "The analysis cannot be made: the input impedance, the load or the generator resistance "
+                           "is zero. Correct the value of this box."},
+                          {"Hoja de Análisis", "Leaf of Analysis"},
+                          plat::vbExclamation};
+} // namespace mensajes
+
+namespace {
+struct Pista {
+    Control caja;
+    Texto2 texto;
+};
+const std::vector<Pista>& pistas() {
+    static const std::vector<Pista> t = {
+        {Control::Text12,
+         {" Como los valores de impedancia de entrada (Zin) , son normalmente altos, los valores de capacitores, a "
+          "frecuencias de corte (fo) bajas,( 20 Hz ), son de reducido valor.",
+          "As the values of entrance impedance (Zin), they are usually high, the capacitors values, to cut off "
+          "frequencies (fo) so lower, (20 Hz), they are of reduced value."}},
+        {Control::Text5,
+         {" El dato de la tensión máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
+          "The date of the voltage maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"}},
+        {Control::Text6,
+         {" El dato de la corriente máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
+          "The date of the current maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"}},
+        {Control::Text7, {" Para transistores de Germanio, utilizar 0.2 Volts", "For Germanium transistor used 0.2 Volts"}},
+        {Control::Text2,
+         {" Si utiliza transistor BC548 es aconsejable un valor de Beta = 80 ",
+          " If uses transistor BC548  is advisable a value of Beta (hFE) = 80"}},
+        {Control::Text4,
+         {" Ingrese el valor de la resistencia interna del generador de señales (Rint), ó también llamada Impedancia "
+          "de Salida del generador de señales.\n Ejemplo: Generador de funciones con 0.5 K de Zout (Rint).",
+          " Enters the value of the internal resistance of the generator (Rg), or also called work immpedance.\n "
+          "Example: Function Generator with Zout 0.5 K of impedance (Rg)."}},
+        {Control::Text9,
+         {" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más exigencia de "
+          "corriente y menos impedancia de entrada ",
+          "This value corresponds to the load of the circuit, remember that it stops values small, more demand of "
+          "current and less entrance impedance"}},
+        {Control::Text13,
+         {" El nivel de señal de salida sera el mismo que el de entrada ya que esta configuración posee ganancia "
+          "unitaria...",
+          "The level of out sign will be the same one that in the entrance, this configuration since possesses "
+          "unitary gain..."}},
+        {Control::Text14,
+         {" Valor eficaz de la señal acorde al valor Pico - Pico de entrada...",
+          " Sing value in r.m.s. according to the sign value in peak - peak  of entrance..."}},
+        {Control::Text8,
+         {" Este valor de corriente resulta de la  formula :  QIc = Eopp / 2 x Rlw . \n El criterio es asignar un "
+          "valor de Res, veinte veces mayor a RLw, entonces la carga para señal (RLac) es :    RLac = RLw  ",
+          "This current value is : QIc = Eopp / 2 x Rlw. \nThe approach is to assign a value of Res, twenty times "
+          "bigger to RLw, then the load for sign (RLac) it is: RLac = RLw"}},
+        {Control::Text10,
+         {" Elegir valores altos numericos (pequeños de estabilidad), no implca inconvenientes, pues al ser un "
+          "circuito altamente realimentado por Res, es sumamente estable...",
+          "No inconvenient to choose numeric high values (small of stability), because to the being a circuit "
+          "highly feedback for Res, is extremely stable..."}},
+    };
+    return t;
+}
+} // namespace
+
+std::optional<Texto2> pista(Control caja) {
+    for (const auto& p : pistas())
+        if (p.caja == caja) return p.texto;
+    return std::nullopt;
+}
+
+namespace notas {
+const Texto2 Vbe{"Si elige transistores con Beta mas elevado, podra elevar el valor de Res y así obtener mayor impedancia "
+                 "de entrada...",
+                 "If chooses transistors with Beta (hFE) more high, rot to elevate the value of Res and this way to "
+                 "obtain bigger entrance impedance..."};
+const Texto2 RLw{"Puede colocar valores tan bajos como 0.25 ohms, pero el transistor debera manejar valores de corriente "
+                 "superiores a los 3 Amperes...",
+                 "It can place values so low as 0.25 ohms, but the transistor will manage superior current values to "
+                 "the 3 Amperes..."};
+const Texto2 Eopp{"Si coloca valores altos de Eopp no podra manejar cargas (RLw) 'pesadas', pues demandaria mucha "
+                  "corriente del transistor... ",
+                  "If it places high values of Eopp it doesn't rot to manage loads (RLw) ' heavy ', because it would "
+                  "demand a lot of current of the transistor... "};
+const Texto2 QIc{"Este valor representa la corriente necesaria para satisfacer los Parámetros del circuito, en cuanto a "
+                 "nivel de Eopp y RLw se refiere..",
+                 "This value represents the necessary current to satisfy the parameters of the circuit, as for level "
+                 "of Eopp and RLw , it refers.."};
+const Texto2 ERes{"Si la tensión ERes es muy elevada disminuya el valor del resistor Res..",
+                  "If the voltage  is very high , diminishes the value of the resistor Res.."};
+const Texto2 Fuente{" No debera colocar valores de tensión de fuente tan grandes que sobrepasen la máxima que soporta el "
+                    "transistor en Colector - Emisor ",
+                    "It won't place values of source voltage so big that they surpass the maxim that supports the "
+                    "transistor in Collector - Emitter"};
+const Texto2 AnalisisQic{" El programa realizo un Análisis de Qic según valores de resistencias  colocadas...",
+                         "The program carries out an Analysis of Qic according to values of placed resistances..."};
+const Texto2 PistaRes{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para  una "
+                      "elevada impedancia de entrada (Zin). Puede asignar valores superiores si cuenta con un transistor "
+                      "de Beta elevado, (y una fuente elevada...).",
+                      "The program assigns a resistor value (Res) twenty times upper to the load RLw, to assure a high "
+                      "entrance impedance (Zin). It can assign upper values if it has a transistor of hFE so high, (and a "
+                      "high source...)."};
+const Texto2 FormulaRb2Res{" Formula utilizada:            Rb2 = S x Res // RLw    \n       (...podemos permitirnos "
+                           "colocar un valor mas alto que el calculado ya que la estabilidad es muy buena).",
+                           " Formulate used:            Rb2 = S x Res // RLw    \n       (... we can allow ourselves "
+                           "to place a value so high that the one calculated, the stability is very good)."};
+const Texto2 FormulaRb2{" Formula utilizada:            Rb2 = S x Res         \n       (...podemos permitirnos colocar "
+                        "un valor mas alto que el calculado ya que la estabilidad es muy buena).",
+                        " Formula utilizada:            Rb2 = S x Res         \n       (... we can allow ourselves to "
+                        "place a high value because the stability since is very good)."};
+const Texto2 PistaFuente{" Al colocar mas tensión de Fuente se asignara a EQ...",
+                         " When placing more voltage of Source,  was assigned to EQ..."};
+const Texto2 PistaRb1{" Coloque un 'Preset' del doble de valor al resistor calculado, luego variandolo obtenga la "
+                      "corriente de Colector (QIc) asignada en los Parámetros del circuito.",
+                      "Put a ' Preset ' of double value to the calculated resistor, then varying obtains  the current "
+                      "of Collector (QIc) assigned in the parameters of the circuit."};
+const Texto2 Semaforo{" En el semáforo se encuentra la 'Hoja de Análisis', haga Click sobre el mismo para observar la "
+                      "relación entre la impedancia del generador (Rin) y la Zin de entrada. ",
+                      "In the traffic light is the ' Leaf of Analysis ', make Click on the same one to observe the "
+                      "relationship among the impedance of the generator (Rg) and the entrance impedance (Zin)."};
+const Texto2 ValorComercial{"Coloque un valor comercial.", "Put a normalized value."};
+const Texto2 ValorComercialRb1{"Coloque un valor comercial...", "Put a normalized value..."};
+const Texto2 Minimizar{"\n Al minimizar haga Click sobre la pantalla para obtener más circuitos",
+                       "\n If Minimized, Click in screen and obtain more circuits..."};
+} // namespace notas
+
+namespace rotulos {
+const Texto2 TituloVentana{"  Colector Común", "  Common Collector"};
+const char* const CaptionDiseno = "  Circuito  Colector Comun";
+const Texto2 Filtro{"Colector Común (*.CCC)|*.CCC", "Common Collector(*.COC)|*.COC"};
+const Texto2 Label6{"Parámetros del Transistor", "Transistor Parameters"};
+const Texto2 Label11{"Parámetros del Circuito", "Circuits Parameters"};
+const Texto2 Label4{"Rg de generador (Kohm)", "Rg of generator (Kohm)"};
+const char* const ArchivoGuia = "Coleco.Lab";
+const Texto2 AyudaCaja{
+    "\n"
+    "Que hay para imaginar..?\n"
+    "\n"
+    "Imagine que la señal entra por la Base y sale por el Emisor, sobre Res: toda la señal de salida vuelve a la "
+    "entrada (realimentación total), por eso la ganancia de tensión (Vg) de esta etapa es uno. No espere que "
+    "\"amplifique\" la tensión: aquí nadie grita más fuerte que el generador.\n"
+    "\n"
+    "Si conectara una carga RLw menor que la resistencia interna del generador directamente a él, le pediría más "
+    "corriente (más potencia) de la que puede dar. El Colector Común se pone en el medio: la impedancia de entrada "
+    "(Zin), que es la carga que ve el generador, es mucho mayor que RLw.\n"
+    "Así el circuito gana corriente y potencia, no tensión.\n"
+    "\n"
+    "Que hay para hacer..?\n"
+    "\n"
+    "Elegir el resistor de Emisor Res:\n"
+    "1) Unas diez veces RLw (en el límite, igual a RLw).\n"
+    "2) No tan bajo que Zin se achique; puede compensarlo a costa de la estabilidad S, elevando el Rb2 que propone "
+    "el programa.\n"
+    "3) No tan alto que necesite una tensión de fuente elevada para la QIc elegida (si no, un buen preset "
+    "reemplaza a Rb1).\n"
+    "4) Un Res pequeño frente a RLw da una RLac = RLw // Res pequeña: parece dar más potencia, pero baja Zin y le "
+    "pide más potencia al generador, así la relación Po / Pi resulta mucho menor.\n"
+    "\n"
+    "Cuando el semáforo le dé paso, la Hoja de Análisis le informará la potencia a la entrada, a la salida y la "
+    "del generador.",
+    "\n"
+    "Common Collector\n"
+    "\n"
+    "That it is necessary to imagine..?\n"
+    "\n"
+    "Imagine the signal going in at the Base and out at the Emitter, across Res: the whole output signal is fed "
+    "back to the input, so the voltage gain (Vg) of this stage is one. Do not expect it to raise the voltage: "
+    "nobody here shouts louder than the generator.\n"
+    "\n"
+    "A load RLw below the internal resistance of the signal generator, tied straight to it, would ask for more "
+    "current (more power) than the generator can give. The Common Collector stands in between: its input "
+    "impedance (Zin), the load the generator sees, is much higher than RLw.\n"
+    "So the circuit gains current and power, not voltage.\n"
+    "\n"
+    "What is there to do..?\n"
+    "\n"
+    "Choose the emitter resistor Res:\n"
+    "1) About ten times RLw (at the limit, equal to RLw).\n"
+    "2) Not so low that Zin shrinks; you may make up for it at the cost of the stability S, raising the Rb2 the "
+    "program proposes.\n"
+    "3) Not so high that a high supply voltage is needed for the chosen QIc (otherwise a good preset replaces "
+    "Rb1).\n"
+    "\n"
+    "When the traffic light lets you pass, the Leaf of Analysis reports the power at the input, at the output and "
+    "of the generator."};
+} // namespace rotulos
+
+const std::vector<TextoDiseno>& textosDiseno() {
+    static const std::vector<TextoDiseno> t = {
+        {"Text12", "20"}, {"Text5", "20"}, {"Text6", "100"}, {"Text7", ".6"}, {"Text2", "100"}, {"Text4", "10"},
+        {"Text9", ".5"}, {"Text13", "1"}, {"Text14", ".3535"}, {"Text8", "1"}, {"Text11", "1"}, {"Text10", "10"},
+        {"Text15", "1"}, {"Text16", "10"}, {"Text17", "20"}, {"Text20", ""}, {"Text18", ""}, {"Text1", " s/uso"},
+        {"Text3", " s/uso"},
+        {"Label16", " Fo                   ( Hz )"}, {"Label8", " Ec máx.             ( V )"},
+        {"Label9", " Ic máx.            ( mA )"}, {"Tipo", "      Si / Ge  "}, {"Label7", " Beta     (hFE)"},
+        {"Label4", " Rg"}, {"Label13", " RLw           ( Kohms )"}, {"Label17", " Eopp             ( Vpp )"},
+        {"Label18", "Ein           ( V eficaz )"}, {"Label12", " QIc                 ( mA )"}, {"Label15", " Vg"},
+        {"Label14", " S"}, {"Label1", "%/\\Qic               ( % )"}, {"Label3", " T*              ( *C )"},
+        {"Label6", "Parametros del transistor"}, {"Label11", "Parametros del Circuito"},
+        {"Label19", ""}, {"Label20", "Res"}, {"Label21", "Rb2"}, {"Label22", "Erl"}, {"Label23", "Eq"},
+        {"Label24", "Rb1"}, {"Label25", "Zin"}, {"Label26", "C1"}, {"Label28", "C3"}, {"Label30", "RLw"},
+        {"Label32", "  A"}, {"Label29", ""}, {"SSPanel2", ""},
+    };
+    return t;
+}
+
+const std::vector<TextoRaton>& textosRaton() {
+    using C = Control;
+    static const Texto2 semaforoPanel{"Cuando el Semaforo esté en Verde , podrá ver la Hoja de Análisis",
+                                      "When the Traffic Light is green, you see the Leaf of Analysis"};
+    static const Texto2 semaforoRotulo{"Semaforo", "Traffic Light"};
+    static const std::vector<TextoRaton> t = {
+        {C::Text2, pista(C::Text2), std::nullopt, std::nullopt},
+        {C::Text4, pista(C::Text4), std::nullopt, std::nullopt},
+        {C::Text5, pista(C::Text5), std::nullopt, std::nullopt},
+        {C::Text6, pista(C::Text6), std::nullopt, std::nullopt},
+        {C::Text7, pista(C::Text7), std::nullopt, std::nullopt},
+        {C::Text8, pista(C::Text8), notas::QIc, std::nullopt},
+        {C::Text9, pista(C::Text9), notas::RLw, std::nullopt},
+        {C::Text10, pista(C::Text10), std::nullopt, std::nullopt},
+        {C::Text12, pista(C::Text12), std::nullopt, std::nullopt},
+        {C::Text13, pista(C::Text13), notas::Eopp, std::nullopt},
+        {C::Text14, pista(C::Text14), std::nullopt, std::nullopt},
+        {C::Text15,
+         Texto2{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para asegurar una "
+                "elevada impedancia de entrada (Zin). Puede asignar valores superiores si cuenta con un transistor de "
+                "Beta elevado, (y una fuente elevada...).",
+                "The program assigns a resistor value (Res) twenty times upper to the load RLw, to assure a high "
+                "entrance impedance (Zin).You can assign upper values if it has a transistor of Beta so high, (and a "
+                "high source...)."},
+         std::nullopt, std::nullopt},
+        {C::Text16, notas::FormulaRb2, std::nullopt, std::nullopt},
+        {C::Text17, notas::PistaRb1, notas::AnalisisQic, std::nullopt},
+        {C::Text20, notas::PistaFuente, notas::Fuente, std::nullopt},
+        {C::Image1, notas::Minimizar, std::nullopt, std::nullopt},
+        {C::Label19, notas::Minimizar, std::nullopt, std::nullopt},
+        // Icons and traffic light.
+        {C::Picture3, semaforoPanel, std::nullopt, semaforoRotulo, false, false, true},
+        {C::Picture2, std::nullopt, std::nullopt, Texto2{"Hoja de Análisis", "Leaf of Analysis"}, true},
+        {C::Picture1, semaforoPanel, std::nullopt, semaforoRotulo, false},
+        {C::Image3,
+         Texto2{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en RESTAURAR               ",
+                "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
+         std::nullopt, Texto2{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
+        {C::Image4,
+         Texto2{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '               ",
+                "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
+         std::nullopt, Texto2{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
+        {C::Image5,
+         Texto2{"Para cálculos de logaritmos, decibeles ó raíz cuadrada, haga Click",
+                " Logarithm, db Gain or SQR , make Click"},
+         std::nullopt, Texto2{"Calculadora Velmora", "Calculator Velmora"}, false},
+        {C::Image6,
+         Texto2{" Notas\nPuede obtener Clones del Editor de Textos en la Barra de Menus",
+                " Note\nYou can obtained clone Notes in the Menu Bar"},
+         std::nullopt, std::nullopt},
+        {C::Image7,
+         Texto2{"Para informe y más datos, haga Click", "Circuit's report and more date ,make Click"}, std::nullopt,
+         Texto2{"Informes Velmora", "Velmora Report"}, false},
+        {C::Image35,
+         Texto2{" Ayuda\nPuede obtener notas de Ayuda General en la Barra de Menus",
+                " Help\nYou can obtained Help Notes in the Menu Bar"},
+         std::nullopt, Texto2{"Ayuda de este circuito...\nClick", "Curcuit Help\nClick"}, true},
+        {C::Image34,
+         Texto2{" Toco y me voy\nPuede obtener notas de Ayuda General en la Barra de Menus",
+                " Touch and go...\nYou can obtained Help Notes in the Menu Bar"},
+         std::nullopt, Texto2{"Ayuda se va...\nClick", "Help go home\nClick"}, true},
+    };
+    return t;
+}
+
+const TextoRaton* textoRaton(Control c) {
+    for (const auto& t : textosRaton())
+        if (t.control == c) return &t;
+    return nullptr;
+}
+
+const std::vector<Tema>& temas() {
+    using C = Control;
+    static const std::vector<Tema> t = {
+        {C::Text4, "Rg..",
+         "En este cuadro UD, asigna el valor de resistencia interna de generador de señales (Rg).\n"
+         "Una vez diseñado el circuito, el programa la compara con la impedancia de entrada (Zin) y le ofrece una "
+         "Hoja de Análisis con los resultados posibles.\n"
+         " El valor debe ser asignado en Kohm",
+         false},
+        {C::Text8, "   QIc...",
+         "Usted puede càlcular si desea la corriente de reposo de Colector con la fórmula:\n"
+         " QIc = Eopp / (2 x Rlw)\n"
+         "Si no desea calcularla, deje el valor que le ofrece el programa, que soluciona casi todos los problemas...",
+         false},
+        {C::Text15, "   Res..",
+         "En este cuadro UD, puede asignar un valor normalizado de resistencia de Emisor (Res), ayudándose con la "
+         "tabla de valores según la tolerancia del resistor (5%, 10% ó 20%). Un valor menor al calculado no cambia "
+         "QIc, pero sí la tensión de estabilidad ERes; valores mayores dan más estabilidad pero exigen más tensión "
+         "de fuente. La resistencia de Shockley r'e se desprecia por ser pequeña frente a Res. Aquí la estabilidad "
+         "no preocupa, pero Res se mantiene 20 veces RLw, lo que exige una fuente elevada.\n"
+         " Si necesitaramos disminuir Res, entonces...",
+         true},
+        {C::Text9, " RLw..",
+         "En este cuadro UD, puede asignar un valor de resistencia de carga (RLw), que representa la impedancia de "
+         "entrada de la etapa siguiente, un relé, un LED o un motor.\n"
+         "El programa calcula la corriente QIc necesaria para manejarla.\n"
+         "Con valores menores a 0.5 Kohms el diseño probablemente fallará, pues el transistor debería entregar más "
+         "del 40% de la corriente máxima del fabricante; además Beta disminuye y crece la corriente de fuga "
+         "Colector - Base (Ico).\n"
+         "Los ejercicios del icono del Editor de Informes lo demuestran.",
+         false},
+        {C::Text12, " fo...",
+         "En este cuadro UD, asigna un valor de frecuencia a la cuál la señal del generador diminuye un 10 % "
+         "respecto de la señal sobre Zin.\n"
+         "Es la frecuencia más baja requerida (generalmente 20 hertz para un preamplificador de audio),\n"
+         "con ella se calcula el capacitor de acoplamiento de entrada 'Ccin', entre el generador y la red Rb1/Rb2.\n"
+         "Con la misma fo se calcula el capacitor de salida:  Cout = 1 / (2 x ¶ x fo x 0.1 x Rlw )\n"
+         "Cin y Cout fijan la frecuencia de trabajo más baja del circuito.\n"
+         "fo no puede ser muy pequeña, o los capacitores resultarán demasiado grandes.",
+         false},
+        {C::Text13, "  mas Eopp....",
+         "En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (RLw)\n"
+         "Eopp es la tensión alterna de salida sobre RLw.\n"
+         "La fórmula de ganancia es:\n"
+         " Vg = Eopp / Einpp\n"
+         "Vg: relación de ganancia; Eopp: tensión de salida pico a pico; Einpp: tensión de entrada pico a pico.\n"
+         "Los valores pico a pico sirven para calcular la tensión continua Colector - Emisor:\n"
+         "    Eq(min) = Eopp + 1 Volt \n"
+         "la mínima tensión continua que sostiene la onda alterna durante todo su período en clase A,\n"
+         "más 1 Volt para que el transistor nunca se quede sin tensión.\n"
+         "En este circuito Vg es uno,\n"
+         "por lo tanto Eopp = Einpp.",
+         false},
+        {C::Text14, "  Ein(rms)",
+         "En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (Zin)\n"
+         "Ein es la tensión alterna a la entrada del amplificador.\n"
+         "La fórmula de ganancia es:\n"
+         " Vg = Eopp / Einpp\n"
+         "Vg: relación de ganancia; Eopp: salida pico a pico; Einpp: entrada pico a pico.\n"
+         "La tensión eficaz de entrada es:\n"
+         " Ein(rms) = (Einpp/2 ) x 0.707 \n"
+         "La potencia eficaz de entrada es:\n"
+         " Pin(rms) = (Ein(rms)^2) / Zin\n"
+         "donde Zin es la impedancia de entrada del circuito, en ohms.\n"
+         "Pin es la potencia que debe entregar el generador de señales\n"
+         "(un micrófono o la salida de otro preamplificador).",
+         false},
+        {C::Text20, "Es...",
+         "En este cuadro UD, asigna el valor de tensión  continua  que tiene disponible en su fuente de "
+         "alimentación.\n"
+         "La fuente debe ser 1 Volt mayor que la que solicita el programa.\n"
+         "Con una fuente muy elevada, todo el excedente se asigna a la tensión Colector - Emisor.\n"
+         "La fuente mínima es:\n"
+         " Es(min) = ERes + EQ + ERL\n"
+         "Es(min): tensión mínima de fuente.\n"
+         "ERes: tensión de estabilidad sobre el resistor de Emisor.\n"
+         "EQ: tensión Colector - Emisor.\n"
+         "ERL: tensión sobre la carga RL.",
+         false},
+        {C::Text2, "Beta...",
+         "En este cuadro UD, asigna el valor de Beta (hFE) de continua y de alterna del transistor, según el "
+         "Manual.\n"
+         "Medido con un medidor de hFE o tomado del Manual es un valor relativo y aproximado, pues en "
+         "funcionamiento depende de QIc y de la temperatura de trabajo.\n"
+         "Esto afecta las predicciones de Rb1, Rb2 y Zin;\n"
+         "por eso Rb1 se reemplaza por un preset y Zin es una aproximación.",
+         false},
+        {C::Text5, "Ec(max)",
+         "En este cuadro UD, asigna el valor de tensión màxima que soporta el transistor entre Colector - Emisor\n"
+         "según el Manual de Transistores.\n"
+         "Este cuadro toma el foco sólo cuando la tensión Colector - Emisor supera su valor: entonces debe cambiar "
+         "el tipo de transistor.",
+         false},
+        {C::Text6, "Ic(max)",
+         "En este cuadro UD, asigna el valor de corriente màxima que soporta el transistor entre Colector - Emisor\n"
+         "según el Manual. Si la corriente Colector - Emisor supera el 40 % de este valor debe cambiar el tipo de "
+         "transistor;\n"
+         "por encima del 40 % el diseño es totalmente inestable: Ico, S y Beta se vuelven impredecibles.",
+         false},
+        {C::Text7, "Si/Ge",
+         " En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del transistor, Silicio ó "
+         "Germanio",
+         false},
+        {C::Text16, "Rb2",
+         "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, "
+         "juntamente con Rb1\n"
+         "Para una estabilidad de 10, Rb2 vale 10 veces el resistor de Emisor Res.\n"
+         "La estabilidad S se estima según el tipo de diseño y Rb2 resulta de: Rb2 = S x Res (S: factor de "
+         "estabilidad, Res: resistor de Emisor).\n"
+         "Cuanto menor es Rb2, mayor es la estabilidad 'S', pues se drena mucha corriente a masa:\n"
+         "el circuito es estable pero consume mucha potencia del generador (baja impedancia de entrada).\n"
+         " Es aquí donde entra en juego el criterio del diseñador",
+         true},
+        {C::Text17, "Rb1.",
+         "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, "
+         "juntamente con Rb2\n"
+         "Es aconsejable un preset (resistor ajustable) para fijar la corriente de reposo QIc según los parámetros "
+         "del circuito; no se usa un resistor fijo como el calculado porque la Beta del Manual vale sólo a cierta "
+         "temperatura y corriente: hFE es impredecible y no se puede conocer de antemano la corriente de base "
+         "necesaria para la QIc pedida.",
+         true},
+    };
+    return t;
+}
+
+const Tema* temaDe(Control caja) {
+    for (const auto& t : temas())
+        if (t.caja == caja) return &t;
+    return nullptr;
+}
+
+const Tema* temaMarcado(const std::function<QString(Control)>& marcador) {
+    for (const auto& t : temas())
+        if (plat::Val(marcador(t.caja)) == 1.0) return &t;
+    return nullptr;
+}
+
+const std::vector<Control>& ordenLimpiarMarcas() {
+    using C = Control;
+    static const std::vector<Control> t = {C::Text15, C::Text8,  C::Text9,  C::Text11, C::Text12, C::Text14, C::Text10,
+                                           C::Text17, C::Text13, C::Text16, C::Text5,  C::Text6,  C::Text7,  C::Text18,
+                                           C::Text20, C::Text22, C::Text23, C::Text4,  C::Text2};
+    return t;
+}
+
+namespace hoja {
+const Texto2 A1{"Potencia de salida :", "Output power:"};
+const Texto2 A3{"         Eo(eficaz)^2 / RLw =", "        Eo(r.m.s.)^2 / RLw ="};
+const Texto2 A5{"           ", "            "};
+const Texto2 A7{" microW", " microW "};
+const Texto2 A9{" La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al generador",
+                " The entrance Zin is the sufficiently high thing and it didn't present a load ' heavy ' to the generator"};
+const Texto2 B1{"Potencia de salida :", "Output power:"};
+const Texto2 B3{"       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="};
+const Texto2 B5{"           ", "             "};
+const Texto2 B7{" microW", " microW "};
+const Texto2 B9{"La potencia que puede desarrollar el generador es:", "The power that can develop the generator is: "};
+const Texto2 B11{"             Pg = ", "            Pg = "};
+const Texto2 B13{" microW", " microW"};
+const Texto2 B15{" La Zin de entrada es mas pequeña que la del generador, este necesitara suministrar una potencia de :",
+                 "The entrance Zin is but small that that of the generator, this she/he needed to give a power of: "};
+const Texto2 B17{"                 Ein^2 / Zin =", "                 Ein^2 / Zin ="};
+const Texto2 B19{" microW", " microW "};
+} // namespace hoja
+
+} // namespace form17

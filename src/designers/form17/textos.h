@@ -1,0 +1,131 @@
+#pragma once
+// Common-collector designer: every text of the window in both languages,
+// named by the control or the situation it belongs to. Texts are picked in
+// the current language at the moment they are shown (operator()).
+#include "designers/form17/calculos.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace form17 {
+
+// A text in Spanish and English (UTF-8 literals).
+struct Texto2 {
+    const char* es;
+    const char* en;
+    QString operator()() const;  // in the current language
+    QString espanol() const { return QString::fromUtf8(es); }
+    QString ingles() const { return QString::fromUtf8(en); }
+};
+
+// A message box: prompt, title and style (buttons + icon).
+struct Mensaje {
+    Texto2 texto;
+    Texto2 titulo;
+    int estilo;
+};
+
+namespace mensajes {
+// Enter in an empty box.
+extern const Mensaje CifraVacia;
+// Ec max below Eopp + 1 (Enter in the Ec max box).
+extern const Mensaje EoppSuperaEcMax;
+// Quiescent or obtained current above 40 % of Ic max.
+extern const Mensaje IcMaxSuperada;
+// Eq above Ec max when the emitter resistor box is left.
+extern const Mensaje EcMaxSuperadaRes;
+// Eq below 3 V when the emitter resistor box is left (Yes / No).
+extern const Mensaje PreguntaMenor3V;
+// Eq above Ec max in the supply step.
+extern const Mensaje EcMaxSuperadaFuente;
+// Eq below 1 V in the supply step.
+extern const Mensaje FuenteInsuficiente;
+// Obtained collector current outside QIc +-10 %.
+extern const Mensaje AjusteRb1;
+// A value that cannot be computed (zero divisor, number out of range).
+extern const Mensaje NoCalculable;
+// The analysis sheet cannot be worked out (a zero impedance).
+extern const Mensaje SinAnalisis;
+} // namespace mensajes
+
+// Instruction written into SSPanel2 when a box is entered (empty Texto2 for
+// a box without one).
+std::optional<Texto2> pista(Control caja);
+
+// Notes of the note label Label19 and texts of the instruction line that the
+// steps write.
+namespace notas {
+extern const Texto2 Vbe;            // leaving the Vbe box
+extern const Texto2 RLw;            // entering the load box
+extern const Texto2 Eopp;           // entering the Eopp box
+extern const Texto2 QIc;            // entering the QIc box
+extern const Texto2 ERes;           // emitter resistor box
+extern const Texto2 Fuente;         // entering the supply box
+extern const Texto2 AnalisisQic;    // entering the Rb1 box
+extern const Texto2 PistaRes;       // SSPanel2 on entering the emitter resistor box
+extern const Texto2 FormulaRb2Res;  // SSPanel2 after Yes to the 3 V question
+extern const Texto2 FormulaRb2;     // SSPanel2 on entering the Rb2 box
+extern const Texto2 PistaFuente;    // SSPanel2 on entering the supply box
+extern const Texto2 PistaRb1;       // SSPanel2 on entering the Rb1 box
+extern const Texto2 Semaforo;       // SSPanel2 after Enter in the Rb1 box
+extern const Texto2 ValorComercial;     // second line of the Rb2 label
+extern const Texto2 ValorComercialRb1;  // second line of the Rb1 label
+extern const Texto2 Minimizar;      // the window's background and the drawing
+} // namespace notas
+
+// Captions and window texts.
+namespace rotulos {
+extern const Texto2 TituloVentana;     // "  Colector Común" (File, New, clones)
+extern const char* const CaptionDiseno; // design-time caption of the window
+extern const Texto2 Filtro;            // MiFiltro
+extern const Texto2 Label6;            // heading, set on load
+extern const Texto2 Label11;           // heading, set on load
+extern const Texto2 Label4;            // Rg caption, set on load
+extern const char* const ArchivoGuia;  // lab guide of both languages
+extern const Texto2 AyudaCaja;         // Text22 (Spanish) / Text23 (English)
+} // namespace rotulos
+
+// Design-time text of a box or caption of a label.
+struct TextoDiseno {
+    const char* control;  // control name
+    const char* texto;
+};
+const std::vector<TextoDiseno>& textosDiseno();
+
+// Mouse-over texts of a control.
+struct TextoRaton {
+    Control control;
+    std::optional<Texto2> panel;   // SSPanel2
+    std::optional<Texto2> nota;    // Label19 (its visibility is not touched)
+    std::optional<Texto2> rotulo;  // Label29
+    bool muestraRotulo = false;    // Label29 made visible first
+    bool conFecha = false;         // the current date follows the panel text
+    bool ocultaTira = false;       // the main window's button strip is hidden
+};
+const std::vector<TextoRaton>& textosRaton();
+const TextoRaton* textoRaton(Control c);
+
+// Right-button help: the boxes in the order the marked one is looked for.
+struct Tema {
+    Control caja;
+    const char* clave;      // caption of the help window's topic button
+    const char* texto;      // short topic text (Spanish; lines joined by LF)
+    bool tablaResistores;   // the right click also shows the resistor table
+};
+const std::vector<Tema>& temas();
+const Tema* temaDe(Control caja);
+// The first box (in topic order) whose marker reads as the number 1;
+// nullptr when none. `marcador` gives a box's marker text ("1", "0", "").
+const Tema* temaMarcado(const std::function<QString(Control)>& marcador);
+// Boxes whose marker LimpiarMarcas writes "0", in its order.
+const std::vector<Control>& ordenLimpiarMarcas();
+
+// Analysis sheet texts (pieces in order; the values go between them).
+namespace hoja {
+extern const Texto2 A1, A3, A5, A7, A9;
+extern const Texto2 B1, B3, B5, B7, B9, B11, B13, B15, B17, B19;
+} // namespace hoja
+
+} // namespace form17

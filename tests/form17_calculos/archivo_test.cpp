@@ -1,0 +1,70 @@
+// The 30-line design file.
+#include "designers/form17/archivo.h"
+#include "platform/ansi.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+using C = form17::Control;
+using T = form17::LineaArchivo::Tipo;
+
+TEST(Archivo, LayoutOfTheThirtyLines) {
+    const auto& l = form17::lineasArchivo();
+    ASSERT_EQ(l.size(), 30u);
+    const char* nombres[] = {"Text1",   "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",
+                             "Text9",   "Text10",  "Text11",  "Text12",  "Text13",  "Text14",  "Text15",  "Text16",
+                             "Text17",  "Text18",  "Text20",  "Label19", "Label20", "Label21", "Label22", "Label23",
+                             "Label24", "Label25", "Label26", "Label28", "Label30", "Label32"};
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(form17::nombre(l[i].control), nombres[i]) << i + 1;
+        const T esperado = i < 14 ? T::TextoCaja : i < 19 ? T::CajaTardia : T::Rotulo;
+        EXPECT_EQ(l[i].tipo, esperado) << i + 1;
+    }
+    EXPECT_EQ(l[21].top, 4400);
+    EXPECT_EQ(l[21].left, -1);
+    EXPECT_EQ(l[24].top, 1300);
+    EXPECT_EQ(l[24].left, 3680);
+}
+
+TEST(Archivo, WritesEveryValueWithCrLfAndReadsItBack) {
+    std::map<C, QString> valores;
+    int k = 0;
+    for (const auto& l : form17::lineasArchivo()) valores[l.control] = QString("v%1").arg(++k);
+    valores[C::Label21] = QString::fromUtf8("Rb2 =100 Kohm\nColoque un valor comercial.");
+    valores[C::Text3] = "";
+    valores[C::Label19] = QString::fromUtf8("señal ñ º");
+    auto valor = [&](C c) { return valores[c]; };
+    const QString texto = form17::textoArchivo(valor);
+    EXPECT_TRUE(texto.endsWith("v30\r\n\r\n"));
+    EXPECT_EQ(texto.count("\r\n"), 31);
+    EXPECT_TRUE(texto.contains("Rb2 =100 Kohm\nColoque un valor comercial.\r\n")) << "a caption's LF stays inside its line";
+
+    // Through a real file in ANSI.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("seguidor.CCC");
+    ASSERT_TRUE(plat::escribirArchivoAnsi(ruta, texto));
+    const auto leido = plat::leerArchivoAnsi(ruta);
+    ASSERT_TRUE(leido.has_value());
+    const auto r = form17::leerDatos(*leido);
+    ASSERT_TRUE(r.completo);
+    int i = 0;
+    for (const auto& l : form17::lineasArchivo()) EXPECT_EQ(r.valores[i++], valores[l.control]);
+}
+
+TEST(Archivo, CarriageReturnInsideAValueCannotSplitTheLine) {
+    auto valor = [](C c) { return c == C::Label19 ? QString("a\rb") : QString("x"); };
+    const auto r = form17::leerDatos(form17::textoArchivo(valor));
+    ASSERT_TRUE(r.completo);
+    EXPECT_EQ(r.valores[19], "a b");
+    EXPECT_EQ(r.valores[29], "x");
+}
+
+TEST(Archivo, ShortFileIsReportedIncomplete) {
+    QString texto;
+    for (int i = 1; i <= 12; ++i) texto += QString("%1\r\n").arg(i);
+    const auto r = form17::leerDatos(texto);
+    EXPECT_FALSE(r.completo);
+    EXPECT_EQ(r.valores.size(), 12);
+    EXPECT_FALSE(form17::leerDatos(QString()).completo);
+}

@@ -1,0 +1,93 @@
+// The exercise sheet in both languages.
+#include "designers/form17/informe.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+form17::DatosInforme ejemplo() {
+    form17::DatosInforme d;
+    d.Text1 = " s/uso";
+    d.Text2 = "100";
+    d.Text3 = " s/uso";
+    d.Text4 = "10";
+    d.Text5 = "20";
+    d.Text7 = "0.6";
+    d.Text8 = "1.0467135 mA";
+    d.Text9 = "0.5";
+    d.Text10 = "10";
+    d.Text12 = "20";
+    d.Text13 = "0.99687";
+    d.Text14 = "0.3535";
+    d.Text15 = "10";
+    d.Text16 = "100";
+    d.Text17 = "11.4744";
+    d.Text18 = "1.1067 mA";
+    d.Label20 = "ERes= 10.4671  Volts";
+    d.Label25 = "Zin = 32 K";
+    d.Label26 = "2.4682 mF";
+    d.fecha = "14/12/2024";
+    d.hora = "10:30";
+    return d;
+}
+
+QStringList lineas(const QString& s) {
+    EXPECT_TRUE(s.endsWith("\r\n"));
+    QStringList l = s.split("\r\n");
+    l.removeLast();
+    for (const auto& x : l) EXPECT_FALSE(x.contains('\r') || x.contains('\n')) << x.toStdString();
+    return l;
+}
+
+} // namespace
+
+TEST(Informe, SpanishSheetLineByLine) {
+    const QStringList l = lineas(form17::informe(ejemplo(), false));
+    ASSERT_EQ(l.size(), 65);
+    const QString b16(16, ' '), b8(8, ' ');
+    EXPECT_EQ(l[0], b16 + QString::fromUtf8("Elaboración de Informe : Colector Común"));
+    EXPECT_EQ(l[1], "");
+    EXPECT_EQ(l[2], b8 + "Alumno: ");
+    EXPECT_EQ(l[4], b8 + "Fecha: 14/12/2024");
+    EXPECT_EQ(l[5], b8 + "Hora: 10:30");
+    EXPECT_EQ(l[7], b8 + QString::fromUtf8("Ejercicio N° 1 "));
+    EXPECT_EQ(l[12], "\t%/\\Qic =  1 ");
+    EXPECT_EQ(l[32], "");
+    EXPECT_EQ(l[35], "\tIc (mA)= 1.0467135 mA");
+    EXPECT_EQ(l[38], QString::fromUtf8("\tEc (máx) = 20"));
+    EXPECT_EQ(l[40], "\t%/\\Qic =  s/uso");
+    EXPECT_EQ(l[41], QString::fromUtf8("\tT (ºC) =  s/uso"));
+    EXPECT_EQ(l[47], "\tEin = 0.3535 Volt (r.m.s.)");
+    EXPECT_EQ(l[49], "\tRes = 10 KOhms");
+    EXPECT_EQ(l[52], "\tQIc  = 1.1067 mA");
+    EXPECT_EQ(l[53], "\tERes= 10.4671  Volts");
+    EXPECT_EQ(l[54], "\tCin = 2.4682 mF");
+    EXPECT_EQ(l[55], "\tZin = 32 K");
+    EXPECT_EQ(l[56], "");
+    EXPECT_EQ(l[64], QString::fromUtf8("\tAconsejo continuar con el diseño de Base a Masa "));
+}
+
+TEST(Informe, EmptyBoxLeavesItsLabelAlone) {
+    auto d = ejemplo();
+    d.Text16 = "";
+    const QStringList l = lineas(form17::informe(d, false));
+    EXPECT_EQ(l[50], "\tRb2 (kohm) = ");
+}
+
+TEST(Informe, EnglishSheetHasTheSameLayout) {
+    const QStringList es = lineas(form17::informe(ejemplo(), false));
+    const QStringList en = lineas(form17::informe(ejemplo(), true));
+    ASSERT_EQ(en.size(), es.size());
+    for (int i = 0; i < es.size(); ++i) {
+        // Same indentation on every line, empty lines in the same places.
+        EXPECT_EQ(es[i].isEmpty(), en[i].isEmpty()) << i;
+        EXPECT_EQ(es[i].startsWith('\t'), en[i].startsWith('\t')) << i;
+        EXPECT_EQ(es[i].startsWith(QString(16, ' ')), en[i].startsWith(QString(16, ' '))) << i;
+    }
+    EXPECT_EQ(en[0], QString(16, ' ') + "Report Design : Common Collector");
+    EXPECT_EQ(en[4], QString(8, ' ') + "Date: 14/12/2024");
+    EXPECT_EQ(en[35], "\tIc (mA)= 1.0467135 mA");
+    EXPECT_EQ(en[52], "\tQIc  = 1.1067 mA");
+    EXPECT_EQ(en[55], "\tZin = 32 K");
+}
