@@ -3,6 +3,8 @@
 #include "platform/aplicacion.h"
 #include "platform/locale.h"
 #include "shell/mdiform1.h"
+#include "shell/presentacion.h"
+#include "shell/tira.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
 
@@ -17,6 +19,8 @@ void Main() {
     plat::SetLocaleInfoA(plat::LOCALE_USER_DEFAULT, plat::LOCALE_IMEASURE, QStringLiteral("0"));
     MDIForm1* principal = MDIForm1::instancia();
     principal->MDIForm_Load();
+    construirTira(principal);
+    decorarPanel(principal);
     principal->show();
     principal->MDIForm_Activate();
     principal->setWindowState(principal->windowState() | Qt::WindowMaximized);

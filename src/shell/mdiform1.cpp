@@ -463,12 +463,18 @@ bool MDIForm1::MDIForm_QueryUnload() {
     const int r = plat::MsgBox(plat::L("¿Desea abandonar Velmora?", "¿Do you wish EXIT of Velmora?"),
                                plat::vbYesNo + plat::vbQuestion, windowTitle());
     if (r != plat::vbYes) return false;
+    if (!cerrarHijas()) return false;
+    MDIForm_Unload();
+    return true;
+}
+
+bool MDIForm1::cerrarHijas() {
     // Every child closes in turn; one that cancels stops the whole exit.
     const auto hijas = mdi_->subWindowList();
     for (QMdiSubWindow* sw : hijas) {
-        if (!sw->close()) return false;
+        QPointer<QMdiSubWindow> marco(sw);
+        if (marco && !marco->close()) return false;
     }
-    MDIForm_Unload();
     return true;
 }
 

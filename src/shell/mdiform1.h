@@ -135,6 +135,9 @@ public:
     // Asks the exit question and, on Yes, closes every child window (each
     // may ask to save and cancel). True when the program ended.
     bool MDIForm_QueryUnload();
+    // Closes every child window in turn; false as soon as one refuses (a
+    // designer whose save question was answered with Cancel).
+    bool cerrarHijas();
 
     // ---- Child windows ----
     // Shows a window as the active child of the workspace, in front of the

@@ -1,0 +1,35 @@
+#include "schematic/esquema.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace esquema {
+
+Esquema::Esquema(QWidget* padre) : QWidget(padre) {}
+
+Esquema::Esquema(Dibujo d, QWidget* padre) : QWidget(padre), dibujo_(std::move(d)) {}
+
+void Esquema::setDibujo(Dibujo d) {
+    dibujo_ = std::move(d);
+    update();
+}
+
+void Esquema::setFondo(const QColor& c) {
+    fondo_ = c;
+    update();
+}
+
+QTransform Esquema::transformacion() const { return ajuste(dibujo_, QRectF(rect())); }
+
+QSize Esquema::sizeHint() const {
+    if (dibujo_.tamano.isEmpty()) return QSize(320, 240);
+    return (dibujo_.tamano * 10).toSize();
+}
+
+void Esquema::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (fondo_.alpha() > 0) p.fillRect(rect(), fondo_);
+    pintar(p, dibujo_, QRectF(rect()));
+}
+
+} // namespace esquema

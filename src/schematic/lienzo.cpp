@@ -1,0 +1,435 @@
+#include "schematic/lienzo.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+namespace esquema {
+
+namespace {
+
+constexpr double kPixelesFuente = 100;  // texts are laid out at this size and scaled down
+constexpr double kSeparacion = 0.35;    // gap between a body and its label
+
+QFont fuenteBase() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(static_cast<int>(kPixelesFuente));
+    return f;
+}
+
+QPointF unir(QPointF a, QPointF b, double t) { return a + (b - a) * t; }
+
+} // namespace
+
+Lienzo::Lienzo(QPainter& p) : p_(p) {
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    p_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void Lienzo::setColor(const QColor& c) { color_ = c; }
+void Lienzo::setColorTexto(const QColor& c) { colorTexto_ = c; }
+
+QPen Lienzo::lapiz() const {
+    QPen pen(color_, grosor_);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void Lienzo::anotar(const QString& tipo, const QString& etiqueta, const QRectF& cuerpo, const QRectF& rotulo) {
+    const QRectF todo = rotulo.isEmpty() ? cuerpo : (cuerpo.isNull() ? rotulo : cuerpo.united(rotulo));
+    piezas_.push_back(Pieza{tipo, etiqueta, todo, cuerpo, rotulo});
+}
+
+QRectF Lienzo::rotular(QPointF p, const QString& s, Qt::Alignment alineacion) {
+    // A symbol's label: drawn like a free text but recorded with its symbol.
+    const QRectF r = texto(p, s, alineacion);
+    if (!s.isEmpty()) piezas_.pop_back();
+    return r;
+}
+
+const Pieza* Lienzo::pieza(const QString& etiqueta) const {
+    for (const auto& pz : piezas_)
+        if (pz.etiqueta == etiqueta) return &pz;
+    return nullptr;
+}
+
+QRectF Lienzo::limites() const {
+    QRectF r;
+    for (const auto& pz : piezas_) r = r.isNull() ? pz.limites : r.united(pz.limites);
+    return r;
+}
+
+// ---- wires and text -------------------------------------------------------
+
+void Lienzo::cable(std::initializer_list<QPointF> puntos) { cable(std::vector<QPointF>(puntos)); }
+
+void Lienzo::cable(const std::vector<QPointF>& puntos) {
+    if (puntos.size() < 2) return;
+    p_.save();
+    p_.setPen(lapiz());
+    p_.setBrush(Qt::NoBrush);
+    QPolygonF poli;
+    for (const auto& q : puntos) poli << q;
+    p_.drawPolyline(poli);
+    p_.restore();
+    const double m = grosor_ / 2;
+    for (size_t i = 1; i < puntos.size(); ++i)
+        anotar(QStringLiteral("W"), {}, QRectF(puntos[i - 1], puntos[i]).normalized().adjusted(-m, -m, m, m));
+}
+
+void Lienzo::nodo(QPointF p) {
+    p_.save();
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(color_);
+    p_.drawEllipse(p, 0.28, 0.28);
+    p_.restore();
+    anotar(QStringLiteral("N"), {}, QRectF(p.x() - 0.28, p.y() - 0.28, 0.56, 0.56));
+}
+
+QRectF Lienzo::texto(QPointF p, const QString& s, Qt::Alignment alineacion, double escala) {
+    if (s.isEmpty()) return QRectF(p, QSizeF(0, 0));
+    const QFont f = fuenteBase();
+    const QFontMetricsF fm(f);
+    const QStringList lineas = s.split(QLatin1Char('\n'));
+    double ancho = 0;
+    for (const auto& l : lineas) ancho = std::max(ancho, fm.horizontalAdvance(l));
+    const double alto = fm.height() * lineas.size();
+    // Size in grid units.
+    const double k = tamTexto_ * escala / fm.height();
+    const double w = ancho * k;
+    const double h = alto * k;
+    double x = p.x();
+    double y = p.y();
+    if (alineacion & Qt::AlignHCenter) x -= w / 2;
+    else if (alineacion & Qt::AlignRight) x -= w;
+    if (alineacion & Qt::AlignVCenter) y -= h / 2;
+    else if (alineacion & Qt::AlignBottom) y -= h;
+    const QRectF r(x, y, w, h);
+    p_.save();
+    p_.translate(x, y);
+    p_.scale(k, k);
+    p_.setFont(f);
+    p_.setPen(colorTexto_);
+    int flags = Qt::AlignTop;
+    if (alineacion & Qt::AlignHCenter) flags |= Qt::AlignHCenter;
+    else if (alineacion & Qt::AlignRight) flags |= Qt::AlignRight;
+    else flags |= Qt::AlignLeft;
+    p_.drawText(QRectF(0, 0, ancho + 1, alto + 1), flags, s);
+    p_.restore();
+    anotar(QStringLiteral("TXT"), s, QRectF(), r);
+    return r;
+}
+
+QRectF Lienzo::etiquetaJunto(const QRectF& cuerpo, const QString& etiqueta, Lado lado, bool vertical) {
+    if (etiqueta.isEmpty()) return {};
+    if (lado == Lado::Auto) lado = vertical ? Lado::Derecha : Lado::Arriba;
+    switch (lado) {
+    case Lado::Derecha:
+        return rotular(QPointF(cuerpo.right() + kSeparacion, cuerpo.center().y()), etiqueta,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    case Lado::Izquierda:
+        return rotular(QPointF(cuerpo.left() - kSeparacion, cuerpo.center().y()), etiqueta,
+                       Qt::AlignRight | Qt::AlignVCenter);
+    case Lado::Arriba:
+        return rotular(QPointF(cuerpo.center().x(), cuerpo.top() - kSeparacion * 0.5), etiqueta,
+                       Qt::AlignHCenter | Qt::AlignBottom);
+    case Lado::Abajo:
+    case Lado::Auto:
+        break;
+    }
+    return rotular(QPointF(cuerpo.center().x(), cuerpo.bottom() + kSeparacion * 0.5), etiqueta,
+                   Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// ---- two-terminal symbols -------------------------------------------------
+
+void Lienzo::dosTerminales(const QString& tipo, QPointF a, QPointF b, double largoCuerpo, const QString& etiqueta,
+                           Lado lado, const std::function<void(double largo)>& cuerpo, double anchoCuerpo) {
+    const QLineF eje(a, b);
+    const double largo = eje.length();
+    if (largo <= 0) return;
+    const double lc = std::min(largoCuerpo, largo);
+    const QPointF m = unir(a, b, 0.5);
+    const QPointF ini = unir(a, b, 0.5 - lc / (2 * largo));
+    const QPointF fin = unir(a, b, 0.5 + lc / (2 * largo));
+    p_.save();
+    p_.setPen(lapiz());
+    p_.setBrush(Qt::NoBrush);
+    p_.drawLine(a, ini);
+    p_.drawLine(fin, b);
+    QTransform local;
+    local.translate(m.x(), m.y());
+    local.rotate(-eje.angle());
+    p_.setTransform(local, true);
+    cuerpo(lc);
+    p_.restore();
+    const QRectF cuerpoLocal(-lc / 2, -anchoCuerpo / 2, lc, anchoCuerpo);
+    const QRectF cuerpoMundo = local.mapRect(cuerpoLocal);
+    const bool vertical = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    const QRectF rotulo = etiquetaJunto(cuerpoMundo, etiqueta, lado, vertical);
+    const double g = grosor_ / 2;
+    anotar(tipo, etiqueta, cuerpoMundo.united(QRectF(a, b).normalized().adjusted(-g, -g, g, g)), rotulo);
+}
+
+void Lienzo::resistor(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    dosTerminales(QStringLiteral("R"), a, b, 3.0, etiqueta, lado, [this](double l) {
+        // Zig-zag of six half-waves.
+        QPolygonF z;
+        const int n = 6;
+        z << QPointF(-l / 2, 0);
+        for (int i = 0; i < n; ++i) {
+            const double x = -l / 2 + l * (i + 0.5) / n;
+            z << QPointF(x, (i % 2 == 0) ? -0.55 : 0.55);
+        }
+        z << QPointF(l / 2, 0);
+        p_.drawPolyline(z);
+    }, 1.2);
+}
+
+void Lienzo::preset(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    dosTerminales(QStringLiteral("P"), a, b, 3.0, etiqueta, lado, [this](double l) {
+        QPolygonF z;
+        const int n = 6;
+        z << QPointF(-l / 2, 0);
+        for (int i = 0; i < n; ++i) {
+            const double x = -l / 2 + l * (i + 0.5) / n;
+            z << QPointF(x, (i % 2 == 0) ? -0.55 : 0.55);
+        }
+        z << QPointF(l / 2, 0);
+        p_.drawPolyline(z);
+        // The adjusting arrow across the body.
+        const QPointF desde(-l * 0.38, 1.1);
+        const QPointF hasta(l * 0.38, -1.1);
+        p_.drawLine(desde, hasta);
+        const QLineF flecha(hasta, desde);
+        const QLineF u = flecha.unitVector();
+        const QPointF d(u.dx(), u.dy());
+        const QPointF nrm(-d.y(), d.x());
+        QPolygonF punta;
+        punta << hasta << hasta + d * 0.7 + nrm * 0.3 << hasta + d * 0.7 - nrm * 0.3;
+        p_.setBrush(color_);
+        p_.drawPolygon(punta);
+    }, 2.4);
+}
+
+void Lienzo::capacitor(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    dosTerminales(QStringLiteral("C"), a, b, 0.5, etiqueta, lado, [this](double l) {
+        p_.drawLine(QPointF(-l / 2, -0.9), QPointF(-l / 2, 0.9));
+        p_.drawLine(QPointF(l / 2, -0.9), QPointF(l / 2, 0.9));
+    }, 1.8);
+}
+
+void Lienzo::electrolitico(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    dosTerminales(QStringLiteral("CE"), a, b, 0.6, etiqueta, lado, [this](double l) {
+        // Positive plate straight, negative plate curved.
+        p_.drawLine(QPointF(-l / 2, -0.9), QPointF(-l / 2, 0.9));
+        QPainterPath arco;
+        arco.moveTo(l / 2 + 0.35, -0.9);
+        arco.quadTo(QPointF(l / 2 - 0.15, 0), QPointF(l / 2 + 0.35, 0.9));
+        p_.drawPath(arco);
+        // The plus sign beside the positive plate.
+        const QPointF c(-l / 2 - 0.55, -0.85);
+        QPen fino = lapiz();
+        fino.setWidthF(grosor_ * 0.8);
+        p_.setPen(fino);
+        p_.drawLine(c + QPointF(-0.25, 0), c + QPointF(0.25, 0));
+        p_.drawLine(c + QPointF(0, -0.25), c + QPointF(0, 0.25));
+    }, 2.2);
+}
+
+void Lienzo::diodo(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    dosTerminales(QStringLiteral("D"), a, b, 1.2, etiqueta, lado, [this](double l) {
+        QPolygonF t;
+        t << QPointF(-l / 2, -0.65) << QPointF(l / 2, 0) << QPointF(-l / 2, 0.65);
+        p_.setBrush(color_);
+        p_.drawPolygon(t);
+        p_.drawLine(QPointF(l / 2, -0.65), QPointF(l / 2, 0.65));
+    }, 1.3);
+}
+
+void Lienzo::corriente(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    dosTerminales(QStringLiteral("I"), a, b, 2.0, etiqueta, lado, [this](double l) {
+        const double r = l / 2;
+        p_.drawEllipse(QPointF(0, 0), r, r);
+        p_.drawLine(QPointF(-r * 0.6, 0), QPointF(r * 0.35, 0));
+        QPolygonF punta;
+        punta << QPointF(r * 0.65, 0) << QPointF(r * 0.15, -0.3) << QPointF(r * 0.15, 0.3);
+        p_.setBrush(color_);
+        p_.drawPolygon(punta);
+    }, 2.0);
+}
+
+// ---- transistors ----------------------------------------------------------
+
+PinesTransistor Lienzo::transistor(bool esNpn, QPointF base, const QString& etiqueta, unsigned orientacion) {
+    const double sx = (orientacion & Espejo) ? -1.0 : 1.0;
+    const double sy = (orientacion & Invertido) ? -1.0 : 1.0;
+    auto P = [&](double x, double y) { return QPointF(base.x() + sx * x, base.y() + sy * y); };
+    p_.save();
+    p_.setPen(lapiz());
+    p_.setBrush(Qt::NoBrush);
+    // Envelope.
+    QPen fino = lapiz();
+    fino.setWidthF(grosor_ * 0.8);
+    p_.setPen(fino);
+    p_.drawEllipse(P(2.1, 0), 1.75, 1.75);
+    p_.setPen(lapiz());
+    // Base lead and bar.
+    p_.drawLine(P(0, 0), P(1.3, 0));
+    QPen barra = lapiz();
+    barra.setWidthF(grosor_ * 2.2);
+    barra.setCapStyle(Qt::FlatCap);
+    p_.setPen(barra);
+    p_.drawLine(P(1.3, -1.05), P(1.3, 1.05));
+    p_.setPen(lapiz());
+    // Collector and emitter.
+    p_.drawPolyline(QPolygonF() << P(1.3, -0.5) << P(3, -1.5) << P(3, -3));
+    p_.drawPolyline(QPolygonF() << P(1.3, 0.5) << P(3, 1.5) << P(3, 3));
+    // Emitter arrow: out of the bar for NPN, into it for PNP.
+    const QPointF e0 = P(1.3, 0.5);
+    const QPointF e1 = P(3, 1.5);
+    const QPointF punta = esNpn ? unir(e0, e1, 0.9) : unir(e0, e1, 0.3);
+    const QLineF dir = esNpn ? QLineF(e0, e1).unitVector() : QLineF(e1, e0).unitVector();
+    const QPointF d(dir.dx(), dir.dy());
+    const QPointF n(-d.y(), d.x());
+    QPolygonF flecha;
+    flecha << punta << punta - d * 0.75 + n * 0.35 << punta - d * 0.75 - n * 0.35;
+    p_.setBrush(color_);
+    p_.setPen(fino);
+    p_.drawPolygon(flecha);
+    p_.restore();
+
+    PinesTransistor pines{base, P(3, -3), P(3, 3)};
+    const QRectF r = QRectF(P(0, -3), P(3.85, 3)).normalized().adjusted(-grosor_, -grosor_, grosor_, grosor_);
+    const QRectF t = rotular(P(4.2, 0), etiqueta, (sx > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    anotar(QStringLiteral("Q"), etiqueta, r, etiqueta.isEmpty() ? QRectF() : t);
+    return pines;
+}
+
+PinesTransistor Lienzo::npn(QPointF base, const QString& etiqueta, unsigned orientacion) {
+    return transistor(true, base, etiqueta, orientacion);
+}
+
+PinesTransistor Lienzo::pnp(QPointF base, const QString& etiqueta, unsigned orientacion) {
+    return transistor(false, base, etiqueta, orientacion);
+}
+
+// ---- ground, supplies, loudspeaker, terminals -----------------------------
+
+void Lienzo::masa(QPointF p) {
+    p_.save();
+    p_.setPen(lapiz());
+    p_.drawLine(p, p + QPointF(0, 0.6));
+    p_.drawLine(p + QPointF(-1.0, 0.6), p + QPointF(1.0, 0.6));
+    p_.drawLine(p + QPointF(-0.62, 0.95), p + QPointF(0.62, 0.95));
+    p_.drawLine(p + QPointF(-0.25, 1.3), p + QPointF(0.25, 1.3));
+    p_.restore();
+    anotar(QStringLiteral("GND"), {}, QRectF(p.x() - 1.1, p.y() - 0.1, 2.2, 1.5));
+}
+
+void Lienzo::fuente(QPointF p, const QString& etiqueta, bool arriba) {
+    p_.save();
+    p_.setPen(lapiz());
+    p_.drawLine(p + QPointF(-0.9, 0), p + QPointF(0.9, 0));
+    p_.restore();
+    const QRectF r(p.x() - 1.0, p.y() - 0.1, 2.0, 0.2);
+    const QRectF t = arriba ? rotular(p + QPointF(0, -0.25), etiqueta, Qt::AlignHCenter | Qt::AlignBottom)
+                            : rotular(p + QPointF(0, 0.25), etiqueta, Qt::AlignHCenter | Qt::AlignTop);
+    anotar(QStringLiteral("V"), etiqueta, r, etiqueta.isEmpty() ? QRectF() : t);
+}
+
+PinesAltavoz Lienzo::altavoz(QPointF a, const QString& etiqueta, bool espejo) {
+    const double sx = espejo ? -1.0 : 1.0;
+    auto P = [&](double x, double y) { return QPointF(a.x() + sx * x, a.y() + y); };
+    p_.save();
+    p_.setPen(lapiz());
+    p_.setBrush(Qt::NoBrush);
+    p_.drawLine(P(0, 0), P(0.8, 0));
+    p_.drawLine(P(0, 2), P(0.8, 2));
+    p_.drawPolygon(QPolygonF() << P(0.8, -0.4) << P(1.6, -0.4) << P(1.6, 2.4) << P(0.8, 2.4));
+    p_.drawPolygon(QPolygonF() << P(1.6, -0.4) << P(2.9, -1.5) << P(2.9, 3.5) << P(1.6, 2.4));
+    p_.restore();
+    const QRectF r = QRectF(P(0, -1.5), P(3.0, 3.5)).normalized();
+    const QRectF t = rotular(P(3.3, 1), etiqueta, (espejo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    anotar(QStringLiteral("LS"), etiqueta, r, etiqueta.isEmpty() ? QRectF() : t);
+    return PinesAltavoz{a, P(0, 2)};
+}
+
+void Lienzo::terminal(QPointF p, const QString& etiqueta, Lado lado) {
+    p_.save();
+    QPen pen = lapiz();
+    p_.setPen(pen);
+    p_.setBrush(Qt::white);
+    p_.drawEllipse(p, 0.32, 0.32);
+    p_.restore();
+    const QRectF r(p.x() - 0.4, p.y() - 0.4, 0.8, 0.8);
+    const QRectF t = etiquetaJunto(r, etiqueta, lado == Lado::Auto ? Lado::Izquierda : lado, false);
+    anotar(QStringLiteral("T"), etiqueta, r, t);
+}
+
+// ---- fitting a drawing into a rectangle -----------------------------------
+
+QTransform ajuste(QSizeF tamano, const QRectF& destino, Qt::Alignment alineacion) {
+    QTransform t;
+    if (tamano.width() <= 0 || tamano.height() <= 0 || destino.isEmpty()) return t;
+    const double s = std::min(destino.width() / tamano.width(), destino.height() / tamano.height());
+    const double libreX = destino.width() - tamano.width() * s;
+    const double libreY = destino.height() - tamano.height() * s;
+    double dx = destino.left() + libreX / 2;
+    double dy = destino.top() + libreY / 2;
+    if (alineacion & Qt::AlignLeft) dx = destino.left();
+    else if (alineacion & Qt::AlignRight) dx = destino.left() + libreX;
+    if (alineacion & Qt::AlignTop) dy = destino.top();
+    else if (alineacion & Qt::AlignBottom) dy = destino.top() + libreY;
+    t.translate(dx, dy);
+    t.scale(s, s);
+    return t;
+}
+
+QTransform ajuste(const Dibujo& d, const QRectF& destino, Qt::Alignment alineacion) {
+    QTransform t = ajuste(d.tamano, destino, alineacion);
+    t.translate(-d.origen.x(), -d.origen.y());
+    return t;
+}
+
+Dibujo medir(std::function<void(Lienzo&)> f, double margen, double extraAbajo, double extraArriba) {
+    QImage prueba(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QRectF r;
+    {
+        QPainter p(&prueba);
+        Lienzo l(p);
+        if (f) f(l);
+        r = l.limites();
+    }
+    if (r.isNull()) r = QRectF(0, 0, 1, 1);
+    r.adjust(-margen, -margen - extraArriba, margen, margen + extraAbajo);
+    return Dibujo{r.size(), std::move(f), r.topLeft()};
+}
+
+QTransform pintar(QPainter& p, const Dibujo& d, const QRectF& destino, Qt::Alignment alineacion) {
+    const QTransform t = ajuste(d, destino, alineacion);
+    p.save();
+    p.setTransform(t, true);
+    if (d.dibujar) {
+        Lienzo l(p);
+        d.dibujar(l);
+    }
+    p.restore();
+    return t;
+}
+
+QImage imagen(const Dibujo& d, QSize tamano, const QColor& fondo) {
+    QImage img(tamano, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fondo);
+    QPainter p(&img);
+    pintar(p, d, QRectF(QPointF(0, 0), QSizeF(tamano)));
+    p.end();
+    return img;
+}
+
+} // namespace esquema
