@@ -4,6 +4,7 @@
 #include "shell/inicio.h"
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
+#include "shell/registro.h"
 #include "support/prueba.h"
 
 #include <QCloseEvent>
@@ -46,7 +47,14 @@ TEST_F(Arranque, NoSettingsStartsInSpanishWithTheDecimalPoint) {
     EXPECT_FALSE(IdiomaIngles);
     EXPECT_EQ(shell::ModoPantalla, 1);
     EXPECT_TRUE(m->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(Visible(m->Picture14));
+    // The start-up designer stands in the workspace with the gallery over it;
+    // the designer's activation has hidden the strip again.
+    ASSERT_EQ(m->mdi()->subWindowList().size(), 1);
+    EXPECT_EQ(m->mdi()->subWindowList()[0]->widget(), shell::ventanaPredeterminadaSiExiste("Form2"));
+    QWidget* galeria = shell::ventanaPredeterminadaSiExiste("Form16");
+    ASSERT_NE(galeria, nullptr);
+    EXPECT_FALSE(galeria->isHidden());
+    EXPECT_FALSE(m->Picture14->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(SeparadorDecimalPedido(), ".");
     EXPECT_EQ(SistemaMedidaPedido(), "0");
     EXPECT_TRUE(m->item("mnuLenguaje(1)")->isChecked());
@@ -87,9 +95,9 @@ TEST_F(Arranque, CloseBoxYesStoresTheDefaultLanguageMarksAndEnds) {
     m->pulsar("mnuIng");
     EXPECT_TRUE(IdiomaIngles);
     EXPECT_EQ(m->windowTitle(), "Who doesn't know how to give, doesn't know how to live... ");
-    guion->respuestas = {vbYes};
+    guion->respuestas = {vbYes, vbNo};  // exit, then do not save the start-up design
     m->close();
-    ASSERT_EQ(guion->mensajes.size(), 1u);
+    ASSERT_EQ(guion->mensajes.size(), 2u);
     EXPECT_EQ(guion->mensajes[0].texto, QString::fromUtf8("¿Do you wish EXIT of Velmora?"));
     EXPECT_EQ(guion->mensajes[0].titulo, "Who doesn't know how to give, doesn't know how to live... ");
     EXPECT_EQ(finesPrograma, 1);
@@ -108,8 +116,9 @@ TEST_F(Arranque, DefaultLanguageItemDecidesWhatIsStored) {
     EXPECT_EQ(m->windowTitle(), " El que no sabe dar, no sabe vivir...");
     m->pulsar("mnuLenguaje(0)");  // a second time: the previous default is now English
     EXPECT_TRUE(IdiomaIngles);
-    guion->respuestas = {vbYes};
+    guion->respuestas = {vbYes, vbNo};
     m->close();
+    EXPECT_EQ(finesPrograma, 1);
     EXPECT_EQ(ajuste("fCastIng"), "1");
 }
 
@@ -141,8 +150,7 @@ TEST_F(Arranque, ChildThatCancelsItsCloseStopsTheExit) {
     segunda->cancelar = true;
     m->mdi()->addSubWindow(primera)->show();
     m->mdi()->addSubWindow(segunda)->show();
-    QPointer<QWidget> vivaPrimera(primera);
-    guion->respuestas = {vbYes};
+    guion->respuestas = {vbYes, vbNo};  // exit; the start-up design closes unsaved
     m->close();
     EXPECT_EQ(finesPrograma, 0);
     EXPECT_EQ(ajuste("fCastIng"), "<none>");

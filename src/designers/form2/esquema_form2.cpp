@@ -1,0 +1,47 @@
+#include "designers/form2/esquema_form2.h"
+
+namespace disenos::form2 {
+
+namespace {
+
+void dibujar(esquema::Lienzo& l) {
+    using P = QPointF;
+    using esquema::Lado;
+    // Supply rail, ending at the supply box.
+    l.cable({P(16, 4), P(49, 4)});
+    l.terminal(P(49, 4));
+    l.nodo(P(24, 4));
+    l.nodo(P(35, 4));
+    // Base divider: the preset Rb1 from the rail, Rb2 to ground.
+    l.preset(P(24, 4), P(24, 20));
+    l.cable({P(24, 20), P(24, 22)});
+    l.nodo(P(24, 22));
+    l.resistor(P(24, 22), P(24, 40));
+    l.masa(P(24, 40));
+    // Input: generator terminal and coupling capacitor.
+    l.terminal(P(3, 22));
+    l.electrolitico(P(17, 22), P(5, 22), QStringLiteral("Cin"), Lado::Abajo);
+    l.cable({P(3, 22), P(5, 22)});
+    l.cable({P(17, 22), P(32, 22)});
+    // The transistor with its collector load and emitter resistor.
+    const auto q = l.npn(P(32, 22));
+    l.resistor(P(35, 4), P(35, 16));
+    l.cable({P(35, 16), q.colector});
+    l.cable({q.emisor, P(35, 27)});
+    l.nodo(P(35, 27));
+    l.resistor(P(35, 27), P(35, 40));
+    l.masa(P(35, 40));
+    // Output: coupling capacitor and the external load.
+    l.nodo(P(35, 17));
+    l.cable({P(35, 17), P(43, 17)});
+    l.electrolitico(P(43, 17), P(53, 17), QStringLiteral("Cout"), Lado::Abajo);
+    l.cable({P(53, 17), P(56, 17)});
+    l.resistor(P(56, 17), P(56, 32));
+    l.masa(P(56, 32));
+}
+
+} // namespace
+
+esquema::Dibujo dibujo() { return esquema::Dibujo{QSizeF(64, 46), dibujar}; }
+
+} // namespace disenos::form2

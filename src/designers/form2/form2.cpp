@@ -1,0 +1,925 @@
+#include "designers/form2/form2.h"
+
+#include "designers/form2/calculos.h"
+#include "designers/form2/esquema_form2.h"
+#include "designers/form2/informe.h"
+#include "designers/form2/pistas_form2.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+#include "windows/comun.h"
+#include "windows/form21.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form2> registro("Form2");
+
+// Left column: captions and boxes, one row every 360 twips.
+constexpr int kCaptionLeft = 120, kCaptionWidth = 2160;
+constexpr int kBoxLeft = 2340, kBoxWidth = 960, kBoxHeight = 300;
+constexpr int kFila = 360;
+constexpr int kFilaTransistor = 480;  // first row of the upper frame
+constexpr int kFilaCircuito = 2460;   // first row of the lower frame
+// Centre: the schematic; the balloons stand in a column over its left part.
+constexpr int kEsquemaLeft = 3540, kEsquemaTop = 960, kEsquemaWidth = 7500, kEsquemaHeight = 5580;
+constexpr int kGlobosLeft = 3540, kGlobosWidth = 2520;
+// Right column: the icons.
+constexpr int kIconoLeft = 11160, kIcono = 600;
+// Top row: the variant button places.
+constexpr int kBoton = 375;
+constexpr int kLugar1 = 8940, kLugar2 = 9375, kLugar3 = 9810, kLugar4 = 10245, kBotonTop = 120;
+
+int filaTop(int primera, int n) { return primera + n * kFila; }
+
+QString tr2(const char* es, const char* en) { return plat::L(es, en); }
+
+} // namespace
+
+Form2::Form2() {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("  Emisor Común Realimentado por Corriente"));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    construir();
+    ponerFiltro(QStringLiteral("Emisor Común Realimentado por Corriente (*.RPC)|*.RPC"),
+                QStringLiteral("Common Emitter Feedback Current (*.CEC)|*.CEC"));
+    describirArchivo();
+    describirMarcas();
+    describirTemas();
+    cablearVentana();
+    cargar();
+}
+
+Form2::~Form2() = default;
+
+QPoint Form2::enEsquema(double x, double y) const {
+    const QTransform t = esquema::ajuste(QSizeF(64, 46), QRectF(0, 0, plat::px(kEsquemaWidth), plat::px(kEsquemaHeight)));
+    const QPointF p = t.map(QPointF(x, y));
+    return QPoint(kEsquemaLeft + int(p.x() * plat::kTwipsPorPixel), kEsquemaTop + int(p.y() * plat::kTwipsPorPixel));
+}
+
+void Form2::construir() {
+    // ---- left column: frames, titles and rows ----
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3360, 1890);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2040, 3360, 4440);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120, 3240,
+                         285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral(" Parametros del circuito"), 120, 2100, 3240,
+                          285);
+
+    struct Fila {
+        QLabel** rotulo;
+        const char* nombreRotulo;
+        const char* caption;
+        QLineEdit** caja;
+        const char* nombreCaja;
+        const char* texto;
+    };
+    const Fila transistor[] = {
+        {&Label7, "Label7", " Beta", &Text2, "Text2", "80"},
+        {&Label8, "Label8", " Ec  (max)            ( V )", &Text5, "Text5", "25"},
+        {&Label9, "Label9", " Ic  (max)            ( mA )", &Text6, "Text6", "100"},
+        {&Tipo, "Tipo", "  Si / Ge              (Volt)", &Text7, "Text7", "0.6"},
+    };
+    int n = 0;
+    for (const Fila& f : transistor) {
+        const int top = filaTop(kFilaTransistor, n++);
+        *f.rotulo = nuevoRotulo(this, QString::fromLatin1(f.nombreRotulo), QString::fromUtf8(f.caption), kCaptionLeft,
+                                top + 30, kCaptionWidth, 270);
+        *f.caja = nuevaCaja(this, QString::fromLatin1(f.nombreCaja), QString::fromUtf8(f.texto), kBoxLeft, top,
+                            kBoxWidth, kBoxHeight);
+    }
+    const Fila circuito[] = {
+        {&Label1, "Label1", " Delta QIc        ( *C )", &Text1, "Text1", "10"},
+        {&Label3, "Label3", " T*                   ( *C )", &Text3, "Text3", "75"},
+        {&Label4, "Label4", " /\\Vbe            ( mV )", &Text4, "Text4", "2.5"},
+        {&Label2, "Label2", " Eres             (Volt)", nullptr, nullptr, nullptr},
+        {&Label12, "Label12", " QIc               ( mA )", &Text8, "Text8", "1"},
+        {&Label13, "Label13", " RLw         ( Kohms )", &Text9, "Text9", "10"},
+        {&Label14, "Label14", " S", &Text10, "Text10", "10"},
+        {&Label15, "Label15", " Vg", &Text11, "Text11", "5"},
+        {&Label16, "Label16", " Fo                 ( Hz )", &Text12, "Text12", "20"},
+        {&Label17, "Label17", " Eopp            ( Vpp )", &Text13, "Text13", "1"},
+        {&Label18, "Label18", " Ein             ( V r.m.s. )", &Text14, "Text14", "0.35"},
+    };
+    n = 0;
+    for (const Fila& f : circuito) {
+        const int top = filaTop(kFilaCircuito, n++);
+        *f.rotulo = nuevoRotulo(this, QString::fromLatin1(f.nombreRotulo), QString::fromUtf8(f.caption), kCaptionLeft,
+                                top + 30, kCaptionWidth, 270);
+        if (f.caja) {
+            *f.caja = nuevaCaja(this, QString::fromLatin1(f.nombreCaja), QString::fromUtf8(f.texto), kBoxLeft, top,
+                                kBoxWidth, kBoxHeight);
+        } else {
+            // The ERes result takes the place of a box.
+            Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), kBoxLeft, top, kBoxWidth, kBoxHeight);
+            Voltaje->setFrameShape(QFrame::Panel);
+            Voltaje->setFrameShadow(QFrame::Sunken);
+            Voltaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+
+    // ---- top row ----
+    STA70 = nuevoRotulo(this, QStringLiteral("STA70"), QStringLiteral("   Mueva el Mouse y encontrara ayuda..."),
+                        kEsquemaLeft, 60, 5280, 840);
+    {
+        QPalette p = STA70->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 160));
+        STA70->setPalette(p);
+    }
+    Label22 = nuevoRotulo(this, QStringLiteral("Label22"), QStringLiteral("Botones"), 10680, 180, 1140, 300);
+    Boost = nuevoRotulo(this, QStringLiteral("Boost"), QString(), kLugar1, 540, 2880, 300);
+    Boost->hide();
+
+    // ---- bottom: the explanation panel ----
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), 60, 6600, 9315, 1260);
+    SSPanel1->setFrameShape(QFrame::Panel);
+    SSPanel1->setFrameShadow(QFrame::Raised);
+    SSPanel1->setAutoFillBackground(true);
+    SSPanel1->setMargin(4);
+    ponerPanel(SSPanel1);
+    ponerIndicaciones(STA70);
+
+    construirEsquema();
+    construirGlobos();
+    construirBotones();
+    construirIconos();
+
+    // The chain starts at the first boxes; each step enables the next.
+    for (QLineEdit* c : findChildren<QLineEdit*>())
+        c->setEnabled(c == Text1 || c == Text3 || c == Text4);
+}
+
+void Form2::construirEsquema() {
+    Image1 = new esquema::Esquema(form2::dibujo(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, kEsquemaLeft, kEsquemaTop, kEsquemaWidth, kEsquemaHeight);
+    Image1->lower();
+
+    // Places on the schematic, in its grid.
+    auto colocar = [this](QWidget* w, const QRectF& r) {
+        const QPoint a = enEsquema(r.left(), r.top());
+        const QPoint b = enEsquema(r.right(), r.bottom());
+        plat::moverTw(w, a.x(), a.y(), b.x() - a.x(), b.y() - a.y());
+        w->raise();
+    };
+    auto caja = [&](QLineEdit*& c, const char* nombre, const QString& texto, const QRectF& r) {
+        c = nuevaCaja(this, QString::fromLatin1(nombre), texto, 0, 0, 100, 100);
+        colocar(c, r);
+    };
+    auto rotulo = [&](QLabel*& l, const char* nombre, const QString& texto, const QRectF& r, bool visible) {
+        l = nuevoRotulo(this, QString::fromLatin1(nombre), texto, 0, 0, 100, 100);
+        l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
+        colocar(l, r);
+        l->setVisible(visible);
+    };
+    namespace s = form2::sitio;
+    caja(Text16, "Text16", QString(), s::Text16);
+    caja(Text19, "Text19", QString(), s::Text19);
+    caja(Text17, "Text17", QString(), s::Text17);
+    caja(Text18, "Text18", QString(), s::Text18);
+    caja(Text15, "Text15", QString(), s::Text15);
+    caja(Text21, "Text21", QStringLiteral("  - Es = 20 V"), s::Text21);
+    Text21->hide();
+
+    rotulo(sta4, "sta4", QStringLiteral("Rb1 (Kohm)"), s::sta4, true);
+    rotulo(sta2, "sta2", QStringLiteral("RL (Kohm)"), s::sta2, true);
+    rotulo(sta3, "sta3", QStringLiteral("Rb2 (Kohm)"), s::sta3, true);
+    rotulo(sta1, "sta1", QStringLiteral("Res  (ohms)"), s::sta1, true);
+    rotulo(statu30, "statu30", QString(), s::statu30, false);
+    rotulo(statu24, "statu24", QStringLiteral("ERb1 y Rb1"), s::statu24, false);
+    rotulo(Label20, "Label20", QString(), s::Label20, false);
+    rotulo(ER, "ER", QString(), s::ER, true);
+    rotulo(Label24, "Label24", QString(), s::Label24, false);
+    rotulo(statu25, "statu25", QStringLiteral("Eq"), s::statu25, true);
+    rotulo(statu17, "statu17", QStringLiteral("R'e"), s::statu17, false);
+    rotulo(statu33, "statu33", QString(), s::statu33, false);
+    rotulo(statu35, "statu35", QStringLiteral("Rlw"), s::statu35, true);
+    rotulo(statu18, "statu18", QStringLiteral("Rlac"), s::statu18, false);
+    rotulo(Label10, "Label10", QStringLiteral("Ein"), s::Label10, true);
+    rotulo(statu32, "statu32", QString(), s::statu32, false);
+    rotulo(statu23, "statu23", QStringLiteral("Rint y B x Res y Erb1"), s::statu23, false);
+    rotulo(statu31, "statu31", QString(), s::statu31, false);
+    rotulo(statu22, "statu22", QStringLiteral("Resit base"), s::statu22, false);
+    rotulo(res, "res", QString(), s::res, true);
+    rotulo(VRes, "VRes", QString(), s::VRes, true);
+    rotulo(Text20, "Text20", QString(), s::Text20, true);
+    rotulo(Label19, "Label19", QStringLiteral("Tension negativa de fuente (Ebias)"), s::Label19, false);
+    rotulo(statu71, "statu71", QStringLiteral("Cbp1"), s::statu71, false);
+    rotulo(statu72, "statu72", QStringLiteral("Cbp2"), s::statu72, false);
+    rotulo(statu61, "statu61", QString(), s::statu61, false);
+    rotulo(statu62, "statu62", QString(), s::statu62, false);
+    // Result balloons on the schematic.
+    statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
+    colocar(statu19, s::statu19);
+    statu21 = nuevoGlobo(this, QStringLiteral("statu21"), QStringLiteral("Es"), 0, 0, 100, 100);
+    colocar(statu21, s::statu21);
+    statu19->hide();
+    statu21->hide();
+
+    // The emitter bypass capacitor, drawn over the schematic beside Res.
+    image2 = new Imagen(this, QStringLiteral("image2"), [](QPainter& p, const QRectF& r) {
+        const double u = r.width() / 6.0;  // one grid unit
+        const double x = r.left() + 3 * u;
+        p.setPen(QPen(Qt::black, 1.4));
+        p.drawLine(QPointF(r.left(), r.top() + 0.5 * u), QPointF(x, r.top() + 0.5 * u));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(r.left() + 1, r.top() + 0.5 * u), 2.2, 2.2);
+        pictogramas::capacitorVertical(p, QRectF(x - 1.5 * u, r.top() + 0.5 * u, 3 * u, 13 * u));
+        // Ground.
+        const double y = r.top() + 13.5 * u;
+        p.drawLine(QPointF(x - 1.2 * u, y), QPointF(x + 1.2 * u, y));
+        p.drawLine(QPointF(x - 0.8 * u, y + 0.35 * u), QPointF(x + 0.8 * u, y + 0.35 * u));
+        p.drawLine(QPointF(x - 0.4 * u, y + 0.7 * u), QPointF(x + 0.4 * u, y + 0.7 * u));
+    });
+    colocar(image2, s::image2);
+    image2->hide();
+
+    // The bootstrapping capacitors: Cbp1 from the Rb1 tap, Cbp2 inside.
+    Picture3 = new Imagen(this, QStringLiteral("Picture3"), [](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(QColor(128, 0, 0), 1.4));
+        const double u = r.width() / 7.6;
+        p.drawLine(QPointF(r.left(), r.top() + 4 * u), QPointF(r.left() + 2 * u, r.top() + 4 * u));
+        pictogramas::capacitorVertical(p, QRectF(r.left() + 0.5 * u, r.top() + 4 * u, 3 * u, 7.5 * u));
+        p.drawLine(QPointF(r.left() + 2 * u, r.bottom()), QPointF(r.right(), r.bottom()));
+    });
+    colocar(Picture3, s::Picture3);
+    Picture3->hide();
+    Picture5 = new Imagen(Picture3, QStringLiteral("Picture5"), [](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(QColor(128, 0, 0), 1.4));
+        pictogramas::capacitorVertical(p, r);
+    });
+    Picture5->setGeometry(Picture3->width() / 2, Picture3->height() / 3, Picture3->width() / 2,
+                          Picture3->height() / 2);
+    Picture5->hide();
+    {
+        const QPoint a = enEsquema(33.6, 17.0), b = enEsquema(35.0, 27.0);
+        Line[20] = nuevaLinea(this, QStringLiteral("Line20"), a.x(), a.y(), b.x(), b.y());
+    }
+}
+
+void Form2::construirGlobos() {
+    // Balloon of each row: status[n] beside the box of its row.
+    struct G {
+        int n;
+        int top;
+        int alto;
+        int left;
+        int ancho = kGlobosWidth;
+    };
+    const int c = kFilaCircuito, t = kFilaTransistor;
+    const G g[] = {
+        {1, filaTop(c, 0), 900, kGlobosLeft},   {2, filaTop(c, 1), 600, kGlobosLeft},
+        {3, filaTop(c, 2), 900, kGlobosLeft},   {4, filaTop(c, 3), 600, kGlobosLeft},
+        {5, filaTop(c, 4), 600, kGlobosLeft},   {6, filaTop(c, 3), 1100, kGlobosLeft + kGlobosWidth + 120, 3300},
+        {7, filaTop(c, 5), 600, kGlobosLeft},   {8, filaTop(c, 6), 900, kGlobosLeft},
+        {9, filaTop(c, 7), 900, kGlobosLeft},   {10, filaTop(c, 8), 600, kGlobosLeft},
+        {11, filaTop(c, 9), 900, kGlobosLeft},  {12, filaTop(c, 10), 600, kGlobosLeft},
+        {13, filaTop(t, 0), 900, kGlobosLeft},  {14, filaTop(t, 1), 600, kGlobosLeft},
+        {15, filaTop(t, 2), 600, kGlobosLeft},  {16, filaTop(t, 3), 600, kGlobosLeft},
+    };
+    for (const G& b : g) {
+        status[b.n] = nuevoGlobo(this, QStringLiteral("status%1").arg(b.n), QString(), b.left, b.top - 60,
+                                 b.ancho, b.alto);
+        const int y = b.top + kBoxHeight / 2;
+        Line[b.n] = nuevaLinea(this, QStringLiteral("Line%1").arg(b.n), kBoxLeft + kBoxWidth, y, b.left, y);
+    }
+    status[1]->setText(QStringLiteral(" Para comenzar: \n CLICK aqui..."));
+    // The explanation balloons of the schematic labels.
+    const QPoint re = enEsquema(form2::sitio::statu17.right(), form2::sitio::statu17.center().y());
+    sta5 = nuevoGlobo(this, QStringLiteral("sta5"), QString(), re.x() + 600, re.y() - 300, 2400, 1900);
+    Line[19] = nuevaLinea(this, QStringLiteral("Line19"), re.x(), re.y(), re.x() + 600, re.y());
+    const QPoint rl = enEsquema(form2::sitio::statu18.left(), form2::sitio::statu18.center().y());
+    statu36 = nuevoGlobo(this, QStringLiteral("statu36"), QString(), rl.x() - 3000, rl.y() + 450, 2700, 1000);
+    Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x() - 300, rl.y() + 450);
+    const QPoint ri = enEsquema(form2::sitio::statu23.left(), form2::sitio::statu23.bottom());
+    Label21 = nuevoGlobo(this, QStringLiteral("Label21"), QString(), ri.x(), ri.y() + 60, 1800, 1300);
+    status40 = nuevoRotulo(this, QStringLiteral("status40"), QString(), kGlobosLeft, filaTop(c, 5), 3600, 1200);
+    status40->setAutoFillBackground(true);
+    {
+        QPalette p = status40->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::white);
+        status40->setPalette(p);
+    }
+    status40->hide();
+
+    std::vector<std::pair<QWidget*, QWidget*>> orden;
+    // The order in which the bare window hides them.
+    for (int n : {1, 3, 2, 5, 4}) orden.emplace_back(status[n], Line[n]);
+    for (int n = 6; n <= 16; ++n) orden.emplace_back(status[n], Line[n]);
+    orden.emplace_back(statu36, Line[17]);
+    orden.emplace_back(sta5, Line[19]);
+    orden.emplace_back(Boost, nullptr);
+    orden.emplace_back(Label21, nullptr);
+    ponerGlobos(std::move(orden));
+}
+
+void Form2::construirBotones() {
+    auto boton = [this](const char* nombre, bool presionado, Pintor pintor, int left) {
+        auto* b = new BotonImagen(this, QString::fromLatin1(nombre), presionado, std::move(pintor));
+        plat::moverTw(b, left, kBotonTop, kBoton, kBoton);
+        return b;
+    };
+    Picture2 = boton("Picture2", false, pictogramas::bootstrap, kLugar1);
+    Picture7 = boton("Picture7", true, pictogramas::bootstrap, kLugar1);
+    Picture6 = boton("Picture6", false, pictogramas::desacoplado, kLugar2);
+    Picture1 = boton("Picture1", true, pictogramas::desacoplado, kLugar2);
+    Picture10 = boton("Picture10", true, pictogramas::polarizadoEmisor, kLugar3);
+    Picture11 = boton("Picture11", false, pictogramas::polarizadoEmisor, kLugar3);
+    Picture4 = boton("Picture4", false, pictogramas::parcial, kLugar4);
+    Picture2->hide();
+    Picture7->hide();
+    Picture1->hide();
+    // Picture10 stays visible behind Picture11: the steps read its visibility.
+    Picture11->raise();
+}
+
+void Form2::construirIconos() {
+    auto icono = [this](const char* nombre, Pintor pintor, int top) {
+        auto* w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, kIconoLeft, top, kIcono, kIcono);
+        w->setCursor(Qt::PointingHandCursor);
+        return w;
+    };
+    Image4 = icono("Image4", pictogramas::clonarAlterno, 1020);
+    Image5 = icono("Image5", pictogramas::clonar, 1020);
+    SSCommand3 = icono("SSCommand3", pictogramas::informe, 1740);
+    SSCommand1 = icono("SSCommand1", pictogramas::guia, 2460);
+    Image3 = icono("Image3", pictogramas::calculadora, 3180);
+    Image34 = icono("Image34", pictogramas::ayuda, 3900);
+    Image35 = icono("Image35", pictogramas::ayuda, 3900);
+    Image4->hide();
+    Image34->hide();
+}
+
+// ---------------------------------------------------------------- document
+
+void Form2::describirArchivo() {
+    ponerLineas({
+        lineaCaja(Text1),           lineaCaja(Text2),           lineaCaja(Text3),
+        lineaCaja(Text4),           lineaRotulo(Voltaje),       lineaCaja(Text5),
+        lineaCaja(Text6),           lineaCaja(Text7),           lineaCaja(Text8),
+        lineaCaja(Text9),           lineaCaja(Text10),          lineaCaja(Text11),
+        lineaCaja(Text12),          lineaCaja(Text13),          lineaCaja(Text14),
+        lineaCaja(Text15),          lineaCaja(Text16),          lineaCaja(Text17),
+        lineaCaja(Text18),          lineaCaja(Text19),          lineaRotuloVisible(Text20),
+        lineaCaja(Text21),          lineaRotuloVisible(statu25), lineaRotuloVisible(statu22),
+        lineaRotuloVisible(VRes),   lineaRotuloVisible(ER),     lineaRotuloVisible(res),
+        // The picture value of the bypass capacitor: no reader uses it.
+        lineaOmitida([] { return QStringLiteral("0"); }),
+        lineaRotuloVisible(Label24), lineaRotuloVisible(statu30),
+    });
+}
+
+void Form2::alAbrir() {
+    if (Text20->text().isEmpty()) {
+        SSPanel1->setText(tr2("Circuito de Archivo : Emisor Común", "Archive Circuit : Common Emitter"));
+        image2->hide();
+        Text21->hide();
+    } else {
+        SSPanel1->setText(tr2("Circuito de Archivo : Polarizado por Emisor ", "Archive Circuit : Emmiter polarized"));
+        image2->show();
+    }
+}
+
+// ---------------------------------------------------------------- variants
+
+bool Form2::EsPolarizadoPorEmisor() const { return plat::Visible(Picture10) && !plat::Visible(Picture11); }
+
+bool Form2::EsEmisorDesacoplado() const {
+    return (plat::Visible(Picture1) && !plat::Visible(Picture6)) ||
+           (!plat::Visible(Picture1) && !plat::Visible(Picture6) && !plat::Visible(Picture11) &&
+            plat::Visible(Picture10));
+}
+
+::form2::Variante Form2::variante() const {
+    ::form2::Variante v;
+    v.picture1 = plat::Visible(Picture1);
+    v.picture6 = plat::Visible(Picture6);
+    v.picture10 = plat::Visible(Picture10);
+    v.picture11 = plat::Visible(Picture11);
+    return v;
+}
+
+bool Form2::PolarizacionOfrecida() const { return plat::Visible(Picture11); }
+bool Form2::HayCapacitorDesacople() const { return plat::Visible(image2); }
+bool Form2::HayFuenteNegativa() const { return plat::Visible(Text21); }
+
+// ---------------------------------------------------------------- field markers and topics
+
+void Form2::describirMarcas() {
+    ponerTag(Text1, QStringLiteral("1"));
+    ponerTag(Text2, QStringLiteral("2"));
+    ponerTag(Text3, QStringLiteral("2"));
+    ponerTag(Text4, QStringLiteral("3"));
+    ponerTag(Text8, QStringLiteral("4"));
+    ponerTag(Text9, QStringLiteral("0"));
+    ponerTag(Text15, QStringLiteral("0"));
+    ponerMarcasALimpiar({Text16, Text15, Text8, Text9, Text11, Text12, Text10, Text17, Text18, Text19, Text21, Text13,
+                         Text6, Text7, Text5});
+
+    const QString uno = QStringLiteral("1"), cero = QStringLiteral("0"), dos = QStringLiteral("2");
+    auto marcar = [](PasoCaja& p, const CambioMarcas& click, const CambioMarcas& entrar, const CambioMarcas& salir) {
+        p.marcasClick = click;
+        p.marcasEntrar = entrar;
+        p.marcasSalir = salir;
+    };
+    auto derecho = [](PasoCaja& p, bool marca, const char* antes = "", const char* despues = "") {
+        p.derechoMarca = marca;
+        p.derechoAyuda = true;
+        p.derechoAntes = QString::fromLatin1(antes);
+        p.derechoDespues = QString::fromLatin1(despues);
+    };
+    const CambioMarcas nada;
+    auto propia = [](const QString& v, std::vector<QWidget*> l = {}) {
+        CambioMarcas m;
+        m.propia = v;
+        m.limpiar = std::move(l);
+        return m;
+    };
+    CambioMarcas todasY1;
+    todasY1.todas = true;
+    todasY1.propia = uno;
+    CambioMarcas todas;
+    todas.todas = true;
+
+    marcar(paso(Text1), propia(cero), propia(uno), nada);
+    derecho(paso(Text1), true);
+    marcar(paso(Text3), propia(cero), propia(dos, {Text1}), nada);
+    derecho(paso(Text3), true, "", "Form22");
+    marcar(paso(Text4), propia(cero), propia(dos, {Text3}), nada);
+    derecho(paso(Text4), true);
+    marcar(paso(Text8), propia(uno, {Text15, Text9, Text11, Text12, Text10, Text17}), nada, propia(cero));
+    derecho(paso(Text8), true);
+    marcar(paso(Text9), propia(uno, {Text15, Text8, Text11, Text12, Text10, Text17}), propia(uno), propia(cero));
+    derecho(paso(Text9), false);
+    {
+        const auto m = propia(uno, {Text15, Text8, Text9, Text11, Text12, Text17, Text13});
+        marcar(paso(Text10), m, m, propia(cero));
+        derecho(paso(Text10), false);
+    }
+    marcar(paso(Text11), propia(uno, {Text15, Text8, Text9, Text12, Text10, Text17}), propia(uno, {Text10}),
+           propia(cero));
+    derecho(paso(Text11), false);
+    {
+        const auto m = propia(uno, {Text15, Text8, Text9, Text11, Text10, Text17});
+        marcar(paso(Text12), m, m, nada);
+        derecho(paso(Text12), false);
+    }
+    {
+        const auto m = propia(uno, {Text15, Text8, Text9, Text11, Text12, Text10, Text17});
+        marcar(paso(Text13), m, m, nada);
+        derecho(paso(Text13), false);
+    }
+    (void)paso(Text14);  // no markers, no right-button action
+    marcar(paso(Text15), propia(uno, {Text8, Text9, Text11, Text10, Text17}), nada, propia(cero));
+    derecho(paso(Text15), true, "", "Form14");
+    marcar(paso(Text16), todasY1, todasY1, nada);
+    derecho(paso(Text16), true);
+    marcar(paso(Text17), propia(uno, {Text15, Text8, Text9, Text11, Text10}), propia(uno, {Text11}), propia(cero));
+    derecho(paso(Text17), true, "", "Form14");
+
+    std::vector<QWidget*> lista2{Text15, Text8, Text9, Text11, Text12, Text10, Text17, Text13, Text16};
+    {
+        const auto m = propia(uno, lista2);
+        marcar(paso(Text2), m, m, nada);
+        derecho(paso(Text2), true);
+    }
+    std::vector<QWidget*> lista5 = lista2;
+    lista5.push_back(Text2);
+    {
+        const auto m = propia(uno, lista5);
+        marcar(paso(Text5), m, m, nada);
+        derecho(paso(Text5), true);
+    }
+    std::vector<QWidget*> lista6 = lista5;
+    lista6.push_back(Text5);
+    {
+        const auto m = propia(uno, lista6);
+        marcar(paso(Text6), m, m, nada);
+        derecho(paso(Text6), true);
+    }
+    std::vector<QWidget*> lista7 = lista6;
+    lista7.push_back(Text6);
+    {
+        const auto m = propia(uno, lista7);
+        marcar(paso(Text7), m, m, nada);
+        derecho(paso(Text7), true);
+    }
+    std::vector<QWidget*> lista18{Text15, Text8, Text9, Text11, Text12, Text10, Text17,
+                                  Text13, Text16, Text2, Text5, Text6, Text7};
+    {
+        const auto m = propia(uno, lista18);
+        marcar(paso(Text18), m, m, nada);
+        derecho(paso(Text18), false, "Form14");
+    }
+    std::vector<QWidget*> lista19 = lista18;
+    lista19.push_back(Text18);
+    {
+        const auto m = propia(uno, lista19);
+        marcar(paso(Text19), m, m, nada);
+        derecho(paso(Text19), false, "Form14");
+    }
+    marcar(paso(Text21), todas, todas, nada);
+    derecho(paso(Text21), true);
+}
+
+void Form2::describirTemas() {
+    namespace p = form2::pistas;
+    auto conCapacitor = [this] { return HayCapacitorDesacople(); };
+    auto sinCapacitor = [this] { return !HayCapacitorDesacople(); };
+    auto conNegativa = [this] { return HayFuenteNegativa(); };
+    auto sinNegativa = [this] { return !HayFuenteNegativa(); };
+    const QString temperaturaIngles = QStringLiteral(" Temperatura...");
+    ponerTemas({
+        {Text1, {}, QStringLiteral(" Delta QIc..."), p::deltaQIc(), p::deltaQIcIngles(), {}},
+        {Text3, conCapacitor, QStringLiteral(" Temperatura..."), p::temperatura(), p::temperaturaIngles(),
+         temperaturaIngles},
+        {Text3, sinCapacitor, QStringLiteral(" Temperatura"), p::temperatura(), p::temperaturaIngles(),
+         temperaturaIngles},
+        {Text4, {}, QStringLiteral(" Delta Vbe..."), p::deltaVbe(), p::deltaVbeIngles(), {}},
+        {Text8, {}, QStringLiteral(" QIc..."), p::qic(), {}, {}},
+        {Text15, conNegativa, QStringLiteral(" Res"), p::resPolarizado(), {}, {}},
+        {Text15, sinNegativa, QStringLiteral(" Res.."), p::res(), {}, {}},
+        {Text9, {}, QStringLiteral(" RLw.."), p::rlw(), {}, {}},
+        {Text10, {}, QStringLiteral(" S.."), p::estabilidad(), {}, {}},
+        {Text11, conNegativa, QStringLiteral("...Vg"), p::vgPolarizado(), {}, {}},
+        {Text11, sinNegativa, QStringLiteral(" Vg.."), p::vg(), {}, {}},
+        {Text17, conNegativa, QStringLiteral("RL.."), p::rlPolarizado(), {}, {}},
+        {Text17, sinNegativa, QStringLiteral(" más sobre RL.."), p::rl(), {}, {}},
+        {Text12, {}, QStringLiteral(" fo..."), p::fo(), {}, {}},
+        {Text13, {}, QStringLiteral(" Eopp..."), p::eopp(), {}, {}},
+        {Text16, {}, QStringLiteral("Es..."), p::es(), {}, {}},
+        {Text21, {}, QStringLiteral("-Es..."), p::esNegativa(), {}, {}},
+        {Text2, {}, QStringLiteral("Beta..."), p::beta(), p::betaDeAyudaInglesa(), {}},
+        {Text5, {}, QStringLiteral("Ec(max)"), p::ecMax(), {}, {}},
+        {Text6, {}, QStringLiteral("Ic(max)"), p::icMax(), {}, {}},
+        {Text7, {}, QStringLiteral("Si/Ge"), p::siGe(), {}, {}},
+        {Text18, {}, QStringLiteral("Rb2"), p::rb2(), {}, {}},
+        {Text19, {}, QStringLiteral("Rb1"), p::rb1(), {}, {}},
+    });
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form2::Form_Load() {
+    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    status[1]->hide();
+    statu17->hide();
+    statu18->hide();
+    if (plat::IdiomaIngles) {
+        Label6->setText(QStringLiteral("Transistor Parameters"));
+        Label11->setText(QStringLiteral("Circuit Parameters"));
+        status[1]->setText(QStringLiteral(" Beginning with CLICK here...."));
+    } else {
+        Label11->setText(QStringLiteral("Parámetros del Circuito"));
+        Label6->setText(QStringLiteral("Parámetros del transistor"));
+        status[1]->setText(QStringLiteral(" Para comenzar: \n CLICK aqui..."));
+    }
+}
+
+void Form2::alActivar() {
+    status[1]->show();
+    Line[1]->show();
+    if (plat::IdiomaIngles) {
+        Label22->setText(QStringLiteral("Bottons"));
+        Label6->setText(QStringLiteral("Transistor Parameters"));
+        Label11->setText(QStringLiteral("Circuit Parameters"));
+        status[1]->setText(QStringLiteral(" Beginning with CLICK here...."));
+    } else {
+        Label22->setText(QStringLiteral("Botones"));
+        Label11->setText(QStringLiteral("Parámetros del Circuito"));
+        Label6->setText(QStringLiteral("Parámetros del transistor"));
+        status[1]->setText(QStringLiteral(" Para comenzar: \n CLICK aqui...\nDerecho del Mouse da Ayuda"));
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form2::cablearVentana() {
+    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
+    ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
+    ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
+    ev.on(Label10).MouseMove = [this](int, int, double, double) { Label10_MouseMove(); };
+    ev.on(STA70).Click = [this] { STA70_Click(); };
+
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image3).MouseMove = [this](int, int, double, double) { explicar(" Calculadora", " Calculator"); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image35).MouseMove = [this](int, int, double, double) {
+        explicar(" Click para recibir ayuda ...", " Click and Help");
+    };
+    ev.on(Image5).Click = [this] { Image5_Click(); };
+    ev.on(Image5).MouseMove = [this](int, int, double, double) {
+        explicar("Abrir un nuevo circuito...", "Clon Circuit");
+    };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand1).MouseMove = [this](int, int, double, double) {
+        explicar("Puede abrir los archivos de texto que ud. desee y editarlos. Para ello haga click aqui. "
+                 "Minimizando el circuito que este diseñando, tiene acceso a todos ellos...",
+                 "You can open the text files that you want and to publish them. For you makes it here click. "
+                 "Minimizing the circuit that this designing, you has access to all them...");
+    };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    ev.on(SSCommand3).MouseMove = [this](int, int, double, double) {
+        explicar(" Elaborar informe : Le permite tomar los datos del circuito y guardarlos a través del Editor de "
+                 "Textos",
+                 " Make Report");
+    };
+
+    ev.on(Picture6).Click = [this] { Picture6_Click(); };
+    ev.on(Picture6).LostFocus = [this] { Picture6_LostFocus(); };
+    ev.on(Picture6).MouseMove = [this](int, int, double, double) { rotuloVariante("Desacoplado", "Bypass"); };
+    ev.on(Picture1).Click = [this] { Picture1_Click(); };
+    ev.on(Picture1).LostFocus = [this] { Picture1_LostFocus(); };
+    ev.on(Picture1).MouseMove = [this](int, int, double, double) { rotuloVariante("Desacoplado", "Bypass"); };
+    ev.on(Picture11).Click = [this] { Picture11_Click(); };
+    ev.on(Picture11).MouseMove = [this](int, int, double, double) {
+        rotuloVariante("Polarizado p/emisor", "Polarized by Emitter");
+    };
+    ev.on(Picture10).Click = [this] { Picture10_Click(); };
+    ev.on(Picture10).MouseMove = [this](int, int, double, double) {
+        rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter", false);
+    };
+    ev.on(Picture2).Click = [this] { Picture2_Click(); };
+    ev.on(Picture2).MouseMove = [this](int, int, double, double) {
+        rotuloVariante("Boots...", "Boots...");
+        for (int n = 5; n <= 9; ++n) status[n]->hide();
+    };
+    ev.on(Picture2).KeyPress = [this](int&) { status[13]->hide(); };
+    ev.on(Picture7).Click = [this] { Picture7_Click(); };
+    ev.on(Picture7).MouseMove = [this](int, int, double, double) { rotuloVariante("Boots...", "Boots..."); };
+    ev.on(Picture4).Click = [this] { Picture4_Click(); };
+    ev.on(Picture4).MouseMove = [this](int, int, double, double) {
+        rotuloVariante("Parcialmente desacoplado", "Parcial Bypass");
+    };
+
+    ev.on(statu17).MouseMove = [this](int, int, double, double) { statu17_MouseMove(); };
+    ev.on(statu18).MouseMove = [this](int, int, double, double) { statu18_MouseMove(); };
+    ev.on(statu23).MouseMove = [this](int, int, double, double) { statu23_MouseMove(); };
+    ev.on(status[2]).MouseMove = [this](int, int, double, double) {
+        status[2]->show();
+        Line[2]->show();
+    };
+}
+
+void Form2::rotuloVariante(const QString& es, const QString& en, bool mostrar) {
+    Boost->setText(plat::L(es, en));
+    if (mostrar) {
+        Boost->show();
+        Boost->raise();
+    }
+}
+
+void Form2::Image1_MouseDown(int Button, int Shift) {
+    auto* m = shell::MDIForm1::instancia();
+    auto emergente = [m](const char* nombre) {
+        if (QMenu* menu = m->menu(QString::fromLatin1(nombre))) menu->popup(QCursor::pos());
+    };
+    if (Button == plat::vbRightButton) {
+        if (Shift == plat::vbCtrlMask) emergente("mnuOp");
+        else if (Shift == plat::vbShiftMask) emergente("mnuCirc");
+        else mostrarAyudaGeneral();
+    } else if (Button == plat::vbLeftButton) {
+        emergente("mnuArchivo");
+    }
+}
+
+void Form2::Image1_MouseMove() {
+    for (QWidget* w : {static_cast<QWidget*>(status[2]), static_cast<QWidget*>(status[13]),
+                       static_cast<QWidget*>(status[16]), static_cast<QWidget*>(statu36), static_cast<QWidget*>(sta5),
+                       static_cast<QWidget*>(Label21), Line[2], Line[13], Line[16], Line[17],
+                       static_cast<QWidget*>(Boost)})
+        w->hide();
+}
+
+void Form2::image2_MouseMove() {
+    if (plat::IdiomaIngles) {
+        SSPanel1->setText(QStringLiteral("  The signal of A.C. is absorbed by this  capacitor, (Bypass) in consequence "
+                                         "the voltage gain in  the circuit will depend exclusively on the "
+                                         "relationship: Vg = Rlac/r´e") +
+                          QChar(10) + QStringLiteral("RLac = Rl // RLw and r´e = 25 mV/QIc"));
+        return;
+    }
+    SSPanel1->setText(QStringLiteral(" La señal de alterna es absorbida por este capacitor de desacople, (Bypass) en "
+                                     "consecuencia la ganancia en tensión el circuito dependera exclusivamente de la "
+                                     "relación: Vg = Rlac/r´e ") +
+                      QChar(10) + QStringLiteral("Siendo RLac = Rl // RLw y r´e = 25 mV/QIc"));
+    STA70->setText(QStringLiteral("r´e es la resistencia interna entre la juntura Base-Emisor y depende de la tensión "
+                                  "de shockley (25 mv) y la corriente de reposo (QIc)"));
+}
+
+void Form2::Label10_MouseMove() { Boost->hide(); }
+
+void Form2::Image3_Click() { mostrarCalculadora(); }
+
+void Form2::Image35_Click() { mostrarAyudaGeneral(); }
+
+namespace {
+const char* const kTituloEs = "  Emisor Común Realimentado por Corriente";
+const char* const kTituloEn = "  Common Emitter, Feedback for Current";
+} // namespace
+
+void Form2::Image5_Click() {
+    if (!plat::Visible(Image5)) return;
+    Image4->show();
+    Image5->hide();
+    QWidget* nueva = abrirDisenador(QStringLiteral("Form2"), QString::fromUtf8(kTituloEs), QString::fromUtf8(kTituloEn));
+    if (auto* f = qobject_cast<Form2*>(nueva)) {
+        f->Image4->show();
+        f->Image5->hide();
+    }
+}
+
+void Form2::Image4_Click() {
+    if (!plat::Visible(Image4)) return;
+    Image5->show();
+    Image4->hide();
+    abrirDisenador(QStringLiteral("Form2"), QString::fromUtf8(kTituloEs), QString::fromUtf8(kTituloEn));
+}
+
+void Form2::Picture6_Click() {
+    abrirDisenador(QStringLiteral("desaco"), QStringLiteral("  Emisor Común Realimentado por Corriente, Desacoplado"),
+                   QStringLiteral("  Common Emitter, Feedback for Current, Bypass"));
+}
+
+void Form2::Picture6_LostFocus() {
+    Text1->setEnabled(true);
+    ev.SetFocus(Text1);
+}
+
+void Form2::Picture4_Click() {
+    abrirDisenador(QStringLiteral("ParcDesac"),
+                   QStringLiteral("  Emisor Común Realimentado por Corriente, Parcialmente Desacoplado"),
+                   QStringLiteral("  Common Emitter, Feedback for Current, Parcial Bypass"));
+}
+
+void Form2::Picture11_Click() {
+    rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter");
+    image2->show();
+    Text21->show();
+    Picture11->hide();
+    Picture10->show();
+    Picture6->hide();
+    Picture1->hide();
+    plat::MsgBox(tr2("El programa asignara la condicion DESACOPLADO..", "The program assigned the condition  BYPASS.."),
+                 plat::vbOKOnly, tr2("ATENCIÓN !!", "ATTENTION !!"));
+    Text1->setEnabled(true);
+    ev.SetFocus(Text1);
+    Text11->setText(QStringLiteral("55"));
+}
+
+void Form2::Picture10_Click() {
+    Picture10->hide();
+    Picture11->show();
+}
+
+void Form2::Picture1_Click() {
+    if (plat::Visible(Picture1)) {
+        Text1->setEnabled(true);
+        // The move runs now, while the button still holds the focus: its
+        // leave handler takes the bypass capacitor away.
+        ev.SetFocusAhora(Text1);
+        STA70->setText(tr2(" Pulsando DESACOPLADO, obtendra mas ganancia..", "Pressing Bypass, you will obtain more gain.."));
+    }
+    Picture6->show();
+    Picture1->hide();
+    Picture10->hide();
+    Picture11->hide();
+}
+
+void Form2::Picture1_LostFocus() {
+    image2->hide();
+    Text1->setEnabled(true);
+    ev.SetFocus(Text1);
+}
+
+void Form2::Picture2_Click() {
+    rotuloVariante("Bootstrapping", "Bootstrapping");
+    Line[20]->show();
+    // The capacitor whose reactance at fo is a tenth of half of Rb1.
+    const double fo = plat::Val(Text12->text());
+    const auto texto = ::form2::TextoCbp2(fo, plat::Val(Text19->text()));
+    if (!texto) {
+        plat::MsgBox(tr2("Para calcular los capacitores de bootstrapping, fo y Rb1 deben ser mayores que cero.",
+                         "To work out the bootstrapping capacitors, fo and Rb1 must be greater than zero."),
+                     plat::vbOKOnly, tr2("Error de datos", "Error of data"));
+        Line[20]->hide();
+        enfocarParaCorregir(fo > 0 ? Text19 : Text12);
+        return;
+    }
+    statu72->setText(*texto);
+    image2->hide();
+    Picture7->show();
+    Picture2->hide();
+    for (QWidget* w : {static_cast<QWidget*>(statu61), Picture3, Picture5, static_cast<QWidget*>(statu62),
+                       static_cast<QWidget*>(statu72), static_cast<QWidget*>(statu71)})
+        w->show();
+    for (QWidget* w : {static_cast<QWidget*>(sta1), static_cast<QWidget*>(statu32), static_cast<QWidget*>(statu31)})
+        w->hide();
+    for (int n = 5; n <= 9; ++n) status[n]->hide();
+    auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+    f->show();
+    f->Image1->setVisible(true);
+    f->ponerTamanoTw(14475, 9285);
+    f->SSCommand1->setVisible(true);
+    f->SSCommand1->setText(QStringLiteral("Mas información"));
+    f->Text22->setText(ventanas::Form21::TextoBootstrap());
+}
+
+void Form2::Picture7_Click() {
+    rotuloVariante("Bootstrapping", "Bootstrapping");
+    Picture2->show();
+    Picture7->hide();
+    for (QWidget* w : {static_cast<QWidget*>(statu61), Picture3, Line[20], Picture5, static_cast<QWidget*>(statu62),
+                       static_cast<QWidget*>(statu72), static_cast<QWidget*>(statu71)})
+        w->hide();
+    statu32->show();
+    statu31->show();
+    ventanas::descargar<ventanas::Form21>();
+}
+
+void Form2::SSCommand1_Click() {
+    if (plat::IdiomaIngles) abrirGuia(QStringLiteral("Feedback Current.Lab"), QStringLiteral("frmEdito3"));
+    else
+        abrirGuia(HayCapacitorDesacople() ? QStringLiteral("polemisor.Lab") : QStringLiteral("guia1.Lab"),
+                  QStringLiteral("frmEdito1"));
+}
+
+void Form2::SSCommand3_Click() { abrirInforme(true); }
+
+void Form2::Informe() {
+    ::form2::DatosInforme d;
+    d.ingles = plat::IdiomaIngles;
+    d.image2 = HayCapacitorDesacople();
+    d.text21Visible = HayFuenteNegativa();
+    d.fecha = ::form2::FechaActual();
+    d.hora = ::form2::HoraActual();
+    d.text1 = Text1->text();
+    d.text3 = Text3->text();
+    d.text4 = Text4->text();
+    d.text8 = Text8->text();
+    d.text15 = Text15->text();
+    d.text9 = Text9->text();
+    d.text10 = Text10->text();
+    d.text11 = Text11->text();
+    d.text17 = Text17->text();
+    d.text12 = Text12->text();
+    d.text13 = Text13->text();
+    d.text16 = Text16->text();
+    d.text2 = Text2->text();
+    d.text6 = Text6->text();
+    d.text7 = Text7->text();
+    d.text18 = Text18->text();
+    d.text19 = Text19->text();
+    d.text21 = Text21->text();
+    d.label24 = Label24->text();
+    d.vres = VRes->text();
+    d.er = ER->text();
+    d.statu25 = statu25->text();
+    d.corrienteObtenida = Ic.toDouble();
+    ponerInforme(::form2::Informe(d));
+}
+
+void Form2::statu17_MouseMove() {
+    status[5]->hide();
+    Line[5]->hide();
+    mostrarGlobo(sta5, Line[19],
+                 QStringLiteral(" La resistencia de juntura   Base-Emisor, R'e se          obtiene de dividir la          "
+                                "tensión de juntura,            tensión Shockley, y la       corriente de reposo Qic:       "
+                                "R'e= 25 mV/Qic"),
+                 QStringLiteral("The resistance of Base-Emitter juncture, R'e is obtained of dividing the juncture "
+                                "voltage,  Shockley voltage, and the quiescent current  Qic: R'e = 25 mV/Qic"));
+    if (plat::Visible(Picture2)) {
+        sta5->hide();
+        Line[19]->hide();
+    }
+}
+
+void Form2::statu18_MouseMove() {
+    mostrarGlobo(statu36, Line[17],
+                 QStringLiteral("Rlac es el valor de la resistencia de carga a la corriente alterna, resultado del "
+                                "paralelo de RL y RLw"),
+                 QStringLiteral("Rlac is the value from the load resistance to the alternating current, result of "
+                                "the parallel one of RL and RLw"));
+}
+
+void Form2::statu23_MouseMove() {
+    mostrarGlobo(Label21, nullptr,
+                 QStringLiteral("  Resistencia que       encontraria el            generador de           señales, "
+                                "sin estar         Rb1"),
+                 QStringLiteral("Resistance that would find the generator of signs, without Rb1 being"));
+}
+
+} // namespace disenos

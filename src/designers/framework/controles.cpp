@@ -1,0 +1,330 @@
+#include "designers/framework/controles.h"
+
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cmath>
+
+namespace disenos {
+
+namespace {
+
+class Flecha : public QWidget {
+public:
+    Flecha(QWidget* padre, QPointF a, QPointF b) : QWidget(padre) {
+        const QRectF caja = QRectF(a, b).normalized().adjusted(-4, -4, 4, 4);
+        setGeometry(caja.toAlignedRect());
+        a_ = a - geometry().topLeft();
+        b_ = b - geometry().topLeft();
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(a_, b_);
+        // Arrow head at the balloon's end.
+        const QPointF d = b_ - a_;
+        const double largo = std::hypot(d.x(), d.y());
+        if (largo < 1) return;
+        const QPointF u = d / largo;
+        const QPointF n(-u.y(), u.x());
+        QPolygonF cabeza{b_, b_ - u * 6 + n * 3, b_ - u * 6 - n * 3};
+        p.setBrush(Qt::black);
+        p.drawPolygon(cabeza);
+    }
+
+private:
+    QPointF a_, b_;
+};
+
+// Balloons grow to the height their text needs whenever they are shown.
+class AjusteGlobo : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ShowToParent) ajustarGlobo(static_cast<QLabel*>(o));
+        return false;
+    }
+};
+
+class Rectangulo : public QWidget {
+public:
+    explicit Rectangulo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+QLineEdit* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                     int height) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    c->setText(texto);
+    c->setContextMenuPolicy(Qt::PreventContextMenu);
+    c->setFrame(true);
+    c->setTextMargins(1, 0, 1, 0);
+    plat::moverTw(c, left, top, width, height);
+    return c;
+}
+
+QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                    int height) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setText(texto);
+    plat::moverTw(l, left, top, width, height);
+    return l;
+}
+
+void ajustarGlobo(QLabel* globo) {
+    const int alto = globo->heightForWidth(globo->width());
+    if (alto > globo->height()) globo->resize(globo->width(), alto);
+}
+
+QLabel* nuevoGlobo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                   int height) {
+    QLabel* l = nuevoRotulo(padre, nombre, texto, left, top, width, height);
+    l->setFrameShape(QFrame::Box);
+    l->setLineWidth(1);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, kColorGlobo);
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    l->setMargin(2);
+    l->hide();
+    l->installEventFilter(new AjusteGlobo(l));
+    return l;
+}
+
+QLabel* nuevoTitulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                    int height) {
+    QLabel* l = nuevoRotulo(padre, nombre, texto, left, top, width, height);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QWidget* nuevaLinea(QWidget* padre, const QString& nombre, int x1, int y1, int x2, int y2) {
+    auto* f = new Flecha(padre, QPointF(plat::px(x1), plat::px(y1)), QPointF(plat::px(x2), plat::px(y2)));
+    f->setObjectName(nombre);
+    f->hide();
+    return f;
+}
+
+QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, int width, int height) {
+    auto* r = new Rectangulo(padre);
+    r->setObjectName(nombre);
+    plat::moverTw(r, left, top, width, height);
+    r->lower();
+    return r;
+}
+
+BotonImagen::BotonImagen(QWidget* padre, const QString& nombre, bool presionado, Pintor pintor)
+    : QPushButton(padre), presionado_(presionado), pintor_(std::move(pintor)) {
+    setObjectName(nombre);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void BotonImagen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.fillRect(rect(), presionado_ ? QColor(200, 200, 200) : QColor(225, 225, 225));
+    // Raised: light top-left edge; pressed: dark top-left edge.
+    const QColor claro(255, 255, 255), oscuro(110, 110, 110);
+    p.setPen(presionado_ ? oscuro : claro);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(presionado_ ? claro : oscuro);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    QRectF dentro = r.adjusted(3, 3, -3, -3);
+    if (presionado_) dentro.translate(1, 1);
+    if (pintor_) pintor_(p, dentro);
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(2, 2, -2, -2));
+    }
+}
+
+Imagen::Imagen(QWidget* padre, const QString& nombre, Pintor pintor) : QWidget(padre), pintor_(std::move(pintor)) {
+    setObjectName(nombre);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Imagen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (pintor_) pintor_(p, QRectF(rect()));
+}
+
+namespace pictogramas {
+
+namespace {
+void marcoIcono(QPainter& p, const QRectF& r, const QColor& fondo) {
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(fondo);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+}
+} // namespace
+
+void clonar(QPainter& p, const QRectF& r) {
+    marcoIcono(p, r, QColor(235, 245, 255));
+    const double w = r.width(), h = r.height();
+    p.setPen(QPen(QColor(0, 0, 128), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.left() + w * 0.18, r.top() + h * 0.18, w * 0.45, h * 0.5));
+    p.setBrush(QColor(255, 255, 200));
+    p.drawRect(QRectF(r.left() + w * 0.38, r.top() + h * 0.34, w * 0.45, h * 0.5));
+}
+
+void clonarAlterno(QPainter& p, const QRectF& r) {
+    marcoIcono(p, r, QColor(255, 245, 225));
+    const double w = r.width(), h = r.height();
+    p.setPen(QPen(QColor(128, 0, 0), 1.2));
+    p.setBrush(QColor(255, 255, 200));
+    p.drawRect(QRectF(r.left() + w * 0.18, r.top() + h * 0.18, w * 0.45, h * 0.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.left() + w * 0.38, r.top() + h * 0.34, w * 0.45, h * 0.5));
+}
+
+void informe(QPainter& p, const QRectF& r) {
+    marcoIcono(p, r, QColor(240, 255, 240));
+    const double w = r.width(), h = r.height();
+    const QRectF hoja(r.left() + w * 0.25, r.top() + h * 0.15, w * 0.5, h * 0.7);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(hoja);
+    for (int i = 1; i <= 4; ++i) {
+        const double y = hoja.top() + hoja.height() * i / 5.0;
+        p.drawLine(QPointF(hoja.left() + 3, y), QPointF(hoja.right() - 3, y));
+    }
+    // The writing hand's pen.
+    p.setPen(QPen(QColor(0, 90, 0), 2));
+    p.drawLine(QPointF(hoja.right() - 2, hoja.bottom() - 2), QPointF(r.right() - w * 0.08, hoja.top() + h * 0.2));
+}
+
+void guia(QPainter& p, const QRectF& r) {
+    marcoIcono(p, r, QColor(255, 250, 230));
+    const double w = r.width(), h = r.height();
+    p.setPen(QPen(QColor(90, 50, 0), 1.2));
+    p.setBrush(QColor(250, 230, 180));
+    const QPointF c(r.center().x(), r.top() + h * 0.25);
+    p.drawPolygon(QPolygonF{QPointF(r.left() + w * 0.15, r.top() + h * 0.3), c, c + QPointF(0, h * 0.5),
+                            QPointF(r.left() + w * 0.15, r.top() + h * 0.8)});
+    p.drawPolygon(QPolygonF{QPointF(r.right() - w * 0.15, r.top() + h * 0.3), c, c + QPointF(0, h * 0.5),
+                            QPointF(r.right() - w * 0.15, r.top() + h * 0.8)});
+}
+
+void calculadora(QPainter& p, const QRectF& r) {
+    marcoIcono(p, r, QColor(235, 235, 235));
+    const double w = r.width(), h = r.height();
+    const QRectF cuerpo(r.left() + w * 0.22, r.top() + h * 0.12, w * 0.56, h * 0.76);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(60, 60, 70));
+    p.drawRoundedRect(cuerpo, 2, 2);
+    p.setBrush(QColor(180, 220, 180));
+    p.drawRect(QRectF(cuerpo.left() + 2, cuerpo.top() + 2, cuerpo.width() - 4, cuerpo.height() * 0.22));
+    p.setBrush(Qt::white);
+    for (int f = 0; f < 3; ++f)
+        for (int c = 0; c < 3; ++c) {
+            const double bw = (cuerpo.width() - 8) / 3, bh = cuerpo.height() * 0.16;
+            p.drawRect(QRectF(cuerpo.left() + 2 + c * (bw + 2), cuerpo.top() + cuerpo.height() * 0.32 + f * (bh + 2),
+                              bw, bh));
+        }
+}
+
+void ayuda(QPainter& p, const QRectF& r) {
+    marcoIcono(p, r, QColor(230, 240, 255));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(int(r.height() * 0.6));
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 160));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+}
+
+void bootstrap(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(Qt::black, 1.2));
+    const double cx = r.center().x(), w = r.width(), h = r.height();
+    // Two plates with a looped arrow.
+    p.drawLine(QPointF(cx - w * 0.3, r.top() + h * 0.45), QPointF(cx + w * 0.3, r.top() + h * 0.45));
+    p.drawLine(QPointF(cx - w * 0.3, r.top() + h * 0.6), QPointF(cx + w * 0.3, r.top() + h * 0.6));
+    p.drawLine(QPointF(cx, r.top() + h * 0.1), QPointF(cx, r.top() + h * 0.45));
+    p.drawLine(QPointF(cx, r.top() + h * 0.6), QPointF(cx, r.bottom() - h * 0.1));
+}
+
+void desacoplado(QPainter& p, const QRectF& r) {
+    capacitorVertical(p, r);
+}
+
+void polarizadoEmisor(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(Qt::black, 1.2));
+    const double cx = r.center().x(), w = r.width(), h = r.height();
+    p.drawLine(QPointF(cx, r.top() + h * 0.1), QPointF(cx, r.top() + h * 0.6));
+    p.drawLine(QPointF(cx - w * 0.3, r.top() + h * 0.6), QPointF(cx + w * 0.3, r.top() + h * 0.6));
+    QFont f = p.font();
+    f.setPixelSize(int(h * 0.35));
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(r.left(), r.top() + h * 0.6, w, h * 0.4), Qt::AlignCenter, QStringLiteral("-E"));
+}
+
+void parcial(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(Qt::black, 1.2));
+    const double cx = r.center().x(), w = r.width(), h = r.height();
+    // A resistor in series with a bypassed one.
+    p.drawRect(QRectF(cx - w * 0.4, r.top() + h * 0.1, w * 0.2, h * 0.35));
+    p.drawRect(QRectF(cx - w * 0.4, r.top() + h * 0.55, w * 0.2, h * 0.35));
+    p.drawLine(QPointF(cx + w * 0.05, r.top() + h * 0.68), QPointF(cx + w * 0.4, r.top() + h * 0.68));
+    p.drawLine(QPointF(cx + w * 0.05, r.top() + h * 0.78), QPointF(cx + w * 0.4, r.top() + h * 0.78));
+}
+
+void capacitorVertical(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(Qt::black, 1.4));
+    const double cx = r.center().x(), w = r.width(), h = r.height();
+    const double y1 = r.top() + h * 0.42, y2 = r.top() + h * 0.56;
+    p.drawLine(QPointF(cx, r.top()), QPointF(cx, y1));
+    p.drawLine(QPointF(cx - w * 0.35, y1), QPointF(cx + w * 0.35, y1));
+    QPainterPath curva;
+    curva.moveTo(cx - w * 0.35, y2 + h * 0.05);
+    curva.quadTo(cx, y2 - h * 0.04, cx + w * 0.35, y2 + h * 0.05);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curva);
+    p.drawLine(QPointF(cx, y2), QPointF(cx, r.bottom()));
+    QFont f = p.font();
+    f.setPixelSize(std::max(8, int(h * 0.16)));
+    p.setFont(f);
+    p.drawText(QRectF(cx - w * 0.5, y1 - h * 0.2, w * 0.3, h * 0.18), Qt::AlignCenter, QStringLiteral("+"));
+}
+
+} // namespace pictogramas
+
+} // namespace disenos

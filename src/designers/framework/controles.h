@@ -1,0 +1,92 @@
+#pragma once
+// The controls every designer window is built from, placed in twips: input
+// boxes, captions, result labels, help balloons with their arrow lines,
+// frames, the small two-state picture buttons and the toolbar icons.
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace disenos {
+
+// The pale yellow of the help balloons.
+inline const QColor kColorGlobo{255, 255, 128};
+
+// An input box: plain, one line, no context menu (the right button is help).
+QLineEdit* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                     int height = 300);
+
+// A caption or result label (plain text, words wrap, transparent).
+QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                    int height);
+
+// A help balloon: pale yellow, single border, hidden.
+QLabel* nuevoGlobo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                   int height);
+
+// Makes a balloon tall enough for its text (never shorter than designed).
+void ajustarGlobo(QLabel* globo);
+
+// A frame title: white text on dark blue.
+QLabel* nuevoTitulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                    int height);
+
+// An arrow line from (x1, y1) to (x2, y2), in twips of the parent; hidden.
+QWidget* nuevaLinea(QWidget* padre, const QString& nombre, int x1, int y1, int x2, int y2);
+
+// A rectangle frame (a shape control) drawn behind the controls it groups.
+QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, int width, int height);
+
+// How a picture button or icon looks: it paints its face into the rectangle.
+using Pintor = std::function<void(QPainter&, const QRectF&)>;
+
+// A small picture button (raised or pressed face) that takes the keyboard
+// focus when clicked.
+class BotonImagen : public QPushButton {
+    Q_OBJECT
+public:
+    BotonImagen(QWidget* padre, const QString& nombre, bool presionado, Pintor pintor);
+    bool presionado() const { return presionado_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool presionado_;
+    Pintor pintor_;
+};
+
+// A picture that does not take the focus (toolbar icons, drawings on the
+// schematic).
+class Imagen : public QWidget {
+    Q_OBJECT
+public:
+    Imagen(QWidget* padre, const QString& nombre, Pintor pintor);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Pintor pintor_;
+};
+
+// Pictograms of the toolbar icons and variant buttons, drawn here.
+namespace pictogramas {
+void clonar(QPainter& p, const QRectF& r);
+void clonarAlterno(QPainter& p, const QRectF& r);
+void informe(QPainter& p, const QRectF& r);
+void guia(QPainter& p, const QRectF& r);
+void calculadora(QPainter& p, const QRectF& r);
+void ayuda(QPainter& p, const QRectF& r);
+void bootstrap(QPainter& p, const QRectF& r);
+void desacoplado(QPainter& p, const QRectF& r);
+void polarizadoEmisor(QPainter& p, const QRectF& r);
+void parcial(QPainter& p, const QRectF& r);
+// An electrolytic capacitor standing on its lower lead (the emitter bypass).
+void capacitorVertical(QPainter& p, const QRectF& r);
+} // namespace pictogramas
+
+} // namespace disenos

@@ -1,0 +1,624 @@
+#include "designers/framework/disenador.h"
+
+#include "editors/informes.h"
+#include "platform/ansi.h"
+#include "platform/aplicacion.h"
+#include "platform/commondialog.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+#include "platform/twips.h"
+#include "shell/mdiform1.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+#include "windows/comun.h"
+#include "windows/form21.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace disenos {
+
+namespace {
+
+// The flags of the classic save and open dialogs (overwrite prompt, hide
+// read-only, keep the current folder, explorer style, long names ...).
+constexpr int kFlagsGuardar = 0x28440E;
+constexpr int kFlagsAbrir = 0x285C0C;
+
+QString limpiarValor(QString v) {
+    v.replace(QChar(13), QChar(32));
+    return v;
+}
+
+void ponerTexto(QWidget* w, const QString& s) {
+    if (auto* c = qobject_cast<QLineEdit*>(w)) c->setText(s);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
+}
+
+QString textoDe(const QWidget* w) {
+    if (auto* c = qobject_cast<const QLineEdit*>(w)) return c->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    return QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- file text
+
+QString textoDeLineas(const std::vector<LineaArchivo>& lineas) {
+    QString s;
+    for (const auto& l : lineas) {
+        const QString v = l.tipo == LineaArchivo::Omitida ? (l.escrito ? l.escrito() : QString()) : textoDe(l.control);
+        s += plat::lineaCRLF(limpiarValor(v));
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- messages
+
+void Mensaje::mostrar() const { plat::MsgBox(plat::L(es, en), estilo, plat::L(tituloEs, tituloEn)); }
+
+Mensaje vacioA() {
+    return {QStringLiteral("Debe colocar una cifra..."), QStringLiteral(" Place a number..."), QStringLiteral("Error"),
+            QStringLiteral("Error"), plat::vbExclamation};
+}
+Mensaje vacioB() {
+    return {QStringLiteral("Debe colocar una cifra"), QStringLiteral("It should place a value"),
+            QStringLiteral("Error de datos"), QStringLiteral("Error of data"), 0};
+}
+Mensaje vacioBCifra() {
+    return {QStringLiteral("Debe colocar una cifra"), QStringLiteral("It should place a figure"),
+            QStringLiteral("Error de datos"), QStringLiteral("Error of data"), 0};
+}
+Mensaje vacioC() {
+    return {QString(), QString(), QStringLiteral("Error de datos"), QStringLiteral("Error of date"), 0};
+}
+
+// ---------------------------------------------------------------- the window
+
+Disenador::Disenador(QWidget* padre) : QWidget(padre) {
+    // Construction: the four fields start clear.
+    CierreCancelado_ = false;
+    OperCancelo_ = false;
+    NombreArchivo_.clear();
+    modificado_ = false;
+    setAttribute(Qt::WA_DeleteOnClose);
+    ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
+}
+
+Disenador::~Disenador() {
+    // Unloaded directly (not through its frame): the empty frame goes too.
+    if (auto* sw = subventana()) {
+        sw->hide();
+        sw->deleteLater();
+    }
+}
+
+void Disenador::cargar() {
+    // Mouse moves over a label or a picture belong to it, not to the bare
+    // window underneath (whose own mouse move hides the balloons).
+    for (QLabel* l : findChildren<QLabel*>()) (void)ev.on(l);
+    for (Imagen* i : findChildren<Imagen*>()) (void)ev.on(i);
+    Form_Load();
+}
+
+QMdiSubWindow* Disenador::subventana() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void Disenador::setVisible(bool visible) {
+    if (visible && !parentWidget() && !metiendo_) {
+        metiendo_ = true;
+        auto* principal = shell::MDIForm1::instancia();
+        const QSize tam = size();
+        QMdiSubWindow* sw = principal->mdi()->addSubWindow(this);
+        sw->setAttribute(Qt::WA_DeleteOnClose);
+        if (!conectadoArea_) {
+            conectadoArea_ = true;
+            connect(principal->mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+                if (w && w == subventana()) ev.ejecutar([this] { Form_Activate(); });
+            });
+        }
+        QWidget::setVisible(true);
+        sw->resize(sw->sizeHint().expandedTo(tam));
+        sw->show();
+        principal->mdi()->setActiveSubWindow(sw);
+        metiendo_ = false;
+        return;
+    }
+    QWidget::setVisible(visible);
+    if (metiendo_) return;
+    if (auto* sw = subventana()) {
+        if (visible) sw->show();
+        else sw->hide();
+    }
+}
+
+void Disenador::cerrarVentana() {
+    if (auto* sw = subventana()) sw->close();
+    else close();
+}
+
+void Disenador::ocultarBarrasPrincipal() {
+    if (auto* m = shell::MDIForm1::siExiste()) {
+        if (m->SSPanel1) m->SSPanel1->hide();
+        if (m->Picture14) m->Picture14->hide();
+    }
+}
+
+void Disenador::Form_Activate() {
+    ventanas::descargar<ventanas::Form21>();
+    ocultarBarrasPrincipal();
+    if (ocultaGaleria_)
+        if (QWidget* g = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"))) g->hide();
+    alActivar();
+}
+
+void Disenador::paintEvent(QPaintEvent* e) {
+    ocultarBarrasPrincipal();
+    QWidget::paintEvent(e);
+}
+
+void Disenador::changeEvent(QEvent* e) {
+    // A window outside the workspace is activated as a top-level window.
+    if (e->type() == QEvent::ActivationChange && !subventana() && isActiveWindow())
+        ev.ejecutar([this] { Form_Activate(); });
+    QWidget::changeEvent(e);
+}
+
+void Disenador::Form_MouseMove() {
+    ocultarGlobos();
+    alMoverSobreVentana();
+}
+
+void Disenador::closeEvent(QCloseEvent* e) {
+    if (!Form_Unload()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (auto* sw = subventana()) sw->deleteLater();
+}
+
+bool Disenador::Form_Unload() {
+    if (!OperCancelo_ && !GuardarSiCambio()) CierreCancelado_ = true;
+    if (CierreCancelado_) {
+        CierreCancelado_ = false;
+        return false;
+    }
+    alDescargar();
+    if (QWidget* c = variante_ == Variante::Primera
+                         ? shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))
+                         : nullptr) {
+        c->hide();
+        c->deleteLater();
+    }
+    return true;
+}
+
+bool Disenador::GuardarSiCambio() {
+    if (!NombreArchivo_.isEmpty()) {
+        if (!modificado_) return true;
+        if (PreguntarGuardar()) return Guardar();
+        return !CierreCancelado_;
+    }
+    // Never saved, changed or not.
+    if (PreguntarGuardar()) return CDL_GuardarDatos() && Guardar();
+    return !CierreCancelado_;
+}
+
+bool Disenador::PreguntarGuardar() {
+    const QString texto = plat::L(QStringLiteral("El presente archivo ha cambiado. ") + QStringLiteral("¿Desea guardar los cambios?"),
+                                  QStringLiteral("The present file has changed. ") +
+                                      QStringLiteral("does you want to keep the changes?"));
+    const int r = plat::MsgBox(texto, plat::vbYesNoCancel + plat::vbInformation, plat::TituloPrograma());
+    if (r == plat::vbYes) return true;
+    if (r == plat::vbNo) return false;
+    CierreCancelado_ = true;
+    return false;
+}
+
+// ---------------------------------------------------------------- document
+
+QString Disenador::MiFiltro() const { return plat::L(filtroEs_, filtroEn_); }
+
+QString Disenador::Datos() const { return textoDeLineas(lineas_); }
+
+plat::CommonDialog& Disenador::dialogo(const QString& titulo, int flags) const {
+    plat::CommonDialog& cd = shell::MDIForm1::instancia()->CommonDialog1;
+    cd.DialogTitle = titulo;
+    cd.Filter = MiFiltro();
+    // Empty: the folder last used in this run, else the user's documents
+    // (the program's own folder is not writable once installed).
+    cd.InitDir.clear();
+    cd.Flags = flags;
+    return cd;
+}
+
+bool Disenador::CDL_GuardarDatos() {
+    plat::CommonDialog& cd = dialogo(shell::TituloGuardarCircuito(), kFlagsGuardar);
+    if (!cd.ShowSave()) return false;
+    NombreArchivo_ = cd.FileName;
+    return true;
+}
+
+void Disenador::CDL_AbrirDatos() {
+    plat::CommonDialog& cd = dialogo(shell::TituloAbrirCircuito(), kFlagsAbrir);
+    const bool elegido = cd.ShowOpen();
+    const QString titulo = cd.FileTitle;
+    if (!elegido || titulo.size() < 4) {
+        OperCancelo_ = true;
+        cerrarVentana();
+        return;
+    }
+    NombreArchivo_ = cd.FileName;
+    // The file title less its last four characters: a three-letter extension
+    // goes with its dot, a four-letter one leaves the dot.
+    setWindowTitle(titulo.left(titulo.size() - 4));
+    OperCancelo_ = false;
+    Abrir();
+}
+
+bool Disenador::Guardar() {
+    if (NombreArchivo_.isEmpty()) return false;
+    QString motivo;
+    if (!plat::escribirArchivoAnsi(NombreArchivo_, Datos() + QStringLiteral("\r\n"), &motivo)) {
+        const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
+        avisoArchivo(QStringLiteral("No se pudo guardar el diseño en el archivo\n%1\n%2").arg(nombre, motivo),
+                     QStringLiteral("The design could not be saved to the file\n%1\n%2").arg(nombre, motivo));
+        return false;
+    }
+    modificado_ = false;
+    return true;
+}
+
+void Disenador::avisoArchivo(const QString& es, const QString& en) {
+    plat::MsgBox(plat::L(es, en), plat::vbExclamation, plat::L("Archivo", "File"));
+}
+
+Disenador::Lectura Disenador::leer(QString* motivo, int* leidas) {
+    *leidas = 0;
+    const auto texto = plat::leerArchivoAnsi(NombreArchivo_, motivo);
+    if (!texto) return Lectura::NoAbierta;
+    plat::LectorLineas lector(*texto);
+    for (const auto& l : lineas_) {
+        QString s;
+        if (!lector.leer(s)) return Lectura::Incompleta;
+        ++*leidas;
+        switch (l.tipo) {
+        case LineaArchivo::Omitida: break;
+        case LineaArchivo::RotuloVisible:
+            if (l.top >= 0 || l.left >= 0)
+                l.control->move(l.left >= 0 ? plat::px(l.left) : l.control->x(),
+                                l.top >= 0 ? plat::px(l.top) : l.control->y());
+            l.control->show();
+            ponerTexto(l.control, s);
+            break;
+        case LineaArchivo::CajaTardia:
+            l.control->setEnabled(false);
+            l.control->show();
+            ponerTexto(l.control, s);
+            break;
+        default: ponerTexto(l.control, s); break;
+        }
+    }
+    return Lectura::Completa;
+}
+
+void Disenador::Abrir() {
+    QString motivo;
+    int leidas = 0;
+    const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
+    switch (leer(&motivo, &leidas)) {
+    case Lectura::NoAbierta:
+        avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, motivo),
+                     QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, motivo));
+        OperCancelo_ = true;
+        cerrarVentana();
+        return;
+    case Lectura::Incompleta:
+        // The values read stay; the design counts as never saved, so that a
+        // later save cannot overwrite the file with a half-read design.
+        avisoArchivo(QStringLiteral("El archivo\n%1\nestá incompleto: tiene %2 de las %3 líneas de este circuito. "
+                                    "Se muestran los valores leídos; guarde el diseño con otro nombre.")
+                         .arg(nombre)
+                         .arg(leidas)
+                         .arg(lineas_.size()),
+                     QStringLiteral("The file\n%1\nis incomplete: it holds %2 of the %3 lines of this circuit. "
+                                    "The values read are shown; save the design under another name.")
+                         .arg(nombre)
+                         .arg(leidas)
+                         .arg(lineas_.size()));
+        NombreArchivo_.clear();
+        modificado_ = true;
+        return;
+    case Lectura::Completa: break;
+    }
+    alAbrir();
+    modificado_ = false;
+}
+
+// ---------------------------------------------------------------- markers
+
+QString Disenador::Tag(const QWidget* w) { return w ? w->property("Tag").toString() : QString(); }
+
+void Disenador::ponerTag(QWidget* w, const QString& valor) {
+    if (w) w->setProperty("Tag", valor);
+}
+
+bool Disenador::marcada(const QWidget* w) {
+    const QString t = Tag(w).trimmed();
+    if (t.isEmpty()) return false;
+    return plat::Val(t) == 1.0;
+}
+
+void Disenador::LimpiarMarcas() {
+    for (QWidget* w : marcasALimpiar_) ponerTag(w, QStringLiteral("0"));
+}
+
+const Disenador::Tema* Disenador::temaMarcado() const {
+    for (const auto& t : temas_) {
+        if (!marcada(t.caja)) continue;
+        if (t.cuando && !t.cuando()) continue;
+        return &t;
+    }
+    return nullptr;
+}
+
+void Disenador::AyudaCampo() {
+    auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+    f->show();
+    if (variante_ == Variante::Primera) f->setWindowTitle(QStringLiteral(" Ayuda"));
+    if (plat::IdiomaIngles) {
+        if (variante_ == Variante::Primera) f->Label1->setVisible(true);
+        f->Text22->setVisible(false);
+        AyudaCampoIngles();
+        return;
+    }
+    f->Text22->setVisible(true);
+    f->Label1->setVisible(false);
+    if (const Tema* t = temaMarcado()) {
+        f->SSCommand1->setText(t->clave);
+        f->Text22->setText(t->pista);
+    }
+    f->Text23->setVisible(false);
+}
+
+void Disenador::AyudaCampoIngles() {
+    auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+    if (variante_ == Variante::Segunda) {
+        // The window's own English page; the topic button keeps its caption.
+        f->Label1->setVisible(false);
+        f->Text23->setVisible(true);
+        return;
+    }
+    if (const Tema* t = temaMarcado()) {
+        f->SSCommand1->setText(t->claveIngles.isEmpty() ? t->clave : t->claveIngles);
+        f->Label1->setText(t->pistaIngles.isEmpty() ? t->pista : t->pistaIngles);
+    }
+    f->Text23->setVisible(false);
+}
+
+// ---------------------------------------------------------------- panel, line, balloons
+
+void Disenador::ponerPanel(QLabel* panel, int abiertoTw, int cerradoTw) {
+    panel_ = panel;
+    panelAbierto_ = abiertoTw;
+    panelCerrado_ = cerradoTw;
+    ev.on(panel).Click = [this] { SSPanel1_Click(); };
+}
+
+void Disenador::RestaurarAyuda() {
+    if (panel_ && plat::tw(panel_->width()) == panelCerrado_) panel_->setText(plat::L("Ayuda", "Help"));
+}
+
+void Disenador::SSPanel1_Click() {
+    if (!panel_) return;
+    if (plat::tw(panel_->width()) == panelAbierto_) {
+        panel_->resize(plat::px(panelCerrado_), panel_->height());
+        panel_->setText(plat::L("Ayuda", "Help"));
+    } else {
+        panel_->resize(plat::px(panelAbierto_), panel_->height());
+    }
+}
+
+void Disenador::STA70_Click() {
+    if (indicaciones_) indicaciones_->setVisible(indicaciones_->isHidden());
+}
+
+void Disenador::explicar(const QString& es, const QString& en) {
+    if (panel_) panel_->setText(plat::L(es, en));
+}
+
+void Disenador::indicar(const QString& es, const QString& en) {
+    if (indicaciones_) indicaciones_->setText(plat::L(es, en));
+}
+
+void Disenador::ocultarGlobos() {
+    for (auto& [globo, linea] : globos_) {
+        if (globo) globo->hide();
+        if (linea) linea->hide();
+    }
+}
+
+void Disenador::mostrarGlobo(QLabel* globo, QWidget* linea, const QString& es, const QString& en) {
+    if (globo) {
+        globo->setText(plat::L(es, en));
+        ajustarGlobo(globo);
+        globo->show();
+        globo->raise();
+    }
+    if (linea) {
+        linea->show();
+        linea->raise();
+    }
+}
+
+// ---------------------------------------------------------------- step cards
+
+PasoCaja& Disenador::paso(QLineEdit* caja) {
+    auto it = pasos_.find(caja);
+    if (it != pasos_.end()) return it->second;
+    PasoCaja& p = pasos_[caja];
+    p.caja = caja;
+    cablear(p);
+    return p;
+}
+
+void Disenador::cablear(PasoCaja& p) {
+    QLineEdit* c = p.caja;
+    auto& m = ev.on(c);
+    m.KeyPress = [this, c](int& k) { teclaCaja(pasos_.at(c), k); };
+    m.LostFocus = [this, c] { salirCaja(pasos_.at(c)); };
+    m.GotFocus = [this, c] {
+        PasoCaja& q = pasos_.at(c);
+        aplicarMarcas(q.marcasEntrar, c);
+        if (q.alEntrar) q.alEntrar();
+    };
+    m.Click = [this, c] {
+        PasoCaja& q = pasos_.at(c);
+        aplicarMarcas(q.marcasClick, c);
+        if (q.alClick) q.alClick();
+    };
+    m.MouseMove = [this, c](int, int, double, double) {
+        PasoCaja& q = pasos_.at(c);
+        if (q.alPasarRaton) q.alPasarRaton();
+    };
+    m.MouseDown = [this, c](int Button, int, double, double) { derechoCaja(pasos_.at(c), Button); };
+}
+
+void Disenador::aplicarMarcas(const CambioMarcas& m, QWidget* propia) {
+    if (m.todas) LimpiarMarcas();
+    for (QWidget* w : m.limpiar) ponerTag(w, QStringLiteral("0"));
+    if (m.propia) ponerTag(propia, *m.propia);
+}
+
+void Disenador::teclaCaja(PasoCaja& p, int& KeyAscii) {
+    shell::FiltroTeclaNumerica(KeyAscii);
+    setModificado(true);
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        if (p.vacioEnter && p.caja->text().isEmpty()) {
+            p.vacioEnter->mostrar();
+            ev.SetFocus(p.caja);
+            return;
+        }
+        if (p.enter) p.enter();
+    } else if (KeyAscii == 27) {
+        if (!p.escDefecto && !p.esc) return;
+        KeyAscii = 0;
+        if (p.escDefecto) p.caja->setText(*p.escDefecto);
+        if (p.esc) p.esc();
+    }
+}
+
+void Disenador::salirCaja(PasoCaja& p) {
+    aplicarMarcas(p.marcasSalir, p.caja);
+    if (p.antesDeSalir) p.antesDeSalir();
+    if (p.vacioSalir && p.caja->text().isEmpty()) {
+        p.vacioSalir->mostrar();
+        QWidget* destino = p.focoSiVacio;
+        if (!destino || !plat::Enabled(destino) || !plat::Visible(destino)) destino = p.caja;
+        ev.SetFocus(destino);
+        return;
+    }
+    if (p.minimo || p.maximo) {
+        double v = plat::Val(p.caja->text());
+        shell::ValorPrueba = v;
+        if ((p.minimo && v < *p.minimo) || (p.maximo && v > *p.maximo)) v = p.reemplazo;
+        shell::ValorPrueba = v;
+        p.caja->setText(p.formato ? p.formato(v) : plat::Texto(v));
+    }
+    if (p.alSalir) p.alSalir();
+}
+
+void Disenador::derechoCaja(PasoCaja& p, int Button) {
+    if (Button != plat::vbRightButton) return;
+    if (p.derechoLimpia) LimpiarMarcas();
+    if (p.derechoMarca) ponerTag(p.caja, QStringLiteral("1"));
+    if (!p.derechoAntes.isEmpty())
+        if (QWidget* w = shell::ventanaPredeterminada(p.derechoAntes)) w->show();
+    if (p.derechoAyuda) AyudaCampo();
+    if (!p.derechoDespues.isEmpty())
+        if (QWidget* w = shell::ventanaPredeterminada(p.derechoDespues)) w->show();
+}
+
+void Disenador::enfocarParaCorregir(QWidget* w) {
+    if (!w) return;
+    w->setEnabled(true);
+    if (w->isHidden()) w->show();
+    ev.SetFocus(w);
+}
+
+// ---------------------------------------------------------------- icons
+
+void Disenador::OrdenarVentanas(Orden para) {
+    auto* m = shell::MDIForm1::instancia();
+    for (const char* nombre : {"mnuCas", "mnuHoriz", "mnuVert"}) {
+        QAction* a = m->item(QString::fromLatin1(nombre));
+        if (a && a->isChecked()) {
+            m->pulsar(QString::fromLatin1(nombre));
+            return;
+        }
+    }
+    const QString nombre = para == Orden::Guia ? QStringLiteral("mnuCas") : QStringLiteral("mnuVert");
+    m->pulsar(nombre);
+    if (QAction* a = m->item(nombre)) a->setChecked(true);
+}
+
+QWidget* Disenador::abrirDisenador(const QString& clase, const QString& captionEs, const QString& captionEn) {
+    QWidget* w = shell::crearVentana(clase);
+    if (!w) return nullptr;
+    w->show();
+    w->setWindowTitle(plat::L(captionEs, captionEn));
+    return w;
+}
+
+void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
+    OrdenarVentanas(Orden::Guia);
+    // The guide as it is named in the data folder, whatever the case.
+    const QString ruta = plat::BuscarSinMayusculas(plat::CarpetaPrograma(), archivo);
+    shell::ArchivoEditor = QFileInfo::exists(ruta) ? QFileInfo(ruta).fileName() : archivo;
+    if (QWidget* w = shell::crearVentana(claseEditor)) w->show();
+    if (QWidget* d = shell::ventanaPredeterminada(claseEditor))
+        d->setWindowState(d->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void Disenador::abrirInforme(bool preguntar) {
+    OrdenarVentanas(Orden::Informe);
+    editores::EditorInformes* editor = editores::EditorInformesActual();
+    if (!editor) return;
+    if (!editor->InformeEnUso) {
+        editor->Show();
+        editor->WindowState(0);
+        Informe();
+        return;
+    }
+    if (!preguntar) {
+        editor->Show();
+        return;
+    }
+    const int r = plat::MsgBox(
+        plat::L("Si Acepta, lo escrito por ud. se perdera, (los datos del circuito no se pierden)",
+                " Acept, delete edit date, Cancel return... "),
+        plat::vbOKCancel + plat::vbInformation, plat::L(" Cuidado!!!", "Warning !!!!"));
+    editor->Show();
+    if (r == plat::vbOK) Informe();
+}
+
+void Disenador::abrirInforme() { abrirInforme(variante_ == Variante::Primera); }
+
+void Disenador::ponerInforme(const QString& hoja) {
+    if (editores::EditorInformes* editor = editores::EditorInformesActual()) editor->txtEdit->setPlainText(hoja);
+}
+
+void Disenador::mostrarCalculadora() {
+    if (QWidget* c = shell::ventanaPredeterminada(QStringLiteral("Calculator"))) c->show();
+}
+
+void Disenador::mostrarAyudaGeneral() { shell::MDIForm1::instancia()->pulsar(QStringLiteral("mnuayuda")); }
+
+} // namespace disenos

@@ -1,0 +1,333 @@
+#pragma once
+// The designer framework: the behaviour every circuit designer window
+// repeats, written once.
+//
+//  - the circuit document (shell::DocumentoCircuito) with its four fields,
+//    the design file written and read from ONE table of lines, the shared
+//    open and save dialogs and the save question on closing;
+//  - the life cycle: construction, load, activation and painting (which keep
+//    the main window's strip and side panel out of the way), the mouse over
+//    the bare window (which hides the balloons), the unload, and life as a
+//    child of the main window's workspace;
+//  - the input boxes as step cards (PasoCaja): key filter, the modified
+//    flag, Enter and Esc, the clamp on leaving, the empty-box messages,
+//    field markers, balloons and the right button's help;
+//  - help balloons, the explanation panel, the instruction line;
+//  - field markers and the topic help of a per-designer table of topics;
+//  - the toolbar icons: clone, guide, report, calculator, help.
+//
+// A designer derives from Disenador, builds its controls, describes its
+// file lines (lineasArchivo), its filter, topics and step cards, and calls
+// cargar() at the end of its constructor.
+#include "designers/framework/controles.h"
+#include "platform/eventos.h"
+#include "shell/documento.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QMdiSubWindow;
+
+namespace plat { class CommonDialog; }
+
+namespace disenos {
+
+// ---- the design file ----
+
+// One line of a design file, in the order the file holds them.
+struct LineaArchivo {
+    enum Tipo {
+        Caja,           // an input box's text
+        Rotulo,         // a label's caption
+        RotuloVisible,  // a label's caption; reading it also makes the label visible
+        Omitida,        // a line that carries no design value: written, skipped when read
+        CajaTardia,     // a box of the late steps: reading it disables and shows the box first
+    };
+    Tipo tipo = Caja;
+    QWidget* control = nullptr;
+    std::function<QString()> escrito;  // for Omitida: what the writer puts there
+    // RotuloVisible: where reading puts the label before showing it (twips;
+    // -1 keeps that coordinate).
+    int top = -1, left = -1;
+};
+
+inline LineaArchivo lineaCaja(QLineEdit* c) { return {LineaArchivo::Caja, c, {}}; }
+inline LineaArchivo lineaRotulo(QLabel* l) { return {LineaArchivo::Rotulo, l, {}}; }
+inline LineaArchivo lineaRotuloVisible(QLabel* l) { return {LineaArchivo::RotuloVisible, l, {}}; }
+inline LineaArchivo lineaRotuloVisible(QLabel* l, int top, int left) {
+    return {LineaArchivo::RotuloVisible, l, {}, top, left};
+}
+inline LineaArchivo lineaCajaTardia(QLineEdit* c) { return {LineaArchivo::CajaTardia, c, {}}; }
+inline LineaArchivo lineaOmitida(std::function<QString()> escrito) {
+    return {LineaArchivo::Omitida, nullptr, std::move(escrito)};
+}
+
+// The file text of a table of lines: each value followed by CR LF. A CR
+// inside a value is written as a blank, so no value can break the line
+// structure; a bare LF (a caption of several lines) stays.
+QString textoDeLineas(const std::vector<LineaArchivo>& lineas);
+
+// ---- messages ----
+
+// A message box of a step, in both languages.
+struct Mensaje {
+    QString es, en;
+    QString tituloEs, tituloEn;
+    int estilo = 0;
+    void mostrar() const;
+};
+
+// The empty-box messages of the designers.
+Mensaje vacioA();        // "Debe colocar una cifra..." titled "Error", exclamation
+Mensaje vacioB();        // "Debe colocar una cifra" / "It should place a value", "Error de datos"
+Mensaje vacioBCifra();   // the same with "It should place a figure"
+Mensaje vacioC();        // empty text titled "Error de datos" / "Error of date"
+
+// ---- step cards ----
+
+// Field marker changes that one event of a box makes (before its actions).
+struct CambioMarcas {
+    std::optional<QString> propia;      // the box's own marker
+    std::vector<QWidget*> limpiar;      // these get "0"
+    bool todas = false;                 // LimpiarMarcas first
+    bool vacio() const { return !propia && limpiar.empty() && !todas; }
+};
+
+// What an input box does, event by event. The framework wires the events
+// once; the card is read each time an event comes, so a designer may fill
+// it in pieces.
+struct PasoCaja {
+    QLineEdit* caja = nullptr;
+
+    // Enter. With vacioEnter, an empty box shows that message and keeps the
+    // focus; otherwise enter runs.
+    std::optional<Mensaje> vacioEnter;
+    std::function<void()> enter;
+    // Esc: a box with a default writes it into the box, then esc runs. A box
+    // without either ignores Esc.
+    std::optional<QString> escDefecto;
+    std::function<void()> esc;
+
+    // Leaving the box, in this order: marker changes, antesDeSalir, the
+    // empty test, the clamp, alSalir.
+    std::function<void()> antesDeSalir;
+    // An empty box shows this message and the focus goes to focoSiVacio (or
+    // stays in the box when none is given or it is disabled); nothing else
+    // of the leave runs.
+    std::optional<Mensaje> vacioSalir;
+    QWidget* focoSiVacio = nullptr;
+    // Limits, compared strictly: below minimo or above maximo gives reemplazo.
+    std::optional<double> minimo, maximo;
+    double reemplazo = 0;
+    std::function<QString(double)> formato;  // default: plain text
+    std::function<void()> alSalir;
+
+    // Focus and click (after their marker changes).
+    CambioMarcas marcasEntrar, marcasClick, marcasSalir;
+    std::function<void()> alEntrar, alClick;
+    // Mouse over the box.
+    std::function<void()> alPasarRaton;
+    // Right button (any shift state): optionally mark the box, show a window
+    // before the help, the field help, a window after it.
+    bool derechoMarca = false;
+    bool derechoLimpia = false;  // LimpiarMarcas before the box is marked
+    bool derechoAyuda = false;
+    QString derechoAntes, derechoDespues;  // window classes ("Form14", "Form22")
+};
+
+// ---- the designer ----
+
+class Disenador : public QWidget, public shell::DocumentoCircuito {
+    Q_OBJECT
+public:
+    explicit Disenador(QWidget* padre = nullptr);
+    ~Disenador() override;
+
+    // The circuit document.
+    bool OperCancelo() const override { return OperCancelo_; }
+    void setOperCancelo(bool fOperCanceloA) override { OperCancelo_ = fOperCanceloA; }
+    QString MiFiltro() const override;
+    bool modificado() const override { return modificado_; }
+    void setModificado(bool fModificadoA) override { modificado_ = fModificadoA; }
+    void Abrir() override;
+    bool Guardar() override;
+    QString Datos() const override;
+    bool CDL_GuardarDatos() override;
+    void CDL_AbrirDatos() override;
+    QString NombreArchivo() const override { return NombreArchivo_; }
+    void setNombreArchivo(const QString& sNombreArchivoA) override { NombreArchivo_ = sNombreArchivoA; }
+
+    // The number of value lines of this designer's file.
+    int lineasDeArchivo() const { return int(lineas_.size()); }
+
+    // The workspace frame that holds the window, or nullptr.
+    QMdiSubWindow* subventana() const;
+    // Shows the window as a child of the main window (its frame comes once).
+    void setVisible(bool visible) override;
+    // The window closes itself (through its frame when it has one).
+    void cerrarVentana();
+
+    plat::ModeloEventos ev{this};
+
+    // ---- field markers ----
+    static QString Tag(const QWidget* w);
+    static void ponerTag(QWidget* w, const QString& valor);
+    // Marked for the field help: the marker reads as the number 1. An empty
+    // marker counts as not marked.
+    static bool marcada(const QWidget* w);
+    void LimpiarMarcas();
+    void AyudaCampo();
+
+    // ---- panel, instruction line, balloons ----
+    void RestaurarAyuda();
+    void SSPanel1_Click();
+    void STA70_Click();
+    void explicar(const QString& es, const QString& en);
+    void indicar(const QString& es, const QString& en);
+    void ocultarGlobos();
+
+    // ---- step cards ----
+    PasoCaja& paso(QLineEdit* caja);
+    // Moves the focus to a box the student must correct, enabling it first.
+    void enfocarParaCorregir(QWidget* w);
+
+    // ---- handlers of the life cycle ----
+    void Form_Activate();
+    void Form_MouseMove();
+    // False when the window stays open.
+    bool Form_Unload();
+    // False when the window must stay open (Cancel, or Yes with a cancelled
+    // save dialog or a failed write).
+    bool GuardarSiCambio();
+    bool PreguntarGuardar();
+
+    // ---- icons ----
+    // Arranges the main window's children by the checked Window item; with
+    // none checked, reports tile vertically and guides cascade.
+    enum class Orden { Guia, Informe };
+    static void OrdenarVentanas(Orden para);
+    // A new designer window of a class, shown in the workspace with its
+    // caption; nullptr when the class is not built.
+    static QWidget* abrirDisenador(const QString& clase, const QString& captionEs, const QString& captionEn);
+    // Opens a lab guide in a new editor window.
+    static void abrirGuia(const QString& archivo, const QString& claseEditor);
+    // The report button: shows the report editor of the current language
+    // and writes the sheet (Informe); with preguntar, an editor in use asks
+    // before its text is overwritten.
+    void abrirInforme(bool preguntar);
+    // The same, asking as the designer's variant does.
+    void abrirInforme();
+    static void mostrarCalculadora();
+    static void mostrarAyudaGeneral();
+
+protected:
+    // ---- what a designer describes ----
+    void ponerFiltro(const QString& es, const QString& en) { filtroEs_ = es; filtroEn_ = en; }
+    void ponerLineas(std::vector<LineaArchivo> lineas) { lineas_ = std::move(lineas); }
+    // A complete read: the variant marks that follow from the values.
+    virtual void alAbrir() {}
+
+    // Panel and instruction line, with the panel's open and closed widths.
+    void ponerPanel(QLabel* panel, int abiertoTw = 8775, int cerradoTw = 600);
+    void ponerIndicaciones(QLabel* linea) { indicaciones_ = linea; }
+    // Balloons and their lines, in the order the bare window hides them.
+    void ponerGlobos(std::vector<std::pair<QWidget*, QWidget*>> globos) { globos_ = std::move(globos); }
+    void mostrarGlobo(QLabel* globo, QWidget* linea, const QString& es, const QString& en);
+
+    // Field help: the boxes LimpiarMarcas clears, and the topics in the
+    // order the field help tests them (a box may have several topics, each
+    // with its condition).
+    struct Tema {
+        QWidget* caja = nullptr;
+        std::function<bool()> cuando;  // empty: always
+        QString clave;
+        QString pista;        // Spanish hint, lines joined by LF
+        QString pistaIngles;  // English hint; empty: the Spanish one
+        QString claveIngles;  // key in English; empty: the same key
+    };
+    void ponerMarcasALimpiar(std::vector<QWidget*> cajas) { marcasALimpiar_ = std::move(cajas); }
+    void ponerTemas(std::vector<Tema> temas) { temas_ = std::move(temas); }
+    // The first marked topic, or nullptr.
+    const Tema* temaMarcado() const;
+    // In English: fills the English hint label (the common-emitter
+    // designers); others show the window's English page.
+    virtual void AyudaCampoIngles();
+
+    // ---- life cycle hooks ----
+    // Runs Form_Load; the designer's constructor calls it last.
+    void cargar();
+    virtual void Form_Load() {}
+    // The designer's own part of the activation (after the common part).
+    virtual void alActivar() {}
+    // The designer's own part of the mouse over the bare window.
+    virtual void alMoverSobreVentana() {}
+    // Closing for good: what the designer closes with it.
+    virtual void alDescargar() {}
+    // Whether the activation also hides the gallery.
+    void ocultarGaleriaAlActivar(bool si) { ocultaGaleria_ = si; }
+
+public:
+    // The two kinds of designer the framework serves. Primera: the three
+    // common-emitter designers (Esc defaults, balloons, the report overwrite
+    // question, the English hint label of the topic help, the calculator
+    // closed with the window, the help window titled). Segunda: the other
+    // twelve (the report editor in use is only shown, the topic help shows
+    // its own English page, the calculator stays open).
+    enum class Variante { Primera, Segunda };
+    Variante varianteMarco() const { return variante_; }
+
+protected:
+    void ponerVarianteMarco(Variante v) { variante_ = v; }
+    // The report sheet: the designer writes it with ponerInforme.
+    virtual void Informe() {}
+    // Replaces the whole text of the report editor of the current language.
+    static void ponerInforme(const QString& hoja);
+
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+    // Shows a message about the file (error or incomplete), both languages.
+    static void avisoArchivo(const QString& es, const QString& en);
+
+private:
+    enum class Lectura { Completa, Incompleta, NoAbierta };
+    Lectura leer(QString* motivo, int* leidas);
+    // The main window's shared file dialog, set up for this designer.
+    plat::CommonDialog& dialogo(const QString& titulo, int flags) const;
+    void cablear(PasoCaja& p);
+    void aplicarMarcas(const CambioMarcas& m, QWidget* propia);
+    void teclaCaja(PasoCaja& p, int& KeyAscii);
+    void salirCaja(PasoCaja& p);
+    void derechoCaja(PasoCaja& p, int Button);
+    static void ocultarBarrasPrincipal();
+
+    QString NombreArchivo_;
+    bool modificado_ = false;
+    bool CierreCancelado_ = false;
+    bool OperCancelo_ = false;
+
+    QString filtroEs_, filtroEn_;
+    std::vector<LineaArchivo> lineas_;
+    QPointer<QLabel> panel_;
+    int panelAbierto_ = 8775, panelCerrado_ = 600;
+    QPointer<QLabel> indicaciones_;
+    std::vector<std::pair<QWidget*, QWidget*>> globos_;
+    std::vector<QWidget*> marcasALimpiar_;
+    std::vector<Tema> temas_;
+    std::map<QLineEdit*, PasoCaja> pasos_;
+    bool ocultaGaleria_ = false;
+    Variante variante_ = Variante::Primera;
+    bool metiendo_ = false;
+    bool conectadoArea_ = false;
+};
+
+} // namespace disenos

@@ -1,0 +1,352 @@
+// The designer framework on a small designer of its own: the design file
+// table, the step cards of the input boxes, the panel, the balloons and life
+// in the main window's workspace.
+#include "designers/framework/disenador.h"
+#include "platform/ansi.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+#include "platform/twips.h"
+#include "shell/mdiform1.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+#include "platform/instancias.h"
+#include "support/prueba.h"
+#include "windows/form21.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using disenos::Disenador;
+
+namespace {
+
+class Minimo : public Disenador {
+public:
+    QLineEdit *A, *B, *C;
+    QLabel *R, *panel, *linea, *globo;
+    QWidget* flecha;
+
+    Minimo() {
+        resize(600, 400);
+        A = disenos::nuevaCaja(this, "A", "10", 120, 120, 900);
+        B = disenos::nuevaCaja(this, "B", "5", 120, 480, 900);
+        C = disenos::nuevaCaja(this, "C", "1", 120, 840, 900);
+        R = disenos::nuevoRotulo(this, "R", "inicial", 1500, 120, 2000, 300);
+        R->hide();
+        panel = disenos::nuevoRotulo(this, "panel", "", 60, 4200, 9315, 900);
+        linea = disenos::nuevoRotulo(this, "linea", "", 60, 3600, 6000, 300);
+        globo = disenos::nuevoGlobo(this, "globo", "", 1500, 1500, 2000, 600);
+        flecha = disenos::nuevaLinea(this, "flecha", 1020, 1600, 1500, 1600);
+        ponerFiltro("Prueba (*.PRB)|*.PRB", "Test (*.TST)|*.TST");
+        ponerLineas({disenos::lineaCaja(A), disenos::lineaRotuloVisible(R),
+                     disenos::lineaOmitida([] { return QStringLiteral("7"); }), disenos::lineaCaja(B)});
+        ponerPanel(panel);
+        ponerIndicaciones(linea);
+        ponerGlobos({{globo, flecha}});
+        ponerMarcasALimpiar({B, C});
+        ponerTemas({{B, {}, " clave B", "pista B", "hint B", {}},
+                    {C, [this] { return !R->isHidden(); }, " clave C", "pista C", {}, {}}});
+        cargar();
+    }
+    using Disenador::mostrarGlobo;
+};
+
+class Framework : public prueba::ConGuion {
+protected:
+    QTemporaryDir dir;
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+    static QString leer(const QString& r) { return plat::leerArchivoAnsi(r).value_or(QString()); }
+};
+
+// ---- the design file ----
+
+TEST_F(Framework, DatosFollowsTheTableAndAbrirReadsItBack) {
+    auto* m = new Minimo;
+    m->A->setText("1.5");
+    m->R->setText("Eq=  3\nVolts");
+    m->B->setText("");
+    EXPECT_EQ(m->Datos(), "1.5\r\nEq=  3\nVolts\r\n7\r\n\r\n");
+    m->setNombreArchivo(ruta("uno.PRB"));
+    ASSERT_TRUE(m->Guardar());
+    EXPECT_FALSE(m->modificado());
+    EXPECT_EQ(leer(ruta("uno.PRB")), "1.5\r\nEq=  3\nVolts\r\n7\r\n\r\n\r\n");
+
+    auto* n = new Minimo;
+    n->setModificado(true);
+    n->setNombreArchivo(ruta("uno.PRB"));
+    n->Abrir();
+    EXPECT_EQ(n->Datos(), m->Datos());
+    EXPECT_FALSE(n->R->isHidden());  // a label read from the file is shown
+    EXPECT_FALSE(n->modificado());
+    EXPECT_TRUE(guion->mensajes.empty());
+}
+
+TEST_F(Framework, CarriageReturnInsideAValueCannotBreakTheLines) {
+    auto* m = new Minimo;
+    m->R->setText("a\rb\r\nc");
+    EXPECT_EQ(m->Datos().split("\r\n").size(), 5);
+    EXPECT_TRUE(m->Datos().startsWith("10\r\na b \nc\r\n"));
+}
+
+TEST_F(Framework, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    const QString r = ruta("viejo.PRB");
+    ASSERT_TRUE(plat::escribirArchivoAnsi(r, "viejo\r\n"));
+    auto* m = new Minimo;
+    m->setModificado(true);
+    m->R->setText("ω no cabe en ANSI");
+    m->setNombreArchivo(r);
+    EXPECT_FALSE(m->Guardar());
+    EXPECT_TRUE(m->modificado());
+    EXPECT_EQ(leer(r), "viejo\r\n");
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(guion->mensajes[0].texto.contains("viejo.PRB"));
+}
+
+TEST_F(Framework, NeverSavedDesignGivenToGuardarWritesNothing) {
+    auto* m = new Minimo;
+    m->setModificado(true);
+    EXPECT_FALSE(m->Guardar());
+    EXPECT_TRUE(m->modificado());
+    EXPECT_TRUE(guion->mensajes.empty());
+}
+
+TEST_F(Framework, CancelledSaveDialogKeepsTheNameAndReturnsFalse) {
+    auto* m = new Minimo;
+    m->setNombreArchivo(ruta("mio.PRB"));
+    auto& cd = shell::MDIForm1::instancia()->CommonDialog1;
+    cd.FileName = ruta("otro.PRB");  // left by an earlier user of the shared dialog
+    guion->archivos = {std::nullopt};
+    EXPECT_FALSE(m->CDL_GuardarDatos());
+    EXPECT_EQ(m->NombreArchivo(), ruta("mio.PRB"));
+    ASSERT_EQ(guion->pedidosArchivo.size(), 1u);
+    EXPECT_TRUE(guion->pedidosArchivo[0].guardar);
+    EXPECT_EQ(guion->pedidosArchivo[0].titulo, "Guardar Circuito");
+    EXPECT_EQ(guion->pedidosArchivo[0].filtro, "Prueba (*.PRB)|*.PRB");
+    EXPECT_TRUE(guion->pedidosArchivo[0].carpetaInicial.isEmpty());
+    EXPECT_TRUE(guion->pedidosArchivo[0].confirmarSobrescribir);
+}
+
+// ---- step cards ----
+
+class Pasos : public Framework {
+protected:
+    Minimo* m = nullptr;
+    int enters = 0, escs = 0, salidas = 0;
+    void SetUp() override {
+        Framework::SetUp();
+        prueba::mostrarYEsperar(shell::MDIForm1::instancia());
+        m = new Minimo;
+        m->show();
+        (void)QTest::qWaitForWindowExposed(m);
+        auto& p = m->paso(m->A);
+        p.vacioEnter = disenos::vacioA();
+        p.enter = [this] { ++enters; };
+        p.escDefecto = "10";
+        p.esc = [this] { ++escs; };
+        p.minimo = 1;
+        p.maximo = 10;
+        p.reemplazo = 10;
+        p.alSalir = [this] { ++salidas; };
+        auto& q = m->paso(m->B);
+        q.vacioSalir = disenos::vacioB();
+        q.focoSiVacio = m->A;
+        m->paso(m->C);
+        m->ev.SetFocusAhora(m->A);
+    }
+};
+
+TEST_F(Pasos, EveryKeyMarksTheDesignAndLettersAreDropped) {
+    QTest::keyClick(m->A, Qt::Key_X);
+    EXPECT_TRUE(m->modificado());
+    EXPECT_EQ(m->A->text(), "10");
+    EXPECT_EQ(guion->beeps, 1);
+    QTest::keyClick(m->A, Qt::Key_Comma);
+    EXPECT_EQ(m->A->text(), "10.");
+}
+
+TEST_F(Pasos, EnterAndEscDispatch) {
+    QTest::keyClick(m->A, Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+    m->A->setText("3");
+    QTest::keyClick(m->A, Qt::Key_Escape);
+    EXPECT_EQ(escs, 1);
+    EXPECT_EQ(m->A->text(), "10");
+    // A box without Esc ignores it.
+    m->C->setText("4");
+    QTest::keyClick(m->C, Qt::Key_Escape);
+    EXPECT_EQ(m->C->text(), "4");
+}
+
+TEST_F(Pasos, EnterOnAnEmptyBoxShowsItsMessageAndKeepsTheFocus) {
+    plat::IdiomaIngles = true;
+    m->A->clear();
+    guion->respuestas = {plat::vbOK};
+    QTest::keyClick(m->A, Qt::Key_Return);
+    EXPECT_EQ(enters, 0);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].texto, " Place a number...");
+    EXPECT_EQ(guion->mensajes[0].titulo, "Error");
+    EXPECT_EQ(guion->mensajes[0].estilo, plat::vbExclamation);
+    EXPECT_EQ(m->ev.ActiveControl(), m->A);
+}
+
+TEST_F(Pasos, LeavingClampsStrictlyToTheReplacement) {
+    const struct {
+        const char* tecleado;
+        const char* queda;
+    } casos[] = {{"0.5", "10"}, {"10", "10"}, {"10.5", "10"}, {"1", "1"}, {"3", "3"}, {"", "10"}, {"1.2.3", "1.2"}};
+    for (const auto& c : casos) {
+        m->ev.SetFocusAhora(m->A);
+        m->A->setText(c.tecleado);
+        m->ev.SetFocusAhora(m->C);
+        EXPECT_EQ(m->A->text(), c.queda) << c.tecleado;
+        EXPECT_EQ(shell::ValorPrueba.toDouble(), plat::Val(c.queda));
+    }
+    EXPECT_EQ(salidas, int(std::size(casos)));
+}
+
+TEST_F(Pasos, LeavingAnEmptyBoxSendsTheFocusToItsTarget) {
+    m->ev.SetFocusAhora(m->B);
+    m->B->clear();
+    guion->respuestas = {plat::vbOK};
+    m->ev.SetFocusAhora(m->C);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].texto, "Debe colocar una cifra");
+    EXPECT_EQ(guion->mensajes[0].titulo, "Error de datos");
+    EXPECT_EQ(m->ev.ActiveControl(), m->A);
+}
+
+TEST_F(Pasos, EmptyBoxWhoseTargetIsDisabledKeepsTheFocusItself) {
+    m->A->setEnabled(false);
+    m->ev.SetFocusAhora(m->B);
+    m->B->clear();
+    guion->respuestas = {plat::vbOK};
+    m->ev.SetFocusAhora(m->C);
+    EXPECT_EQ(m->ev.ActiveControl(), m->B);
+    EXPECT_FALSE(m->A->isEnabled());
+}
+
+TEST_F(Pasos, RightButtonMarksAndShowsTheTopic) {
+    auto& p = m->paso(m->B);
+    p.derechoMarca = true;
+    p.derechoAyuda = true;
+    QTest::mouseClick(m->B, Qt::RightButton);
+    EXPECT_EQ(Disenador::Tag(m->B), "1");
+    QWidget* f21 = shell::ventanaPredeterminadaSiExiste("Form21");
+    ASSERT_NE(f21, nullptr);
+    EXPECT_EQ(f21->findChild<QPushButton*>("SSCommand1")->text(), " clave B");
+    // The left button does nothing.
+    Disenador::ponerTag(m->B, "0");
+    QTest::mouseClick(m->B, Qt::LeftButton);
+    EXPECT_EQ(Disenador::Tag(m->B), "0");
+}
+
+// ---- markers ----
+
+TEST_F(Framework, MarkersReadAsNumbersAndEmptyIsNotMarked) {
+    QWidget w;
+    const struct {
+        const char* tag;
+        bool marcada;
+    } casos[] = {{"1", true}, {"0", false}, {"2", false}, {"4", false}, {"", false}, {"1.0", true}, {"x", false}};
+    for (const auto& c : casos) {
+        Disenador::ponerTag(&w, c.tag);
+        EXPECT_EQ(Disenador::marcada(&w), c.marcada) << c.tag;
+    }
+}
+
+TEST_F(Framework, FieldHelpTakesTheFirstMarkedTopicWhoseConditionHolds) {
+    auto* m = new Minimo;
+    auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+    Disenador::ponerTag(m->C, "1");
+    m->AyudaCampo();  // C's topic needs R shown: nothing marked counts
+    EXPECT_NE(f->SSCommand1->text(), " clave C");
+    m->R->show();
+    m->AyudaCampo();
+    EXPECT_EQ(f->SSCommand1->text(), " clave C");
+    Disenador::ponerTag(m->B, "1");
+    plat::IdiomaIngles = true;
+    m->AyudaCampo();
+    EXPECT_EQ(f->SSCommand1->text(), " clave B");
+    EXPECT_EQ(f->Label1->text(), "hint B");
+    EXPECT_TRUE(f->Text22->isHidden());
+    EXPECT_TRUE(f->Text23->isHidden());
+    m->LimpiarMarcas();
+    EXPECT_EQ(Disenador::Tag(m->B), "0");
+    EXPECT_EQ(Disenador::Tag(m->C), "0");
+}
+
+// ---- panel, instruction line, balloons ----
+
+TEST_F(Framework, PanelOpensFromItsInitialWidthThenClosesWithHelp) {
+    auto* m = new Minimo;
+    m->panel->setText("algo");
+    m->RestaurarAyuda();
+    EXPECT_EQ(m->panel->text(), "algo");  // 9315 wide: neither open nor closed
+    m->SSPanel1_Click();
+    EXPECT_EQ(plat::tw(m->panel->width()), 8775);
+    EXPECT_EQ(m->panel->text(), "algo");
+    m->SSPanel1_Click();
+    EXPECT_EQ(plat::tw(m->panel->width()), 600);
+    EXPECT_EQ(m->panel->text(), "Ayuda");
+    plat::IdiomaIngles = true;
+    m->panel->setText("x");
+    m->RestaurarAyuda();
+    EXPECT_EQ(m->panel->text(), "Help");
+}
+
+TEST_F(Framework, InstructionLineToggles) {
+    auto* m = new Minimo;
+    m->STA70_Click();
+    EXPECT_TRUE(m->linea->isHidden());
+    m->STA70_Click();
+    EXPECT_FALSE(m->linea->isHidden());
+}
+
+TEST_F(Framework, MouseOverTheBareWindowHidesTheBalloons) {
+    auto* m = new Minimo;
+    m->mostrarGlobo(m->globo, m->flecha, "hola", "hello");
+    EXPECT_FALSE(m->globo->isHidden());
+    EXPECT_EQ(m->globo->text(), "hola");
+    QMouseEvent e(QEvent::MouseMove, QPointF(590, 390), QPointF(590, 390), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(m, &e);
+    EXPECT_TRUE(m->globo->isHidden());
+    EXPECT_TRUE(m->flecha->isHidden());
+}
+
+// ---- life in the workspace ----
+
+TEST_F(Framework, ShownDesignerBecomesAChildOfTheWorkspace) {
+    auto* principal = shell::MDIForm1::instancia();
+    auto* m = new Minimo;
+    m->show();
+    ASSERT_NE(m->subventana(), nullptr);
+    EXPECT_EQ(principal->mdi()->subWindowList().size(), 1);
+    EXPECT_EQ(shell::documentoDe(principal->mdi()->subWindowList().first()), m);
+}
+
+TEST_F(Framework, ClosingTheFrameAsksAndCancelKeepsIt) {
+    auto* principal = shell::MDIForm1::instancia();
+    QPointer<Minimo> m = new Minimo;
+    m->show();
+    QPointer<QMdiSubWindow> sw = m->subventana();
+    guion->respuestas = {plat::vbCancel};
+    EXPECT_FALSE(sw->close());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].estilo, 67);
+    guion->respuestas = {plat::vbNo};
+    EXPECT_TRUE(sw->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m);
+    EXPECT_FALSE(sw);
+    EXPECT_TRUE(principal->mdi()->subWindowList().isEmpty());
+}
+
+} // namespace
