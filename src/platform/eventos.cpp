@@ -263,11 +263,12 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
             const QPointF p = me->position();
             despachar([&]() { h->MouseMove(botonesDe(me->buttons()), estadoMayus(me->modifiers()), tw(1) * p.x(), tw(1) * p.y()); });
         }
-        if (!esEntrada(obj) && obj != form_) {
-            ev->accept();
-            return true;
-        }
-        return false;
+        if (obj == form_) return false;
+        // The control handles the move itself (a box extends its selection),
+        // and the move stops there: it never reaches the window underneath.
+        if (esEntrada(obj)) static_cast<QObject*>(obj)->event(ev);
+        ev->accept();
+        return true;
     }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(ev);

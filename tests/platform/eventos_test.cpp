@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -174,6 +175,22 @@ TEST_F(ModeloEventosTest, MouseOverALabelStaysOnTheLabel) {
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(v, &bare);
     EXPECT_EQ(sobreForm, 1);
+}
+
+TEST_F(ModeloEventosTest, MouseOverAButtonOrBoxStaysThere) {
+    int sobreForm = 0, sobreBoton = 0;
+    auto* boton = new QPushButton("ok", v);
+    boton->setGeometry(10, 200, 60, 25);
+    boton->show();
+    v->ev.on(v).MouseMove = [&](int, int, double, double) { ++sobreForm; };
+    v->ev.on(boton).MouseMove = [&](int, int, double, double) { ++sobreBoton; };
+    for (QWidget* w : {static_cast<QWidget*>(boton), static_cast<QWidget*>(v->C)}) {
+        QMouseEvent mueve(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &mueve);
+    }
+    EXPECT_EQ(sobreBoton, 1);
+    EXPECT_EQ(sobreForm, 0);
 }
 
 TEST_F(ModeloEventosTest, RightButtonOnABoxReachesTheHandlerWithoutAContextMenu) {
