@@ -3,6 +3,8 @@
 #include "platform/aplicacion.h"
 #include "platform/locale.h"
 #include "shell/mdiform1.h"
+
+#include <QScreen>
 #include "shell/presentacion.h"
 #include "shell/tira.h"
 #include "shell/modulo.h"
@@ -23,6 +25,8 @@ void Main() {
     decorarPanel(principal);
     principal->show();
     principal->MDIForm_Activate();
+    // Fill the screen even where no window manager honours the maximised state.
+    if (QScreen* pantalla = principal->screen()) principal->setGeometry(pantalla->availableGeometry());
     principal->setWindowState(principal->windowState() | Qt::WindowMaximized);
     principal->Picture14->show();
     // The start-up designer and the gallery, once they are built.
