@@ -1,0 +1,565 @@
+#include "designers/form17/form17.h"
+
+#include "designers/form17/archivo.h"
+#include "designers/form17/esquema_form17.h"
+#include "designers/form17/informe.h"
+#include "designers/form17/textos.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+#include "windows/comun.h"
+#include "windows/form6.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form17> registro("Form17");
+
+using C = ::form17::Control;
+
+// Left column: captions and boxes, one row every 360 twips.
+constexpr int kCaptionLeft = 100, kCaptionWidth = 2060;
+constexpr int kBoxLeft = 2160, kBoxWidth = 840, kBoxHeight = 330;
+constexpr int kFila = 360;
+constexpr int kFilaTransistor = 480;  // first row of the upper frame
+constexpr int kFilaCircuito = 2520;   // first row of the lower frame
+// The icon row above the drawing: the traffic light and the icons.
+constexpr int kIconoTop = 30, kIconoAncho = 435, kIconoAlto = 375;
+constexpr int kSemaforoLeft = 5160;
+
+const QColor kRojo(192, 0, 0);
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// A frame for an icon face.
+void fondoIcono(QPainter& p, const QRectF& r, const QColor& fondo) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(fondo);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}
+
+// Help icon pair: a yellow question mark (help on) and a blue one (off).
+Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
+    return [fondo, signo](QPainter& p, const QRectF& r) {
+        fondoIcono(p, r, fondo);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(int(r.height() * 0.75));
+        p.setFont(f);
+        p.setPen(signo);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+    };
+}
+
+// The traffic light: a dark housing with three lamps (red, amber, green);
+// the lamps that are off are drawn dim.
+Pintor semaforo(bool rojo, bool ambar, bool verde) {
+    return [=](QPainter& p, const QRectF& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF caja = r.adjusted(r.width() * 0.08, 0.5, -r.width() * 0.08, -0.5);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(40, 40, 40));
+        p.drawRoundedRect(caja, 3, 3);
+        const double d = std::min(caja.width() * 0.3, caja.height() * 0.27);
+        const QColor encendido[] = {QColor(230, 20, 20), QColor(255, 170, 0), QColor(20, 210, 40)};
+        const bool prendida[] = {rojo, ambar, verde};
+        for (int i = 0; i < 3; ++i) {
+            const QPointF c(caja.left() + caja.width() * (0.2 + 0.3 * i), caja.center().y());
+            p.setBrush(prendida[i] ? encendido[i] : encendido[i].darker(400));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(c, d / 2, d / 2);
+        }
+    };
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form17::Vista : public ::form17::Superficie {
+public:
+    explicit Vista(Form17* f) : f_(f) {}
+
+    QString texto(C c) const override {
+        const QWidget* w = f_->control(c);
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+        return {};
+    }
+    void ponerTexto(C c, const QString& t) override {
+        QWidget* w = f_->control(c);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(t);
+            // A number longer than its box shows its beginning.
+            if (!e->hasFocus()) e->setCursorPosition(0);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+        else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
+    }
+    bool habilitado(C c) const override { return plat::Enabled(f_->control(c)); }
+    void habilitar(C c, bool si) override {
+        if (QWidget* w = f_->control(c)) w->setEnabled(si);
+    }
+    void mostrar(C c, bool si) override {
+        QWidget* w = f_->control(c);
+        if (!w) return;
+        w->setVisible(si);
+        // The traffic-light pictures share one spot: the one just shown is seen.
+        if (si && (c == C::Picture1 || c == C::Picture2 || c == C::Picture3)) w->raise();
+    }
+    void mover(C c, int top, int left) override {
+        QWidget* w = f_->control(c);
+        if (!w) return;
+        w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
+    }
+    void foco(C c) override { f_->ev.SetFocus(f_->control(c)); }
+    int mensaje(const ::form17::Mensaje& m) override {
+        return plat::MsgBox(m.texto(), m.estilo, m.titulo());
+    }
+    void cargarHojaAnalisis() override {
+        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+        h->Top(4100);
+        h->Left(40);
+    }
+
+private:
+    Form17* f_;
+};
+
+// ---------------------------------------------------------------- the window
+
+Form17::Form17() : vista_(std::make_unique<Vista>(this)) {
+    setObjectName(QStringLiteral("Form17"));
+    setWindowTitle(QString::fromUtf8(::form17::rotulos::CaptionDiseno));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows, so that the numbers
+    // fit their boxes.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerVarianteMarco(Variante::Segunda);
+    ocultarGaleriaAlActivar(true);
+    construir();
+    ponerFiltro(::form17::rotulos::Filtro.espanol(), ::form17::rotulos::Filtro.ingles());
+    describirArchivo();
+    describirPasos();
+    describirTemas();
+    cablearVentana();
+    cargar();
+}
+
+Form17::~Form17() = default;
+
+void Form17::construir() {
+    // ---- left column: frames, headings and rows ----
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3000, 1980);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2100, 3000, 4080);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120, 2880,
+                         285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2160, 2880,
+                          285);
+
+    struct Fila {
+        QLabel** rotulo;
+        const char* nombreRotulo;
+        const char* caption;
+        QLineEdit** caja;
+        const char* nombreCaja;
+        const char* texto;
+    };
+    auto filas = [this](const Fila* desde, const Fila* hasta, int primera) {
+        int n = 0;
+        for (const Fila* f = desde; f != hasta; ++f, ++n) {
+            const int top = primera + n * kFila;
+            *f->rotulo = nuevoRotulo(this, QString::fromLatin1(f->nombreRotulo), QString::fromUtf8(f->caption),
+                                     kCaptionLeft, top + 45, kCaptionWidth, 270);
+            (*f->rotulo)->setWordWrap(false);  // keeps the runs of blanks on one line
+            *f->caja = nuevaCaja(this, QString::fromLatin1(f->nombreCaja), QString::fromUtf8(f->texto), kBoxLeft, top,
+                                 kBoxWidth, kBoxHeight);
+        }
+    };
+    const Fila transistor[] = {
+        {&Label8, "Label8", " Ec máx.             ( V )", &Text5, "Text5", "20"},
+        {&Label9, "Label9", " Ic máx.            ( mA )", &Text6, "Text6", "100"},
+        {&Tipo, "Tipo", "      Si / Ge  ", &Text7, "Text7", ".6"},
+        {&Label7, "Label7", " Beta     (hFE)", &Text2, "Text2", "100"},
+    };
+    filas(std::begin(transistor), std::end(transistor), kFilaTransistor);
+    const Fila circuito[] = {
+        {&Label16, "Label16", " Fo                   ( Hz )", &Text12, "Text12", "20"},
+        {&Label4, "Label4", " Rg", &Text4, "Text4", "10"},
+        {&Label13, "Label13", " RLw           ( Kohms )", &Text9, "Text9", ".5"},
+        {&Label17, "Label17", " Eopp             ( Vpp )", &Text13, "Text13", "1"},
+        {&Label18, "Label18", "Ein           ( V eficaz )", &Text14, "Text14", ".3535"},
+        {&Label12, "Label12", " QIc                 ( mA )", &Text8, "Text8", "1"},
+        {&Label14, "Label14", " S", &Text10, "Text10", "10"},
+        {&Label15, "Label15", " Vg", &Text11, "Text11", "1"},
+        {&Label1, "Label1", "%/\\Qic               ( % )", &Text1, "Text1", " s/uso"},
+        {&Label3, "Label3", " T*              ( *C )", &Text3, "Text3", " s/uso"},
+    };
+    filas(std::begin(circuito), std::end(circuito), kFilaCircuito);
+
+    // ---- bottom: instruction line and explanation panel ----
+    SSPanel2 = nuevoRotulo(this, QStringLiteral("SSPanel2"), QString(), 60, 6240, kAnchoTw - 120, 1080);
+    SSPanel2->setFrameShape(QFrame::Panel);
+    SSPanel2->setFrameShadow(QFrame::Raised);
+    SSPanel2->setAutoFillBackground(true);
+    SSPanel2->setMargin(4);
+    ponerIndicaciones(SSPanel2);
+
+    construirEsquema();
+    construirIconos();
+
+    // The note label beside the drawing.
+    Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), esquema17::kLeft + esquema17::kAncho + 90, 600,
+                          kAnchoTw - (esquema17::kLeft + esquema17::kAncho + 90) - 120, 5400);
+    colorTexto(Label19, QColor(0, 0, 128));
+    Label19->hide();
+
+    // The help boxes (their place and size are set when they are shown).
+    auto ayuda = [this](const char* nombre, const QString& texto) {
+        auto* t = new QPlainTextEdit(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setPlainText(texto);
+        t->setReadOnly(true);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        plat::moverTw(t, 10, 0, 3735, 6500);
+        t->hide();
+        return t;
+    };
+    Text22 = ayuda("Text22", ::form17::rotulos::AyudaCaja.espanol());
+    Text23 = ayuda("Text23", ::form17::rotulos::AyudaCaja.ingles());
+
+    // The chain starts at the frequency box; each step enables the next.
+    for (QLineEdit* c : findChildren<QLineEdit*>()) c->setEnabled(c == Text12);
+    for (QLineEdit* c : {Text15, Text16, Text17, Text18}) c->hide();
+    for (QLineEdit* c : {Text20, Text18}) colorTexto(c, kRojo);
+    Text12->setFocus();
+
+    // The controls the steps address by name.
+    const std::pair<C, QWidget*> mapa[] = {
+        {C::Text1, Text1},       {C::Text2, Text2},       {C::Text3, Text3},       {C::Text4, Text4},
+        {C::Text5, Text5},       {C::Text6, Text6},       {C::Text7, Text7},       {C::Text8, Text8},
+        {C::Text9, Text9},       {C::Text10, Text10},     {C::Text11, Text11},     {C::Text12, Text12},
+        {C::Text13, Text13},     {C::Text14, Text14},     {C::Text15, Text15},     {C::Text16, Text16},
+        {C::Text17, Text17},     {C::Text18, Text18},     {C::Text20, Text20},     {C::Text22, Text22},
+        {C::Text23, Text23},     {C::Label19, Label19},   {C::Label20, Label20},   {C::Label21, Label21},
+        {C::Label22, Label22},   {C::Label23, Label23},   {C::Label24, Label24},   {C::Label25, Label25},
+        {C::Label26, Label26},   {C::Label28, Label28},   {C::Label29, Label29},   {C::Label30, Label30},
+        {C::Label32, Label32},   {C::SSPanel2, SSPanel2}, {C::Picture1, Picture1}, {C::Picture2, Picture2},
+        {C::Picture3, Picture3}, {C::Image1, Image1},     {C::Image3, Image3},     {C::Image4, Image4},
+        {C::Image5, Image5},     {C::Image6, Image6},     {C::Image7, Image7},     {C::Image34, Image34},
+        {C::Image35, Image35},
+    };
+    for (const auto& [c, w] : mapa) controles_[static_cast<size_t>(c)] = w;
+}
+
+void Form17::construirEsquema() {
+    Image1 = new esquema::Esquema(esquema17::dibujo(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, esquema17::kLeft, esquema17::kTop, esquema17::kAncho, esquema17::kAlto);
+    Image1->lower();
+
+    auto colocar = [](QWidget* w, const QRectF& r) {
+        const QRect t = esquema17::enTwips(r);
+        plat::moverTw(w, t.left(), t.top(), t.width(), t.height());
+        w->raise();
+    };
+    auto caja = [&](QLineEdit*& c, const char* nombre, const char* texto, const QRectF& r) {
+        c = nuevaCaja(this, QString::fromLatin1(nombre), QString::fromUtf8(texto), 0, 0, 100, 100);
+        colocar(c, r);
+    };
+    auto rotulo = [&](QLabel*& l, const char* nombre, const char* texto, const QRectF& r, bool visible) {
+        l = nuevoRotulo(this, QString::fromLatin1(nombre), QString::fromUtf8(texto), 0, 0, 100, 100);
+        l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
+        colocar(l, r);
+        l->setVisible(visible);
+    };
+    namespace s = esquema17::sitio;
+    caja(Text15, "Text15", "1", s::Text15);
+    caja(Text16, "Text16", "10", s::Text16);
+    caja(Text17, "Text17", "20", s::Text17);
+    caja(Text20, "Text20", "", s::Text20);
+    caja(Text18, "Text18", "", s::Text18);
+
+    rotulo(Label20, "Label20", "Res", s::Label20, true);
+    rotulo(Label21, "Label21", "Rb2", s::Label21, true);
+    rotulo(Label22, "Label22", "Erl", s::Label22, false);
+    rotulo(Label23, "Label23", "Eq", s::Label23, false);
+    rotulo(Label24, "Label24", "Rb1", s::Label24, true);
+    rotulo(Label25, "Label25", "Zin", s::Label25, false);
+    rotulo(Label26, "Label26", "C1", s::Label26, true);
+    rotulo(Label28, "Label28", "C3", s::Label28, true);
+    rotulo(Label30, "Label30", "RLw", s::Label30, false);
+    rotulo(Label32, "Label32", "  A", s::Label32, false);
+    Label32->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    colorTexto(Label22, kRojo);
+    colorTexto(Label23, kRojo);
+}
+
+void Form17::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
+        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, kIconoTop, kIconoAncho, kIconoAlto);
+        w->setCursor(Qt::PointingHandCursor);
+    };
+    // The three lights on one spot; the frequency step shows the one with
+    // all lamps lit.
+    icono(Picture1, "Picture1", semaforo(false, true, false), kSemaforoLeft);
+    icono(Picture2, "Picture2", semaforo(false, false, true), kSemaforoLeft);
+    icono(Picture3, "Picture3", semaforo(true, true, true), kSemaforoLeft);
+    const int paso = kIconoAncho + 105;
+    icono(Image3, "Image3", pictogramas::clonar, kSemaforoLeft + paso);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, kSemaforoLeft + paso);
+    icono(Image5, "Image5", pictogramas::calculadora, kSemaforoLeft + 2 * paso);
+    icono(Image6, "Image6", pictogramas::guia, kSemaforoLeft + 3 * paso);
+    icono(Image7, "Image7", pictogramas::informe, kSemaforoLeft + 4 * paso);
+    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), kSemaforoLeft + 5 * paso);
+    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), kSemaforoLeft + 5 * paso);
+    Image4->hide();
+    Image34->hide();
+    Picture3->raise();
+
+    Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), kSemaforoLeft + 6 * paso + 60, 0, 2400, 470);
+    colorTexto(Label29, QColor(0, 0, 160));
+    Label29->hide();
+}
+
+// ---------------------------------------------------------------- document
+
+void Form17::describirArchivo() {
+    std::vector<LineaArchivo> lineas;
+    for (const auto& l : ::form17::lineasArchivo()) {
+        QWidget* w = control(l.control);
+        switch (l.tipo) {
+        case ::form17::LineaArchivo::Tipo::TextoCaja: lineas.push_back(lineaCaja(static_cast<QLineEdit*>(w))); break;
+        case ::form17::LineaArchivo::Tipo::CajaTardia:
+            lineas.push_back(lineaCajaTardia(static_cast<QLineEdit*>(w)));
+            break;
+        case ::form17::LineaArchivo::Tipo::Rotulo:
+            lineas.push_back(lineaRotuloVisible(static_cast<QLabel*>(w), l.top, l.left));
+            break;
+        }
+    }
+    ponerLineas(std::move(lineas));
+}
+
+// ---------------------------------------------------------------- steps, markers and topics
+
+void Form17::describirPasos() {
+    // Every box of the chain: entering, Enter, leaving and the left click are
+    // the step functions; the key filter, the modified flag and the right
+    // button are the framework's.
+    const C cajas[] = {C::Text12, C::Text5,  C::Text6,  C::Text7,  C::Text2,  C::Text4,  C::Text9,  C::Text13,
+                       C::Text14, C::Text8,  C::Text10, C::Text15, C::Text16, C::Text17, C::Text20, C::Text18};
+    for (C c : cajas) {
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { ::form17::entrar(c, v_, *vista_); };
+        p.enter = [this, c] { ::form17::aceptar(c, v_, *vista_); };
+        p.alSalir = [this, c] { ::form17::salir(c, v_, *vista_); };
+        p.alClick = [this, c] { ::form17::clic(c, v_, *vista_); };
+        if (::form17::textoRaton(c)) p.alPasarRaton = [this, c] { pasarRaton(c); };
+        if (const ::form17::Tema* t = ::form17::temaDe(c)) {
+            // Right button: all markers cleared, this box marked, its topic,
+            // and the resistor table for the resistor boxes.
+            p.derechoLimpia = true;
+            p.derechoMarca = true;
+            p.derechoAyuda = true;
+            if (t->tablaResistores) p.derechoDespues = QStringLiteral("Form14");
+        }
+    }
+}
+
+void Form17::describirTemas() {
+    std::vector<QWidget*> limpiar;
+    for (C c : ::form17::ordenLimpiarMarcas()) limpiar.push_back(control(c));
+    ponerMarcasALimpiar(std::move(limpiar));
+    std::vector<Tema> temas;
+    for (const auto& t : ::form17::temas())
+        temas.push_back(Tema{control(t.caja), {}, QString::fromUtf8(t.clave), QString::fromUtf8(t.texto), {}, {}});
+    ponerTemas(std::move(temas));
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form17::Form_Load() {
+    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    namespace r = ::form17::rotulos;
+    Label6->setText(r::Label6());
+    Label11->setText(r::Label11());
+    Label4->setText(r::Label4());
+}
+
+void Form17::alActivar() {
+    QPalette p = SSPanel2->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Window));
+    SSPanel2->setPalette(p);
+    LimpiarMarcas();
+}
+
+void Form17::alMoverSobreVentana() {
+    Label29->hide();
+    SSPanel2->setText(::form17::notas::Minimizar());
+}
+
+void Form17::alDescargar() { ventanas::descargar<ventanas::Form6>(); }
+
+void Form17::Form_Click() {
+    if (QWidget* e = shell::ventanaPredeterminada(QStringLiteral("frmEdito3"))) e->hide();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form17::pasarRaton(C c) {
+    if (::form17::sobre(c, *vista_, ::form17::fechaCorta()))
+        if (auto* m = shell::MDIForm1::siExiste(); m && m->Picture14) m->Picture14->hide();
+}
+
+void Form17::cablearVentana() {
+    ev.on(this).Click = [this] { Form_Click(); };
+    const std::pair<QWidget*, C> conTexto[] = {
+        {Image1, C::Image1},     {Label19, C::Label19},   {Picture1, C::Picture1}, {Picture2, C::Picture2},
+        {Picture3, C::Picture3}, {Image3, C::Image3},     {Image4, C::Image4},     {Image5, C::Image5},
+        {Image6, C::Image6},     {Image7, C::Image7},     {Image34, C::Image34},   {Image35, C::Image35},
+    };
+    for (const auto& [w, c] : conTexto) ev.on(w).MouseMove = [this, c = c](int, int, double, double) { pasarRaton(c); };
+    ev.on(Picture2).Click = [this] { Picture2_Click(); };
+    ev.on(Picture1).Click = [this] { Picture1_Click(); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image5).Click = [this] { Image5_Click(); };
+    ev.on(Image6).Click = [this] { Image6_Click(); };
+    ev.on(Image7).Click = [this] { Image7_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+}
+
+void Form17::Picture2_Click() {
+    Picture1->show();
+    Picture1->raise();
+    Picture2->hide();
+    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    h->show();
+    h->Top(4100);
+    h->Left(40);
+    const ::form17::Analisis a = ::form17::analizar(v_, *vista_);
+    if (a.valido) {
+        h->Label1->setText(a.label1);
+        h->image2->setVisible(a.zinMayorQueRg);
+        h->Image5->setVisible(!a.zinMayorQueRg);
+        return;
+    }
+    // Nothing to show: the sheet goes away again, the light stays green and
+    // the student is sent to the box that makes a divisor zero.
+    h->Label1->clear();
+    h->image2->hide();
+    h->Image5->hide();
+    h->hide();
+    Picture2->show();
+    Picture2->raise();
+    Picture1->hide();
+    vista_->mensaje(::form17::mensajes::SinAnalisis);
+    if (a.culpable) enfocarParaCorregir(control(*a.culpable));
+}
+
+void Form17::Picture1_Click() {
+    Picture1->hide();
+    Picture2->show();
+    Picture2->raise();
+    plat::Predeterminada<ventanas::Form6>::obtener()->hide();
+    if (auto* m = shell::MDIForm1::siExiste(); m && m->Picture14) m->Picture14->hide();
+}
+
+namespace {
+QWidget* clonar() {
+    namespace r = ::form17::rotulos;
+    return Disenador::abrirDisenador(QStringLiteral("Form17"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+}
+} // namespace
+
+void Form17::Image3_Click() {
+    if (!plat::Visible(Image3)) return;
+    Image4->show();
+    Image3->hide();
+    if (auto* f = qobject_cast<Form17*>(clonar())) {
+        f->Image4->show();
+        f->Image3->hide();
+    }
+}
+
+void Form17::Image4_Click() {
+    if (!plat::Visible(Image4)) return;
+    Image3->show();
+    Image4->hide();
+    clonar();
+}
+
+void Form17::Image5_Click() { mostrarCalculadora(); }
+
+void Form17::Image6_Click() {
+    abrirGuia(QString::fromLatin1(::form17::rotulos::ArchivoGuia),
+              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+}
+
+void Form17::Image7_Click() { abrirInforme(); }
+
+void Form17::Image35_Click() {
+    for (QPlainTextEdit* t : {Text23, Text22}) {
+        plat::moverTw(t, 10, 0, 3735, 6500);
+        t->raise();
+    }
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Image35->hide();
+    Image34->show();
+}
+
+void Form17::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+void Form17::Informe() {
+    ::form17::DatosInforme d;
+    d.Text1 = Text1->text();
+    d.Text2 = Text2->text();
+    d.Text3 = Text3->text();
+    d.Text4 = Text4->text();
+    d.Text5 = Text5->text();
+    d.Text7 = Text7->text();
+    d.Text8 = Text8->text();
+    d.Text9 = Text9->text();
+    d.Text10 = Text10->text();
+    d.Text12 = Text12->text();
+    d.Text13 = Text13->text();
+    d.Text14 = Text14->text();
+    d.Text15 = Text15->text();
+    d.Text16 = Text16->text();
+    d.Text17 = Text17->text();
+    d.Text18 = Text18->text();
+    d.Label20 = Label20->text();
+    d.Label25 = Label25->text();
+    d.Label26 = Label26->text();
+    d.fecha = ::form17::fechaCorta();
+    d.hora = ::form17::horaCorta();
+    ponerInforme(::form17::informe(d, plat::IdiomaIngles));
+}
+
+} // namespace disenos

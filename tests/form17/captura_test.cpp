@@ -1,0 +1,71 @@
+// Pictures of the common-collector window for looking at it: written only
+// when VELMORA_CAPTURAS names a folder. The checks that always run: the
+// boxes on the drawing lie inside it, and no two boxes or result labels of
+// the drawing overlap.
+#include "apoyo.h"
+#include "platform/idioma.h"
+#include "schematic/esquema.h"
+#include "windows/form6.h"
+
+#include <QDir>
+
+using prueba17::Ventana17;
+
+namespace {
+
+TEST_F(Ventana17, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
+    const QRect dibujo = f->Image1->geometry();
+    for (QLineEdit* c : {f->Text15, f->Text16, f->Text17, f->Text18, f->Text20})
+        EXPECT_TRUE(dibujo.contains(c->geometry())) << c->objectName().toStdString();
+    QList<QWidget*> sitios{f->Text15, f->Text16, f->Text17, f->Text18, f->Text20, f->Label20, f->Label21,
+                           f->Label22, f->Label23, f->Label24, f->Label25, f->Label26, f->Label28, f->Label30,
+                           f->Label32, f->Label19};
+    for (QLineEdit* c : f->findChildren<QLineEdit*>()) sitios << c;
+    for (QWidget* a : sitios) {
+        for (QWidget* b : sitios) {
+            if (a == b) continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+    }
+    for (QWidget* w : {static_cast<QWidget*>(f->SSPanel2), f->Image35, static_cast<QWidget*>(f->Label29),
+                       static_cast<QWidget*>(f->Label19)})
+        EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+class Captura17 : public Ventana17, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Captura17, PicturesOfTheFinishedDesign) {
+    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+    const bool ingles = GetParam();
+    const QString idioma = ingles ? "en" : "es";
+    plat::IdiomaIngles = ingles;
+    disenos::Form17* g = nuevaVentana();
+    g->grab().save(QDir(carpeta).filePath("form17_" + idioma + "_inicio.png"));
+    f = g;
+    ejemplo();
+    // The note label and the explanation panel both showing.
+    QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), g->Text8->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    g->Text8->setEnabled(true);
+    QCoreApplication::sendEvent(g->Text8, &e);
+    g->Label19->show();
+    g->grab().save(QDir(carpeta).filePath("form17_" + idioma + "_final.png"));
+    g->Image35_Click();
+    g->grab().save(QDir(carpeta).filePath("form17_" + idioma + "_ayuda.png"));
+    // The analysis sheet with the generator below Zin, then above it.
+    for (const char* rg : {"10", "50"}) {
+        g->Text4->setText(rg);
+        if (plat::Visible(g->Picture1)) g->Picture1_Click();
+        g->Picture2_Click();
+        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+        (void)QTest::qWaitForWindowExposed(h);
+        h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_rg" + rg + ".png"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Captura17, ::testing::Values(false, true));
+
+} // namespace

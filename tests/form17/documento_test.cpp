@@ -1,0 +1,196 @@
+// The common-collector document: the save question on closing, the open
+// dialog's failures, short and unreadable files.
+#include "apoyo.h"
+#include "platform/ansi.h"
+#include "platform/idioma.h"
+#include "shell/registro.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+using disenos::Form17;
+using prueba17::Ventana17;
+
+namespace {
+
+class Documento17 : public Ventana17 {
+protected:
+    QTemporaryDir dir;
+    QString ruta(const QString& n) const { return dir.filePath(n); }
+    static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static QByteArray bytes(const QString& r) {
+        QFile f(r);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    Form17* abrir(const QString& r) {
+        Form17* g = nuevaVentana();
+        guion->archivos = {r};
+        g->CDL_AbrirDatos();
+        return g;
+    }
+};
+
+struct FilaCierre {
+    const char* caso;
+    bool conNombre, tecla;
+    std::vector<int> respuestas;
+    std::vector<std::optional<QString>> archivos;  // "falta" = a folder that does not exist
+    bool pregunta, escrito, cierra;
+};
+
+void PrintTo(const FilaCierre& f, std::ostream* os) { *os << f.caso; }
+
+class Cierre : public Documento17, public ::testing::WithParamInterface<FilaCierre> {};
+
+TEST_P(Cierre, SaveQuestionOnClosing) {
+    const FilaCierre& c = GetParam();
+    QPointer<Form17> g = f;
+    const QString destino = ruta("x.CCC");
+    if (c.conNombre) {
+        g->setNombreArchivo(destino);
+        ASSERT_TRUE(g->Guardar());
+        QFile::remove(destino);
+    }
+    if (c.tecla) QTest::keyClick(g->Text12, Qt::Key_5);
+    guion->respuestas = c.respuestas;
+    for (const auto& a : c.archivos) guion->archivos.push_back(!a ? a : std::optional<QString>(*a == "falta" ? ruta("falta/x.CCC") : destino));
+    const bool cerro = g->subventana()->close();
+    borrar();
+    EXPECT_EQ(cerro, c.cierra);
+    EXPECT_EQ(!g, c.cierra);
+    const bool pregunto = !guion->mensajes.empty() && guion->mensajes[0].titulo == "Velmora";
+    EXPECT_EQ(pregunto, c.pregunta);
+    if (pregunto) {
+        EXPECT_EQ(guion->mensajes[0].texto, QString::fromUtf8("El presente archivo ha cambiado. ¿Desea guardar los cambios?"));
+        EXPECT_EQ(guion->mensajes[0].estilo, plat::vbYesNoCancel + plat::vbInformation);
+    }
+    EXPECT_EQ(QFile::exists(destino), c.escrito);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filas, Cierre,
+    ::testing::Values(FilaCierre{"NuevaNo", false, false, {plat::vbNo}, {}, true, false, true},
+                      FilaCierre{"NuevaSiGuarda", false, false, {plat::vbYes}, {QString("x")}, true, true, true},
+                      FilaCierre{"NuevaSiDialogoCancelado", false, false, {plat::vbYes}, {std::nullopt}, true, false,
+                                 false},
+                      FilaCierre{"NuevaCancelar", false, false, {plat::vbCancel}, {}, true, false, false},
+                      FilaCierre{"GuardadaSinCambios", true, false, {}, {}, false, false, true},
+                      FilaCierre{"GuardadaConTeclaNo", true, true, {plat::vbNo}, {}, true, false, true},
+                      FilaCierre{"GuardadaConTeclaSi", true, true, {plat::vbYes}, {}, true, true, true},
+                      FilaCierre{"EscrituraFallida", false, false, {plat::vbYes, plat::vbOK}, {QString("falta")}, true,
+                                 false, false}),
+    [](const ::testing::TestParamInfo<FilaCierre>& i) { return std::string(i.param.caso); });
+
+TEST_F(Documento17, CancelKeepsTheWindowAndTheNextCloseAsksAgain) {
+    guion->respuestas = {plat::vbCancel, plat::vbNo};
+    EXPECT_FALSE(f->subventana()->close());
+    QPointer<Form17> g = f;
+    EXPECT_TRUE(f->subventana()->close());
+    borrar();
+    EXPECT_FALSE(g);
+    EXPECT_EQ(guion->mensajes.size(), 2u);
+}
+
+TEST_F(Documento17, CancelledOpenDialogOrShortTitleClosesTheNewWindowWithoutAsking) {
+    const QString corto = ruta("a.b");
+    ASSERT_TRUE(plat::escribirArchivoAnsi(corto, "x\r\n"));
+    for (std::optional<QString> r : {std::optional<QString>(), std::optional<QString>(corto)}) {
+        QPointer<Form17> g = nuevaVentana();
+        guion->archivos = {r};
+        g->CDL_AbrirDatos();
+        borrar();
+        EXPECT_FALSE(g);
+    }
+    EXPECT_TRUE(guion->mensajes.empty());
+}
+
+TEST_F(Documento17, UnreadableFileSaysSoAndClosesTheWindow) {
+    QPointer<Form17> g = abrir(ruta("no-existe.CCC"));
+    borrar();
+    EXPECT_FALSE(g);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(guion->mensajes[0].texto.contains("no-existe.CCC"));
+}
+
+TEST_F(Documento17, ShortFileKeepsTheLinesReadSaysSoAndCountsAsNeverSaved) {
+    const QString r = ruta("corto.CCC");
+    const QByteArray contenido(" s/uso\r\n90\r\n s/uso\r\n4.7\r\n");
+    {
+        QFile a(r);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(contenido);
+    }
+    avisos(1);
+    Form17* g = abrir(r);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(guion->mensajes[0].texto.contains("corto.CCC"));
+    EXPECT_EQ(g->Text2->text(), "90");
+    EXPECT_EQ(g->Text4->text(), "4.7");
+    EXPECT_EQ(g->Text5->text(), "20");  // not in the file: as it was
+    EXPECT_EQ(g->windowTitle(), "corto");
+    EXPECT_TRUE(g->NombreArchivo().isEmpty());
+    EXPECT_TRUE(g->modificado());
+    // Closing asks, and Yes asks for a new name: the short file stays as it was.
+    guion->respuestas = {plat::vbYes};
+    guion->archivos = {std::nullopt};
+    EXPECT_FALSE(g->subventana()->close());
+    EXPECT_EQ(bytes(r), contenido);
+}
+
+TEST_F(Documento17, CarriageReturnInsideAValueIsWrittenAsABlank) {
+    f->Label19->setText("uno\rdos\ntres");
+    f->setNombreArchivo(ruta("cr.CCC"));
+    ASSERT_TRUE(f->Guardar());
+    const QByteArray b = bytes(ruta("cr.CCC"));
+    EXPECT_EQ(b.count("\r\n"), 31);
+    EXPECT_TRUE(b.contains("uno dos\ntres\r\n"));
+}
+
+TEST_F(Documento17, EveryKeyInABoxMarksTheDesignChanged) {
+    f->setModificado(false);
+    QTest::keyClick(f->Text12, Qt::Key_A);  // dropped by the filter, still a key
+    EXPECT_TRUE(f->modificado());
+    EXPECT_EQ(f->Text12->text(), "20");
+    EXPECT_EQ(guion->beeps, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Documento17, FileMenuNewAndOpenCreateCommonCollectorWindows) {
+    auto* m = shell::MDIForm1::instancia();
+    auto ultima = [m] { return qobject_cast<Form17*>(m->mdi()->subWindowList().last()->widget()); };
+    m->pulsar("seis");
+    Form17* nueva = ultima();
+    ASSERT_NE(nueva, nullptr);
+    ASSERT_NE(nueva, f);
+    EXPECT_EQ(nueva->windowTitle(), QString::fromUtf8("  Colector Común"));
+    f->setNombreArchivo(ruta("de menu.CCC"));
+    ASSERT_TRUE(f->Guardar());
+    guion->archivos = {ruta("de menu.CCC")};
+    m->pulsar("seisB");
+    Form17* abierta = ultima();
+    ASSERT_NE(abierta, nullptr);
+    EXPECT_EQ(abierta->windowTitle(), "de menu");
+    EXPECT_EQ(abierta->NombreArchivo(), ruta("de menu.CCC"));
+}
+
+TEST_F(Documento17, ControlsTheIntroductionReachesByNameExist) {
+    QStringList nombres{"Image3", "Label8"};
+    for (int i = 1; i <= 10; ++i) nombres << QString("Text%1").arg(i);
+    for (const QString& n : nombres) EXPECT_NE(f->findChild<QWidget*>(n), nullptr) << n.toStdString();
+}
+
+TEST_F(Documento17, ClickOnTheBareWindowHidesTheEnglishReportEditor) {
+    QWidget* e = shell::ventanaPredeterminada("frmEdito3");
+    ASSERT_NE(e, nullptr);
+    e->show();
+    QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() - 4, f->height() - 2));
+    EXPECT_TRUE(e->isHidden());
+}
+
+} // namespace
