@@ -174,6 +174,10 @@ TEST_F(Ventana, NoMarkedBoxLeavesTheTopicAsItWas) {
 }
 
 TEST_F(Ventana, MarkersOfClickFocusAndLeave) {
+    // Values with which leaving the gain box finds a usable RL (otherwise
+    // its step sends the focus back to the current box).
+    f->Picture6->hide();
+    f->Text15->setText("1000");
     for (QLineEdit* c : f->findChildren<QLineEdit*>()) c->setEnabled(true);
     for (QLineEdit* c : f->findChildren<QLineEdit*>()) Disenador::ponerTag(c, "1");
     f->ev.SetFocusAhora(f->Text11);
@@ -186,6 +190,8 @@ TEST_F(Ventana, MarkersOfClickFocusAndLeave) {
     f->ev.SetFocusAhora(f->Text3);
     EXPECT_EQ(Disenador::Tag(f->Text3), "2");
     EXPECT_EQ(Disenador::Tag(f->Text1), "0");
+    // Leaving the supply box locked the boxes before it.
+    for (QLineEdit* c : f->findChildren<QLineEdit*>()) c->setEnabled(true);
     f->ev.SetFocusAhora(f->Text21);
     EXPECT_EQ(Disenador::Tag(f->Text21), "0");
     f->ev.SetFocusAhora(f->Text8);
@@ -219,12 +225,18 @@ TEST_F(Ventana, EmitterPolarisationButtonSwitchesTheVariant) {
     EXPECT_EQ(guion->mensajes[0].titulo, "ATENCIÓN !!");
     EXPECT_EQ(guion->mensajes[0].estilo, 0);
     EXPECT_TRUE(f->EsPolarizadoPorEmisor());
-    EXPECT_TRUE(f->EsEmisorDesacoplado());
     EXPECT_TRUE(f->HayFuenteNegativa());
     EXPECT_TRUE(f->HayCapacitorDesacople());
     EXPECT_EQ(f->Text11->text(), "55");
     EXPECT_EQ(f->Boost->text(), "Polarizado p/Emisor");
     QTRY_COMPARE(f->ev.ActiveControl(), static_cast<QWidget*>(f->Text1));
+    // The first box's focus offers the bypass again; leaving it takes the
+    // offer away, and the emitter stays bypassed.
+    EXPECT_TRUE(plat::Visible(f->Picture6));
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    EXPECT_FALSE(plat::Visible(f->Picture6));
+    EXPECT_TRUE(f->EsPolarizadoPorEmisor());
+    EXPECT_TRUE(f->EsEmisorDesacoplado());
     f->Picture10_Click();
     EXPECT_FALSE(f->EsPolarizadoPorEmisor());
     EXPECT_TRUE(f->HayFuenteNegativa());

@@ -55,6 +55,7 @@ Form2::Form2() {
     describirArchivo();
     describirMarcas();
     describirTemas();
+    describirPasos();
     cablearVentana();
     cargar();
 }
@@ -756,7 +757,8 @@ void Form2::Picture6_Click() {
 
 void Form2::Picture6_LostFocus() {
     Text1->setEnabled(true);
-    ev.SetFocus(Text1);
+    // Already on its way there: asking again would run its focus twice.
+    if (ev.ActiveControl() != Text1) ev.SetFocus(Text1);
 }
 
 void Form2::Picture4_Click() {
@@ -802,7 +804,7 @@ void Form2::Picture1_Click() {
 void Form2::Picture1_LostFocus() {
     image2->hide();
     Text1->setEnabled(true);
-    ev.SetFocus(Text1);
+    if (ev.ActiveControl() != Text1) ev.SetFocus(Text1);
 }
 
 void Form2::Picture2_Click() {

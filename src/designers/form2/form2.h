@@ -10,7 +10,7 @@
 #include <QVariant>
 
 namespace esquema { class Esquema; }
-namespace form2 { struct Variante; }
+namespace form2 { struct Variante; struct DatosPreset; }
 
 namespace disenos {
 
@@ -107,10 +107,17 @@ private:
     void describirArchivo();
     void describirMarcas();
     void describirTemas();
+    // The design steps of the boxes (pasos_form2.cpp).
+    void describirPasos();
+    ::form2::DatosPreset datosPreset() const;
     void cablearVentana();
     void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
     // Twips of the window for a point of the schematic's grid.
     QPoint enEsquema(double x, double y) const;
+
+    // The supply step sends the student back to the output signal: leaving
+    // the supply box then leaves that box open.
+    bool volverAEopp_ = false;
 };
 
 } // namespace disenos
