@@ -26,13 +26,13 @@ inline const QRectF Label24{37.6, 12.0, 12.0, 1.8}; // collector current with th
 inline const QRectF statu25{38.5, 20.2, 14.5, 1.8}; // Eq
 inline const QRectF statu17{37.0, 23.2, 4.2, 1.8};  // R'e
 inline const QRectF statu33{44.0, 14.2, 9.0, 1.8};  // Cout
-inline const QRectF statu35{57.0, 22.0, 6.8, 1.8};  // Rlw
+inline const QRectF statu35{57.0, 22.0, 8.2, 1.8};  // Rlw
 inline const QRectF statu18{57.0, 24.0, 6.8, 1.8};  // Rlac
 inline const QRectF statu19{49.0, 25.0, 7.8, 2.0};  // balloon
 inline const QRectF Label10{0.5, 19.0, 4.0, 1.8};   // "Ein"
 inline const QRectF statu32{6.5, 18.6, 10.0, 1.8};  // Cin
 inline const QRectF statu23{0.3, 24.2, 13.0, 3.8};  // Rint, B x Res, ERb1
-inline const QRectF statu31{0.3, 28.2, 13.0, 1.8};  // Zin
+inline const QRectF statu31{0.0, 35.0, 14.5, 1.8};  // Zin
 inline const QRectF sta3{11.5, 27.0, 10.8, 1.8};    // "Rb2 (Kohm)"
 inline const QRectF Text18{13.5, 29.0, 8.0, 2.6};   // Rb2
 inline const QRectF statu22{9.0, 32.0, 13.4, 2.8};  // Rb2 proposal
