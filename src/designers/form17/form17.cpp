@@ -173,33 +173,14 @@ void Form17::construir() {
     Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2160, 2880,
                           285);
 
-    struct Fila {
-        QLabel** rotulo;
-        const char* nombreRotulo;
-        const char* caption;
-        QLineEdit** caja;
-        const char* nombreCaja;
-        const char* texto;
-    };
-    auto filas = [this](const Fila* desde, const Fila* hasta, int primera) {
-        int n = 0;
-        for (const Fila* f = desde; f != hasta; ++f, ++n) {
-            const int top = primera + n * kFila;
-            *f->rotulo = nuevoRotulo(this, QString::fromLatin1(f->nombreRotulo), QString::fromUtf8(f->caption),
-                                     kCaptionLeft, top + 45, kCaptionWidth, 270);
-            (*f->rotulo)->setWordWrap(false);  // keeps the runs of blanks on one line
-            *f->caja = nuevaCaja(this, QString::fromLatin1(f->nombreCaja), QString::fromUtf8(f->texto), kBoxLeft, top,
-                                 kBoxWidth, kBoxHeight);
-        }
-    };
-    const Fila transistor[] = {
+    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    colocarFilas(this, columna, kFilaTransistor, {
         {&Label8, "Label8", " Ec máx.             ( V )", &Text5, "Text5", "20"},
         {&Label9, "Label9", " Ic máx.            ( mA )", &Text6, "Text6", "100"},
         {&Tipo, "Tipo", "      Si / Ge  ", &Text7, "Text7", ".6"},
         {&Label7, "Label7", " Beta     (hFE)", &Text2, "Text2", "100"},
-    };
-    filas(std::begin(transistor), std::end(transistor), kFilaTransistor);
-    const Fila circuito[] = {
+    });
+    colocarFilas(this, columna, kFilaCircuito, {
         {&Label16, "Label16", " Fo                   ( Hz )", &Text12, "Text12", "20"},
         {&Label4, "Label4", " Rg", &Text4, "Text4", "10"},
         {&Label13, "Label13", " RLw           ( Kohms )", &Text9, "Text9", ".5"},
@@ -210,8 +191,7 @@ void Form17::construir() {
         {&Label15, "Label15", " Vg", &Text11, "Text11", "1"},
         {&Label1, "Label1", "%/\\Qic               ( % )", &Text1, "Text1", " s/uso"},
         {&Label3, "Label3", " T*              ( *C )", &Text3, "Text3", " s/uso"},
-    };
-    filas(std::begin(circuito), std::end(circuito), kFilaCircuito);
+    });
 
     // ---- bottom: instruction line and explanation panel ----
     SSPanel2 = nuevoRotulo(this, QStringLiteral("SSPanel2"), QString(), 60, 6240, kAnchoTw - 120, 1080);

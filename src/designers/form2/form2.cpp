@@ -77,57 +77,34 @@ void Form2::construir() {
     Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral(" Parametros del circuito"), 120, 2100, 3240,
                           285);
 
-    struct Fila {
-        QLabel** rotulo;
-        const char* nombreRotulo;
-        const char* caption;
-        QLineEdit** caja;
-        const char* nombreCaja;
-        const char* texto;
-    };
-    const Fila transistor[] = {
-        {&Label7, "Label7", " Beta", &Text2, "Text2", "80"},
-        {&Label8, "Label8", " Ec  (max)            ( V )", &Text5, "Text5", "25"},
-        {&Label9, "Label9", " Ic  (max)            ( mA )", &Text6, "Text6", "100"},
-        {&Tipo, "Tipo", "  Si / Ge              (Volt)", &Text7, "Text7", "0.6"},
-    };
-    int n = 0;
-    for (const Fila& f : transistor) {
-        const int top = filaTop(kFilaTransistor, n++);
-        *f.rotulo = nuevoRotulo(this, QString::fromLatin1(f.nombreRotulo), QString::fromUtf8(f.caption), kCaptionLeft,
-                                top + 30, kCaptionWidth, 270);
-        *f.caja = nuevaCaja(this, QString::fromLatin1(f.nombreCaja), QString::fromUtf8(f.texto), kBoxLeft, top,
-                            kBoxWidth, kBoxHeight);
-    }
-    const Fila circuito[] = {
-        {&Label1, "Label1", " Delta QIc        ( *C )", &Text1, "Text1", "10"},
-        {&Label3, "Label3", " T*                   ( *C )", &Text3, "Text3", "75"},
-        {&Label4, "Label4", " /\\Vbe            ( mV )", &Text4, "Text4", "2.5"},
-        {&Label2, "Label2", " Eres             (Volt)", nullptr, nullptr, nullptr},
-        {&Label12, "Label12", " QIc               ( mA )", &Text8, "Text8", "1"},
-        {&Label13, "Label13", " RLw         ( Kohms )", &Text9, "Text9", "10"},
-        {&Label14, "Label14", " S", &Text10, "Text10", "10"},
-        {&Label15, "Label15", " Vg", &Text11, "Text11", "5"},
-        {&Label16, "Label16", " Fo                 ( Hz )", &Text12, "Text12", "20"},
-        {&Label17, "Label17", " Eopp            ( Vpp )", &Text13, "Text13", "1"},
-        {&Label18, "Label18", " Ein             ( V r.m.s. )", &Text14, "Text14", "0.35"},
-    };
-    n = 0;
-    for (const Fila& f : circuito) {
-        const int top = filaTop(kFilaCircuito, n++);
-        *f.rotulo = nuevoRotulo(this, QString::fromLatin1(f.nombreRotulo), QString::fromUtf8(f.caption), kCaptionLeft,
-                                top + 30, kCaptionWidth, 270);
-        if (f.caja) {
-            *f.caja = nuevaCaja(this, QString::fromLatin1(f.nombreCaja), QString::fromUtf8(f.texto), kBoxLeft, top,
-                                kBoxWidth, kBoxHeight);
-        } else {
-            // The ERes result takes the place of a box.
-            Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), kBoxLeft, top, kBoxWidth, kBoxHeight);
-            Voltaje->setFrameShape(QFrame::Panel);
-            Voltaje->setFrameShadow(QFrame::Sunken);
-            Voltaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-    }
+    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    colocarFilas(this, columna, kFilaTransistor,
+                 {
+                     {&Label7, "Label7", " Beta", &Text2, "Text2", "80"},
+                     {&Label8, "Label8", " Ec  (max)            ( V )", &Text5, "Text5", "25"},
+                     {&Label9, "Label9", " Ic  (max)            ( mA )", &Text6, "Text6", "100"},
+                     {&Tipo, "Tipo", "  Si / Ge              (Volt)", &Text7, "Text7", "0.6"},
+                 });
+    const std::vector<int> tops = colocarFilas(
+        this, columna, kFilaCircuito,
+        {
+            {&Label1, "Label1", " Delta QIc        ( *C )", &Text1, "Text1", "10"},
+            {&Label3, "Label3", " T*                   ( *C )", &Text3, "Text3", "75"},
+            {&Label4, "Label4", " /\\Vbe            ( mV )", &Text4, "Text4", "2.5"},
+            {&Label2, "Label2", " Eres             (Volt)", nullptr, nullptr, nullptr},
+            {&Label12, "Label12", " QIc               ( mA )", &Text8, "Text8", "1"},
+            {&Label13, "Label13", " RLw         ( Kohms )", &Text9, "Text9", "10"},
+            {&Label14, "Label14", " S", &Text10, "Text10", "10"},
+            {&Label15, "Label15", " Vg", &Text11, "Text11", "5"},
+            {&Label16, "Label16", " Fo                 ( Hz )", &Text12, "Text12", "20"},
+            {&Label17, "Label17", " Eopp            ( Vpp )", &Text13, "Text13", "1"},
+            {&Label18, "Label18", " Ein             ( V r.m.s. )", &Text14, "Text14", "0.35"},
+        });
+    // The ERes result takes the place of a box.
+    Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), kBoxLeft, tops[3], kBoxWidth, kBoxHeight);
+    Voltaje->setFrameShape(QFrame::Panel);
+    Voltaje->setFrameShadow(QFrame::Sunken);
+    Voltaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // ---- top row ----
     STA70 = nuevoRotulo(this, QStringLiteral("STA70"), QStringLiteral("   Mueva el Mouse y encontrara ayuda..."),

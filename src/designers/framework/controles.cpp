@@ -327,4 +327,19 @@ void capacitorVertical(QPainter& p, const QRectF& r) {
 
 } // namespace pictogramas
 
+std::vector<int> colocarFilas(QWidget* padre, const ColumnaDatos& c, int top, std::initializer_list<FilaDatos> filas) {
+    std::vector<int> tops;
+    for (const FilaDatos& f : filas) {
+        *f.rotulo = nuevoRotulo(padre, QString::fromLatin1(f.nombreRotulo), QString::fromUtf8(f.caption),
+                                c.captionLeft, top + c.captionDy, c.captionWidth, 270);
+        (*f.rotulo)->setWordWrap(false);  // keeps the runs of blanks on one line
+        if (f.caja)
+            *f.caja = nuevaCaja(padre, QString::fromLatin1(f.nombreCaja), QString::fromUtf8(f.texto), c.boxLeft, top,
+                                c.boxWidth, c.boxHeight);
+        tops.push_back(top);
+        top += c.paso;
+    }
+    return tops;
+}
+
 } // namespace disenos

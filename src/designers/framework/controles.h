@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace disenos {
 
@@ -22,6 +24,27 @@ QLineEdit* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto
 // A caption or result label (plain text, words wrap, transparent).
 QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                     int height);
+
+// One row of a designer's data column: a caption and the box beside it.
+// A row without a box (caja null) leaves the box's place to the caller.
+struct FilaDatos {
+    QLabel** rotulo;
+    const char* nombreRotulo;
+    const char* caption;
+    QLineEdit** caja;
+    const char* nombreCaja;
+    const char* texto;
+};
+
+// Where the captions and boxes of a data column sit, in twips.
+struct ColumnaDatos {
+    int captionLeft, captionWidth, captionDy;
+    int boxLeft, boxWidth, boxHeight;
+    int paso;  // from one row's top to the next
+};
+
+// Builds the rows top-down from `top`; returns each row's top, in order.
+std::vector<int> colocarFilas(QWidget* padre, const ColumnaDatos& c, int top, std::initializer_list<FilaDatos> filas);
 
 // A help balloon: pale yellow, single border, hidden.
 QLabel* nuevoGlobo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
