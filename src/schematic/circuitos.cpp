@@ -49,19 +49,27 @@ void alimentacion(Lienzo& l, double x, double y, bool nodo = true, const QString
 
 enum class Emisor { SinDesacoplar, Parcial, Total };
 
+// The base divider at x: Rb1 from the rail (yRiel) down to the base node
+// (yBase), Rb2 from there to ground (yMasa), the input coupled into the node
+// from x0, and the transistor's base wired to it.
+template <class Transistor>
+void divisorBase(Lienzo& l, double x, double yRiel, double yBase, double yMasa, double x0, const Transistor& q) {
+    l.resistor(P(x, yRiel), P(x, yBase), QStringLiteral("Rb1"), Lado::Izquierda);
+    l.resistor(P(x, yBase), P(x, yMasa), QStringLiteral("Rb2"), Lado::Izquierda);
+    l.masa(P(x, yMasa));
+    l.nodo(P(x, yBase));
+    entrada(l, x0, yBase, x);
+    l.cable({P(x, yBase), q.base});
+}
+
 // The common-emitter stage with current feedback (base divider), with its
 // emitter resistor left alone, partly or fully bypassed.
 void etapaEmisorComun(Lienzo& l, Emisor emisor) {
     l.cable({P(16, 6), P(30, 6)});
     alimentacion(l, 30, 6, false);
     l.nodo(P(25, 6));
-    l.resistor(P(16, 6), P(16, 20), QStringLiteral("Rb1"), Lado::Izquierda);
-    l.resistor(P(16, 20), P(16, 34), QStringLiteral("Rb2"), Lado::Izquierda);
-    l.masa(P(16, 34));
-    l.nodo(P(16, 20));
-    entrada(l, 4, 20, 16);
     const auto q = l.npn(P(22, 20), QStringLiteral("T1"));
-    l.cable({P(16, 20), q.base});
+    divisorBase(l, 16, 6, 20, 34, 4, q);
     l.resistor(P(25, 6), P(25, 15), QStringLiteral("RL"));
     l.cable({P(25, 15), q.colector});
     salidaConCarga(l, 25, 15);
@@ -124,13 +132,8 @@ void dibRealimentacionTension(Lienzo& l) {
 void dibColectorComun(Lienzo& l) {
     l.cable({P(16, 6), P(25, 6)});
     alimentacion(l, 21, 6);
-    l.resistor(P(16, 6), P(16, 20), QStringLiteral("Rb1"), Lado::Izquierda);
-    l.resistor(P(16, 20), P(16, 34), QStringLiteral("Rb2"), Lado::Izquierda);
-    l.masa(P(16, 34));
-    l.nodo(P(16, 20));
-    entrada(l, 4, 20, 16);
     const auto q = l.npn(P(22, 20), QStringLiteral("T1"));
-    l.cable({P(16, 20), q.base});
+    divisorBase(l, 16, 6, 20, 34, 4, q);
     l.cable({q.colector, P(25, 6)});
     l.cable({q.emisor, P(25, 25)});
     l.resistor(P(25, 25), P(25, 36), QStringLiteral("Res"), Lado::Izquierda);
@@ -141,13 +144,8 @@ void dibColectorComun(Lienzo& l) {
 void dibInversorFase(Lienzo& l) {
     l.cable({P(16, 6), P(25, 6)});
     alimentacion(l, 21, 6);
-    l.resistor(P(16, 6), P(16, 22), QStringLiteral("Rb1"), Lado::Izquierda);
-    l.resistor(P(16, 22), P(16, 38), QStringLiteral("Rb2"), Lado::Izquierda);
-    l.masa(P(16, 38));
-    l.nodo(P(16, 22));
-    entrada(l, 4, 22, 16);
     const auto q = l.npn(P(22, 22), QStringLiteral("Q1"));
-    l.cable({P(16, 22), q.base});
+    divisorBase(l, 16, 6, 22, 38, 4, q);
     l.resistor(P(25, 6), P(25, 15), QStringLiteral("RL"));
     l.cable({P(25, 15), q.colector});
     l.cable({q.emisor, P(25, 29)});
