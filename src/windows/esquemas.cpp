@@ -43,8 +43,11 @@ esquema::Dibujo dibujoBootstrap() {
             }};
 }
 
-esquema::Dibujo dibujoRealimSimple() {
-    return {QSizeF(30, 25), [](esquema::Lienzo& l) {
+namespace {
+// The collector-to-base feedback stage; the stabilised one adds Rb2 from the
+// base to ground (and the input's captions move out of its way).
+esquema::Dibujo etapaRealimentada(bool estable) {
+    return {QSizeF(30, 25), [estable](esquema::Lienzo& l) {
                 l.fuente(P(16, 3), QStringLiteral("+Es"));
                 l.resistor(P(16, 3), P(16, 10), QStringLiteral("RL"), Lado::Derecha);
                 auto q = l.npn(P(13, 16), QStringLiteral("T1"));
@@ -54,8 +57,12 @@ esquema::Dibujo dibujoRealimSimple() {
                 l.resistor(P(9, 10), P(9, 16), QStringLiteral("Rb1"), Lado::Izquierda);
                 l.nodo(P(9, 16));
                 l.cable({P(9, 16), q.base});
-                l.capacitor(P(3, 16), P(9, 16), QStringLiteral("Cin"), Lado::Abajo);
-                l.terminal(P(3, 16), QStringLiteral("Ein"), Lado::Arriba);
+                if (estable) {
+                    l.resistor(P(9, 16), P(9, 22), QStringLiteral("Rb2"), Lado::Izquierda);
+                    l.masa(P(9, 22));
+                }
+                l.capacitor(P(3, 16), P(9, 16), QStringLiteral("Cin"), estable ? Lado::Arriba : Lado::Abajo);
+                l.terminal(P(3, 16), QStringLiteral("Ein"), estable ? Lado::Abajo : Lado::Arriba);
                 l.cable({q.emisor, P(16, 21)});
                 l.masa(P(16, 21));
                 l.capacitor(P(16, 10), P(24, 10), QStringLiteral("Cout"), Lado::Arriba);
@@ -63,29 +70,11 @@ esquema::Dibujo dibujoRealimSimple() {
                 l.masa(P(24, 19));
             }};
 }
+} // namespace
 
-esquema::Dibujo dibujoRealimEstable() {
-    return {QSizeF(30, 25), [](esquema::Lienzo& l) {
-                l.fuente(P(16, 3), QStringLiteral("+Es"));
-                l.resistor(P(16, 3), P(16, 10), QStringLiteral("RL"), Lado::Derecha);
-                auto q = l.npn(P(13, 16), QStringLiteral("T1"));
-                l.cable({P(16, 10), q.colector});
-                l.nodo(P(16, 10));
-                l.cable({P(16, 10), P(9, 10)});
-                l.resistor(P(9, 10), P(9, 16), QStringLiteral("Rb1"), Lado::Izquierda);
-                l.nodo(P(9, 16));
-                l.cable({P(9, 16), q.base});
-                l.resistor(P(9, 16), P(9, 22), QStringLiteral("Rb2"), Lado::Izquierda);
-                l.masa(P(9, 22));
-                l.capacitor(P(3, 16), P(9, 16), QStringLiteral("Cin"), Lado::Arriba);
-                l.terminal(P(3, 16), QStringLiteral("Ein"), Lado::Abajo);
-                l.cable({q.emisor, P(16, 21)});
-                l.masa(P(16, 21));
-                l.capacitor(P(16, 10), P(24, 10), QStringLiteral("Cout"), Lado::Arriba);
-                l.resistor(P(24, 10), P(24, 19), QStringLiteral("RLw"), Lado::Derecha);
-                l.masa(P(24, 19));
-            }};
-}
+esquema::Dibujo dibujoRealimSimple() { return etapaRealimentada(false); }
+
+esquema::Dibujo dibujoRealimEstable() { return etapaRealimentada(true); }
 
 esquema::Dibujo dibujoEtapaSalida() {
     return {QSizeF(45, 40), [](esquema::Lienzo& l) {
