@@ -56,7 +56,7 @@ TEST(Guias, CadaGuiaNombradaEstaEnLasDosCarpetas) {
 }
 
 TEST(Guias, GitNoCambiaLosFinesDeLinea) {
-    const QByteArray atributos = leer(QStringLiteral(VELMORA_DATA_DIR "/../../.gitattributes"));
+    const QByteArray atributos = leer(plat::CarpetaPrograma() + QStringLiteral("/../../.gitattributes"));
     EXPECT_TRUE(atributos.contains("*.Lab -text"));
 }
 
