@@ -1,0 +1,95 @@
+// Random numbers into every formula: each gives a value the display can use
+// or nothing, never inf or nan; the load checks never write a broken number.
+#include "designers/form10/calculos.h"
+#include "platform/numeros.h"
+#include "support/aleatorio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <random>
+
+using namespace form10;
+
+namespace {
+
+class Azar {
+public:
+    explicit Azar(unsigned semilla) : g_(semilla) {}
+    int entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
+    double numero() {
+        static const double especiales[] = {0.0, -0.0, 1, -1, 0.6, 1.2, 2.4, 1e-300, -1e-300, 1e300, -1e300,
+                                            std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                                            0.00011, 0.0001, 9.3e14, -9.3e14};
+        switch (entero(0, 3)) {
+        case 0: return especiales[entero(0, int(std::size(especiales)) - 1)];
+        case 1: return std::uniform_real_distribution<double>(-50, 50)(g_);
+        case 2: return std::pow(10.0, std::uniform_real_distribution<double>(-320, 308)(g_)) * (entero(0, 1) ? 1 : -1);
+        default: return std::uniform_real_distribution<double>(0, 30)(g_);
+        }
+    }
+
+private:
+    std::mt19937 g_;
+};
+
+bool finitos(std::initializer_list<double> xs) {
+    for (double x : xs)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+} // namespace
+
+TEST(Aleatorio, FormulasGiveAUsableNumberOrNothing) {
+    Azar az(26);
+    for (int i = 0; i < 20000; ++i) {
+        const double a = az.numero(), b = az.numero(), c = az.numero(), d = az.numero();
+        if (auto s = salida(a, b)) {
+            ASSERT_TRUE(enRango(s->Eopp) && enRango(s->EfMin));
+        }
+        const Fuente f = fuente(plat::Val(plat::Texto(a)));
+        ASSERT_TRUE(finitos({f.Es, f.Eq, f.ERl}));
+        if (auto dr = driver(a, b)) {
+            ASSERT_TRUE(enRango(dr->RL) && enRango(dr->Rd));
+        }
+        if (auto dv = divisorRb1(a, b, c, az.entero(0, 1) ? 0.6 : d)) {
+            ASSERT_NE(dv->IRb2, 0);
+            ASSERT_TRUE(finitos({dv->Rb1, dv->ERb1, dv->IRb1, dv->Ib, dv->IRb2, dv->Rb2}));
+        }
+        for (double r : {recortarRb1b(a, b), recortarRb1a(a, b), recortarRb2(a, b), recortarRLb(a, b),
+                         recortarRs(a, b)})
+            ASSERT_TRUE(std::isfinite(r));
+
+        EntradaPrincipal e;
+        e.Rb2 = az.numero();
+        e.Rb1b = az.numero();
+        e.Rb1a = az.numero();
+        e.fuente = az.numero();
+        e.RLb = az.numero();
+        e.RLa = az.numero();
+        e.RLw = az.numero();
+        e.RL = az.numero();
+        e.Eopp = az.numero();
+        if (auto p = principal(e)) {
+            ASSERT_TRUE(finitos({p->Ibias, p->ReT1, p->Zin, p->Rs, p->Cin, p->Coo, p->Cbb, p->Cba, p->RLac, p->Vg,
+                                 p->Vin, p->RsEntero, p->ZEntero, p->VgEntero}));
+            ASSERT_NE(p->Zin, 0);
+        }
+        if (auto r = entradaConRs(a, b, c)) {
+            ASSERT_TRUE(enRango(r->Ein) && enRango(r->Z));
+        }
+        if (auto p = picoColector(a, b, c, d)) {
+            ASSERT_TRUE(enRango(p->QIcPico));
+        }
+        if (auto pg = potenciaGenerador(a, b, c)) {
+            ASSERT_TRUE(std::isfinite(*pg));
+        }
+
+        const Carga cg = comprobarCarga(a, plat::Texto(b), plat::Texto(c));
+        ASSERT_FALSE(prueba::EntradaAleatoria::numeroRoto(cg.RLb)) << cg.RLb.toStdString();
+        ASSERT_FALSE(prueba::EntradaAleatoria::numeroRoto(cg.RLa)) << cg.RLa.toStdString();
+    }
+}
