@@ -50,8 +50,9 @@ TEST(Aleatorio, FormulasGiveAUsableNumberOrNothing) {
         if (auto s = salida(a, b)) {
             ASSERT_TRUE(enRango(s->Eopp) && enRango(s->EfMin));
         }
-        const Fuente f = fuente(plat::Val(plat::Texto(a)));
-        ASSERT_TRUE(finitos({f.Es, f.Eq, f.ERl}));
+        if (auto f = fuente(plat::Val(plat::Texto(a)))) {
+            ASSERT_TRUE(enRango(f->Es) && enRango(f->ERl));
+        }
         if (auto dr = driver(a, b)) {
             ASSERT_TRUE(enRango(dr->RL) && enRango(dr->Rd));
         }

@@ -62,7 +62,7 @@ TEST(Ejemplo, SupplyChecksAnalysisAndWarning) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.es);
-        const Fuente f = fuente(recortarEs(c.es));
+        const Fuente f = *fuente(recortarEs(c.es));
         EXPECT_EQ(fuenteInsuficiente(f.Es, s.EfMin), c.fuenteBaja);
         EXPECT_EQ(cargaInsuficiente(f.ERl, s.Eopp), c.cargaBaja);
         EXPECT_EQ(analisisDriver(f.Es, f.ERl, s.Eopp, s.EfMin), c.caso);
@@ -75,13 +75,13 @@ TEST(Ejemplo, SupplyChecksAnalysisAndWarning) {
 TEST(Ejemplo, ASupplyTypedAsZeroIsComputedAgainAfterItsClamp) {
     // "0" at Enter: Eq 0 and ERl -1.2, both notices.
     const auto s = *salida(4, 8);
-    const Fuente alEnter = fuente(0);
+    const Fuente alEnter = *fuente(0);
     EXPECT_EQ(alEnter.Eq, 0);
     EXPECT_EQ(cuatro(alEnter.ERl), "-1.2");
     EXPECT_TRUE(fuenteInsuficiente(alEnter.Es, s.EfMin));
     EXPECT_TRUE(cargaInsuficiente(alEnter.ERl, s.Eopp));
     // Leaving: the box becomes 24 and the values follow it.
-    const Fuente alSalir = fuente(recortarEs(alEnter.Es));
+    const Fuente alSalir = *fuente(recortarEs(alEnter.Es));
     EXPECT_EQ(texto(alSalir.Es), "24");
     EXPECT_EQ(cuatro(alSalir.ERl), "10.8");
     EXPECT_EQ(analisisDriver(alSalir.Es, alSalir.ERl, s.Eopp, s.EfMin), CasoDriver::Ninguno);

@@ -132,16 +132,18 @@ TEST(Limites, WhatCannotBeWorkedOut) {
     EXPECT_FALSE(salida(1e300, 1e300));
     EXPECT_FALSE(salida(1e30, 1));
     EXPECT_FALSE(salida(-4, 8));
+    EXPECT_FALSE(fuente(plat::Val("1E300")));
+    EXPECT_TRUE(fuente(1e14));
 
     // Rb1 computation: RL 0 (a 2.4 V supply, or a reopened design) and an
     // IRb2 that rounds to 0.
     EXPECT_FALSE(divisorRb1(0, 12, 6));
-    EXPECT_FALSE(divisorRb1(fuente(2.4).ERl / 6, fuente(2.4).Eq, 6));
+    EXPECT_FALSE(divisorRb1(fuente(2.4)->ERl / 6, fuente(2.4)->Eq, 6));
     EXPECT_FALSE(divisorRb1(1.8, 1.68, 6));
     EXPECT_FALSE(divisorRb1(1e-300, 12, 6));
     // A 1.2 V supply: ERb1 0 and a negative RL give a negative IRb2 and Rb2,
     // which the panel shows as they are.
-    const Fuente f = fuente(1.2);
+    const Fuente f = *fuente(1.2);
     const auto d = divisorRb1(driver(f.ERl, 6)->RL, f.Eq, 6);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->ERb1, 0);

@@ -54,7 +54,11 @@ std::optional<Salida> salida(double po, double rlw) {
     return s;
 }
 
-Fuente fuente(double es) { return {es, es / 2, 0.5 * es - 1.2}; }
+std::optional<Fuente> fuente(double es) {
+    const Fuente f{es, es / 2, 0.5 * es - 1.2};
+    if (!todosEnRango({f.Es, f.Eq, f.ERl})) return std::nullopt;
+    return f;
+}
 
 bool fuenteInsuficiente(double es, double efMin) { return es < efMin; }
 

@@ -119,7 +119,8 @@ struct Fuente {
     double Eq;   // Es / 2
     double ERl;  // 0.5 x Es - 1.2 (the diode D1 and the drop on Rd, 0.6 V each)
 };
-Fuente fuente(double es);
+// nullopt when Es, Eq or ERl cannot be shown (a supply typed as 1E300).
+std::optional<Fuente> fuente(double es);
 
 // Supply check at Enter: Es < EfMin (strict).
 bool fuenteInsuficiente(double es, double efMin);
