@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMdiArea>
@@ -51,7 +52,6 @@ struct Perfil {
     const char* cierreEs;            // close question, Spanish and English
     const char* cierreEn;
     const char* filtro;
-    const char* noGuardado;          // a failed write
     bool hija;                       // child of the main window
     bool conTamano;                  // fonts and printing carry the font size
 };
@@ -82,7 +82,6 @@ const Perfil kPerfiles[3] = {
         "¿Desea abandonar Editor de Textos?",
         "¿Do you wish EXIT of Text Editor?",
         kFiltroEs,
-        "No se ha podido guardar el archivo",
         false,
         false,
     },
@@ -106,7 +105,6 @@ const Perfil kPerfiles[3] = {
         "¿Desea abandonar Informes Velmora?\n Recuerde salvar el Archivo...",
         "¿Do you wish EXIT of Velmora Reports?\n Remember to Save Archive...",
         kFiltroEs,
-        "No se ha podido guardar el archivo",
         true,
         true,
     },
@@ -130,7 +128,6 @@ const Perfil kPerfiles[3] = {
         "¿Desea abandonar Editor de Informes?\n Recuerde salvar el Archivo...",
         "¿Do you wish EXIT of Report Editor?\n Remember to Save Archive...",
         "Files of Laboratory   (*.LAB)|*.Lab|text Files (*.txt)|*.txt|All Files  (*.*)|*.*",
-        "The file could not be saved",
         true,
         true,
     },
@@ -535,8 +532,11 @@ void EditorTexto::GuardarComo() {
     ArchivoActual_ = ruta;
     QString error;
     if (!plat::escribirArchivoAnsi(ruta, Texto() + QStringLiteral("\r\n"), &error)) {
+        // The old file is as it was, the text still counts as changed and
+        // the caption still names the file the text came from.
         OperacionCancelada_ = true;
-        plat::MsgBox(u8(p.noGuardado) + QStringLiteral(":\n") + ruta + QStringLiteral("\n") + error,
+        plat::MsgBox(plat::L("No se ha podido guardar el archivo:", "The file could not be saved:") +
+                         QStringLiteral("\n") + QDir::toNativeSeparators(ruta) + QStringLiteral("\n") + error,
                      plat::vbOKOnly + plat::vbExclamation, u8(p.tituloReemplazar));
         return;
     }

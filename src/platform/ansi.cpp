@@ -1,7 +1,7 @@
 #include "platform/ansi.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/archivos.h"
+#include "platform/idioma.h"
 
 namespace plat {
 
@@ -72,17 +72,9 @@ QStringList partirLineas(const QString& texto) {
 }
 
 std::optional<QString> leerArchivoAnsi(const QString& ruta, QString* error) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
-        return std::nullopt;
-    }
-    const QByteArray datos = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error) *error = f.errorString();
-        return std::nullopt;
-    }
-    return desdeAnsi(datos);
+    const auto datos = leerArchivo(ruta, error);
+    if (!datos) return std::nullopt;
+    return desdeAnsi(*datos);
 }
 
 bool escribirArchivoAnsi(const QString& ruta, const QString& texto, QString* error) {
@@ -91,25 +83,12 @@ bool escribirArchivoAnsi(const QString& ruta, const QString& texto, QString* err
     const QByteArray bytes = aAnsi(texto, &ok, &mala);
     if (!ok) {
         if (error)
-            *error = QStringLiteral("The character \"%1\" cannot be written in this file (Windows-1252).")
+            *error = L("El carácter «%1» no se puede guardar en este archivo (Windows-1252).",
+                       "The character \"%1\" cannot be written in this file (Windows-1252).")
                          .arg(texto.mid(mala, 1));
         return false;
     }
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error) *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    return true;
+    return escribirArchivo(ruta, bytes, error);
 }
 
 } // namespace plat

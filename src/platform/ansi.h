@@ -1,7 +1,8 @@
 #pragma once
 // Text files as the program keeps them: Windows-1252 ("ANSI"), lines ended by
 // CR LF. Reading ends a line at CR (a following LF is skipped) and keeps a
-// bare LF inside the line, so multi-line captions survive. Writes are atomic.
+// bare LF inside the line, so multi-line captions survive. The files are
+// read and written whole through the platform's file layer (archivos.h).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,11 +18,12 @@ QString desdeAnsi(const QByteArray& bytes);
 // Splits file text into lines as a sequential line reader does.
 QStringList partirLineas(const QString& texto);
 
-// Reads a whole ANSI text file. std::nullopt (with the reason) when it cannot be read.
+// Reads a whole ANSI text file. std::nullopt (with the reason, in the
+// student's language) when it cannot be read or is not an ordinary file.
 std::optional<QString> leerArchivoAnsi(const QString& ruta, QString* error = nullptr);
 
-// Writes the text as ANSI through a save file: a failed write leaves the old
-// file whole. False with the reason on failure (also for characters that
+// Writes the text as ANSI: a failed write leaves the old file byte for byte.
+// False with the reason on failure (also for characters that
 // cannot be written in ANSI).
 bool escribirArchivoAnsi(const QString& ruta, const QString& texto, QString* error = nullptr);
 

@@ -17,10 +17,16 @@ QString CarpetaPrograma();
 // path of the match, or the plain joined path when there is none.
 QString BuscarSinMayusculas(const QString& carpeta, const QString& nombre);
 
-// Per-user settings: section and key as text; values as text.
+// Per-user settings: section and key as text; values as text. A missing or
+// unreadable store reads as no settings.
 QString GetSetting(const QString& aplicacion, const QString& seccion, const QString& clave,
                    const QString& predeterminado = QString());
-void SaveSetting(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor);
+// False with the reason (in the student's language) when the store could
+// not be written; the stored values are then as they were.
+bool SaveSetting(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor,
+                 QString* motivo = nullptr);
+// The file that holds a program's settings.
+QString ArchivoAjustes(const QString& aplicacion);
 
 } // namespace plat
 

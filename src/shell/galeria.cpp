@@ -424,9 +424,9 @@ bool Form16::Form_QueryUnload() {
 }
 
 void Form16::GuardarPredeterminados() {
-    if (MDIForm1* m = MDIForm1::siExiste()) m->GuardarPredeterminados();
-    plat::SaveSetting(plat::TituloPrograma(), QStringLiteral("international"), QStringLiteral("sDecimal"),
-                      QStringLiteral("."));
+    // A store that could not be written has been reported once already.
+    if (MDIForm1* m = MDIForm1::siExiste(); m && !m->GuardarPredeterminados()) return;
+    GuardarAjustes({{QStringLiteral("international"), QStringLiteral("sDecimal"), QStringLiteral(".")}});
 }
 
 void Form16::closeEvent(QCloseEvent* e) {

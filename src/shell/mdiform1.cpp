@@ -438,14 +438,12 @@ void MDIForm1::MDIForm_MouseDown(int Button) {
 
 // ---- Exit ----
 
-void MDIForm1::GuardarPredeterminados() {
+bool MDIForm1::GuardarPredeterminados() {
     QString texto = QStringLiteral("1");
     if (item(QStringLiteral("mnuLenguaje(0)"))->isChecked()) texto = QStringLiteral("1");
     else if (item(QStringLiteral("mnuLenguaje(1)"))->isChecked()) texto = QStringLiteral("0");
-    const QString app = plat::TituloPrograma();
-    plat::SaveSetting(app, QStringLiteral("Predeterminados"), QStringLiteral("fCastIng"), texto);
-    plat::SaveSetting(app, QStringLiteral("Predeterminados"), QStringLiteral("Pantalla"),
-                      QString::number(ModoPantalla));
+    return GuardarAjustes({{QStringLiteral("Predeterminados"), QStringLiteral("fCastIng"), texto},
+                           {QStringLiteral("Predeterminados"), QStringLiteral("Pantalla"), QString::number(ModoPantalla)}});
 }
 
 void MDIForm1::MDIForm_Unload() {

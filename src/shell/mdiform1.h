@@ -131,7 +131,8 @@ public:
     // ---- Exit ----
     void MDIForm_Unload();
     void mnuSalir2_Click();
-    void GuardarPredeterminados();
+    // False when the settings could not be written (the student was told).
+    bool GuardarPredeterminados();
     // Asks the exit question and, on Yes, closes every child window (each
     // may ask to save and cancel). True when the program ended.
     bool MDIForm_QueryUnload();

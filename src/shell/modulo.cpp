@@ -1,7 +1,10 @@
 #include "shell/modulo.h"
 
+#include "platform/aplicacion.h"
 #include "platform/dialogos.h"
 #include "platform/locale.h"
+
+#include <QDir>
 
 namespace shell {
 
@@ -40,5 +43,20 @@ QString TituloGuardarCircuito() {
 }
 
 bool TextoABooleano(const QString& texto) { return texto != QStringLiteral("0"); }
+
+bool GuardarAjustes(std::initializer_list<Ajuste> ajustes) {
+    const QString app = plat::TituloPrograma();
+    for (const Ajuste& a : ajustes) {
+        QString motivo;
+        if (plat::SaveSetting(app, a.seccion, a.clave, a.valor, &motivo)) continue;
+        const QString archivo = QDir::toNativeSeparators(plat::ArchivoAjustes(app));
+        plat::MsgBox(plat::L(QStringLiteral("No se pudieron guardar las preferencias del programa en el archivo\n%1\n%2"),
+                             QStringLiteral("The program's settings could not be saved to the file\n%1\n%2"))
+                         .arg(archivo, motivo),
+                     plat::vbExclamation, app);
+        return false;
+    }
+    return true;
+}
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <initializer_list>
 
 namespace shell {
 
@@ -34,5 +35,13 @@ QString TituloGuardarCircuito();
 
 // "0" gives false, any other text true.
 bool TextoABooleano(const QString& texto);
+
+// Writes settings of the program in order. On the first one that cannot be
+// written the student is told why and the rest are not tried; the stored
+// values stay as they were. False when one failed.
+struct Ajuste {
+    QString seccion, clave, valor;
+};
+bool GuardarAjustes(std::initializer_list<Ajuste> ajustes);
 
 } // namespace shell

@@ -4,11 +4,15 @@
 #include "editors/informes.h"
 #include "platform/aplicacion.h"
 #include "shell/registro.h"
+#include "support/disco.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <cerrno>
+#include <memory>
 
 using editores::EditorTexto;
 using editores::frmEdito1;
@@ -302,6 +306,7 @@ TEST_F(EditorDocumento, UnaEscrituraFallidaSeAvisaYElTextoSigueCambiado) {
         {"carpeta inexistente", QStringLiteral("hola"), ruta(QStringLiteral("no/existe/x.txt"))},
         {"caracter sin ANSI", QString::fromUtf8("resistencia de 10 Ω"), ruta(QStringLiteral("omega.txt"))},
     };
+    plat::IdiomaIngles = true;  // the English editor, as the English program opens it
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         guion->mensajes.clear();
@@ -323,6 +328,64 @@ TEST_F(EditorDocumento, UnaEscrituraFallidaSeAvisaYElTextoSigueCambiado) {
         delete e;
     }
 }
+
+// A full disk, on a small disk of the test's own where the tests may mount
+// one, and as the fault the file layer reports at the flush everywhere.
+class DiscoLlenoEditor : public prueba::Editores, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DiscoLlenoEditor, GuardarComoConservaElArchivoViejoElCambioYElTitulo) {
+    std::unique_ptr<prueba::DiscoPequeno> disco;
+    QString carpeta = datos.path();
+    if (GetParam()) {
+        disco = std::make_unique<prueba::DiscoPequeno>();
+        if (!disco->montado()) GTEST_SKIP() << disco->motivo().toStdString();
+        carpeta = disco->carpeta();
+    }
+    const QString r = carpeta + QStringLiteral("/informe.txt");
+    const QByteArray viejo = "Informe guardado\r\n\r\n";
+    ASSERT_TRUE(plat::escribirArchivoAnsi(r, QString::fromLatin1(viejo)));
+    auto* e = nuevo<frmEdito1>(QString());
+    guion->archivos = {r};
+    e->mnuFileOpen_Click();
+    const QString titulo = e->windowTitle();
+    e->txtEdit->appendPlainText(QStringLiteral("Una línea más que no cabe en el disco"));
+    ASSERT_TRUE(e->Cambiado());
+    std::unique_ptr<prueba::FallaInyectada> falla;
+    if (disco) disco->llenar();
+    else falla = std::make_unique<prueba::FallaInyectada>(plat::EtapaEscritura::Volcar, ENOSPC);
+    guion->archivos = {r};
+    guion->respuestas = {plat::vbOK, plat::vbOK};  // replace it; the notice
+    e->mnuFileSaveAs_Click();
+    ASSERT_EQ(guion->mensajes.size(), 2u);
+    EXPECT_EQ(guion->mensajes[1].texto, QStringLiteral("No se ha podido guardar el archivo:\n%1\n"
+                                                       "No queda espacio libre en el disco.").arg(r));
+    EXPECT_EQ(leer(r), viejo);
+    EXPECT_TRUE(e->Cambiado());
+    EXPECT_EQ(e->windowTitle(), titulo);
+    EXPECT_TRUE(guion->inesperados.isEmpty());
+    delete e;
+}
+
+TEST_F(EditorDocumento, UnaTuberiaNoDetieneElEditor) {
+    auto* e = nuevo<frmEdito1>(QString());
+    const QString titulo = e->windowTitle();
+    prueba::Tubo tubo(ruta(QStringLiteral("tubo.Lab")));
+    ASSERT_TRUE(tubo.creado());
+    guion->archivos = {ruta(QStringLiteral("tubo.Lab"))};
+    guion->respuestas = {plat::vbOK};  // a notice, where the editor gives one
+    QElapsedTimer reloj;
+    reloj.start();
+    e->mnuFileOpen_Click();
+    EXPECT_LT(reloj.elapsed(), 1000);
+    EXPECT_EQ(e->windowTitle(), titulo);
+    EXPECT_TRUE(e->DocumentoNuevo());
+    delete e;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, DiscoLlenoEditor, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "DiscoPequeno" : "FallaInyectada");
+                         });
 
 TEST_F(EditorDocumento, UnArchivoIlegibleAlAbrirVaciaElTextoSinMensaje) {
     escribir(QStringLiteral("Guia.Lab"), kGuia);

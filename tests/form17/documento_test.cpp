@@ -4,12 +4,16 @@
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 #include "shell/registro.h"
+#include "support/disco.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <memory>
 
 using disenos::Form17;
 using prueba17::Ventana17;
@@ -115,6 +119,45 @@ TEST_F(Documento17, UnreadableFileSaysSoAndClosesTheWindow) {
     EXPECT_TRUE(guion->mensajes[0].texto.contains("no-existe.CCC"));
 }
 
+// The open dialog answers with the chosen file, which something else then
+// swaps for a named pipe before the designer reads it.
+struct GuionCambiaPorTubo : plat::DialogosGuion {
+    std::unique_ptr<prueba::Tubo> tubo;
+    std::optional<QString> archivo(const plat::PedidoArchivo& p) override {
+        auto r = plat::DialogosGuion::archivo(p);
+        if (r) tubo = std::make_unique<prueba::Tubo>(*r);
+        return r;
+    }
+};
+
+TEST_F(Documento17, ANamedPipeGivesTheUnreadableFileMessageAtOnce) {
+    for (const bool cambiado : {false, true}) {
+        SCOPED_TRACE(cambiado ? "swapped after choosing" : "chosen");
+        const QString r = ruta(cambiado ? "elegido.CCC" : "tubo.CCC");
+        std::unique_ptr<prueba::Tubo> tubo;
+        if (cambiado) {
+            ASSERT_TRUE(plat::escribirArchivoAnsi(r, "20\r\n"));
+            auto g = std::make_unique<GuionCambiaPorTubo>();
+            guion = g.get();
+            plat::instalarDialogos(std::move(g));
+        } else {
+            tubo = std::make_unique<prueba::Tubo>(r);
+        }
+        avisos(1);
+        QElapsedTimer reloj;
+        reloj.start();
+        QPointer<Form17> g = abrir(r);
+        EXPECT_LT(reloj.elapsed(), 1000);
+        borrar();
+        EXPECT_FALSE(g);
+        ASSERT_EQ(guion->mensajes.size(), 1u);
+        EXPECT_EQ(guion->mensajes[0].texto,
+                  QString::fromUtf8("No se pudo abrir el archivo\n%1\nNo es un archivo común (es una tubería, un "
+                                    "dispositivo o un enlace del sistema).").arg(r));
+        EXPECT_TRUE(guion->inesperados.isEmpty());
+    }
+}
+
 TEST_F(Documento17, ShortFileKeepsTheLinesReadSaysSoAndCountsAsNeverSaved) {
     const QString r = ruta("corto.CCC");
     const QByteArray contenido(" s/uso\r\n90\r\n s/uso\r\n4.7\r\n");
@@ -148,6 +191,86 @@ TEST_F(Documento17, CarriageReturnInsideAValueIsWrittenAsABlank) {
     EXPECT_EQ(b.count("\r\n"), 31);
     EXPECT_TRUE(b.contains("uno dos\ntres\r\n"));
 }
+
+// A full disk, on a small disk of the test's own where the tests may mount
+// one, and as the fault the file layer reports (found only when the text
+// leaves the buffers for the disk) everywhere.
+class DiscoLleno17 : public Documento17, public ::testing::WithParamInterface<bool> {
+protected:
+    std::unique_ptr<prueba::DiscoPequeno> disco;
+    std::unique_ptr<prueba::FallaInyectada> falla;
+    QString carpeta;
+    // Makes the disk full from now on.
+    void llenar() {
+        if (disco) disco->llenar();
+        else falla = std::make_unique<prueba::FallaInyectada>(plat::EtapaEscritura::Volcar, ENOSPC);
+    }
+    void SetUp() override {
+        Documento17::SetUp();
+        if (GetParam()) {
+            disco = std::make_unique<prueba::DiscoPequeno>();
+            if (!disco->montado()) GTEST_SKIP() << disco->motivo().toStdString();
+            carpeta = disco->carpeta();
+        } else {
+            carpeta = dir.path();
+        }
+    }
+};
+
+TEST_P(DiscoLleno17, SaveKeepsTheOldFileTheChangeAndSaysSo) {
+    auto* m = shell::MDIForm1::instancia();
+    const QString r = carpeta + "/mio.CCC";
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    const QByteArray antes = bytes(r);
+    llenar();
+    QTest::keyClick(f->Text12, Qt::Key_5);
+    ASSERT_TRUE(f->modificado());
+    avisos(1);
+    m->mnuFile_Click(1);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].texto, QString::fromUtf8("No se pudo guardar el diseño en el archivo\n%1\n"
+                                                          "No queda espacio libre en el disco.").arg(r));
+    EXPECT_EQ(guion->mensajes[0].estilo, plat::vbExclamation);
+    EXPECT_TRUE(f->modificado());
+    EXPECT_EQ(bytes(r), antes);
+    // Save as to a new name leaves no file there; the old one is whole.
+    guion->archivos = {carpeta + "/otro.CCC"};
+    avisos(1);
+    m->mnuFile_Click(2);
+    EXPECT_FALSE(QFile::exists(carpeta + "/otro.CCC"));
+    EXPECT_EQ(bytes(r), antes);
+    EXPECT_TRUE(f->modificado());
+    // Closing with Yes: the write fails again, so the window stays with its design.
+    guion->mensajes.clear();
+    guion->respuestas = {plat::vbYes, plat::vbOK};
+    QPointer<Form17> g = f;
+    EXPECT_FALSE(f->subventana()->close());
+    borrar();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(guion->mensajes.size(), 2u);
+    EXPECT_TRUE(g->modificado());
+    EXPECT_TRUE(guion->inesperados.isEmpty());
+}
+
+TEST_P(DiscoLleno17, TheReasonSpeaksEnglishInTheEnglishProgram) {
+    plat::IdiomaIngles = true;
+    const QString r = carpeta + "/mine.COC";
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    llenar();
+    f->setModificado(true);
+    avisos(1);
+    EXPECT_FALSE(f->Guardar());
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].texto,
+              QString("The design could not be saved to the file\n%1\nThere is no free space left on the disk.").arg(r));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, DiscoLleno17, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "DiscoPequeno" : "FallaInyectada");
+                         });
 
 TEST_F(Documento17, EveryKeyInABoxMarksTheDesignChanged) {
     f->setModificado(false);

@@ -5,10 +5,12 @@
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
+#include "support/disco.h"
 #include "support/prueba.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <cerrno>
 
 using namespace plat;
 using shell::MDIForm1;
@@ -141,6 +143,24 @@ TEST_F(Arranque, FileExitAsksItsOwnQuestionAndAsksNoChild) {
     EXPECT_EQ(hija->preguntas, 0);
     EXPECT_EQ(ajuste("fCastIng"), "0");
     EXPECT_EQ(SeparadorDecimalPedido(), ",");
+}
+
+TEST_F(Arranque, ASettingsStoreThatCannotBeWrittenIsReportedOnceAndTheExitGoesOn) {
+    MDIForm1* m = arrancar();
+    ASSERT_TRUE(SaveSetting(TituloPrograma(), "Predeterminados", "fCastIng", "1"));
+    prueba::FallaInyectada falla(EtapaEscritura::Volcar, ENOSPC);
+    guion->respuestas = {vbYes, vbOK};
+    m->pulsar("mnuSalir2");
+    ASSERT_EQ(guion->mensajes.size(), 2u);
+    EXPECT_EQ(guion->mensajes[1].texto,
+              QString::fromUtf8("No se pudieron guardar las preferencias del programa en el archivo\n%1\n"
+                                "No queda espacio libre en el disco.")
+                  .arg(ArchivoAjustes(TituloPrograma())));
+    EXPECT_EQ(guion->mensajes[1].estilo, vbExclamation);
+    EXPECT_EQ(falla.veces(), 1);  // the second value is not tried after the first failed
+    EXPECT_EQ(finesPrograma, 1);
+    EXPECT_EQ(ajuste("fCastIng"), "1");
+    EXPECT_TRUE(guion->inesperados.isEmpty());
 }
 
 TEST_F(Arranque, ChildThatCancelsItsCloseStopsTheExit) {

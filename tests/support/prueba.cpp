@@ -1,5 +1,6 @@
 #include "support/prueba.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 
@@ -26,9 +27,7 @@ void ConGuion::TearDown() {
 }
 
 void ConGuion::borrarAjustes() {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, plat::TituloPrograma(), plat::TituloPrograma());
-    s.clear();
-    s.sync();
+    QFile::remove(plat::ArchivoAjustes(plat::TituloPrograma()));
 }
 
 void mostrarYEsperar(QWidget* w) {

@@ -5,7 +5,6 @@
 #include "platform/idioma.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QWidget>
 #include <gtest/gtest.h>
 
