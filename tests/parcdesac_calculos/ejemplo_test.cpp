@@ -458,6 +458,6 @@ TEST_F(Ejemplo, ReportCurrentCheck) {
         {1.4363562955633655, "1", true},
     };
     for (const C& c : casos)
-        EXPECT_EQ(FilasAvisoCorriente(c.obtenida, c.qic), c.filas)
+        EXPECT_EQ(FilasDeCorrienteEnInforme(c.obtenida, c.qic), c.filas)
             << (c.obtenida ? *c.obtenida : -1) << " " << c.qic;
 }

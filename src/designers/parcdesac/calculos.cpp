@@ -457,13 +457,4 @@ QString TextoStatu72(double fo, double rb1K) {
     return *t;
 }
 
-// ---------------------------------------------------------------------------
-bool FilasAvisoCorriente(std::optional<double> corrienteObtenida, const QString& text8) {
-    const double i = plat::Redondear4(corrienteObtenida.value_or(0));
-    const double q = plat::Val(text8);
-    const double bajo = i - i * (10.0 / 100);
-    const double alto = i + i * (10.0 / 100);
-    return q < bajo || q > alto;
-}
-
 } // namespace parcdesac

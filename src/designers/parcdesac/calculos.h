@@ -28,7 +28,9 @@
 //     input impedances with and without the bootstrapping capacitors;
 //   - S obtained from the chosen Rb2, the end of the design by variant, and
 //     the collector current the chosen preset gives (with Vbe as typed);
-//   - the report's check of the obtained current.
+//
+// The report's check of the obtained current is the fully bypassed
+// designer's (desaco), brought in the same way.
 //
 // Guard: where a divisor could be zero, a result is not a finite number, or a
 // value shown with four decimals lies beyond what that form can show (about
@@ -76,10 +78,11 @@
 //                         CapacitorEmisor (Text20)
 //                  leave: Acotar(kText19Salir), CasoAlSalirRb1, then CorrienteConPreset or TextoEbias
 //   Picture2 click TextoStatu72 (Cbp2)
-//   Report         FilasAvisoCorriente (rows 6 to 8 of the Spanish sheet)
+//   Report         FilasDeCorrienteEnInforme (rows 6 to 8 of the Spanish sheet)
 //
 // Esc defaults and limits are also data: ValorEsc(Caja, Variante),
 // LimiteAlSalir(Caja), LimiteAlEnter(Caja).
+#include "designers/desaco/calculos.h"
 #include "designers/form2/calculos.h"
 
 #include <QString>
@@ -586,7 +589,8 @@ QString TextoStatu72(double fo, double rb1K);
 // The Spanish sheet's check after the time row: true when rows 6 to 8 (the
 // current obtained does not match QIc) are written. I = the obtained current
 // rounded to four decimals (empty: 0); Q = Val(Text8); the rows come when Q
-// lies outside I - I x 10 / 100 .. I + I x 10 / 100 (the bounds pass).
-bool FilasAvisoCorriente(std::optional<double> corrienteObtenida, const QString& text8);
+// lies outside I - I x 10 / 100 .. I + I x 10 / 100 (the bounds pass). The
+// fully bypassed designer's sheet makes the same check.
+using desaco::FilasDeCorrienteEnInforme;
 
 } // namespace parcdesac
