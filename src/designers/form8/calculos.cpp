@@ -1,0 +1,373 @@
+#include "designers/form8/calculos.h"
+
+#include "platform/numeros.h"
+
+#include <cmath>
+
+namespace form8 {
+
+namespace {
+
+std::optional<double> finito(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+// Quotient that exists only for a finite, non-zero divisor and a finite result.
+std::optional<double> cociente(double a, double b) {
+    if (b == 0 || !std::isfinite(b)) return std::nullopt;
+    return finito(a / b);
+}
+
+// True when v can be shown in the four-decimal form.
+bool cabe(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatro; }
+
+// A step's result marked as computing nothing, naming the box to go back to.
+template <class R>
+R sinCalculo(R r, Caja corregir) {
+    r.salida = Salida::SinCalculo;
+    r.corregir = corregir;
+    return r;
+}
+
+Recorte guardar(double& destino, Caja caja, double leido) {
+    Recorte r = recortar(caja, leido);
+    destino = r.valor;
+    return r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Number forms
+
+std::optional<QString> cuatroEnRango(double v) {
+    if (!cabe(v)) return std::nullopt;
+    return plat::Cuatro(v);
+}
+
+double mostrado(double v) { return plat::Val(plat::Cuatro(v)); }
+
+// ---------------------------------------------------------------------------
+// Clamps
+
+const std::vector<LimiteCaja>& limites() {
+    static const std::vector<LimiteCaja> t = {
+        {Caja::Text12, 0.000001, 20, std::nullopt, 0, false},
+        {Caja::Text5, 0.000001, 30, std::nullopt, 0, false},
+        {Caja::Text6, 0.000001, 100, std::nullopt, 0, false},
+        {Caja::Text7, 0.2, 0.2, 0.6, 0.6, true},
+        {Caja::Text8, 0.01, 0.01, std::nullopt, 0, true},
+        {Caja::Text9, 0.05, 0.05, std::nullopt, 0, true},
+        {Caja::Text13, 0.001, 0.001, std::nullopt, 0, true},
+        {Caja::Text11, 1, 1, std::nullopt, 0, true},
+        {Caja::Text10, 1, 1, 200, 1, true},
+        {Caja::Text2, 0.000001, 100, std::nullopt, 0, false},
+    };
+    return t;
+}
+
+const LimiteCaja* limiteDe(Caja caja) {
+    for (const auto& l : limites())
+        if (l.caja == caja) return &l;
+    return nullptr;
+}
+
+Recorte recortar(const LimiteCaja& l, double leido) {
+    Recorte r{leido, false, std::nullopt};
+    if (leido < l.minimo) {
+        r.valor = l.reemplazoMinimo;
+        r.reemplazado = true;
+    } else if (l.maximo && leido > *l.maximo) {
+        r.valor = l.reemplazoMaximo;
+        r.reemplazado = true;
+    }
+    if (l.escribeSiempre || r.reemplazado) r.texto = plat::Texto(r.valor);
+    return r;
+}
+
+Recorte recortar(Caja caja, double leido) {
+    const LimiteCaja* l = limiteDe(caja);
+    if (!l) return Recorte{leido, false, std::nullopt};
+    return recortar(*l, leido);
+}
+
+// ---------------------------------------------------------------------------
+// Transistor and signal data
+
+EcMax comprobarEcMax(Valores& v, double leido) {
+    v.Eq = kFactorEq * v.Eopp;
+    EcMax r;
+    r.treinta = recortar(Caja::Text5, leido).reemplazado;
+    r.aviso = v.Eq > leido;
+    return r;
+}
+
+bool superaCuarentaPorCiento(double qic, double icMax) { return qic > kFraccionIcMax * icMax; }
+
+SalidaQIc salirQIc(Valores& v, double leido, double icMax) {
+    SalidaQIc r{guardar(v.QIc, Caja::Text8, leido), false};
+    r.aviso = superaCuarentaPorCiento(v.QIc, icMax);
+    return r;
+}
+
+Recorte salirRLw(Valores& v, double leido) { return guardar(v.RLw, Caja::Text9, leido); }
+Recorte salirEopp(Valores& v, double leido) { return guardar(v.Eopp, Caja::Text13, leido); }
+Recorte salirVg(Valores& v, double leido) { return guardar(v.Vg, Caja::Text11, leido); }
+Recorte salirS(Valores& v, double leido) { return guardar(v.S, Caja::Text10, leido); }
+
+QString textoRLw(double rlw) { return QStringLiteral("RLw = ") + plat::Texto(rlw) + QStringLiteral(" K"); }
+
+std::optional<double> einDeEopp(double eopp, double vg) { return cociente(eopp / 2 * kEficaz, vg); }
+
+std::optional<double> eoppDeEin(double ein, double vg) { return finito(2 * kPico * ein * vg); }
+
+std::optional<double> entrarEin(Valores& v, double vgCaja, double eoppCaja) {
+    v.Vg = vgCaja;
+    v.Eopp = eoppCaja;
+    auto ein = einDeEopp(v.Eopp, v.Vg);
+    if (!ein || !cabe(*ein)) return std::nullopt;
+    return ein;
+}
+
+std::optional<SalidaEin> salirEin(const Valores& v, double leido) {
+    SalidaEin r;
+    r.ein = leido;
+    if (leido < kEinMinima) {
+        auto ein = einDeEopp(v.Eopp, v.Vg);
+        if (!ein) return std::nullopt;
+        r.ein = *ein;
+        r.textoEin = plat::Texto(r.ein);
+    }
+    auto eopp = eoppDeEin(r.ein, v.Vg);
+    if (!eopp || !cabe(*eopp)) return std::nullopt;
+    r.textoEopp = plat::Cuatro(*eopp);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Load line, supply and bias
+
+std::optional<double> reDinamica(double qic) { return cociente(kReMilivoltios, qic); }
+
+std::optional<double> rlMinima(double rlw, double rlacOhm) {
+    return cociente(rlw * (rlacOhm / 1000), rlw - rlacOhm / 1000);
+}
+
+std::optional<double> paralelo(double a, double b) { return cociente(a * b, a + b); }
+
+double eqDeEopp(double eopp) {
+    const double eq = kFactorEq * eopp;
+    return eq < kEqMinima ? kFactorEq * eopp + 1 : eq;
+}
+
+std::optional<double> rb1DeEq(double eq, double vbe, double qic, double beta) {
+    auto ib = cociente(qic / 1000, beta);
+    if (!ib) return std::nullopt;
+    return cociente(eq - vbe, *ib);
+}
+
+LineaCarga entrarBeta(Valores& v, double qic, double vg, double rlw, double eopp) {
+    LineaCarga r;
+    auto falta = [&r](Caja c) { return sinCalculo(r, c); };
+    auto re = reDinamica(qic);
+    if (!re || !cabe(*re)) return falta(Caja::Text8);
+    const double rlac = *re * vg;
+    if (!cabe(rlac)) return falta(Caja::Text11);
+    r.re = *re;
+    r.Rlac = rlac;
+    // Rlac equal to RLw leaves no RL: it counts as 0, as in a new window, and
+    // the ERl check below then sends the student back to QIc.
+    auto rl = rlMinima(rlw, rlac);
+    r.rlCalculado = rl && cabe(*rl);
+    r.RL = r.rlCalculado ? *rl : 0;
+    r.ERl = r.RL * qic;
+    if (!cabe(r.ERl)) return falta(Caja::Text8);
+    if (r.ERl < kMitadEopp * eopp) {
+        r.salida = Salida::ErlBaja;
+    } else {
+        r.Eq = eqDeEopp(eopp);
+        r.Es = r.ERl + r.Eq;
+        if (!cabe(r.Eq) || !cabe(r.Es)) return falta(Caja::Text13);
+        v.Eq = r.Eq;
+    }
+    v.QIc = qic;
+    v.Vg = vg;
+    v.RLw = rlw;
+    v.re = r.re;
+    v.Eopp = eopp;
+    v.ERl = r.ERl;
+    return r;
+}
+
+Salida salirRL(Valores& v, double rl, double qic, double vg, double rlw) {
+    auto re = reDinamica(qic);
+    if (!re) return Salida::SinCalculo;
+    v.QIc = qic;
+    v.Vg = vg;
+    v.RLw = rlw;
+    v.re = *re;
+    auto minima = rlMinima(rlw, *re * vg);
+    if (!minima) return Salida::SinCalculo;
+    const double m = *minima;
+    return (rl < m - kBanda * m || rl > m + kBanda * m) ? Salida::FueraDeBanda : Salida::Ok;
+}
+
+std::optional<Continuar> continuar(Valores& v, double qic, double es, double rl, double beta, double vbe) {
+    Continuar c;
+    c.ERl = rl * qic;
+    c.Eq = es - c.ERl;
+    auto rb1 = rb1DeEq(c.Eq, vbe, qic, beta);
+    if (!rb1 || !cabe(c.ERl) || !cabe(c.Eq) || !cabe(*rb1 / 1000)) return std::nullopt;
+    c.Rb1 = *rb1;
+    v.QIc = qic;
+    v.ERl = c.ERl;
+    v.Eq = c.Eq;
+    v.Beta = beta;
+    v.Rb1 = c.Rb1;
+    return c;
+}
+
+SalidaFuente salirFuente(Valores& v, double es, double rlw, double beta, double vbe) {
+    SalidaFuente r;
+    r.bajo = es < v.ERl + v.Eq;
+    r.textoEs = plat::Texto(es);
+    Fuente f;
+    f.ERl = es - v.Eq;
+    auto rl = cociente(f.ERl, v.QIc);
+    if (!rl || !cabe(f.ERl) || !cabe(*rl)) return r;
+    f.RL = *rl;
+    // The parallel load is worked out from the RL box as it now shows RL.
+    auto rlac = paralelo(rlw, mostrado(f.RL));
+    auto rb1 = rb1DeEq(v.Eq, vbe, v.QIc, beta);
+    if (!rlac || !rb1 || !cabe(*rb1 / 1000)) return r;
+    f.Rlac = *rlac;
+    f.Rb1 = *rb1;
+    v.ERl = f.ERl;
+    v.RLw = rlw;
+    v.Beta = beta;
+    v.Rb1 = f.Rb1;
+    r.calculo = f;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Preset, coupling and generator
+
+std::optional<double> capacitor(double fo, double rOhm) { return cociente(1, kDosPi * fo * kDecimo * rOhm); }
+
+Preset salirPreset(Valores& v, double preset, double rl, double rlw, double fo) {
+    Preset p;
+    auto falta = [&p](Caja c) { return sinCalculo(p, c); };
+    const double rb1k = v.Rb1 / 1000;
+    if (preset < rb1k - kBanda * rb1k || preset > rb1k + kBanda * rb1k) {
+        p.salida = Salida::FueraDeBanda;
+        return p;
+    }
+    auto rlac = paralelo(rlw, rl);
+    if (!rlac) return falta(Caja::Text17);
+    auto vg = cociente(1000 * *rlac, v.re);
+    if (!vg || *vg == 0) return falta(Caja::Text17);
+    const double rb1Vg = v.Rb1 / *vg;
+    auto zin = cociente(rb1Vg * v.Beta * v.re, v.Beta * v.re + rb1Vg);
+    if (!zin || *zin == 0) return falta(Caja::Text17);
+    if (fo == 0) return falta(Caja::Text12);
+    auto cin = capacitor(fo, *zin);
+    auto cco = capacitor(fo, rlw * 1000);
+    if (!cin || !cco || !cabe(*cin * kMicro) || !cabe(*cco * kMicro)) return falta(Caja::Text17);
+    auto s = cociente(preset, rl);
+    if (!s) return falta(Caja::Text17);
+    p.Rlac = *rlac;
+    p.Vg = *vg;
+    p.Zin = *zin;
+    p.Cin = *cin;
+    p.Cco = *cco;
+    p.S = plat::Fix(*s);
+    v.RLw = rlw;
+    v.Vg = p.Vg;
+    v.fo = fo;
+    v.Zin = p.Zin;
+    v.S = p.S;
+    return p;
+}
+
+EntradaRg entrarRg(Valores& v, double preset, double rl) {
+    EntradaRg r;
+    r.textoS = plat::Texto(v.S);
+    auto s = cociente(preset, rl);
+    r.sCalculado = s.has_value();
+    if (s) v.S = plat::Fix(*s);
+    r.aviso = v.Eq > v.ERl;
+    return r;
+}
+
+Analisis analizar(const Valores& v, double rg) {
+    Analisis a;
+    a.Rg = rg < kRgMinima ? kRgMinima : rg;
+    a.textoRg = plat::Texto(a.Rg);
+    a.Eo = v.Eopp / 2 * kEficaz;
+    const double eo2 = a.Eo * a.Eo;
+    auto po = cociente(eo2, v.RLw * 1000);
+    auto pin = cociente(eo2, v.Zin);
+    auto pg = cociente(eo2, a.Rg * 1000);
+    if (!po || !pin || !pg || !cabe(*po * kMicro) || !cabe(*pin * kFactorPgPin) || !cabe(*pg * kFactorPgPin)) {
+        a.salida = Salida::SinCalculo;
+        return a;
+    }
+    a.Po = *po;
+    a.Pin = *pin;
+    a.Pg = *pg;
+    a.hojaA = v.Zin / 1000 > a.Rg;
+    return a;
+}
+
+Variante variante(Valores& v, bool desacoplado, double foCaja) {
+    Variante r;
+    const double fo = v.fo != 0 ? v.fo : foCaja;
+    const double br = v.Beta * v.re;
+    std::optional<double> visto = desacoplado ? std::optional<double>(v.Rb1 / 2) : cociente(v.Rb1, v.Vg);
+    if (visto) {
+        r.Zin = cociente(*visto * br, *visto + br);
+        if (r.Zin) v.Zin = *r.Zin;
+        if (desacoplado) {
+            r.Cdp = capacitor(fo, *visto);
+            if (r.Cdp && !cabe(*r.Cdp * kMicro)) r.Cdp.reset();
+        }
+    }
+    if (r.Zin) r.Cin = capacitor(fo, *r.Zin);
+    r.Cco = capacitor(fo, v.RLw * 1000);
+    for (auto* c : {&r.Cin, &r.Cco})
+        if (*c && !cabe(**c * kMicro)) c->reset();
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Captions
+
+QString textoRe(double re) { return QStringLiteral("r'e = ") + plat::Cuatro(re) + QStringLiteral(" Ohms"); }
+
+QString textoRlacBeta(double rlacOhm) {
+    return QStringLiteral(" (Rlac)=           ") + plat::Cuatro(rlacOhm) + QStringLiteral("  ohms");
+}
+
+QString textoErl(double erl) { return QStringLiteral("ERl = ") + plat::Cuatro(erl) + QStringLiteral(" Volts"); }
+
+QString textoEqBeta(double eq) { return QStringLiteral("Eq =") + plat::Cuatro(eq) + QStringLiteral(" Volt"); }
+
+QString textoErlContinuar(double erl) { return plat::Cuatro(erl) + QStringLiteral(" Volt"); }
+
+QString textoEqContinuar(double eq) { return QStringLiteral("Eq= ") + plat::Cuatro(eq) + QStringLiteral(" volt"); }
+
+QString textoRlacOhms(double rlacKohm) {
+    return QStringLiteral("Rlac= ") + plat::TextoEntero(1000 * rlacKohm) + QStringLiteral(" ohms");
+}
+
+QString textoZin(double zin) { return QStringLiteral("Zin= ") + plat::TextoEntero(zin) + QStringLiteral(" ohms"); }
+
+QString textoCin(double cin) { return QStringLiteral("Cin= ") + plat::Cuatro(cin * kMicro) + QStringLiteral(" mF"); }
+
+QString textoCco(double cco) { return QStringLiteral("Cco= ") + plat::Cuatro(cco * kMicro) + QStringLiteral(" mF"); }
+
+QString textoCdp(double cdp) { return plat::Cuatro(cdp * kMicro) + QStringLiteral(" mF"); }
+
+} // namespace form8
