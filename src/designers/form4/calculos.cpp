@@ -150,14 +150,7 @@ std::optional<SalidaEin> salirEin(Valores& v, double valor) {
 
 std::optional<double> einAlClic(Valores& v, const QString& texto11, const QString& texto13) {
     if (!empiezaConNumero(texto11) || !empiezaConNumero(texto13)) return std::nullopt;
-    const double vg = plat::Val(texto11), eopp = plat::Val(texto13);
-    const auto ein = einDeEopp(eopp, vg);
-    if (!ein) return std::nullopt;
-    v.Vg = vg;
-    v.Eopp = eopp;
-    v.Ein = *ein;
-    v.EinPropuesta = *ein;
-    return ein;
+    return entrarEin(v, plat::Val(texto11), plat::Val(texto13));
 }
 
 double eqDeEopp(double eopp) { return eopp + 1; }
