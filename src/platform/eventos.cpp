@@ -206,6 +206,13 @@ void ModeloEventos::moverFoco(QWidget* desde, QWidget* hacia) {
     }
 }
 
+bool ModeloEventos::seguirFoco(QWidget* w) {
+    if (w == actual_ || moviendoQt_ || enManejador() || !puedeRecibirFoco(w)) return true;
+    QPointer<QWidget> vivo(w);
+    solicitar(w);
+    return vivo && actual_ == w;
+}
+
 bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     Manejadores* h = manejadores(obj);
     if (!h) return false;
@@ -233,6 +240,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         return false;
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(ev);
+        if (w && esEntrada(obj) && !seguirFoco(w)) return true;
         if (h->KeyDown) {
             int codigo = ke->key();
             despachar([&]() { h->KeyDown(codigo, estadoMayus(ke->modifiers())); });
@@ -273,6 +281,16 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(ev);
         presionado_ = w;
+        // The click gave the control the focus (Qt does that before the
+        // press arrives here) without a focus event, as happens while the
+        // window is not the active one: the move is the student's all the same.
+        if (w && esEntrada(obj) && w->window()->focusWidget() == w) {
+            QPointer<QObject> vivo(obj);
+            seguirFoco(w);
+            if (!vivo) return true;
+            h = manejadores(obj);
+            if (!h) return true;
+        }
         if (h->MouseDown) {
             const QPointF p = me->position();
             QPointer<QObject> vivo(obj);

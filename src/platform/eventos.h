@@ -16,6 +16,9 @@
 //  - SetFocusAhora runs the move inside the call, for windows whose steps
 //    rely on the leave/enter handlers running before the next statement.
 //  - A focus move to a hidden or disabled control is ignored.
+//  - A click or a key that reaches a box the model does not hold as focused
+//    moves the model's focus there first (Qt sends no focus events while
+//    the window is not the active one, or without a window manager).
 //  - KeyPress fires only for keys that produce a character code (printable
 //    keys, Backspace 8, Enter 13, Esc 27, Ctrl+letter 1..26). The handler may
 //    change the code; 0 drops the key.
@@ -84,6 +87,11 @@ private:
     bool puedeRecibirFoco(QWidget* w) const;
     Manejadores* manejadores(QObject* w);
     void focoQt(QWidget* w);
+    // A control took the focus in Qt's eyes without a focus event reaching
+    // the model (a click or a key while the window is not the active one):
+    // the model moves its focus there now, leave before enter. False when a
+    // leave handler sent the focus elsewhere.
+    bool seguirFoco(QWidget* w);
 
     QPointer<QWidget> form_;
     std::map<QObject*, Manejadores> controles_;

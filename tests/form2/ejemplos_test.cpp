@@ -147,3 +147,53 @@ TEST_F(Hoja, ReportIconWritesTheSheetOfTheFinishedDesign) {
 }
 
 } // namespace
+
+namespace {
+
+// The student tunes the preset: the designed value, then 60, a click back
+// into the box, 57 and 60.3; every Enter checks the value just typed. The
+// main window may or may not be the active window (another top-level window
+// took the activation, or no window manager ever gave it): the result is
+// the same.
+class Preset : public prueba::ConForm2, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Preset, EveryEnterChecksTheValueJustTyped) {
+    QWidget otra;
+    if (!GetParam()) {
+        otra.resize(100, 100);
+        prueba::mostrarYEsperar(&otra);
+        ASSERT_FALSE(f->isActiveWindow());
+    }
+    disenoBase();
+    struct Ajuste {
+        const char* preset;
+        const char* ic;
+        bool aviso;
+        const char* foco;
+    };
+    const Ajuste ajustes[] = {
+        {nullptr, "1.6 mA", true, "Text19"},  // the designed Rb1, 57.7778
+        {"60", "1.0667 mA", false, "Picture4"},
+        {"57", "1.7965 mA", true, "Text19"},
+        {"60.3", "0.9977 mA", false, "Picture4"},
+        {"57", "1.7965 mA", true, "Text19"},
+    };
+    size_t avisos = 0;
+    for (const Ajuste& a : ajustes) {
+        SCOPED_TRACE(a.preset ? a.preset : "designed");
+        if (nombre(foco()) != "Text19") clic(f->Text19);
+        if (a.preset) escribir(f->Text19, QString::fromLatin1(a.preset));
+        enter(f->Text19);
+        EXPECT_EQ(f->Label24->text(), a.ic);
+        if (a.aviso) ++avisos;
+        ASSERT_EQ(guion->mensajes.size(), avisos);
+        if (a.aviso) {
+            EXPECT_EQ(ultimoMensaje().texto, "Corriente de Colector obtenida es diferente a QIc diseñada...");
+        }
+        EXPECT_EQ(nombre(foco()), a.foco);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VentanaActiva, Preset, ::testing::Bool());
+
+} // namespace

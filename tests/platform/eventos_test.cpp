@@ -125,6 +125,42 @@ TEST_F(ModeloEventosTest, AnotherWindowTakingTheActivationRaisesNoFocusEvents) {
     EXPECT_EQ(v->ev.ActiveControl(), v->A);
 }
 
+TEST_F(ModeloEventosTest, ClicksAndKeysInAnInactiveWindowStillMoveTheFocus) {
+    // Another window holds the activation (no window manager, or the student
+    // clicked the gallery): Qt sends the boxes no focus events, yet the click
+    // and the keys reach them.
+    QWidget otra;
+    otra.resize(100, 100);
+    prueba::mostrarYEsperar(&otra);
+    ASSERT_FALSE(v->isActiveWindow());
+    QTest::mouseClick(v->B, Qt::LeftButton);
+    EXPECT_EQ(v->log, QStringList({"Lost A=", "Got B"}));
+    EXPECT_EQ(v->ev.ActiveControl(), v->B);
+    // A step that asks for the box the model held before the click now
+    // leaves the clicked one.
+    v->ev.SetFocus(v->A);
+    EXPECT_EQ(v->log, QStringList({"Lost A=", "Got B", "Lost B=", "Got A"}));
+    // A key arriving in another box moves the focus there before it is typed.
+    v->log.clear();
+    QTest::keyClicks(v->C, "7");
+    EXPECT_EQ(v->log, QStringList({"Lost A=", "Got C"}));
+    EXPECT_EQ(v->C->text(), "7");
+}
+
+TEST_F(ModeloEventosTest, AKeyInABoxWhoseLeaveSendsTheFocusBackIsDropped) {
+    QWidget otra;
+    otra.resize(100, 100);
+    prueba::mostrarYEsperar(&otra);
+    v->ev.on(v->A).LostFocus = [this] {
+        v->log << "Lost A";
+        v->ev.SetFocus(v->A);
+    };
+    QTest::keyClicks(v->B, "7");
+    EXPECT_EQ(v->log, QStringList({"Lost A", "Got A"}));
+    EXPECT_EQ(v->ev.ActiveControl(), v->A);
+    EXPECT_EQ(v->B->text(), "");
+}
+
 TEST_F(ModeloEventosTest, FocusOnHiddenOrDisabledControlIsIgnored) {
     v->B->setEnabled(false);
     v->C->hide();
