@@ -229,8 +229,9 @@ TEST_F(Ejemplo, WorkedExampleTypedSavedComparedAndReopened) {
     EXPECT_EQ(f->Text20->text(), "12.464");
     EXPECT_EQ(f->Text16->text(), "100");
     EXPECT_EQ(f->Text17->text(), "11.4744");
-    EXPECT_EQ(f->Label25->text(), "Zin = 32 K");
-    EXPECT_EQ(f->Label26->text(), "2.4682 mF");
+    // Zin: the preset, Rb2 and Beta x RLac in parallel, 8.4638 kohm.
+    EXPECT_EQ(f->Label25->text(), "Zin = 8 K");
+    EXPECT_EQ(f->Label26->text(), "9.4069 mF");
     EXPECT_EQ(f->Label28->text(), "159.2357 mF");
     EXPECT_EQ(f->Text18->text(), "1.1067 mA");
     EXPECT_EQ(f->Text10->text(), "10");
@@ -261,7 +262,7 @@ TEST_F(Ejemplo, WorkedExampleTypedSavedComparedAndReopened) {
         "0.3535", "10", "100", "11.4744", "1.1067 mA", "12.464",
         QString::fromUtf8(" El programa realizo un Análisis de Qic según valores de resistencias  colocadas..."),
         "ERes= 10.4671  Volts", "      Rb2 = 100 K", "ERb1= 1.3969 Volts", "Eq =1.9969 Volts", "Rb1 = 11.4744 Kohm",
-        "Zin = 32 K", "2.4682 mF", "159.2357 mF", " Rlw=\n0.5K", "  A", ""};
+        "Zin = 8 K", "9.4069 mF", "159.2357 mF", " Rlw=\n0.5K", "  A", ""};
     const auto texto = plat::leerArchivoAnsi(ruta);
     ASSERT_TRUE(texto.has_value());
     ASSERT_TRUE(texto->endsWith("\r\n\r\n"));

@@ -244,28 +244,33 @@ TEST_F(Ventana17, GreenLightOpensTheSheetAmberClosesIt) {
     ejemplo();
     f->Text13->setText("1");
     auto* hoja = plat::Predeterminada<ventanas::Form6>::obtener();
+    // The worked example: Zin 8.4638 kohm (the preset counts) is below the
+    // generator's 10 kohm: text B and the clipped trace.
     QTest::mouseClick(f->Picture2, Qt::LeftButton);
     EXPECT_TRUE(hoja->isVisible());
     EXPECT_EQ(hoja->y(), plat::px(4100));
     EXPECT_EQ(hoja->x(), plat::px(40));
     EXPECT_TRUE(plat::Visible(f->Picture1));
     EXPECT_FALSE(plat::Visible(f->Picture2));
+    EXPECT_TRUE(plat::Visible(hoja->Image5));
+    EXPECT_FALSE(plat::Visible(hoja->image2));
+    EXPECT_EQ(hoja->Label1->text(),
+              QString::fromUtf8("Potencia de salida :\n       Eo(eficaz)^2 / RLw =\n           262.4207 microW\nLa potencia "
+                                "que puede desarrollar el generador es:\n             Pg = 12.4962 microW\n La Zin de "
+                                "entrada es mas pequeña que la del generador, este necesitara suministrar una potencia "
+                                "de :\n                 Ein^2 / Zin =14.7644 microW"));
+    QTest::mouseClick(f->Picture1, Qt::LeftButton);
+    EXPECT_FALSE(hoja->isVisible());
+    EXPECT_TRUE(plat::Visible(f->Picture2));
+    EXPECT_FALSE(plat::Visible(f->Picture1));
+    // A generator of 5 kohm is below Zin: text A and the clean trace.
+    f->Text4->setText("5");
+    QTest::mouseClick(f->Picture2, Qt::LeftButton);
     EXPECT_TRUE(plat::Visible(hoja->image2));
     EXPECT_FALSE(plat::Visible(hoja->Image5));
     EXPECT_EQ(hoja->Label1->text(), QString::fromUtf8("Potencia de salida :\n         Eo(eficaz)^2 / RLw =\n           "
                                                       "262.4207 microW\n La Zin de entrada es lo suficientemente elevada "
                                                       "y no presentara una carga 'pesada'  al generador"));
-    QTest::mouseClick(f->Picture1, Qt::LeftButton);
-    EXPECT_FALSE(hoja->isVisible());
-    EXPECT_TRUE(plat::Visible(f->Picture2));
-    EXPECT_FALSE(plat::Visible(f->Picture1));
-    // A generator of 50 kohm is above Zin: text B and the clipped trace.
-    f->Text4->setText("50");
-    QTest::mouseClick(f->Picture2, Qt::LeftButton);
-    EXPECT_TRUE(plat::Visible(hoja->Image5));
-    EXPECT_FALSE(plat::Visible(hoja->image2));
-    EXPECT_TRUE(hoja->Label1->text().contains("Pg = 2.4992 microW"));
-    EXPECT_TRUE(hoja->Label1->text().endsWith("3.8738 microW"));
     // Closing the designer closes the sheet.
     EXPECT_TRUE(guion->mensajes.size() == 1u);
     guion->respuestas = {plat::vbNo};

@@ -133,6 +133,7 @@ TEST(Aleatorio, FormulasGiveAFiniteNumberOrNothing) {
         ASSERT_TRUE(finito(form17::eoppDeEin(a)));
         ASSERT_TRUE(finito(form17::paralelo(a, b)));
         ASSERT_TRUE(finito(form17::capacitor(a, b)));
+        ASSERT_TRUE(finito(form17::impedanciaEntrada(a, b, c)));
         ASSERT_TRUE(finito(form17::rb1Divisor(a, b, c, d)));
         ASSERT_TRUE(finito(form17::fuentePropuesta(a, b)));
         if (auto o = form17::corrienteObtenida(a, b, c, d, e, f)) {
@@ -141,7 +142,7 @@ TEST(Aleatorio, FormulasGiveAFiniteNumberOrNothing) {
         if (auto t = form17::cuatroEnRango(a)) {
             ASSERT_FALSE(malo(*t));
         }
-        const auto an = form17::analizar(a, b, c, d, e, f, i % 2 == 1);
+        const auto an = form17::analizar(a, b, c, d, e, f, a + b, i % 2 == 1);
         ASSERT_FALSE(malo(an.label1));
         for (double x : {an.RLac, an.Zin, an.Eo, an.Po, an.Pin, an.Pg}) ASSERT_TRUE(std::isfinite(x));
         // Every clamp gives a finite value and a text that reads back to it.

@@ -9,46 +9,47 @@
 using C = form17::Control;
 
 TEST(Analisis, ZinAboveRgGivesTextA) {
-    const auto a = form17::analizar(100, 100, 10, 0.5, 10, 1, false);
+    // Zin takes in the preset: 11.4744, 100 and 47.619 kohm in parallel.
+    const auto a = form17::analizar(11.4744, 100, 100, 10, 0.5, 5, 1, false);
     ASSERT_TRUE(a.valido);
     EXPECT_NEAR(a.RLac, 0.47619, 1e-5);
-    EXPECT_NEAR(a.Zin, 32.2581, 1e-4);
+    EXPECT_NEAR(a.Zin, 8.4638, 1e-4);
     EXPECT_TRUE(a.zinMayorQueRg);
     EXPECT_EQ(a.label1.toStdString(),
               "Potencia de salida :\n         Eo(eficaz)^2 / RLw =\n           262.4207 microW\n La Zin de entrada es lo "
               "suficientemente elevada y no presentara una carga 'pesada'  al generador");
-    const auto b = form17::analizar(100, 100, 10, 0.5, 10, 1, true);
+    const auto b = form17::analizar(11.4744, 100, 100, 10, 0.5, 5, 1, true);
     EXPECT_EQ(b.label1.toStdString(),
               "Output power:\n        Eo(r.m.s.)^2 / RLw =\n            262.4207 microW \n The entrance Zin is the "
               "sufficiently high thing and it didn't present a load ' heavy ' to the generator");
 }
 
 TEST(Analisis, ZinNotAboveRgGivesTextB) {
-    const auto a = form17::analizar(100, 100, 10, 0.5, 50, 1, false);
+    const auto a = form17::analizar(11.4744, 100, 100, 10, 0.5, 50, 1, false);
     ASSERT_TRUE(a.valido);
     EXPECT_FALSE(a.zinMayorQueRg);
     EXPECT_EQ(a.label1.toStdString(),
               "Potencia de salida :\n       Eo(eficaz)^2 / RLw =\n           262.4207 microW\nLa potencia que puede "
               "desarrollar el generador es:\n             Pg = 2.4992 microW\n La Zin de entrada es mas pequeña que "
-              "la del generador, este necesitara suministrar una potencia de :\n                 Ein^2 / Zin =3.8738 "
+              "la del generador, este necesitara suministrar una potencia de :\n                 Ein^2 / Zin =14.7644 "
               "microW");
-    const auto e = form17::analizar(100, 100, 10, 0.5, 50, 1, true);
+    const auto e = form17::analizar(11.4744, 100, 100, 10, 0.5, 50, 1, true);
     EXPECT_EQ(e.label1.toStdString(),
               "Output power:\n       Eo(r.m.s.)^2 / RLw =\n             262.4207 microW \nThe power that can develop "
               "the generator is: \n            Pg = 2.4992 microW\nThe entrance Zin is but small that that of the "
-              "generator, this she/he needed to give a power of: \n                 Ein^2 / Zin =3.8738 microW ");
+              "generator, this she/he needed to give a power of: \n                 Ein^2 / Zin =14.7644 microW ");
 }
 
 TEST(Analisis, ZinEqualToRgIsNotAbove) {
-    // Rb2 10 with Beta x RLac = 10 gives Zin exactly 5.
-    const auto a = form17::analizar(10, 10, 1, 1e300, 5, 1, false);
+    // Rb1 4, Rb2 4 and Beta x RLac = 2 give Zin exactly 1.
+    const auto a = form17::analizar(4, 4, 2, 1, 1e300, 1, 1, false);
     ASSERT_TRUE(a.valido);
-    EXPECT_EQ(a.Zin, 5);
+    EXPECT_EQ(a.Zin, 1);
     EXPECT_FALSE(a.zinMayorQueRg);
 }
 
 TEST(Analisis, GeneratorPowerShowsFourDecimals) {
-    const auto a = form17::analizar(10, 1, 1, 1, 10, 1, false);
+    const auto a = form17::analizar(10, 10, 1, 1, 1, 10, 1, false);
     ASSERT_TRUE(a.valido);
     EXPECT_FALSE(a.zinMayorQueRg);
     EXPECT_NEAR(a.Eo, 0.3535, 1e-12);
@@ -57,13 +58,14 @@ TEST(Analisis, GeneratorPowerShowsFourDecimals) {
 
 TEST(Analisis, ZeroDivisorsGiveNoSheetAndNameTheBox) {
     struct K {
-        double rb2, beta, res, rlw, rg;
+        double rb1, rb2, beta, res, rlw, rg;
         C culpable;
     };
-    const K casos[] = {{100, 100, 0, 0, 10, C::Text15}, {0, 100, 10, 0.5, 10, C::Text16},
-                       {100, 0, 10, 0.5, 10, C::Text16}, {100, 100, 10, 0.5, 0, C::Text4}};
+    const K casos[] = {{20, 100, 100, 0, 0, 10, C::Text15}, {20, 0, 100, 10, 0.5, 10, C::Text16},
+                       {20, 100, 0, 10, 0.5, 10, C::Text16}, {20, 100, 100, 10, 0.5, 0, C::Text4},
+                       {0, 100, 100, 10, 0.5, 10, C::Text17}};
     for (const K& k : casos) {
-        const auto a = form17::analizar(k.rb2, k.beta, k.res, k.rlw, k.rg, 1, false);
+        const auto a = form17::analizar(k.rb1, k.rb2, k.beta, k.res, k.rlw, k.rg, 1, false);
         EXPECT_FALSE(a.valido);
         EXPECT_TRUE(a.label1.isEmpty());
         ASSERT_TRUE(a.culpable.has_value());
@@ -74,6 +76,7 @@ TEST(Analisis, ZeroDivisorsGiveNoSheetAndNameTheBox) {
 TEST(Analisis, ReadsTheBoxesAndStoresTheWorkingValues) {
     plat::IdiomaIngles = false;
     prueba17::Maqueta m;
+    m.escribir(C::Text17, "11.4744");
     m.escribir(C::Text16, "100");
     m.escribir(C::Text2, "100");
     m.escribir(C::Text15, "10");
@@ -83,7 +86,7 @@ TEST(Analisis, ReadsTheBoxesAndStoresTheWorkingValues) {
     m.v.RLw = 0.5;
     const auto a = form17::analizar(m.v, m);
     ASSERT_TRUE(a.valido);
-    EXPECT_NEAR(m.v.Zin, 32.2581, 1e-4);
+    EXPECT_NEAR(m.v.Zin, 8.4638, 1e-4);
     EXPECT_NEAR(m.v.RLac, 0.47619, 1e-5);
     EXPECT_EQ(m.v.RLw, 2) << "RLw is taken afresh from its box after the sheet";
     EXPECT_EQ(m.v.Eopp, 1);

@@ -91,8 +91,9 @@ TEST_F(Cadena, WorkedExampleWithTheDesignTimeTexts) {
     EXPECT_EQ(m.hojasCargadas, 1);
 
     m.enter(C::Text17);
-    EXPECT_EQ(t(m, C::Label25), "Zin = 32 K");
-    EXPECT_EQ(t(m, C::Label26), "2.4682 mF");
+    // Zin: the preset, Rb2 and Beta x RLac in parallel, 8.4638 kohm.
+    EXPECT_EQ(t(m, C::Label25), "Zin = 8 K");
+    EXPECT_EQ(t(m, C::Label26), "9.4069 mF");
     EXPECT_EQ(t(m, C::Label28), "159.2357 mF");
     EXPECT_EQ(t(m, C::Label22), "ERb1= 1.3969 Volts");
     EXPECT_EQ(t(m, C::Text18), "1.1067 mA");
@@ -113,7 +114,7 @@ TEST_F(Cadena, WorkedExampleWithTheDesignTimeTexts) {
         "0.3535", "10", "100", "11.4744", "1.1067 mA", "12.464",
         QString::fromUtf8(" El programa realizo un Análisis de Qic según valores de resistencias  colocadas..."),
         "ERes= 10.4671  Volts", "      Rb2 = 100 K", "ERb1= 1.3969 Volts", "Eq =1.9969 Volts", "Rb1 = 11.4744 Kohm",
-        "Zin = 32 K", "2.4682 mF", "159.2357 mF", " Rlw=\n0.5K", "  A"};
+        "Zin = 8 K", "9.4069 mF", "159.2357 mF", " Rlw=\n0.5K", "  A"};
     QString texto;
     for (const auto& l : esperado) texto += l + "\r\n";
     texto += "\r\n";
@@ -124,11 +125,13 @@ TEST_F(Cadena, WorkedExampleWithTheDesignTimeTexts) {
     EXPECT_TRUE(leido.completo);
     EXPECT_EQ(leido.valores, esperado);
 
-    // The analysis sheet of the finished design: Zin above Rg, text A.
+    // The analysis sheet of the finished design: Zin below the generator's
+    // 10 kohm, text B.
     const auto a = form17::analizar(m.v, m);
     ASSERT_TRUE(a.valido);
-    EXPECT_TRUE(a.zinMayorQueRg);
-    EXPECT_NEAR(a.Zin, 32.2581, 1e-4);
+    EXPECT_FALSE(a.zinMayorQueRg);
+    EXPECT_NEAR(a.Zin, 8.4638, 1e-4);
+    EXPECT_TRUE(a.label1.contains("La potencia que puede desarrollar el generador es:"));
 }
 
 TEST_F(Cadena, EcMaxTypedAsZeroShowsThirtyAndStillWarns) {

@@ -25,8 +25,8 @@ form17::DatosInforme ejemplo() {
     d.Text17 = "11.4744";
     d.Text18 = "1.1067 mA";
     d.Label20 = "ERes= 10.4671  Volts";
-    d.Label25 = "Zin = 32 K";
-    d.Label26 = "2.4682 mF";
+    d.Label25 = "Zin = 8 K";
+    d.Label26 = "9.4069 mF";
     d.fecha = "14/12/2024";
     d.hora = "10:30";
     return d;
@@ -62,8 +62,8 @@ TEST(Informe, SpanishSheetLineByLine) {
     EXPECT_EQ(l[49], "\tRes = 10 KOhms");
     EXPECT_EQ(l[52], "\tQIc  = 1.1067 mA");
     EXPECT_EQ(l[53], "\tERes= 10.4671  Volts");
-    EXPECT_EQ(l[54], "\tCin = 2.4682 mF");
-    EXPECT_EQ(l[55], "\tZin = 32 K");
+    EXPECT_EQ(l[54], "\tCin = 9.4069 mF");
+    EXPECT_EQ(l[55], "\tZin = 8 K");
     EXPECT_EQ(l[56], "");
     EXPECT_EQ(l[64], QString::fromUtf8("\tAconsejo continuar con el diseño de Base a Masa "));
 }
@@ -89,5 +89,5 @@ TEST(Informe, EnglishSheetHasTheSameLayout) {
     EXPECT_EQ(en[4], QString(8, ' ') + "Date: 14/12/2024");
     EXPECT_EQ(en[35], "\tIc (mA)= 1.0467135 mA");
     EXPECT_EQ(en[52], "\tQIc  = 1.1067 mA");
-    EXPECT_EQ(en[55], "\tZin = 32 K");
+    EXPECT_EQ(en[55], "\tZin = 8 K");
 }

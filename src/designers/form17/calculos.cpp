@@ -91,6 +91,13 @@ std::optional<double> paralelo(double a, double b) {
     return finito(a * b / den);
 }
 
+std::optional<double> impedanciaEntrada(double rb1, double rb2, double betaRlac) {
+    if (rb1 == 0 || rb2 == 0 || betaRlac == 0) return std::nullopt;
+    const double g = 1 / rb1 + 1 / rb2 + 1 / betaRlac;
+    if (g == 0 || !std::isfinite(g)) return std::nullopt;
+    return finito(1 / g);
+}
+
 std::optional<double> capacitor(double fo, double zKohm) {
     const double den = 6.28 * fo * 0.1 * zKohm;
     if (den == 0 || !std::isfinite(den)) return std::nullopt;
@@ -170,7 +177,8 @@ Recorte recortar(const LimiteCaja& l, double x) {
 // ---------------------------------------------------------------------------
 // Analysis sheet
 
-Analisis analizar(double rb2, double beta, double res, double rlw, double rg, double eopp, bool ingles) {
+Analisis analizar(double rb1, double rb2, double beta, double res, double rlw, double rg, double eopp,
+                  bool ingles) {
     Analisis a;
     auto L = [ingles](const Texto2& t) { return ingles ? t.ingles() : t.espanol(); };
     auto rlac = paralelo(res, rlw);
@@ -179,14 +187,16 @@ Analisis analizar(double rb2, double beta, double res, double rlw, double rg, do
         return a;
     }
     a.RLac = *rlac;
-    const double br = beta * a.RLac;
-    const double den = br + rb2;
-    const double zin = br * rb2 / den;
-    if (den == 0 || !std::isfinite(zin) || zin == 0) {
+    if (rb1 == 0 || !std::isfinite(rb1)) {
+        a.culpable = C::Text17;
+        return a;
+    }
+    const auto zin = impedanciaEntrada(rb1, rb2, beta * a.RLac);
+    if (!zin || *zin == 0) {
         a.culpable = C::Text16;
         return a;
     }
-    a.Zin = zin;
+    a.Zin = *zin;
     if (rg == 0 || !std::isfinite(rg)) {
         a.culpable = C::Text4;
         return a;
@@ -227,7 +237,7 @@ Analisis analizar(Valores& v, const Superficie& s) {
     const double rlwDiseno = v.RLw;
     const double rg = val(s, C::Text4);
     const double eopp = val(s, C::Text13);
-    Analisis a = analizar(v.Rb2, v.Beta, v.Res, rlwDiseno, rg, eopp, plat::IdiomaIngles);
+    Analisis a = analizar(val(s, C::Text17), v.Rb2, v.Beta, v.Res, rlwDiseno, rg, eopp, plat::IdiomaIngles);
     if (a.RLac != 0) v.RLac = a.RLac;
     if (a.Zin != 0) v.Zin = a.Zin;
     v.Rg = rg;
@@ -421,7 +431,7 @@ void aceptarText17(Valores& v, Superficie& s) {
     auto rlac = paralelo(v.Res, v.RLw);
     if (!rlac) return falla(s, C::Text9);
     v.RLac = *rlac;
-    auto zin = paralelo(v.Rb2, v.Beta * v.RLac);
+    auto zin = impedanciaEntrada(x, v.Rb2, v.Beta * v.RLac);
     if (!zin) return falla(s, C::Text16);
     v.Zin = *zin;
 

@@ -84,6 +84,9 @@ std::optional<double> einDeEopp(double eopp, double vg);
 std::optional<double> eoppDeEin(double ein);
 // Two resistors in parallel: a x b / (a + b).
 std::optional<double> paralelo(double a, double b);
+// Input impedance of the stage (kohm): the preset Rb1 (to the supply, which
+// is signal ground), Rb2 and the base's Beta x RLac in parallel.
+std::optional<double> impedanciaEntrada(double rb1, double rb2, double betaRlac);
 // Coupling capacitor in millifarads: 1 / (6.28 x Fo x 0.1 x Z), Z in kohm.
 std::optional<double> capacitor(double fo, double zKohm);
 // Rb1 of the divider: (Eq - Vbe) x Rp / (ERes + Vbe).
@@ -145,8 +148,9 @@ struct Analisis {
     bool zinMayorQueRg = false;   // true: text A and the clean trace image2; false: text B and Image5
     QString label1;               // the sheet's Label1 (lines joined by LF)
 };
-// Pure form: kohm values and Eopp in Vpp; `ingles` picks the texts.
-Analisis analizar(double rb2, double beta, double res, double rlw, double rg, double eopp, bool ingles);
+// Pure form: kohm values (rb1 the preset) and Eopp in Vpp; `ingles` picks
+// the texts.
+Analisis analizar(double rb1, double rb2, double beta, double res, double rlw, double rg, double eopp, bool ingles);
 
 // ---------------------------------------------------------------------------
 // What a step needs of the window.
@@ -178,8 +182,9 @@ void aceptar(Control caja, Valores& v, Superficie& s);
 void salir(Control caja, Valores& v, Superficie& s);
 // Left click on a box (after its entering step when it took the focus).
 void clic(Control caja, Valores& v, Superficie& s);
-// Green light: reads the boxes, stores Rb2, Beta, Res, RLac, Zin, Rg, Eopp
-// and RLw into the working values, and returns the sheet's contents.
+// Green light: reads the boxes (the preset from its box), stores Rb2, Beta,
+// Res, RLac, Zin, Rg, Eopp and RLw into the working values, and returns the
+// sheet's contents.
 Analisis analizar(Valores& v, const Superficie& s);
 
 // Mouse over a control: writes SSPanel2 / Label19 / Label29 as the control's
