@@ -229,7 +229,7 @@ void Form17::construir() {
     for (QLineEdit* c : findChildren<QLineEdit*>()) c->setEnabled(c == Text12);
     for (QLineEdit* c : {Text15, Text16, Text17, Text18}) c->hide();
     for (QLineEdit* c : {Text20, Text18}) colorTexto(c, kRojo);
-    Text12->setFocus();
+    ponerPrimeraCaja(Text12);
 
     // The controls the steps address by name.
     const std::pair<C, QWidget*> mapa[] = {

@@ -127,6 +127,9 @@ void Disenador::setVisible(bool visible) {
         sw->show();
         principal->mdi()->setActiveSubWindow(sw);
         metiendo_ = false;
+        // Offscreen or without a window manager the system never activates
+        // the main window, so no focus event would bring the first box in.
+        entrarPrimeraCaja();
         return;
     }
     QWidget::setVisible(visible);
@@ -155,6 +158,16 @@ void Disenador::Form_Activate() {
     if (ocultaGaleria_)
         if (QWidget* g = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"))) g->hide();
     alActivar();
+    entrarPrimeraCaja();
+}
+
+void Disenador::entrarPrimeraCaja() {
+    if (primeraEntrada_ || !primeraCaja_) return;
+    if (!ev.ActiveControl()) ev.ejecutar([this] { ev.SetFocus(primeraCaja_); });
+    // Done once a control holds the focus (this box, or one the student
+    // clicked first); a box that could not take it yet is tried again at
+    // the next activation.
+    primeraEntrada_ = ev.ActiveControl() != nullptr;
 }
 
 void Disenador::paintEvent(QPaintEvent* e) {

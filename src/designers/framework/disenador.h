@@ -273,6 +273,10 @@ protected:
     virtual void alDescargar() {}
     // Whether the activation also hides the gallery.
     void ocultarGaleriaAlActivar(bool si) { ocultaGaleria_ = si; }
+    // The box that holds the focus when the window opens: its entering step
+    // runs once, when the window first becomes the active child, by whatever
+    // road it was opened and whether or not the system activates windows.
+    void ponerPrimeraCaja(QWidget* caja) { primeraCaja_ = caja; }
 
 public:
     // The two kinds of designer the framework serves. Primera: the three
@@ -309,6 +313,7 @@ private:
     void salirCaja(PasoCaja& p);
     void derechoCaja(PasoCaja& p, int Button);
     static void ocultarBarrasPrincipal();
+    void entrarPrimeraCaja();
 
     QString NombreArchivo_;
     bool modificado_ = false;
@@ -325,6 +330,8 @@ private:
     std::vector<Tema> temas_;
     std::map<QLineEdit*, PasoCaja> pasos_;
     bool ocultaGaleria_ = false;
+    QPointer<QWidget> primeraCaja_;
+    bool primeraEntrada_ = false;
     Variante variante_ = Variante::Primera;
     bool metiendo_ = false;
     bool conectadoArea_ = false;
