@@ -58,7 +58,16 @@ QString filtroQt(const QString& filtro) {
     for (int i = 0; i + 1 < partes.size(); i += 2) {
         QString patrones = partes[i + 1];
         patrones.replace(u';', u' ');
-        salida << QStringLiteral("%1 (%2)").arg(partes[i].trimmed(), patrones);
+        const QString descripcion = partes[i].trimmed();
+        // "Colector Común (*.CCC)" with "*.CCC" already shows its pattern
+        // (the file dialog matches names without regard to case).
+        QString enDescripcion;
+        if (descripcion.endsWith(u')')) {
+            const qsizetype abre = descripcion.lastIndexOf(u'(');
+            if (abre >= 0) enDescripcion = descripcion.mid(abre + 1, descripcion.size() - abre - 2).simplified();
+        }
+        if (enDescripcion.compare(patrones.simplified(), Qt::CaseInsensitive) == 0) salida << descripcion;
+        else salida << QStringLiteral("%1 (%2)").arg(descripcion, patrones);
     }
     if (salida.isEmpty() && !filtro.isEmpty()) salida << filtro;
     return salida.join(QStringLiteral(";;"));
@@ -117,25 +126,37 @@ std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString&
 
 void DialogosQt::beep() { QApplication::beep(); }
 
-std::optional<QString> DialogosQt::archivo(const PedidoArchivo& p) {
-    QString carpeta = p.carpetaInicial;
-    if (carpeta.isEmpty()) carpeta = ultimaCarpeta_;
-    if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dlg(ventanaPrincipal(), p.titulo, carpeta, filtroQt(p.filtro));
-    dlg.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (p.guardar && !p.confirmarSobrescribir) dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filtros = dlg.nameFilters();
-    if (p.indiceFiltro >= 1 && p.indiceFiltro <= filtros.size()) dlg.selectNameFilter(filtros[p.indiceFiltro - 1]);
-    if (!p.nombreInicial.isEmpty()) dlg.selectFile(p.nombreInicial);
+QString DialogosQt::carpetaDe(const PedidoArchivo& p) const {
+    // The dialog takes the last part of a folder that does not exist for a
+    // file name ("Documents" in a fresh home folder): only folders that
+    // exist are offered.
+    for (const QString& c : {p.carpetaInicial, ultimaCarpeta_,
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!c.isEmpty() && QFileInfo(c).isDir()) return c;
+    return QDir::homePath();
+}
+
+std::unique_ptr<QFileDialog> DialogosQt::dialogoArchivo(const PedidoArchivo& p) const {
+    auto dlg = std::make_unique<QFileDialog>(ventanaPrincipal(), p.titulo, carpetaDe(p), filtroQt(p.filtro));
+    dlg->setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (p.guardar && !p.confirmarSobrescribir) dlg->setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filtros = dlg->nameFilters();
+    if (p.indiceFiltro >= 1 && p.indiceFiltro <= filtros.size()) dlg->selectNameFilter(filtros[p.indiceFiltro - 1]);
+    if (!p.nombreInicial.isEmpty()) dlg->selectFile(p.nombreInicial);
     if (p.guardar) {
         // Append the filter's extension when the student types a bare name.
         const QString primero = p.filtro.section(u'|', 1, 1);
         const int punto = primero.lastIndexOf(u'.');
-        if (punto >= 0 && !primero.mid(punto + 1).contains(u'*')) dlg.setDefaultSuffix(primero.mid(punto + 1));
+        if (punto >= 0 && !primero.mid(punto + 1).contains(u'*')) dlg->setDefaultSuffix(primero.mid(punto + 1));
     }
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    const QString ruta = dlg.selectedFiles().first();
+    return dlg;
+}
+
+std::optional<QString> DialogosQt::archivo(const PedidoArchivo& p) {
+    const auto dlg = dialogoArchivo(p);
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    const QString ruta = dlg->selectedFiles().first();
     ultimaCarpeta_ = QFileInfo(ruta).absolutePath();
     return ruta;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace plat {
@@ -28,8 +29,8 @@ struct PedidoArchivo {
     QString titulo;
     QString filtro;               // "description|*.EXT|description|*.EXT"
     int indiceFiltro = 1;         // 1-based
-    QString carpetaInicial;       // empty: last folder used in this run, else documents
-    QString nombreInicial;
+    QString carpetaInicial;       // empty (or gone): last folder used in this run, else documents, else home
+    QString nombreInicial;        // the name field's text; empty leaves it empty
     bool confirmarSobrescribir = false;
     bool debeExistir = false;
 };
@@ -71,7 +72,8 @@ std::optional<QString> InputBox(const QString& texto, const QString& titulo = QS
                                 const QString& predeterminado = QString());
 void Beep();
 
-// Converts "desc|*.A|desc2|*.B" to Qt's "desc (*.A);;desc2 (*.B)".
+// Converts "desc|*.A|desc2|*.B" to Qt's "desc (*.A);;desc2 (*.B)". A
+// description that already shows its patterns in brackets is taken as it is.
 QString filtroQt(const QString& filtro);
 
 // The real dialogs on Qt.
@@ -84,6 +86,10 @@ public:
     std::optional<QString> archivo(const PedidoArchivo& pedido) override;
     std::optional<unsigned> color(unsigned inicial) override;
     std::optional<PedidoFuente> fuente(const PedidoFuente& inicial) override;
+    // The file dialog a request shows, set up but not yet shown.
+    std::unique_ptr<QFileDialog> dialogoArchivo(const PedidoArchivo& pedido) const;
+    // The folder a request's dialog starts in.
+    QString carpetaDe(const PedidoArchivo& pedido) const;
 private:
     QString ultimaCarpeta_;
 };

@@ -2,6 +2,7 @@
 // table, the step cards of the input boxes, the panel, the balloons and life
 // in the main window's workspace.
 #include "designers/framework/disenador.h"
+#include "editors/editor.h"
 #include "platform/ansi.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -14,6 +15,7 @@
 #include "support/prueba.h"
 #include "windows/form21.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -126,8 +128,22 @@ TEST_F(Framework, CancelledSaveDialogKeepsTheNameAndReturnsFalse) {
     EXPECT_TRUE(guion->pedidosArchivo[0].guardar);
     EXPECT_EQ(guion->pedidosArchivo[0].titulo, "Guardar Circuito");
     EXPECT_EQ(guion->pedidosArchivo[0].filtro, "Prueba (*.PRB)|*.PRB");
-    EXPECT_TRUE(guion->pedidosArchivo[0].carpetaInicial.isEmpty());
     EXPECT_TRUE(guion->pedidosArchivo[0].confirmarSobrescribir);
+    // The dialog starts at the design's own file, not at the other design's.
+    EXPECT_EQ(guion->pedidosArchivo[0].nombreInicial, "mio.PRB");
+    EXPECT_EQ(guion->pedidosArchivo[0].carpetaInicial, dir.path());
+}
+
+TEST_F(Framework, ANeverSavedDesignsSaveDialogStartsWithAnEmptyName) {
+    auto& cd = shell::MDIForm1::instancia()->CommonDialog1;
+    cd.FileName = ruta("otro.PRB");  // left by an earlier user of the shared dialog
+    auto* m = new Minimo;
+    guion->archivos = {std::nullopt};
+    EXPECT_FALSE(m->CDL_GuardarDatos());
+    ASSERT_EQ(guion->pedidosArchivo.size(), 1u);
+    EXPECT_TRUE(guion->pedidosArchivo[0].nombreInicial.isEmpty());
+    // No folder given: the dialog's own choice (the last folder used, else documents).
+    EXPECT_TRUE(guion->pedidosArchivo[0].carpetaInicial.isEmpty());
 }
 
 // ---- step cards ----
@@ -350,3 +366,35 @@ TEST_F(Framework, ClosingTheFrameAsksAndCancelKeepsIt) {
 }
 
 } // namespace
+
+namespace {
+
+template <class T>
+int ventanasDe() {
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets()) n += qobject_cast<T*>(w) != nullptr;
+    return n;
+}
+
+template <class T>
+void unaGuiaUnaVentana(const char* clase) {
+    const int antes = ventanasDe<T>();
+    Disenador::abrirGuia("guia1.Lab", clase);
+    Disenador::abrirGuia("guia1.Lab", clase);
+    // One new window for each press, in its normal state; no hidden default window besides.
+    EXPECT_EQ(ventanasDe<T>(), antes + 2) << clase;
+    EXPECT_FALSE(plat::Predeterminada<T>::existe()) << clase;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* e = qobject_cast<T*>(w)) {
+            EXPECT_FALSE(e->isHidden()) << clase;
+            EXPECT_FALSE(e->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) << clase;
+        }
+}
+
+} // namespace
+
+TEST_F(Framework, TheGuideIconOpensOneWindowAndNoHiddenDefaultOne) {
+    prueba::mostrarYEsperar(shell::MDIForm1::instancia());
+    unaGuiaUnaVentana<editores::frmEdito1>("frmEdito1");
+    unaGuiaUnaVentana<editores::frmEdito3>("frmEdito3");
+}

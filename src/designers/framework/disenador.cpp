@@ -244,9 +244,13 @@ plat::CommonDialog& Disenador::dialogo(const QString& titulo, int flags) const {
     plat::CommonDialog& cd = shell::MDIForm1::instancia()->CommonDialog1;
     cd.DialogTitle = titulo;
     cd.Filter = MiFiltro();
-    // Empty: the folder last used in this run, else the user's documents
-    // (the program's own folder is not writable once installed).
-    cd.InitDir.clear();
+    // The design's own file and folder; for a design never saved an empty
+    // name (never the name another design left in the shared dialog) and,
+    // with no folder given, the folder last used in this run, else the
+    // user's documents (the program's own folder is not writable once
+    // installed).
+    cd.FileName = NombreArchivo_;
+    cd.InitDir = NombreArchivo_.isEmpty() ? QString() : QFileInfo(NombreArchivo_).absolutePath();
     cd.Flags = flags;
     return cd;
 }
@@ -595,9 +599,12 @@ void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
     // The guide as it is named in the data folder, whatever the case.
     const QString ruta = plat::BuscarSinMayusculas(plat::CarpetaPrograma(), archivo);
     shell::ArchivoEditor = QFileInfo::exists(ruta) ? QFileInfo(ruta).fileName() : archivo;
-    if (QWidget* w = shell::crearVentana(claseEditor)) w->show();
-    if (QWidget* d = shell::ventanaPredeterminada(claseEditor))
-        d->setWindowState(d->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    // The window that shows the guide opens in its normal state; no other
+    // window of the class is made for it.
+    if (QWidget* w = shell::crearVentana(claseEditor)) {
+        w->show();
+        w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    }
 }
 
 void Disenador::abrirInforme(bool preguntar) {
