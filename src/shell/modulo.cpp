@@ -1,5 +1,6 @@
 #include "shell/modulo.h"
 
+#include "platform/ansi.h"
 #include "platform/aplicacion.h"
 #include "platform/dialogos.h"
 #include "platform/locale.h"
@@ -8,21 +9,52 @@
 
 namespace shell {
 
-std::int16_t FiltroTeclaNumerica(std::int16_t& KeyAscii) {
-    const int k = KeyAscii;
+namespace {
+// One key of the numeric filter: the code it becomes (0 drops it) and
+// whether dropping it beeps.
+int filtrarCodigo(int k, bool* pita) {
+    *pita = false;
     if (k >= 32 && k <= 43) {
-        KeyAscii = 0;
-        plat::Beep();
-    } else if (k == 44) {
-        KeyAscii = 46;
-    } else if (k == 45 || k == 47) {
-        KeyAscii = 0;
-    } else if (k >= 58 && k <= 255) {
-        KeyAscii = 0;
-        plat::Beep();
+        *pita = true;
+        return 0;
     }
+    if (k == 44) return 46;
+    if (k == 45 || k == 47) return 0;
+    if (k >= 58 && k <= 255) {
+        *pita = true;
+        return 0;
+    }
+    return k;
+}
+} // namespace
+
+std::int16_t FiltroTeclaNumerica(std::int16_t& KeyAscii) {
+    bool pita = false;
+    KeyAscii = static_cast<std::int16_t>(filtrarCodigo(KeyAscii, &pita));
+    if (pita) plat::Beep();
     plat::SetLocaleInfoA(plat::LOCALE_USER_DEFAULT, plat::LOCALE_SDECIMAL, QStringLiteral("."));
     return KeyAscii;
+}
+
+QString FiltrarTextoNumerico(const QString& texto) {
+    QString salida;
+    bool algunPitido = false;
+    for (const QChar c : texto) {
+        // The code the key of this character would carry.
+        int k = c.unicode();
+        bool ansi = false;
+        const QByteArray b = plat::aAnsi(QString(c), &ansi);
+        if (ansi) k = static_cast<unsigned char>(b[0]);
+        if (k < 32) continue;  // line breaks and other controls are no text to insert
+        bool pita = false;
+        const int r = filtrarCodigo(k, &pita);
+        algunPitido = algunPitido || pita;
+        if (r == 0) continue;
+        salida += r < 256 ? plat::desdeAnsi(QByteArray(1, char(r))) : QString(QChar(char16_t(r)));
+    }
+    if (algunPitido) plat::Beep();
+    plat::SetLocaleInfoA(plat::LOCALE_USER_DEFAULT, plat::LOCALE_SDECIMAL, QStringLiteral("."));
+    return salida;
 }
 
 int FiltroTeclaNumerica(int& KeyAscii) {

@@ -29,6 +29,10 @@ inline QString NombrePrograma;
 std::int16_t FiltroTeclaNumerica(std::int16_t& KeyAscii);
 // Same, for handlers that carry the key as an int.
 int FiltroTeclaNumerica(int& KeyAscii);
+// Text pasted or dropped into a numeric box, filtered as its keys would be
+// one by one ("a1,5x" gives "1.5"); line breaks and other control characters
+// are dropped. A text that loses a character the filter beeps at beeps once.
+QString FiltrarTextoNumerico(const QString& texto);
 
 QString TituloAbrirCircuito();
 QString TituloGuardarCircuito();

@@ -8,7 +8,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -271,6 +273,29 @@ INSTANTIATE_TEST_SUITE_P(Modos, DiscoLleno17, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "DiscoPequeno" : "FallaInyectada");
                          });
+
+TEST_F(Documento17, DeleteInABoxThenClosingAsksTheSaveQuestion) {
+    f->setNombreArchivo(ruta("guardado.CCC"));
+    ASSERT_TRUE(f->Guardar());
+    ASSERT_EQ(nombreFoco(), "Text12");
+    f->Text12->home(false);
+    QTest::keyClick(f->Text12, Qt::Key_Delete);
+    EXPECT_EQ(f->Text12->text(), "0");
+    EXPECT_TRUE(f->modificado());
+    guion->respuestas = {plat::vbCancel};
+    EXPECT_FALSE(f->subventana()->close());
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].texto, QString::fromUtf8("El presente archivo ha cambiado. ¿Desea guardar los cambios?"));
+}
+
+TEST_F(Documento17, PastingIntoABoxFiltersAsTyping) {
+    ASSERT_EQ(nombreFoco(), "Text12");
+    QGuiApplication::clipboard()->setText("a1,5x");
+    f->Text12->selectAll();
+    QTest::keyClick(f->Text12, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->Text12->text(), "1.5");
+    EXPECT_TRUE(f->modificado());
+}
 
 TEST_F(Documento17, EveryKeyInABoxMarksTheDesignChanged) {
     f->setModificado(false);

@@ -16,11 +16,15 @@
 #include "windows/form21.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using disenos::Disenador;
 
@@ -148,6 +152,17 @@ TEST_F(Framework, ANeverSavedDesignsSaveDialogStartsWithAnEmptyName) {
 
 // ---- step cards ----
 
+// Text dragged from elsewhere and dropped into a box at x (pixels).
+void soltar(QLineEdit* c, const QString& texto, int x) {
+    QMimeData datos;
+    datos.setText(texto);
+    const QPoint donde(x, c->height() / 2);
+    QDragEnterEvent entra(donde, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(c, &entra);
+    QDropEvent suelta(donde, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(c, &suelta);
+}
+
 class Pasos : public Framework {
 protected:
     Minimo* m = nullptr;
@@ -182,6 +197,83 @@ TEST_F(Pasos, EveryKeyMarksTheDesignAndLettersAreDropped) {
     EXPECT_EQ(guion->beeps, 1);
     QTest::keyClick(m->A, Qt::Key_Comma);
     EXPECT_EQ(m->A->text(), "10.");
+}
+
+TEST_F(Pasos, EveryEditOfTheStudentMarksTheDesignAndAStepsWriteDoesNot) {
+    struct Caso {
+        const char* que;
+        std::function<void(QLineEdit*)> hacer;
+        std::function<void(QLineEdit*)> antes = {};  // before the design counts as saved
+    };
+    const Caso casos[] = {
+        {"Delete", [](QLineEdit* c) { c->home(false); QTest::keyClick(c, Qt::Key_Delete); }},
+        {"Shift+Delete cuts", [](QLineEdit* c) { c->selectAll(); QTest::keyClick(c, Qt::Key_Delete, Qt::ShiftModifier); }},
+        {"Ctrl+X", [](QLineEdit* c) { c->selectAll(); QTest::keyClick(c, Qt::Key_X, Qt::ControlModifier); }},
+        {"Ctrl+V", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"undo", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier); },
+         [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_7); }},
+        {"drop", [](QLineEdit* c) { soltar(c, "4", c->width() - 3); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QGuiApplication::clipboard()->setText("2");
+        m->C->setText("123");
+        m->ev.SetFocusAhora(m->C);
+        if (c.antes) c.antes(m->C);
+        m->setModificado(false);
+        const QString antes = m->C->text();
+        c.hacer(m->C);
+        EXPECT_NE(m->C->text(), antes);
+        EXPECT_TRUE(m->modificado());
+    }
+    m->setModificado(false);
+    m->C->setText("5");
+    m->B->setText("6");
+    EXPECT_FALSE(m->modificado());
+}
+
+TEST_F(Pasos, PastedOrDroppedTextIsFilteredAsTypedKeysAre) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("a1,5x"));
+    m->A->clear();
+    QTest::keyClick(m->A, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m->A->text(), "1.5");
+    EXPECT_EQ(guion->beeps, 1);  // one beep for the paste, not one per letter
+    // Shift+Insert into a selection replaces it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("-2/7\n"));
+    m->A->selectAll();
+    QTest::keyClick(m->A, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(m->A->text(), "27");
+    // A drop goes through the same filter.
+    m->A->clear();
+    soltar(m->A, QStringLiteral("3,3 k"), 3);
+    EXPECT_EQ(m->A->text(), "3.3");
+    // Undo takes back the whole filtered paste.
+    m->A->setText("9");
+    m->A->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x8"));
+    QTest::keyClick(m->A, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m->A->text(), "98");
+    QTest::keyClick(m->A, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m->A->text(), "9");
+}
+
+TEST_F(Pasos, ABoxWithoutTheFocusShowsTheBeginningOfItsText) {
+    const QString largo = QStringLiteral("153.529811320754716981132");
+    // Written by a step into a box that does not hold the focus.
+    m->C->setText(largo);
+    EXPECT_EQ(m->C->cursorPosition(), 0);
+    // Entered by a focus move, the cursor waits at the end for more digits.
+    m->ev.SetFocusAhora(m->C);
+    EXPECT_EQ(m->C->cursorPosition(), largo.size());
+    QTest::keyClick(m->C, Qt::Key_3);
+    EXPECT_EQ(m->C->text(), largo + "3");
+    // Left for another box: the beginning shows again.
+    m->ev.SetFocusAhora(m->A);
+    EXPECT_EQ(m->C->cursorPosition(), 0);
+    // A step's write into the box that holds the focus leaves the cursor at the end.
+    m->A->setText(largo);
+    EXPECT_EQ(m->A->cursorPosition(), largo.size());
 }
 
 TEST_F(Pasos, EnterAndEscDispatch) {

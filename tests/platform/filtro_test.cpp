@@ -37,6 +37,22 @@ TEST_F(FiltroTecla, IntOverloadPassesWideCodes) {
     EXPECT_EQ(k, 46);
 }
 
+TEST_F(FiltroTecla, PastedTextPassesTheFilterKeyByKey) {
+    struct Caso { const char* texto; const char* queda; int pitidos; };
+    const Caso casos[] = {
+        {"a1,5x", "1.5", 1}, {"12.5", "12.5", 0}, {"-3/4", "34", 0}, {"1 000,25", "1000.25", 1},
+        {"4.7 kΩ", "4.7Ω", 1},  // as typed: a key beyond the ANSI page passes the filter
+        {"2\r\n3\t", "23", 0}, {"", "", 0}, {"€ñ", "", 1},
+    };
+    for (const auto& c : casos) {
+        LimpiarLlamadasLocale();
+        const int antes = guion->beeps;
+        EXPECT_EQ(shell::FiltrarTextoNumerico(QString::fromUtf8(c.texto)), QString::fromUtf8(c.queda)) << c.texto;
+        EXPECT_EQ(guion->beeps - antes, c.pitidos) << c.texto;
+        ASSERT_EQ(LlamadasLocale().size(), 1u) << c.texto;
+    }
+}
+
 TEST_F(FiltroTecla, DialogTitlesFollowTheLanguage) {
     IdiomaIngles = false;
     EXPECT_EQ(shell::TituloAbrirCircuito(), "Abrir Circuito");

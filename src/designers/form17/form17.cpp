@@ -102,11 +102,8 @@ public:
     }
     void ponerTexto(C c, const QString& t) override {
         QWidget* w = f_->control(c);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setText(t);
-            // A number longer than its box shows its beginning.
-            if (!e->hasFocus()) e->setCursorPosition(0);
-        } else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
         else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
     }
     bool habilitado(C c) const override { return plat::Enabled(f_->control(c)); }

@@ -2,7 +2,13 @@
 
 #include "platform/twips.h"
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -68,9 +74,81 @@ protected:
 
 } // namespace
 
-QLineEdit* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
-                     int height) {
-    auto* c = new QLineEdit(padre);
+Caja::Caja(QWidget* padre) : QLineEdit(padre) {
+    // A step's setText changes the text without an edit of the student's
+    // before it: that is when a box without the focus goes back to the
+    // beginning of its text.
+    connect(this, &QLineEdit::textEdited, this, [this] { editando_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!editando_ && !tieneFoco()) setCursorPosition(0);
+        editando_ = false;
+    });
+}
+
+bool Caja::tieneFoco() const { return hasFocus() || (window() && window()->focusWidget() == this); }
+
+void Caja::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    // A click places the cursor itself, Tab selects the whole text, and a
+    // window coming back keeps the cursor where it was.
+    if (e->reason() == Qt::OtherFocusReason) end(false);
+}
+
+void Caja::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A message box or a menu borrows the activation: the box keeps its place.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) setCursorPosition(0);
+}
+
+bool Caja::pegar(bool seleccion) {
+    if (!filtroPegado || isReadOnly()) return false;
+    QClipboard* p = QGuiApplication::clipboard();
+    if (seleccion && !p->supportsSelection()) return false;
+    const QString texto = filtroPegado(p->text(seleccion ? QClipboard::Selection : QClipboard::Clipboard));
+    if (!texto.isEmpty() || hasSelectedText()) insert(texto);
+    return true;
+}
+
+void Caja::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste) && pegar(false)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Caja::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && filtroPegado && !isReadOnly()) {
+        QClipboard* p = QGuiApplication::clipboard();
+        if (p->supportsSelection()) {
+            deselect();
+            setCursorPosition(cursorPositionAt(e->position().toPoint()));
+            pegar(true);
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void Caja::dropEvent(QDropEvent* e) {
+    if (!filtroPegado || !e->mimeData() || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    // The box drops the filtered text where the original would have gone.
+    QMimeData filtrado;
+    filtrado.setText(filtroPegado(e->mimeData()->text()));
+    QDropEvent copia(e->position(), e->possibleActions(), &filtrado, e->buttons(), e->modifiers(), e->type());
+    copia.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&copia);
+    e->setDropAction(copia.dropAction());
+    e->setAccepted(copia.isAccepted());
+}
+
+Caja* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                int height) {
+    auto* c = new Caja(padre);
     c->setObjectName(nombre);
     c->setText(texto);
     c->setContextMenuPolicy(Qt::PreventContextMenu);

@@ -17,9 +17,38 @@ namespace disenos {
 // The pale yellow of the help balloons.
 inline const QColor kColorGlobo{255, 255, 128};
 
+// An input box of a designer.
+//  - Without the focus it shows the beginning of its text: a number longer
+//    than the box shows its first digits, not its tail, whether a step wrote
+//    it or the student left the box. Entered by a step's focus move, the
+//    cursor stands at the end of the text, ready for more digits.
+//  - Text pasted (the paste keys, the middle button) or dropped into it
+//    passes filtroPegado first, as typed keys pass the key filter.
+//  - Every edit the student makes (also Delete, cut, paste, undo and a drop,
+//    which raise no key press) emits textEdited; a step's setText does not.
+class Caja : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Caja(QWidget* padre);
+    // What pasted or dropped text becomes; empty: it goes in as it is.
+    std::function<QString(const QString&)> filtroPegado;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    bool tieneFoco() const;
+    bool pegar(bool seleccion);
+    bool editando_ = false;
+};
+
 // An input box: plain, one line, no context menu (the right button is help).
-QLineEdit* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
-                     int height = 300);
+Caja* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
+                int height = 300);
 
 // A caption or result label (plain text, words wrap, transparent).
 QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,

@@ -104,6 +104,11 @@ void Disenador::cargar() {
     // window underneath (whose own mouse move hides the balloons).
     for (QLabel* l : findChildren<QLabel*>()) (void)ev.on(l);
     for (Imagen* i : findChildren<Imagen*>()) (void)ev.on(i);
+    // Every edit the student makes to a box changes the design, also those
+    // that raise no key press (Delete, cut, paste, undo, a drop); a step's
+    // own writes do not.
+    for (QLineEdit* c : findChildren<QLineEdit*>())
+        connect(c, &QLineEdit::textEdited, this, [this] { setModificado(true); });
     Form_Load();
 }
 
@@ -487,6 +492,8 @@ PasoCaja& Disenador::paso(QLineEdit* caja) {
 
 void Disenador::cablear(PasoCaja& p) {
     QLineEdit* c = p.caja;
+    // Text pasted or dropped into the box passes the key filter as typed keys do.
+    if (auto* caja = qobject_cast<Caja*>(c)) caja->filtroPegado = shell::FiltrarTextoNumerico;
     auto& m = ev.on(c);
     m.KeyPress = [this, c](int& k) { teclaCaja(pasos_.at(c), k); };
     m.LostFocus = [this, c] { salirCaja(pasos_.at(c)); };
