@@ -17,5 +17,7 @@ inline QRect rectTw(int left, int top, int width, int height) {
 inline void moverTw(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(rectTw(left, top, width, height));
 }
+// The same with a rectangle in twips (left, top, width, height).
+inline void moverTw(QWidget* w, const QRect& t) { moverTw(w, t.left(), t.top(), t.width(), t.height()); }
 
 } // namespace plat

@@ -210,6 +210,7 @@ void dibDiferencialCompuesto(Lienzo& l) {
     const auto q2 = l.npn(P(24, 26), QStringLiteral("Q2"), Espejo);
     l.resistor(P(9, 8), P(9, 17), QStringLiteral("RL1"), Lado::Izquierda);
     l.resistor(P(21, 8), P(21, 17), QStringLiteral("RL2"), Lado::Izquierda);
+    l.nodo(P(21, 8));
     l.cable({P(9, 17), q1.colector});
     l.cable({P(21, 17), q2.colector});
     l.cable({P(1, 26), q1.base});
@@ -227,6 +228,7 @@ void dibDiferencialCompuesto(Lienzo& l) {
     l.cable({q3.colector, P(35, 8)});
     l.nodo(P(35, 8));
     l.resistor(P(45, 8), P(45, 17), QStringLiteral("RL3"), Lado::Izquierda);
+    l.nodo(P(45, 8));
     l.cable({P(45, 17), q4.colector});
     l.cable({q3.emisor, P(35, 31), P(45, 31), q4.emisor});
     l.nodo(P(40, 31));

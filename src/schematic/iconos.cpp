@@ -45,6 +45,7 @@ void glifo(Lienzo& l, Icono i) {
         auto b = l.npn(P(11.5, 5), {}, Espejo);
         l.cable({a.emisor, P(3.5, 9.5), P(8.5, 9.5), b.emisor});
         l.cable({P(6, 9.5), P(6, 11.5)});
+        l.nodo(P(6, 9.5));
         break;
     }
     case Icono::DiferencialCompuesto: {
@@ -52,6 +53,7 @@ void glifo(Lienzo& l, Icono i) {
         auto b = l.npn(P(11.5, 4), {}, Espejo);
         l.cable({a.emisor, P(3.5, 8), P(8.5, 8), b.emisor});
         l.corriente(P(6, 8), P(6, 11.8));
+        l.nodo(P(6, 8));
         break;
     }
     case Icono::BaseComun: {
@@ -71,6 +73,8 @@ void glifo(Lienzo& l, Icono i) {
         l.cable({P(4.5, 2.5), P(10, 2.5)});
         l.cable({q.emisor, P(4.5, 10.5)});
         l.cable({P(4.5, 9.5), P(10, 9.5)});
+        l.nodo(P(4.5, 2.5));
+        l.nodo(P(4.5, 9.5));
         l.nodo(P(10, 2.5));
         l.nodo(P(10, 9.5));
         break;
@@ -78,16 +82,18 @@ void glifo(Lienzo& l, Icono i) {
     case Icono::ColectorComun: {
         auto q = l.npn(P(1.5, 4.5), {});
         l.cable({q.colector, P(4.5, 0.5)});
-        l.resistor(q.emisor, P(4.5, 11.5));
+        l.cable({q.emisor, P(4.5, 8.5)});
+        l.resistor(P(4.5, 8.5), P(4.5, 12));
         l.cable({P(4.5, 8.5), P(10.5, 8.5)});
+        l.nodo(P(4.5, 8.5));
         l.nodo(P(10.5, 8.5));
         break;
     }
     case Icono::ClaseADarlington: {
         auto a = l.npn(P(0, 3.5), {});
-        auto b = l.npn(P(2.5, 7.5), {});
-        l.cable({a.emisor, P(3, 7.5), b.base});
-        l.cable({b.emisor, P(5.5, 11.5), P(8, 11.5)});
+        auto b = l.npn(P(3, 7.5), {});
+        l.cable({a.emisor, b.base});
+        l.cable({b.emisor, P(6, 11.5), P(8, 11.5)});
         l.altavoz(P(8, 9.5), {});
         break;
     }
@@ -101,9 +107,9 @@ void glifo(Lienzo& l, Icono i) {
     case Icono::ClaseB:
     case Icono::ClaseBDarlington: {
         auto a = l.npn(P(1, 3), {});
-        auto b = l.pnp(P(1, 9), {}, Invertido);
-        l.cable({a.emisor, b.emisor});
-        l.cable({P(4, 6), P(7.5, 6)});
+        l.pnp(P(1, 9), {}, Invertido);
+        l.cable({a.emisor, P(7.5, 6)});
+        l.nodo(a.emisor);
         l.altavoz(P(7.5, 5), {});
         if (i == Icono::ClaseBDarlington) {
             l.nodo(P(0.4, 3));
@@ -116,6 +122,7 @@ void glifo(Lienzo& l, Icono i) {
         l.cable({q.colector, P(4.5, 0.5)});
         l.resistor(q.emisor, P(4.5, 11.5));
         l.cable({P(4.5, 1.5), P(10, 1.5)});
+        l.nodo(P(4.5, 1.5));
         break;
     }
     case Icono::RealimentacionTension: {
@@ -148,6 +155,7 @@ void glifo(Lienzo& l, Icono i) {
         l.cable({q.colector, P(5, 1)});
         l.cable({q.emisor, P(5, 11)});
         l.cable({P(5, 3), P(9, 3)});
+        l.nodo(P(5, 3));
         l.texto(P(9.5, 8), QStringLiteral("V"), Qt::AlignHCenter | Qt::AlignVCenter, 1.0);
         break;
     }
@@ -192,7 +200,13 @@ void pintarIcono(QPainter& p, Icono i, const QRectF& r) {
         p.setBrush(g);
         p.drawRoundedRect(cuadro.adjusted(0.5, 0.5, -0.5, -0.5), lado * 0.16, lado * 0.16);
     }
+    pintar(p, dibujoIcono(i, lado), cuadro.adjusted(lado * 0.08, lado * 0.08, -lado * 0.08, -lado * 0.08));
+    p.restore();
+}
+
+Dibujo dibujoIcono(Icono i, double lado) {
     // The glyph on a 12 x 12 sheet with a small margin; thicker lines at small sizes.
+    const bool claro = i == Icono::Electrolitico;
     Dibujo d{QSizeF(13, 13), [i, lado, claro](Lienzo& l) {
         l.setColor(claro ? QColor(20, 20, 20) : Qt::white);
         l.setColorTexto(claro ? QColor(20, 20, 20) : Qt::white);
@@ -205,8 +219,7 @@ void pintarIcono(QPainter& p, Icono i, const QRectF& r) {
         d.tamano = QSizeF(5, 5);
         d.origen = QPointF(3.5, 3.5);
     }
-    pintar(p, d, cuadro.adjusted(lado * 0.08, lado * 0.08, -lado * 0.08, -lado * 0.08));
-    p.restore();
+    return d;
 }
 
 QPixmap pixmapIcono(Icono i, int lado) {

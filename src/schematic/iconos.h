@@ -3,6 +3,8 @@
 // the circuit icons of the button strip and the gallery, the guide-editor and
 // launcher icons, the program and gallery icons, the electrolytic-capacitor
 // symbol and the splash background of the side panel.
+#include "schematic/lienzo.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -36,6 +38,8 @@ Icono iconoDeBoton(int indice);
 // Paints an icon filling r (square icons are centred in non-square rects).
 void pintarIcono(QPainter& p, Icono i, const QRectF& r);
 QPixmap pixmapIcono(Icono i, int lado);
+// The glyph of an icon as painted on a square of that many pixels.
+Dibujo dibujoIcono(Icono i, double lado);
 // A window icon with the usual sizes.
 QIcon iconoVentana(Icono i);
 

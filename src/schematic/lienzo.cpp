@@ -1,10 +1,13 @@
 #include "schematic/lienzo.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QImage>
 #include <QLineF>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 namespace esquema {
@@ -40,9 +43,14 @@ QPen Lienzo::lapiz() const {
     return pen;
 }
 
+void Lienzo::conectar(std::vector<QPointF> pines, const QPainterPath& nucleo) {
+    piezas_.back().pines = std::move(pines);
+    piezas_.back().nucleo = nucleo;
+}
+
 void Lienzo::anotar(const QString& tipo, const QString& etiqueta, const QRectF& cuerpo, const QRectF& rotulo) {
     const QRectF todo = rotulo.isEmpty() ? cuerpo : (cuerpo.isNull() ? rotulo : cuerpo.united(rotulo));
-    piezas_.push_back(Pieza{tipo, etiqueta, todo, cuerpo, rotulo});
+    piezas_.push_back(Pieza{tipo, etiqueta, todo, cuerpo, rotulo, {}, {}});
 }
 
 QRectF Lienzo::rotular(QPointF p, const QString& s, Qt::Alignment alineacion) {
@@ -80,6 +88,7 @@ void Lienzo::cable(const std::vector<QPointF>& puntos) {
     const double m = grosor_ / 2;
     for (size_t i = 1; i < puntos.size(); ++i)
         anotar(QStringLiteral("W"), {}, QRectF(puntos[i - 1], puntos[i]).normalized().adjusted(-m, -m, m, m));
+    trazos_.push_back(puntos);
 }
 
 void Lienzo::nodo(QPointF p) {
@@ -89,6 +98,7 @@ void Lienzo::nodo(QPointF p) {
     p_.drawEllipse(p, 0.28, 0.28);
     p_.restore();
     anotar(QStringLiteral("N"), {}, QRectF(p.x() - 0.28, p.y() - 0.28, 0.56, 0.56));
+    nodos_.push_back(p);
 }
 
 QRectF Lienzo::texto(QPointF p, const QString& s, Qt::Alignment alineacion, double escala) {
@@ -174,6 +184,10 @@ void Lienzo::dosTerminales(const QString& tipo, QPointF a, QPointF b, double lar
     const QRectF rotulo = etiquetaJunto(cuerpoMundo, etiqueta, lado, vertical);
     const double g = grosor_ / 2;
     anotar(tipo, etiqueta, cuerpoMundo.united(QRectF(a, b).normalized().adjusted(-g, -g, g, g)), rotulo);
+    QPainterPath nucleo;
+    nucleo.addPolygon(local.map(QPolygonF(cuerpoLocal)));
+    nucleo.closeSubpath();
+    conectar({a, b}, nucleo);
 }
 
 void Lienzo::resistor(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
@@ -215,6 +229,49 @@ void Lienzo::preset(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
         p_.setBrush(color_);
         p_.drawPolygon(punta);
     }, 2.4);
+}
+
+QPointF Lienzo::potenciometro(QPointF a, QPointF b, const QString& etiqueta, Lado lado, bool otroLado) {
+    const QLineF eje(a, b);
+    if (eje.length() <= 0) return a;
+    const QLineF u = eje.unitVector();
+    QPointF n(-u.dy(), u.dx());
+    if (n.x() + n.y() < 0) n = -n;
+    if (otroLado) n = -n;
+    // The label goes on the side away from the wiper.
+    if (lado == Lado::Auto) {
+        const bool vertical = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+        lado = vertical ? (n.x() > 0 ? Lado::Izquierda : Lado::Derecha) : (n.y() > 0 ? Lado::Arriba : Lado::Abajo);
+    }
+    dosTerminales(QStringLiteral("POT"), a, b, 3.0, etiqueta, lado, [this](double l) {
+        QPolygonF z;
+        const int n = 6;
+        z << QPointF(-l / 2, 0);
+        for (int i = 0; i < n; ++i) {
+            const double x = -l / 2 + l * (i + 0.5) / n;
+            z << QPointF(x, (i % 2 == 0) ? -0.55 : 0.55);
+        }
+        z << QPointF(l / 2, 0);
+        p_.drawPolyline(z);
+    }, 1.2);
+    const QPointF medio = unir(a, b, 0.5);
+    const QPointF cursor = medio + n * 2.0;
+    const QPointF punta = medio + n * 0.65;
+    p_.save();
+    p_.setPen(lapiz());
+    p_.drawLine(cursor, punta + n * 0.5);
+    QPolygonF flecha;
+    const QPointF t(-n.y(), n.x());
+    flecha << punta << punta + n * 0.7 + t * 0.35 << punta + n * 0.7 - t * 0.35;
+    p_.setBrush(color_);
+    p_.drawPolygon(flecha);
+    p_.restore();
+    Pieza& pz = piezas_.back();
+    pz.pines.push_back(cursor);
+    const double g = grosor_ / 2;
+    pz.cuerpo = pz.cuerpo.united(QRectF(cursor, punta).normalized().adjusted(-0.4, -0.4, 0.4, 0.4)).adjusted(-g, -g, g, g);
+    pz.limites = pz.limites.united(pz.cuerpo);
+    return cursor;
 }
 
 void Lienzo::capacitor(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
@@ -264,6 +321,32 @@ void Lienzo::corriente(QPointF a, QPointF b, const QString& etiqueta, Lado lado)
     }, 2.0);
 }
 
+void Lienzo::generador(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    const double angulo = QLineF(a, b).angle();
+    dosTerminales(QStringLiteral("G"), a, b, 4.0, etiqueta, lado, [this, angulo](double l) {
+        const double r = l / 2;
+        p_.drawEllipse(QPointF(0, 0), r, r);
+        // The sine stays level whichever way the leads run.
+        p_.rotate(angulo);
+        QPainterPath onda;
+        const double ancho = r * 1.2, alto = r * 0.45;
+        for (int i = 0; i <= 24; ++i) {
+            const double t = i / 24.0;
+            const QPointF q(-ancho / 2 + ancho * t, -alto * std::sin(t * 2 * M_PI));
+            if (i == 0) onda.moveTo(q);
+            else onda.lineTo(q);
+        }
+        p_.drawPath(onda);
+    }, 4.0);
+}
+
+void Lienzo::amperimetro(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
+    dosTerminales(QStringLiteral("A"), a, b, 2.6, etiqueta, lado, [this](double l) {
+        p_.setBrush(Qt::white);
+        p_.drawEllipse(QPointF(0, 0), l / 2, l / 2);
+    }, 2.6);
+}
+
 // ---- transistors ----------------------------------------------------------
 
 PinesTransistor Lienzo::transistor(bool esNpn, QPointF base, const QString& etiqueta, unsigned orientacion) {
@@ -308,6 +391,9 @@ PinesTransistor Lienzo::transistor(bool esNpn, QPointF base, const QString& etiq
     const QRectF r = QRectF(P(0, -3), P(3.85, 3)).normalized().adjusted(-grosor_, -grosor_, grosor_, grosor_);
     const QRectF t = rotular(P(4.2, 0), etiqueta, (sx > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     anotar(QStringLiteral("Q"), etiqueta, r, etiqueta.isEmpty() ? QRectF() : t);
+    QPainterPath envoltura;
+    envoltura.addEllipse(P(2.1, 0), 1.75, 1.75);
+    conectar({pines.base, pines.colector, pines.emisor}, envoltura);
     return pines;
 }
 
@@ -330,6 +416,9 @@ void Lienzo::masa(QPointF p) {
     p_.drawLine(p + QPointF(-0.25, 1.3), p + QPointF(0.25, 1.3));
     p_.restore();
     anotar(QStringLiteral("GND"), {}, QRectF(p.x() - 1.1, p.y() - 0.1, 2.2, 1.5));
+    QPainterPath barras;
+    barras.addRect(QRectF(p.x() - 1.0, p.y() + 0.5, 2.0, 0.9));
+    conectar({p}, barras);
 }
 
 void Lienzo::fuente(QPointF p, const QString& etiqueta, bool arriba) {
@@ -341,6 +430,7 @@ void Lienzo::fuente(QPointF p, const QString& etiqueta, bool arriba) {
     const QRectF t = arriba ? rotular(p + QPointF(0, -0.25), etiqueta, Qt::AlignHCenter | Qt::AlignBottom)
                             : rotular(p + QPointF(0, 0.25), etiqueta, Qt::AlignHCenter | Qt::AlignTop);
     anotar(QStringLiteral("V"), etiqueta, r, etiqueta.isEmpty() ? QRectF() : t);
+    conectar({p});
 }
 
 PinesAltavoz Lienzo::altavoz(QPointF a, const QString& etiqueta, bool espejo) {
@@ -357,6 +447,9 @@ PinesAltavoz Lienzo::altavoz(QPointF a, const QString& etiqueta, bool espejo) {
     const QRectF r = QRectF(P(0, -1.5), P(3.0, 3.5)).normalized();
     const QRectF t = rotular(P(3.3, 1), etiqueta, (espejo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     anotar(QStringLiteral("LS"), etiqueta, r, etiqueta.isEmpty() ? QRectF() : t);
+    QPainterPath cono;
+    cono.addRect(QRectF(P(0.8, -1.5), P(2.9, 3.5)).normalized());
+    conectar({a, P(0, 2)}, cono);
     return PinesAltavoz{a, P(0, 2)};
 }
 
@@ -370,6 +463,7 @@ void Lienzo::terminal(QPointF p, const QString& etiqueta, Lado lado) {
     const QRectF r(p.x() - 0.4, p.y() - 0.4, 0.8, 0.8);
     const QRectF t = etiquetaJunto(r, etiqueta, lado == Lado::Auto ? Lado::Izquierda : lado, false);
     anotar(QStringLiteral("T"), etiqueta, r, t);
+    conectar({p});
 }
 
 // ---- fitting a drawing into a rectangle -----------------------------------
@@ -430,6 +524,144 @@ QImage imagen(const Dibujo& d, QSize tamano, const QColor& fondo) {
     pintar(p, d, QRectF(QPointF(0, 0), QSizeF(tamano)));
     p.end();
     return img;
+}
+
+// ---- the connection check -------------------------------------------------
+
+namespace {
+
+double distancia(QPointF a, QPointF b) { return QLineF(a, b).length(); }
+
+// Distance from p to the segment ab, and whether its foot lies strictly
+// inside the segment (farther than tol from both ends).
+bool sobreTramoInterior(QPointF p, QPointF a, QPointF b, double tol) {
+    const QPointF d = b - a;
+    const double largo2 = QPointF::dotProduct(d, d);
+    if (largo2 <= 0) return false;
+    const double t = QPointF::dotProduct(p - a, d) / largo2;
+    const double largo = std::sqrt(largo2);
+    if (t * largo <= tol || (1 - t) * largo <= tol) return false;
+    return distancia(p, a + d * t) <= tol;
+}
+
+QString punto(QPointF p) {
+    return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'g', 4).arg(p.y(), 0, 'g', 4);
+}
+
+QString nombre(const Pieza& pz) {
+    return pz.etiqueta.isEmpty() ? pz.tipo : pz.tipo + QLatin1Char(' ') + pz.etiqueta;
+}
+
+} // namespace
+
+std::vector<Falta> revisarConexiones(const Lienzo& l, double tol) {
+    std::vector<Falta> faltas;
+    // Every end: the pins of the symbols and the two ends of every wire.
+    struct Extremo {
+        QPointF p;
+        QString quien;
+        bool esPin;
+    };
+    std::vector<Extremo> extremos;
+    for (const auto& pz : l.piezas())
+        for (size_t i = 0; i < pz.pines.size(); ++i)
+            extremos.push_back({pz.pines[i], QStringLiteral("pin %1 of %2").arg(i + 1).arg(nombre(pz)), true});
+    for (const auto& t : l.trazos()) {
+        if (t.size() < 2) continue;
+        extremos.push_back({t.front(), QStringLiteral("wire %1-%2").arg(punto(t.front()), punto(t.back())), false});
+        extremos.push_back({t.back(), QStringLiteral("wire %1-%2").arg(punto(t.front()), punto(t.back())), false});
+    }
+    auto cerca = [tol](QPointF a, QPointF b) { return distancia(a, b) <= tol; };
+    auto hayEn = [&](const std::vector<QPointF>& v, QPointF p) {
+        return std::any_of(v.begin(), v.end(), [&](QPointF q) { return cerca(p, q); });
+    };
+    // The branches meeting at p: one per end there, two per wire running
+    // through it (in a segment or at a bend).
+    auto ramas = [&](QPointF p) {
+        int n = 0;
+        for (const auto& e : extremos)
+            if (cerca(e.p, p)) ++n;
+        for (const auto& t : l.trazos()) {
+            for (size_t i = 1; i + 1 < t.size(); ++i)
+                if (cerca(t[i], p)) n += 2;
+            for (size_t i = 1; i < t.size(); ++i)
+                if (sobreTramoInterior(p, t[i - 1], t[i], tol)) n += 2;
+        }
+        return n;
+    };
+    std::vector<QPointF> sinNodo;  // each place reported once
+    for (const auto& e : extremos) {
+        const int n = ramas(e.p);
+        const bool nodo = hayEn(l.nodos(), e.p);
+        if (n < 2 && !nodo && !hayEn(l.libres(), e.p))
+            faltas.push_back({e.esPin ? Falta::Tipo::PinSuelto : Falta::Tipo::CableSuelto, e.p,
+                              e.quien + QStringLiteral(" at ") + punto(e.p) + QStringLiteral(" touches nothing")});
+        if (n >= 3 && !nodo && !hayEn(sinNodo, e.p)) {
+            sinNodo.push_back(e.p);
+            faltas.push_back({Falta::Tipo::SinNodo, e.p,
+                              QStringLiteral("%1 branches meet at %2 (%3) without a junction dot")
+                                  .arg(n)
+                                  .arg(punto(e.p), e.quien)});
+        }
+    }
+    for (const QPointF& n : l.nodos()) {
+        const int r = ramas(n);
+        if (r < 3)
+            faltas.push_back({Falta::Tipo::NodoDeMenos, n,
+                              QStringLiteral("the dot at %1 joins %2 branches").arg(punto(n)).arg(r)});
+    }
+    // Wires through symbols: a thin band along each segment against each
+    // symbol's core, shrunk by the tolerance so that a wire may touch it.
+    std::vector<std::pair<const Pieza*, QPainterPath>> nucleos;
+    for (const auto& pz : l.piezas()) {
+        if (pz.nucleo.isEmpty()) continue;
+        QPainterPathStroker borde;
+        borde.setWidth(2 * tol);
+        nucleos.emplace_back(&pz, pz.nucleo.subtracted(borde.createStroke(pz.nucleo)));
+    }
+    for (const auto& t : l.trazos())
+        for (size_t i = 1; i < t.size(); ++i) {
+            const QLineF s(t[i - 1], t[i]);
+            if (s.length() <= 0) continue;
+            const QLineF u = s.unitVector();
+            const QPointF d(u.dx(), u.dy());
+            const QPointF nrm(-d.y() * 0.01, d.x() * 0.01);
+            QPainterPath banda;
+            banda.addPolygon(QPolygonF() << s.p1() + nrm << s.p2() + nrm << s.p2() - nrm << s.p1() - nrm);
+            banda.closeSubpath();
+            for (const auto& [pz, nucleo] : nucleos)
+                if (nucleo.intersects(banda))
+                    faltas.push_back({Falta::Tipo::CruzaSimbolo, s.center(),
+                                      QStringLiteral("wire %1-%2 runs through %3")
+                                          .arg(punto(s.p1()), punto(s.p2()), nombre(*pz))});
+        }
+    return faltas;
+}
+
+std::vector<Falta> revisarConexiones(const Dibujo& d, double tolerancia) {
+    QImage prueba(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&prueba);
+    Lienzo l(p);
+    if (d.dibujar) d.dibujar(l);
+    return revisarConexiones(l, tolerancia);
+}
+
+QString describir(const std::vector<Falta>& faltas) {
+    QStringList lineas;
+    for (const auto& f : faltas) lineas << f.detalle;
+    return lineas.join(QLatin1Char('\n'));
+}
+
+// ---- a drawing laid on a designer window ----------------------------------
+
+QPoint Colocacion::enTwips(QPointF grid) const {
+    return QPoint(left + int(std::lround(grid.x() * twipsPorUnidad)),
+                  top + int(std::lround(grid.y() * twipsPorUnidad)));
+}
+
+QRect Colocacion::enTwips(const QRectF& grid) const {
+    auto tw = [this](double u) { return int(std::lround(u * twipsPorUnidad)); };
+    return QRect(left + tw(grid.left()), top + tw(grid.top()), tw(grid.width()), tw(grid.height()));
 }
 
 } // namespace esquema

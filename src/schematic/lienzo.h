@@ -27,10 +27,37 @@
 // Every symbol is recorded with its label and bounds (piezas()), which lets a
 // window put its input boxes next to a component and lets tests check that
 // nothing lies outside the sheet.
+//
+// Connections. The Lienzo also records every symbol's pins, every wire (its
+// ends and bends) and every junction dot, and revisarConexiones() reports
+// what is not connected: a pin or a wire end touching nothing, a wire end or
+// pin landing on another wire (or three ends meeting) without a junction dot,
+// a dot joining fewer than three branches, and a wire running through a
+// symbol. A point left open on purpose (a probe point, an end where the
+// window puts a box) is declared with libre(). Every drawing of the program
+// has a test that runs this check (tests/schematic/conexiones_test.cpp).
+//
+// A designer window's drawing. The designer draws its stage in its own
+// esquema_<form>.cpp as a Dibujo on a fixed sheet, and names the grid
+// rectangles (its "sitios") where the window lays its boxes and labels; the
+// drawing keeps those rectangles free. A Colocacion says where the sheet sits
+// on the window (its twips origin and twips per grid unit), turns each sitio
+// into twips for the box, and places the drawing's widget itself:
+//
+//     inline const esquema::Colocacion kColocacion{3120, 480, 120, QSizeF(60, 47)};
+//     plat::moverTw(imagen, kColocacion.rectangulo());   // the Esquema widget
+//     plat::moverTw(caja, kColocacion.enTwips(sitio::Text15));
+//
+// Parts the window shows only in some states (a bypass capacitor, an added
+// network) are drawn with the module too, on the same grid, so that every
+// state is one Dibujo the check can read. Add the drawing, in each of the
+// states the window can show, to the table of conexiones_test.cpp.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -57,8 +84,8 @@ struct PinesAltavoz {
     QPointF a, b;  // the two terminals, a above b
 };
 
-// One drawn symbol: its kind ("R", "P", "C", "CE", "D", "I", "Q", "GND", "V", "LS", "T",
-// "TXT", and "W"/"N" for wires and junctions),
+// One drawn symbol: its kind ("R", "P", "POT", "C", "CE", "D", "I", "G" (generator),
+// "A" (ammeter), "Q", "GND", "V", "LS", "T", "TXT", and "W"/"N" for wires and junctions),
 // its label and the rectangle it covers (in grid units, label included).
 struct Pieza {
     QString tipo;
@@ -66,7 +93,12 @@ struct Pieza {
     QRectF limites;  // everything: symbol, leads and label
     QRectF cuerpo;   // the symbol with its leads, without the label
     QRectF rotulo;   // the label alone (empty when there is none)
+    std::vector<QPointF> pines;  // where wires connect to it
+    QPainterPath nucleo;         // the part no wire may cross (empty for wires, dots, texts)
 };
+
+// One wire as drawn: its points in order (the first and last are its ends).
+using Trazo = std::vector<QPointF>;
 
 class Lienzo {
 public:
@@ -97,6 +129,12 @@ public:
     void resistor(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
     // A resistor with the adjusting arrow across it (a preset).
     void preset(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
+    // A potentiometer: a resistor between a and b with its wiper, an arrow
+    // onto the middle of the body from the returned third pin, 2 units off the
+    // axis (at the right of a vertical one, below a horizontal one; on the
+    // other side with otroLado).
+    QPointF potenciometro(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto,
+                          bool otroLado = false);
     void capacitor(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
     // Electrolytic capacitor: the positive (straight) plate faces a.
     void electrolitico(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
@@ -104,6 +142,12 @@ public:
     void diodo(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
     // Constant-current source: a circle whose arrow points from a to b.
     void corriente(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
+    // Signal generator: a circle between a and b (its diameter is their
+    // distance, up to 4 units) with one period of a sine, always level.
+    void generador(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
+    // Ammeter in a lead: an empty circle of diameter 2.6 half-way between a
+    // and b (the window may lay its letter or reading beside it).
+    void amperimetro(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
 
     // Transistors at their base pin: collector and emitter 3 units across and
     // 3 units up/down (see Orientacion). The label goes beside the body.
@@ -121,7 +165,14 @@ public:
     // Input/output terminal: a small open circle and its label.
     void terminal(QPointF p, const QString& etiqueta = {}, Lado lado = Lado::Izquierda);
 
+    // A point left open on purpose: a pin or wire end there needs nothing
+    // else (a probe point, an end where the window lays a box). Draws nothing.
+    void libre(QPointF p) { libres_.push_back(p); }
+
     const std::vector<Pieza>& piezas() const { return piezas_; }
+    const std::vector<Trazo>& trazos() const { return trazos_; }
+    const std::vector<QPointF>& nodos() const { return nodos_; }
+    const std::vector<QPointF>& libres() const { return libres_; }
     // The first symbol carrying this label, or nullptr.
     const Pieza* pieza(const QString& etiqueta) const;
     // Everything drawn so far.
@@ -135,6 +186,8 @@ private:
     QRectF etiquetaJunto(const QRectF& cuerpo, const QString& etiqueta, Lado lado, bool vertical);
     QRectF rotular(QPointF p, const QString& s, Qt::Alignment alineacion);
     void anotar(const QString& tipo, const QString& etiqueta, const QRectF& cuerpo, const QRectF& rotulo = {});
+    // Gives the last recorded symbol its pins and the part no wire may cross.
+    void conectar(std::vector<QPointF> pines, const QPainterPath& nucleo = {});
     QPen lapiz() const;
 
     QPainter& p_;
@@ -143,6 +196,9 @@ private:
     double tamTexto_ = 1.1;
     double grosor_ = 0.13;
     std::vector<Pieza> piezas_;
+    std::vector<Trazo> trazos_;
+    std::vector<QPointF> nodos_;
+    std::vector<QPointF> libres_;
 };
 
 // A drawing: its sheet (size in grid units and the grid point at the
@@ -169,5 +225,50 @@ QTransform pintar(QPainter& p, const Dibujo& d, const QRectF& destino, Qt::Align
 // A picture of the drawing of the given size in pixels, on a background
 // (white by default; Qt::transparent for none).
 QImage imagen(const Dibujo& d, QSize tamano, const QColor& fondo = Qt::white);
+
+// ---- the connection check -------------------------------------------------
+
+// Two points closer than this (grid units) are the same point.
+constexpr double kToleranciaConexion = 0.05;
+
+struct Falta {
+    enum class Tipo {
+        PinSuelto,     // a symbol's pin touches no wire, pin or dot
+        CableSuelto,   // a wire end touches nothing
+        SinNodo,       // a wire end or pin lands on another wire, or three ends meet, without a dot
+        NodoDeMenos,   // a dot joins fewer than three branches (a warning)
+        CruzaSimbolo,  // a wire runs through a symbol
+    };
+    Tipo tipo;
+    QPointF punto;
+    QString detalle;  // which symbol or wire, for a test's message
+    bool esAviso() const { return tipo == Tipo::NodoDeMenos; }
+};
+
+// Everything not connected in what a Lienzo has drawn.
+std::vector<Falta> revisarConexiones(const Lienzo& l, double tolerancia = kToleranciaConexion);
+// The same for a drawing (drawn once on a scratch image).
+std::vector<Falta> revisarConexiones(const Dibujo& d, double tolerancia = kToleranciaConexion);
+// One line per fault, for a test's message.
+QString describir(const std::vector<Falta>& faltas);
+
+// ---- a drawing laid on a designer window ----------------------------------
+
+// Where a fixed-sheet drawing sits on a window: its top-left grid corner at
+// (left, top) twips, one grid unit being twipsPorUnidad twips.
+struct Colocacion {
+    int left = 0;
+    int top = 0;
+    int twipsPorUnidad = 120;
+    QSizeF hoja;  // the sheet in grid units
+
+    // A grid point or rectangle in the window's twips (rounded to whole twips).
+    QPoint enTwips(QPointF grid) const;
+    QRect enTwips(const QRectF& grid) const;
+    // The drawing's own rectangle on the window (the whole sheet).
+    QRect rectangulo() const { return enTwips(QRectF(QPointF(0, 0), hoja)); }
+    // The drawing to show at that rectangle (sheet from the grid origin).
+    Dibujo dibujo(std::function<void(Lienzo&)> f) const { return Dibujo{hoja, std::move(f)}; }
+};
 
 } // namespace esquema

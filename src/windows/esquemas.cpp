@@ -10,7 +10,9 @@ esquema::Dibujo dibujoBootstrap() {
     return {QSizeF(38, 44), [](esquema::Lienzo& l) {
                 // Supply rail and collector resistor with the output capacitor.
                 l.cable({P(14, 4), P(23, 4)});
-                l.fuente(P(19, 4), QStringLiteral("+Ec"));
+                l.cable({P(19, 4), P(19, 2)});
+                l.nodo(P(19, 4));
+                l.fuente(P(19, 2), QStringLiteral("+Ec"));
                 l.resistor(P(23, 4), P(23, 13), QStringLiteral("RL"), Lado::Derecha);
                 auto q = l.npn(P(20, 20), QStringLiteral("Transistor"));
                 l.cable({P(23, 13), q.colector});
@@ -77,17 +79,20 @@ esquema::Dibujo dibujoRealimSimple() { return etapaRealimentada(false); }
 esquema::Dibujo dibujoRealimEstable() { return etapaRealimentada(true); }
 
 esquema::Dibujo dibujoEtapaSalida() {
-    return {QSizeF(45, 40), [](esquema::Lienzo& l) {
+    return {QSizeF(45, 42), [](esquema::Lienzo& l) {
                 l.cable({P(9, 2), P(23, 2)});
-                l.fuente(P(16, 2), QStringLiteral("+Ec"));
+                l.cable({P(13, 2), P(13, 0)});
+                l.nodo(P(13, 2));
+                l.fuente(P(13, 0), QStringLiteral("+Ec"));
                 // Driver collector load, bias transistor with its preset, driver.
                 l.resistor(P(9, 2), P(9, 10), QStringLiteral("RL"), Lado::Izquierda);
                 l.nodo(P(9, 10));
                 l.npn(P(6, 15), QStringLiteral("Q8"));
                 l.cable({P(9, 10), P(9, 12)});
                 l.cable({P(9, 11), P(2, 11)});
-                l.preset(P(2, 11), P(2, 19), QString());
-                l.cable({P(2, 15), P(6, 15)});
+                l.nodo(P(9, 11));
+                const QPointF cursor = l.potenciometro(P(2, 11), P(2, 19));
+                l.cable({cursor, P(6, 15)});
                 l.cable({P(2, 19), P(9, 19)});
                 l.cable({P(9, 18), P(9, 22)});
                 l.nodo(P(9, 19));
@@ -100,6 +105,7 @@ esquema::Dibujo dibujoEtapaSalida() {
                 auto q2 = l.npn(P(14, 10));
                 l.cable({P(9, 10), q2.base});
                 l.cable({q2.colector, P(17, 2)});
+                l.nodo(P(17, 2));
                 auto q4 = l.npn(P(20, 13), QStringLiteral("Q4"));
                 l.cable({q2.emisor, q4.base});
                 l.cable({q4.colector, P(23, 2)});
@@ -129,7 +135,8 @@ esquema::Dibujo dibujoEtapaSalida() {
                 l.electrolitico(P(32, 22), P(38, 22), QStringLiteral("Cout"), Lado::Arriba);
                 auto ls = l.altavoz(P(38, 22), QStringLiteral("RLw"));
                 l.masa(ls.b);
-            }};
+            },
+            QPointF(0, -2)};
 }
 
 } // namespace ventanas

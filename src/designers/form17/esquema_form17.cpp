@@ -1,41 +1,8 @@
 #include "designers/form17/esquema_form17.h"
 
-#include <QPainterPath>
-#include <cmath>
-
 namespace disenos::esquema17 {
 
 namespace {
-
-// The signal generator: a circle with one period of a sine inside.
-void generador(esquema::Lienzo& l, QPointF centro, double radio) {
-    QPainter& p = l.painter();
-    p.save();
-    p.setPen(QPen(Qt::black, l.grosor()));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centro, radio, radio);
-    QPainterPath onda;
-    const double ancho = radio * 1.2, alto = radio * 0.45;
-    for (int i = 0; i <= 24; ++i) {
-        const double t = i / 24.0;
-        const QPointF q(centro.x() - ancho / 2 + ancho * t, centro.y() - alto * std::sin(t * 2 * M_PI));
-        if (i == 0) onda.moveTo(q);
-        else onda.lineTo(q);
-    }
-    p.drawPath(onda);
-    p.restore();
-}
-
-// The ammeter in the collector lead: an empty circle (its letter is a
-// label of the window).
-void amperimetro(esquema::Lienzo& l, QPointF centro, double radio) {
-    QPainter& p = l.painter();
-    p.save();
-    p.setPen(QPen(Qt::black, l.grosor()));
-    p.setBrush(Qt::white);
-    p.drawEllipse(centro, radio, radio);
-    p.restore();
-}
 
 void dibujar(esquema::Lienzo& l) {
     using P = QPointF;
@@ -43,7 +10,6 @@ void dibujar(esquema::Lienzo& l) {
     l.cable({P(26, 3), P(50, 3)});
     l.terminal(P(50, 3));
     l.texto(P(49, 1.4), QStringLiteral("+Es"), Qt::AlignRight | Qt::AlignVCenter);
-    l.nodo(P(26, 3));
     l.nodo(P(38, 3));
     // Base divider: the preset Rb1 from the rail, Rb2 to ground.
     l.preset(P(26, 3), P(26, 22));
@@ -51,7 +17,7 @@ void dibujar(esquema::Lienzo& l) {
     l.resistor(P(26, 22), P(26, 41));
     l.masa(P(26, 41));
     // The generator with its internal resistance and the input capacitor.
-    generador(l, P(4, 34), 2.0);
+    l.generador(P(4, 32), P(4, 36));
     l.cable({P(4, 36), P(4, 41)});
     l.masa(P(4, 41));
     l.cable({P(4, 32), P(4, 30)});
@@ -62,9 +28,7 @@ void dibujar(esquema::Lienzo& l) {
     // The transistor: collector to the rail through the ammeter, emitter
     // resistor to ground.
     const auto q = l.npn(P(35, 22));
-    l.cable({q.colector, P(38, 12.3)});
-    amperimetro(l, P(38, 11), 1.3);
-    l.cable({P(38, 9.7), P(38, 3)});
+    l.amperimetro(q.colector, P(38, 3));
     l.cable({q.emisor, P(38, 28)});
     l.nodo(P(38, 28));
     l.resistor(P(38, 28), P(38, 41));
@@ -79,11 +43,6 @@ void dibujar(esquema::Lienzo& l) {
 
 } // namespace
 
-esquema::Dibujo dibujo() { return esquema::Dibujo{QSizeF(60, 47), dibujar}; }
-
-QRect enTwips(const QRectF& r) {
-    auto tw = [](double u) { return int(std::lround(u * kTwipsPorUnidad)); };
-    return QRect(kLeft + tw(r.left()), kTop + tw(r.top()), tw(r.width()), tw(r.height()));
-}
+esquema::Dibujo dibujo() { return kColocacion.dibujo(dibujar); }
 
 } // namespace disenos::esquema17

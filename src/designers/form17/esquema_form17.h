@@ -4,23 +4,17 @@
 // late boxes and result labels: the drawing leaves those places free.
 //
 // The sheet is 60 x 47 grid units and the window shows it at Left 3120,
-// Top 480, 7200 x 5640 twips, so one unit is exactly 120 twips; enTwips()
-// turns a grid rectangle into the window's twips.
+// Top 480, 7200 x 5640 twips, so one unit is exactly 120 twips.
 #include "schematic/lienzo.h"
 
-#include <QRect>
 #include <QRectF>
 
 namespace disenos::esquema17 {
 
+// Where the drawing sits on the window.
+inline const esquema::Colocacion kColocacion{3120, 480, 120, QSizeF(60, 47)};
+
 esquema::Dibujo dibujo();
-
-// Where the drawing sits on the window (twips).
-constexpr int kLeft = 3120, kTop = 480, kAncho = 7200, kAlto = 5640;
-constexpr int kTwipsPorUnidad = 120;
-
-// A grid rectangle in window twips (left, top, width, height).
-QRect enTwips(const QRectF& r);
 
 // Grid rectangles kept free for the boxes and labels on the schematic.
 namespace sitio {

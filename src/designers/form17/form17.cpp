@@ -202,8 +202,9 @@ void Form17::construir() {
     construirIconos();
 
     // The note label beside the drawing.
-    Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), esquema17::kLeft + esquema17::kAncho + 90, 600,
-                          kAnchoTw - (esquema17::kLeft + esquema17::kAncho + 90) - 120, 5400);
+    const int finEsquema = esquema17::kColocacion.rectangulo().right() + 1;
+    Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), finEsquema + 90, 600,
+                          kAnchoTw - (finEsquema + 90) - 120, 5400);
     colorTexto(Label19, QColor(0, 0, 128));
     Label19->hide();
 
@@ -249,12 +250,11 @@ void Form17::construir() {
 void Form17::construirEsquema() {
     Image1 = new esquema::Esquema(esquema17::dibujo(), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, esquema17::kLeft, esquema17::kTop, esquema17::kAncho, esquema17::kAlto);
+    plat::moverTw(Image1, esquema17::kColocacion.rectangulo());
     Image1->lower();
 
     auto colocar = [](QWidget* w, const QRectF& r) {
-        const QRect t = esquema17::enTwips(r);
-        plat::moverTw(w, t.left(), t.top(), t.width(), t.height());
+        plat::moverTw(w, esquema17::kColocacion.enTwips(r));
         w->raise();
     };
     auto caja = [&](QLineEdit*& c, const char* nombre, const char* texto, const QRectF& r) {

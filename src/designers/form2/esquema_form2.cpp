@@ -8,9 +8,8 @@ void dibujar(esquema::Lienzo& l) {
     using P = QPointF;
     using esquema::Lado;
     // Supply rail, ending at the supply box.
-    l.cable({P(16, 4), P(49, 4)});
+    l.cable({P(24, 4), P(49, 4)});
     l.terminal(P(49, 4));
-    l.nodo(P(24, 4));
     l.nodo(P(35, 4));
     // Base divider: the preset Rb1 from the rail, Rb2 to ground.
     l.preset(P(24, 4), P(24, 20));
@@ -28,7 +27,6 @@ void dibujar(esquema::Lienzo& l) {
     l.resistor(P(35, 4), P(35, 16));
     l.cable({P(35, 16), q.colector});
     l.cable({q.emisor, P(35, 27)});
-    l.nodo(P(35, 27));
     l.resistor(P(35, 27), P(35, 40));
     l.masa(P(35, 40));
     // Output: coupling capacitor and the external load.
@@ -42,6 +40,20 @@ void dibujar(esquema::Lienzo& l) {
 
 } // namespace
 
-esquema::Dibujo dibujo() { return esquema::Dibujo{QSizeF(64, 46), dibujar}; }
+void capacitorDesacople(esquema::Lienzo& l) {
+    using P = QPointF;
+    l.nodo(P(35, 27));
+    l.cable({P(35, 27), P(38.5, 27)});
+    l.electrolitico(P(38.5, 27), P(38.5, 39.5));
+    l.masa(P(38.5, 39.5));
+}
+
+esquema::Dibujo dibujo(Estado e) {
+    if (!e.desacople) return esquema::Dibujo{QSizeF(64, 46), dibujar};
+    return esquema::Dibujo{QSizeF(64, 46), [](esquema::Lienzo& l) {
+                               dibujar(l);
+                               capacitorDesacople(l);
+                           }};
+}
 
 } // namespace disenos::form2

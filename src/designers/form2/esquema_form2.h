@@ -8,7 +8,17 @@
 
 namespace disenos::form2 {
 
-esquema::Dibujo dibujo();
+// What the window lays over the drawing in some states, drawn on the same grid.
+struct Estado {
+    bool desacople = false;  // the emitter bypass capacitor (image2) is showing
+};
+
+// The drawing as the window shows it in a state (the widget under the boxes
+// holds the plain one; the others add what the window's overlays draw).
+esquema::Dibujo dibujo(Estado e = {});
+// The emitter bypass capacitor from the emitter node to ground, drawn by the
+// window at sitio::image2 over the plain drawing.
+void capacitorDesacople(esquema::Lienzo& l);
 
 // Grid rectangles kept free for the boxes and labels on the schematic.
 namespace sitio {
@@ -40,7 +50,7 @@ inline const QRectF sta1{25.2, 28.2, 9.0, 1.8};     // "Res  (ohms)"
 inline const QRectF Text15{25.6, 30.2, 8.0, 2.6};   // Res
 inline const QRectF res{25.2, 33.0, 9.0, 1.8};      // computed emitter resistor
 inline const QRectF VRes{25.2, 35.0, 9.0, 1.8};     // voltage across Res
-inline const QRectF image2{35.5, 26.5, 6.0, 14.6};  // the bypass capacitor (drawn by the window)
+inline const QRectF image2{34.5, 26.5, 7.0, 14.6};  // the bypass capacitor with the emitter's dot
 inline const QRectF Text20{40.4, 30.0, 14.4, 1.8};  // its value
 inline const QRectF Text21{37.6, 42.0, 10.0, 2.6};  // -Es
 inline const QRectF Label19{48.2, 41.6, 15.2, 3.6}; // its caption

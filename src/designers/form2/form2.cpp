@@ -206,18 +206,7 @@ void Form2::construirEsquema() {
 
     // The emitter bypass capacitor, drawn over the schematic beside Res.
     image2 = new Imagen(this, QStringLiteral("image2"), [](QPainter& p, const QRectF& r) {
-        const double u = r.width() / 6.0;  // one grid unit
-        const double x = r.left() + 3 * u;
-        p.setPen(QPen(Qt::black, 1.4));
-        p.drawLine(QPointF(r.left(), r.top() + 0.5 * u), QPointF(x, r.top() + 0.5 * u));
-        p.setBrush(Qt::black);
-        p.drawEllipse(QPointF(r.left() + 1, r.top() + 0.5 * u), 2.2, 2.2);
-        pictogramas::capacitorVertical(p, QRectF(x - 1.5 * u, r.top() + 0.5 * u, 3 * u, 13 * u));
-        // Ground.
-        const double y = r.top() + 13.5 * u;
-        p.drawLine(QPointF(x - 1.2 * u, y), QPointF(x + 1.2 * u, y));
-        p.drawLine(QPointF(x - 0.8 * u, y + 0.35 * u), QPointF(x + 0.8 * u, y + 0.35 * u));
-        p.drawLine(QPointF(x - 0.4 * u, y + 0.7 * u), QPointF(x + 0.4 * u, y + 0.7 * u));
+        esquema::pintar(p, esquema::Dibujo{s::image2.size(), form2::capacitorDesacople, s::image2.topLeft()}, r);
     });
     colocar(image2, s::image2);
     image2->hide();

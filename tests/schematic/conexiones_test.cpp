@@ -1,0 +1,271 @@
+// The connection check, and every circuit drawing of the program run through
+// it: each pin and wire end connected, every T-joint with its dot, no dot on
+// a plain corner and no wire through a symbol.
+//
+// A new drawing (a designer window's schematic in each state the window can
+// show it) gets a row in dibujos() below.
+#include "designers/form17/esquema_form17.h"
+#include "designers/form2/esquema_form2.h"
+#include "schematic/circuitos.h"
+#include "schematic/iconos.h"
+#include "schematic/lienzo.h"
+#include "schematic/revision.h"
+#include "windows/dibujos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using esquema::Falta;
+using esquema::Lienzo;
+using P = QPointF;
+using Tipo = Falta::Tipo;
+
+std::vector<Falta> revisar(const std::function<void(Lienzo&)>& f) {
+    return esquema::revisarConexiones(esquema::Dibujo{QSizeF(40, 40), f});
+}
+
+std::vector<Tipo> tipos(const std::vector<Falta>& fs) {
+    std::vector<Tipo> t;
+    for (const auto& f : fs) t.push_back(f.tipo);
+    return t;
+}
+
+// A common-emitter stage drawn correctly; the cases below break it one way each.
+void etapa(Lienzo& l) {
+    l.cable({P(10, 2), P(20, 2)});
+    l.fuente(P(15, 2), QStringLiteral("+Es"));
+    l.nodo(P(15, 2));
+    l.resistor(P(10, 2), P(10, 14), QStringLiteral("Rb1"));
+    l.resistor(P(10, 14), P(10, 26), QStringLiteral("Rb2"));
+    l.masa(P(10, 26));
+    l.nodo(P(10, 14));
+    const auto q = l.npn(P(17, 14), QStringLiteral("T1"));
+    l.cable({P(2, 14), q.base});  // the input wire runs past the divider's middle
+    l.terminal(P(2, 14), QStringLiteral("Vin"));
+    l.resistor(P(20, 2), q.colector, QStringLiteral("RL"));
+    l.resistor(q.emisor, P(20, 26), QStringLiteral("Re"));
+    l.masa(P(20, 26));
+}
+
+TEST(Conexiones, UnaEtapaBienDibujadaNoTieneFaltas) {
+    const auto fs = revisar(etapa);
+    EXPECT_TRUE(fs.empty()) << esquema::describir(fs).toStdString();
+}
+
+TEST(Conexiones, CadaFaltaSeNombraDondeEsta) {
+    struct Caso {
+        const char* que;
+        std::function<void(Lienzo&)> dibujar;
+        std::vector<Tipo> esperado;
+        QPointF donde;
+    };
+    const Caso casos[] = {
+        {"a resistor with one pin wired", [](Lienzo& l) {
+             l.cable({P(0, 0), P(5, 0)});
+             l.terminal(P(0, 0));
+             l.resistor(P(5, 0), P(5, 8));
+         }, {Tipo::PinSuelto}, P(5, 8)},
+        {"a wire ending in the air", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.cable({P(0, 0), P(5, 0), P(5, 6)});
+         }, {Tipo::CableSuelto}, P(5, 6)},
+        {"a wire ending on the middle of another without a dot", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.terminal(P(10, 0));
+             l.cable({P(0, 0), P(10, 0)});
+             l.cable({P(5, 0), P(5, 6)});
+             l.masa(P(5, 6));
+         }, {Tipo::SinNodo}, P(5, 0)},
+        {"a wire ending on another's bend without a dot", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.terminal(P(5, 6));
+             l.cable({P(0, 0), P(5, 0), P(5, 6)});
+             l.cable({P(5, 0), P(9, 0)});
+             l.masa(P(9, 0));
+         }, {Tipo::SinNodo}, P(5, 0)},
+        {"a pin on the middle of a wire without a dot", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.terminal(P(10, 0));
+             l.cable({P(0, 0), P(10, 0)});
+             l.resistor(P(5, 0), P(5, 8));
+             l.masa(P(5, 8));
+         }, {Tipo::SinNodo}, P(5, 0)},
+        {"three wire ends meeting without a dot", [](Lienzo& l) {
+             for (QPointF e : {P(0, 5), P(10, 5), P(5, 10)}) {
+                 l.terminal(e);
+                 l.cable({e, P(5, 5)});
+             }
+         }, {Tipo::SinNodo}, P(5, 5)},
+        {"a dot on a plain corner", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.terminal(P(5, 6));
+             l.cable({P(0, 0), P(5, 0), P(5, 6)});
+             l.nodo(P(5, 0));
+         }, {Tipo::NodoDeMenos}, P(5, 0)},
+        {"a wire through a resistor", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.terminal(P(0, 10));
+             l.resistor(P(0, 0), P(0, 10));
+             l.terminal(P(-4, 5));
+             l.terminal(P(4, 5));
+             l.cable({P(-4, 5), P(4, 5)});
+         }, {Tipo::CruzaSimbolo}, P(0, 5)},
+        {"a wire through a transistor", [](Lienzo& l) {
+             const auto q = l.npn(P(0, 0));
+             for (QPointF e : {q.base, q.colector, q.emisor}) l.libre(e);
+             l.terminal(P(2, -5));
+             l.terminal(P(2, 5));
+             l.cable({P(2, -5), P(2, 5)});
+         }, {Tipo::CruzaSimbolo}, P(2, 0)},
+        {"a wire end a little off a pin", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.cable({P(0, 0), P(4.8, 0)});
+             l.resistor(P(5, 0), P(5, 8));
+             l.masa(P(5, 8));
+         }, {Tipo::PinSuelto, Tipo::CableSuelto}, P(5, 0)},
+    };
+    for (const auto& c : casos) {
+        const auto fs = revisar(c.dibujar);
+        std::vector<Tipo> t = tipos(fs);
+        std::sort(t.begin(), t.end());
+        EXPECT_EQ(t, c.esperado) << c.que << ":\n" << esquema::describir(fs).toStdString();
+        if (!fs.empty()) {
+            EXPECT_LT(QLineF(fs.front().punto, c.donde).length(), 0.6)
+                << c.que << ": at " << fs.front().punto.x() << ", " << fs.front().punto.y();
+        }
+    }
+}
+
+TEST(Conexiones, LoQueNoEsFalta) {
+    struct Caso {
+        const char* que;
+        std::function<void(Lienzo&)> dibujar;
+    };
+    const Caso casos[] = {
+        {"two wires crossing without touching", [](Lienzo& l) {
+             for (QPointF e : {P(0, 5), P(10, 5), P(5, 0), P(5, 10)}) l.terminal(e);
+             l.cable({P(0, 5), P(10, 5)});
+             l.cable({P(5, 0), P(5, 10)});
+         }},
+        {"an end declared open", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.cable({P(0, 0), P(5, 0)});
+             l.libre(P(5, 0));
+         }},
+        {"pins meeting pins and a wire meeting a wire", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.resistor(P(0, 0), P(0, 6));
+             l.capacitor(P(0, 6), P(0, 10));
+             l.cable({P(0, 10), P(4, 10)});
+             l.cable({P(4, 10), P(4, 14)});
+             l.masa(P(4, 14));
+         }},
+        {"a wire end within the tolerance of a pin", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.cable({P(0, 0), P(4.97, 0)});
+             l.resistor(P(5, 0), P(5, 8));
+             l.masa(P(5, 8));
+         }},
+        {"a wire along a symbol's lead to its pin", [](Lienzo& l) {
+             l.terminal(P(0, 0));
+             l.diodo(P(0, 0), P(0, 10));
+             l.masa(P(0, 10));
+         }},
+    };
+    for (const auto& c : casos) {
+        const auto fs = revisar(c.dibujar);
+        EXPECT_TRUE(fs.empty()) << c.que << ":\n" << esquema::describir(fs).toStdString();
+    }
+}
+
+TEST(Conexiones, GeneradorYAmperimetroTienenSusDosPines) {
+    const auto fs = revisar([&](Lienzo& l) {
+        l.generador(P(0, 2), P(0, 6), QStringLiteral("Vg"));
+        l.amperimetro(P(0, 2), P(0, -10));
+        l.libre(P(0, -10));
+        l.cable({P(0, 6), P(0, 8)});
+        l.masa(P(0, 8));
+        const auto* g = l.pieza(QStringLiteral("Vg"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->pines, (std::vector<QPointF>{P(0, 2), P(0, 6)}));
+        // The ammeter's circle sits half-way, 2.6 across.
+        const auto& a = l.piezas()[l.piezas().size() - 3];
+        EXPECT_EQ(a.tipo, QStringLiteral("A"));
+        EXPECT_NEAR(a.nucleo.boundingRect().center().y(), -4, 1e-9);
+        EXPECT_NEAR(a.nucleo.boundingRect().height(), 2.6, 1e-9);
+    });
+    EXPECT_TRUE(fs.empty()) << esquema::describir(fs).toStdString();
+    // A wire through either of them is caught.
+    const auto cruzan = revisar([](Lienzo& l) {
+        l.generador(P(0, 0), P(0, 4));
+        l.amperimetro(P(10, 0), P(10, 4));
+        for (QPointF e : {P(0, 0), P(0, 4), P(10, 0), P(10, 4), P(-3, 2), P(13, 2)}) l.libre(e);
+        l.cable({P(-3, 2), P(13, 2)});
+    });
+    EXPECT_EQ(tipos(cruzan), (std::vector<Tipo>{Tipo::CruzaSimbolo, Tipo::CruzaSimbolo}));
+}
+
+TEST(Conexiones, ColocacionEnTwips) {
+    const esquema::Colocacion c{3120, 480, 120, QSizeF(60, 47)};
+    EXPECT_EQ(c.rectangulo(), QRect(3120, 480, 7200, 5640));
+    EXPECT_EQ(c.enTwips(QRectF(50.5, 1.5, 7.5, 3.0)), QRect(3120 + 6060, 480 + 180, 900, 360));
+    EXPECT_EQ(c.enTwips(P(4.67, 9.0)), QPoint(3120 + 560, 480 + 1080));
+    const auto d = c.dibujo([](Lienzo&) {});
+    EXPECT_EQ(d.tamano, QSizeF(60, 47));
+    EXPECT_EQ(d.origen, P(0, 0));
+}
+
+// ---- every drawing of the program ------------------------------------------
+
+struct Dibujo {
+    std::string nombre;
+    esquema::Dibujo dibujo;
+};
+
+std::vector<Dibujo> dibujos() {
+    using esquema::Circuito;
+    std::vector<Dibujo> v;
+    for (int i = 0; i < esquema::kCircuitos; ++i)
+        v.push_back({"circuit " + std::to_string(i), esquema::dibujo(static_cast<Circuito>(i))});
+    v.push_back({"Form17", disenos::esquema17::dibujo()});
+    v.push_back({"Form2", disenos::form2::dibujo()});
+    v.push_back({"Form2 with the emitter bypass capacitor", disenos::form2::dibujo(disenos::form2::Estado{true})});
+    v.push_back({"bootstrap window", ventanas::dibujoBootstrap()});
+    v.push_back({"voltage feedback window, simple", ventanas::dibujoRealimSimple()});
+    v.push_back({"voltage feedback window, stabilised", ventanas::dibujoRealimEstable()});
+    v.push_back({"output stage window", ventanas::dibujoEtapaSalida()});
+    return v;
+}
+
+TEST(Conexiones, CadaDibujoDelProgramaEstaConectado) {
+    for (const auto& d : dibujos()) {
+        const auto fs = esquema::revisarConexiones(d.dibujo);
+        EXPECT_TRUE(fs.empty()) << d.nombre << ":\n" << esquema::describir(fs).toStdString();
+    }
+}
+
+TEST(Revision, DibujosRevisados) {
+    const QString carpeta = prueba::carpetaRevision("conexiones");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_REVIEW not set";
+    int n = 0;
+    for (const auto& d : dibujos()) {
+        const QSize tam = (d.dibujo.tamano * 14).toSize();
+        ASSERT_TRUE(esquema::imagen(d.dibujo, tam).save(carpeta + QStringLiteral("/%1.png").arg(n++, 2, 10, QChar('0'))));
+    }
+}
+
+// The icons are fragments of circuits: their ends stay open, but where they
+// join wires they carry their dots and no wire crosses a symbol.
+TEST(Conexiones, LosIconosNoTienenUnionesSinPuntoNiCruces) {
+    using esquema::Icono;
+    for (int i = 0; i <= static_cast<int>(Icono::Electrolitico); ++i) {
+        const auto fs = esquema::revisarConexiones(esquema::dibujoIcono(static_cast<Icono>(i), 64));
+        std::vector<Falta> malas;
+        for (const auto& f : fs)
+            if (f.tipo == Tipo::SinNodo || f.tipo == Tipo::CruzaSimbolo) malas.push_back(f);
+        EXPECT_TRUE(malas.empty()) << "icon " << i << ":\n" << esquema::describir(malas).toStdString();
+    }
+}
+
+} // namespace
