@@ -26,6 +26,16 @@ QFont fuenteBase() {
 
 QPointF unir(QPointF a, QPointF b, double t) { return a + (b - a) * t; }
 
+// A resistor's body: a zig-zag of six half-waves along the local x axis.
+QPolygonF zigzag(double l) {
+    QPolygonF z;
+    const int n = 6;
+    z << QPointF(-l / 2, 0);
+    for (int i = 0; i < n; ++i) z << QPointF(-l / 2 + l * (i + 0.5) / n, (i % 2 == 0) ? -0.55 : 0.55);
+    z << QPointF(l / 2, 0);
+    return z;
+}
+
 } // namespace
 
 Lienzo::Lienzo(QPainter& p) : p_(p) {
@@ -192,30 +202,13 @@ void Lienzo::dosTerminales(const QString& tipo, QPointF a, QPointF b, double lar
 
 void Lienzo::resistor(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
     dosTerminales(QStringLiteral("R"), a, b, 3.0, etiqueta, lado, [this](double l) {
-        // Zig-zag of six half-waves.
-        QPolygonF z;
-        const int n = 6;
-        z << QPointF(-l / 2, 0);
-        for (int i = 0; i < n; ++i) {
-            const double x = -l / 2 + l * (i + 0.5) / n;
-            z << QPointF(x, (i % 2 == 0) ? -0.55 : 0.55);
-        }
-        z << QPointF(l / 2, 0);
-        p_.drawPolyline(z);
+        p_.drawPolyline(zigzag(l));
     }, 1.2);
 }
 
 void Lienzo::preset(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
     dosTerminales(QStringLiteral("P"), a, b, 3.0, etiqueta, lado, [this](double l) {
-        QPolygonF z;
-        const int n = 6;
-        z << QPointF(-l / 2, 0);
-        for (int i = 0; i < n; ++i) {
-            const double x = -l / 2 + l * (i + 0.5) / n;
-            z << QPointF(x, (i % 2 == 0) ? -0.55 : 0.55);
-        }
-        z << QPointF(l / 2, 0);
-        p_.drawPolyline(z);
+        p_.drawPolyline(zigzag(l));
         // The adjusting arrow across the body.
         const QPointF desde(-l * 0.38, 1.1);
         const QPointF hasta(l * 0.38, -1.1);
@@ -244,15 +237,7 @@ QPointF Lienzo::potenciometro(QPointF a, QPointF b, const QString& etiqueta, Lad
         lado = vertical ? (n.x() > 0 ? Lado::Izquierda : Lado::Derecha) : (n.y() > 0 ? Lado::Arriba : Lado::Abajo);
     }
     dosTerminales(QStringLiteral("POT"), a, b, 3.0, etiqueta, lado, [this](double l) {
-        QPolygonF z;
-        const int n = 6;
-        z << QPointF(-l / 2, 0);
-        for (int i = 0; i < n; ++i) {
-            const double x = -l / 2 + l * (i + 0.5) / n;
-            z << QPointF(x, (i % 2 == 0) ? -0.55 : 0.55);
-        }
-        z << QPointF(l / 2, 0);
-        p_.drawPolyline(z);
+        p_.drawPolyline(zigzag(l));
     }, 1.2);
     const QPointF medio = unir(a, b, 0.5);
     const QPointF cursor = medio + n * 2.0;
