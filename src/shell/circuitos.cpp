@@ -7,8 +7,6 @@
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
 
-#include <QApplication>
-#include <QPixmap>
 #include <QPointer>
 
 namespace shell {
@@ -75,14 +73,12 @@ QMdiSubWindow* MDIForm1::mostrarHija(QWidget* w) {
         sw = marcoDe(w);
     }
     if (!sw) {
+        // The frame holds the window at the size it was made with.
+        const QSize tam = w->size();
         sw = mdi_->addSubWindow(w);
         sw->setAttribute(Qt::WA_DeleteOnClose);
-        if (w->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey()) {
-            // No icon of its own: a blank one rather than the toolkit's.
-            QPixmap vacio(16, 16);
-            vacio.fill(Qt::transparent);
-            sw->setWindowIcon(QIcon(vacio));
-        }
+        const QMargins m = sw->contentsMargins();
+        sw->resize(tam.grownBy(m).expandedTo(sw->minimumSizeHint()));
         // A window that unloads itself takes its empty frame with it.
         connect(w, &QObject::destroyed, sw, [sw] { sw->close(); }, Qt::QueuedConnection);
     }

@@ -292,7 +292,7 @@ void Form16::descripcionDesacoplo(int cual) {
     m->Label1->show();
     m->Label21->setText(t.proverbio());
     plat::moverTw(m->Label21, 20, 3500, 2000, 2000);
-    m->setWindowTitle(t.titulo());
+    m->ponerCaption(t.titulo());
     setWindowTitle(t.tituloGaleria());
     m->Label1->setText(t.descripcion());
     if (m->isMinimized()) return;
@@ -323,7 +323,7 @@ void Form16::PresentarCircuito(int Index, int, int, double, double) {
         ponerAlto(m->Label1, altoTw(m->Picture2) - 500);
         ponerAncho(m->Label1, anchoTw(m->Picture2) - 50);
     }
-    m->setWindowTitle(t.titulo());
+    m->ponerCaption(t.titulo());
     setWindowTitle(t.tituloGaleria());
     m->Label1->setText(unirLineas(t.lineasEs, t.lineasEn));
     if (conProverbio) {
@@ -351,7 +351,7 @@ void Form16::PresentarCircuito(int Index, int, int, double, double) {
 
 void Form16::TodosLosCircuitos(int, int, double, double) {
     MDIForm1* m = MDIForm1::instancia();
-    m->setWindowTitle(QStringLiteral("   Velmora"));
+    m->ponerCaption(QStringLiteral("   Velmora"));
     setWindowTitle(plat::L(" Todos...", " All circuits..."));
     ocultarPicturesSalvo(m, 0);
     m->Picture2->hide();
@@ -401,7 +401,7 @@ void Form16::lblButton_Click() {
 }
 
 void Form16::Image29_MouseMove() {
-    MDIForm1::instancia()->setWindowTitle(QStringLiteral("Editor de Texto"));
+    MDIForm1::instancia()->ponerCaption(QStringLiteral("Editor de Texto"));
     setWindowTitle(QStringLiteral("Editor de Texto"));
 }
 

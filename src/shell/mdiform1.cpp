@@ -9,6 +9,7 @@
 #include "platform/instancias.h"
 #include "platform/locale.h"
 #include "platform/twips.h"
+#include "schematic/iconos.h"
 #include "shell/menus.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
@@ -20,6 +21,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QWindow>
@@ -87,6 +89,9 @@ MDIForm1* MDIForm1::siExiste() { return plat::Predeterminada<MDIForm1>::siExiste
 
 MDIForm1::MDIForm1() {
     setObjectName(QStringLiteral("MDIForm1"));
+    // The program's icon on every window it opens, children and top-level
+    // windows alike (a window with an icon of its own keeps it).
+    QApplication::setWindowIcon(esquema::iconoVentana(esquema::Icono::Programa));
     // The strip and the panel are attached to the top edge and span the
     // client width; the workspace of child windows takes what is left below
     // them. The panel keeps its own height and may reach past the bottom.
@@ -106,6 +111,9 @@ MDIForm1::MDIForm1() {
     setCentralWidget(marco_);
     for (QWidget* w : {static_cast<QWidget*>(marco_), Picture14, static_cast<QWidget*>(SSPanel1)})
         w->installEventFilter(this);
+    // Every child window that enters the workspace is watched (its designed
+    // size, its place when shown, its icon).
+    mdi_->viewport()->installEventFilter(this);
     construirPanel();
     construirMenus();
     conectarComandos();
@@ -136,6 +144,25 @@ void MDIForm1::ubicarMarco() {
 }
 
 bool MDIForm1::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == mdi_->viewport() && e->type() == QEvent::ChildAdded) {
+        // A frame made with the workspace as its parent is not a frame yet
+        // while it is being built: watch every child, test when it shows.
+        vigilarHija(static_cast<QChildEvent*>(e)->child());
+        return QMainWindow::eventFilter(obj, e);
+    }
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(obj); sw && sw->parentWidget() == mdi_->viewport()) {
+        if (e->type() == QEvent::Show || e->type() == QEvent::WindowStateChange) {
+            // The first size seen in normal state is the designed size.
+            if (!tamanoDisenado(sw).isValid() && !sw->isHidden() && !sw->isMaximized() && !sw->isMinimized())
+                sw->setProperty("tamanoDisenado", sw->size());
+        }
+        if (e->type() == QEvent::Show) {
+            // No frame shows the toolkit's logo: one without an icon gets the program's.
+            if (sw->windowIcon().isNull()) sw->setWindowIcon(QApplication::windowIcon());
+            meterEnArea(sw);
+        }
+        return QMainWindow::eventFilter(obj, e);
+    }
     if (obj == marco_ || obj == Picture14 || obj == SSPanel1) {
         switch (e->type()) {
         case QEvent::Resize:
@@ -345,8 +372,13 @@ void MDIForm1::aplicarCaptions() {
         if (i.fijo || QString::fromUtf8(i.es) == QStringLiteral("-")) continue;
         if (QAction* a = item(QString::fromUtf8(i.nombre))) a->setText(plat::L(i.es, i.en));
     }
-    setWindowTitle(plat::L(" El que no sabe dar, no sabe vivir...",
-                           "Who doesn't know how to give, doesn't know how to live... "));
+    ponerCaption(plat::L(" El que no sabe dar, no sabe vivir...",
+                         "Who doesn't know how to give, doesn't know how to live... "));
+}
+
+void MDIForm1::ponerCaption(const QString& caption) {
+    caption_ = caption;
+    setWindowTitle(caption);
 }
 
 // ---- Load, activation, language ----
@@ -456,13 +488,13 @@ void MDIForm1::MDIForm_Unload() {
 void MDIForm1::mnuSalir2_Click() {
     const int r = plat::MsgBox(plat::L("¿Desea abandonar Velmora? (sin salvar circuitos...)",
                                        "¿Do you wish EXIT of Velmora? (circuits no save...)"),
-                               plat::vbYesNo + plat::vbQuestion, windowTitle());
+                               plat::vbYesNo + plat::vbQuestion, caption_);
     if (r == plat::vbYes) MDIForm_Unload();
 }
 
 bool MDIForm1::MDIForm_QueryUnload() {
     const int r = plat::MsgBox(plat::L("¿Desea abandonar Velmora?", "¿Do you wish EXIT of Velmora?"),
-                               plat::vbYesNo + plat::vbQuestion, windowTitle());
+                               plat::vbYesNo + plat::vbQuestion, caption_);
     if (r != plat::vbYes) return false;
     if (!cerrarHijas()) return false;
     MDIForm_Unload();

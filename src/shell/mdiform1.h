@@ -127,6 +127,12 @@ public:
     void mnuLenguaje_Click(int Index);
     // Re-applies captions of the current language to every menu item and the window.
     void aplicarCaptions();
+    // The window's caption as the program set it last: the proverb, or what
+    // a mouse-over of the strip or the gallery put there. While a child is
+    // maximised the title bar shows "caption - [child]"; the program always
+    // reads its own caption from here, never back from the title bar.
+    const QString& Caption() const { return caption_; }
+    void ponerCaption(const QString& caption);
 
     // ---- Exit ----
     void MDIForm_Unload();
@@ -154,6 +160,14 @@ public:
     static bool Descargar(QWidget* w);
     // The active child's own window (the widget inside the frame), or nullptr.
     QWidget* hijaActiva() const;
+    // The size a child's frame was designed with: its size when it was first
+    // shown in normal state (an invalid size before that). No arrangement
+    // makes a window smaller than this.
+    static QSize tamanoDisenado(const QMdiSubWindow* sw);
+    // Moves a child in normal state that reaches past the visible workspace
+    // back inside it, as far as its size lets it (its top-left corner stays
+    // visible). Every child is checked so each time it is shown.
+    void meterEnArea(QMdiSubWindow* sw);
 
     // ---- File menu ----
     // A new window of a designer class as a child: shown (which makes it the
@@ -173,7 +187,12 @@ public:
 
     // ---- Window menu ----
     enum Arreglo : int { vbCascade = 0, vbTileHorizontal = 1, vbTileVertical = 2, ninguno = -1 };
-    // Arranges the child windows (the check marks are not touched).
+    // Arranges the child windows that are neither hidden nor minimised (the
+    // check marks are not touched); a maximised child is restored first.
+    // Cascade moves each window down and right of the one behind it and keeps
+    // its size; the tiles give each window a band of the workspace. No
+    // window ends smaller than its designed size, and none starts outside
+    // the workspace.
     void Arrange(int arreglo);
     void mnuCas_Click();
     void mnuHoriz_Click();
@@ -219,6 +238,8 @@ private:
     void conectarComandos();
     void ubicarMarco();
     void ocultarPanelSobre(std::initializer_list<QLabel*> antes);
+    void vigilarHija(QObject* hija);
+    QString caption_;
     QWidget* marco_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     std::map<QString, QAction*> items_;

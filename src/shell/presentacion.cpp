@@ -93,7 +93,6 @@ private:
 } // namespace
 
 void decorarPanel(MDIForm1* m) {
-    m->setWindowIcon(esquema::iconoVentana(esquema::Icono::Programa));
     new PintorPortada(m->SSPanel1);
     using esquema::Circuito;
     const std::pair<int, Circuito> pictures[] = {
@@ -174,7 +173,7 @@ void PresentarCircuito(int indice, int, int, double, double) {
     QLabel* pic = m->picture(pictureDeCircuito(indice));
 
     // Texts.
-    m->setWindowTitle(t.titulo());
+    m->ponerCaption(t.titulo());
     ponerTituloGaleria(t.tituloGaleria());
     m->Label1->setText(unirLineas(t.descripcionEs, t.descripcionEn));
     m->Label1->show();

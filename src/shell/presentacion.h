@@ -13,7 +13,7 @@ namespace shell {
 
 class MDIForm1;
 
-// Gives the main window its icon, draws the panel's splash background and
+// Draws the panel's splash background and
 // its circuit pictures (at any size), and hooks the mouse-over handlers of the proverb label and of the
 // panel's own surface. Call once, after the main window has built its panel.
 void decorarPanel(MDIForm1* m);

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <algorithm>
 
 namespace shell {
 
@@ -116,31 +117,92 @@ void MDIForm1::conectarComandos() {
 
 // ---- Window menu ----
 
+namespace {
+
+// Where a window of the given size may stand so that it stays inside the
+// area: as near to `deseado` as the area lets it, never left of or above it.
+QPoint dentroDe(const QRect& area, QPoint deseado, const QSize& tam) {
+    deseado.setX(std::max(area.left(), std::min(deseado.x(), area.left() + area.width() - tam.width())));
+    deseado.setY(std::max(area.top(), std::min(deseado.y(), area.top() + area.height() - tam.height())));
+    return deseado;
+}
+
+// The frame's size, at least its designed size.
+QSize tamanoMinimo(const QMdiSubWindow* sw, const QSize& tam) {
+    const QSize disenado = MDIForm1::tamanoDisenado(sw);
+    return disenado.isValid() ? tam.expandedTo(disenado) : tam;
+}
+
+} // namespace
+
+QSize MDIForm1::tamanoDisenado(const QMdiSubWindow* sw) { return sw->property("tamanoDisenado").toSize(); }
+
+void MDIForm1::vigilarHija(QObject* hija) {
+    hija->removeEventFilter(this);
+    hija->installEventFilter(this);
+}
+
+void MDIForm1::meterEnArea(QMdiSubWindow* sw) {
+    if (!sw || sw->isMaximized() || sw->isMinimized()) return;
+    // Nothing to fit into while the workspace has no size of its own yet.
+    const QRect area = mdi_->viewport()->rect();
+    if (area.width() < 50 || area.height() < 50) return;
+    const QPoint lugar = dentroDe(area, sw->pos(), sw->size());
+    if (lugar != sw->pos()) sw->move(lugar);
+}
+
 void MDIForm1::Arrange(int arreglo) {
-    if (arreglo == vbCascade) {
-        mdi_->cascadeSubWindows();
-        return;
-    }
-    if (arreglo != vbTileHorizontal && arreglo != vbTileVertical) return;
-    // The windows that are neither hidden nor minimised, the front one first.
+    if (arreglo != vbCascade && arreglo != vbTileHorizontal && arreglo != vbTileVertical) return;
+    // The windows that are neither hidden nor minimised, back to front.
     QList<QMdiSubWindow*> lista;
     for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::StackingOrder))
-        if (!sw->isHidden() && !sw->isMinimized()) lista.prepend(sw);
+        if (!sw->isHidden() && !sw->isMinimized()) lista << sw;
     if (lista.isEmpty()) return;
+    for (QMdiSubWindow* sw : lista)
+        if (sw->isMaximized()) sw->showNormal();
     const QRect area = mdi_->viewport()->rect();
     const int n = static_cast<int>(lista.size());
+
+    if (arreglo == vbCascade) {
+        // Each window one title bar down and right of the one behind it, the
+        // front one last; a window that would reach past the workspace starts
+        // the staircase again at the top-left corner. A window keeps its
+        // size, but one grown past the room left to it comes back towards
+        // its designed size.
+        int k = 0;
+        for (QMdiSubWindow* sw : lista) {
+            const int paso = std::max(sw->contentsMargins().top(), 20);
+            const QSize minimo = tamanoMinimo(sw, QSize(0, 0));
+            QPoint p(area.left() + k * paso, area.top() + k * paso);
+            if (k > 0 && (p.x() + minimo.width() > area.right() + 1 || p.y() + minimo.height() > area.bottom() + 1)) {
+                k = 0;
+                p = area.topLeft();
+            }
+            const QSize sitio(area.right() + 1 - p.x(), area.bottom() + 1 - p.y());
+            sw->setGeometry(QRect(p, tamanoMinimo(sw, sw->size().boundedTo(sitio))));
+            ++k;
+        }
+        return;
+    }
+
+    // Tiles: the front window takes the first band. A window whose band is
+    // smaller than its designed size keeps that size and overlaps the next
+    // band, moved back inside the workspace as far as it fits.
+    std::reverse(lista.begin(), lista.end());
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* sw = lista[i];
-        if (sw->isMaximized()) sw->showNormal();
+        QRect banda;
         if (arreglo == vbTileHorizontal) {
             // One above the other, each the full width.
             const int y0 = area.height() * i / n, y1 = area.height() * (i + 1) / n;
-            sw->setGeometry(area.x(), area.y() + y0, area.width(), y1 - y0);
+            banda = QRect(area.x(), area.y() + y0, area.width(), y1 - y0);
         } else {
             // Side by side, each the full height.
             const int x0 = area.width() * i / n, x1 = area.width() * (i + 1) / n;
-            sw->setGeometry(area.x() + x0, area.y(), x1 - x0, area.height());
+            banda = QRect(area.x() + x0, area.y(), x1 - x0, area.height());
         }
+        const QSize tam = tamanoMinimo(sw, banda.size());
+        sw->setGeometry(QRect(dentroDe(area, banda.topLeft(), tam), tam));
     }
 }
 

@@ -85,7 +85,6 @@ void HijaMdi::setVisible(bool visible) {
         auto* principal = shell::MDIForm1::instancia();
         QMdiSubWindow* sw = principal->mdi()->addSubWindow(this);
         sw->setAttribute(Qt::WA_DeleteOnClose);
-        sw->setWindowIcon(QIcon());
         if (anchoTw_ > 0) sw->resize(plat::px(anchoTw_), plat::px(altoTw_));
         connect(principal->mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* activa) {
             if (activa && activa == marco()) Form_Activate();

@@ -1,0 +1,230 @@
+// Child windows in the main window's workspace: every arrangement (the
+// Window menu's, the automatic ones before an editor opens, the editors'
+// own Window menu) with the transistor pictures, the launcher, the find
+// window and a designer open; where a new child appears; its icon.
+#include "support/prueba.h"
+#include "editors/buscar.h"
+#include "editors/editor.h"
+#include "platform/twips.h"
+#include "shell/mdiform1.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+#include "windows/frmdrag.h"
+#include "windows/transistores.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using shell::MDIForm1;
+
+// One child window: its frame and the size its frame and its own window
+// were designed with.
+struct Hija {
+    const char* nombre;
+    QPointer<QMdiSubWindow> marco;
+    QSize marcoDisenado;
+    QSize ventanaDisenada;
+};
+
+class Ordenar : public prueba::ConGuion {
+protected:
+    MDIForm1* m = nullptr;
+    QPointer<editores::EditorTexto> editor;
+    std::vector<Hija> hijas;
+
+    void SetUp() override {
+        ConGuion::SetUp();
+        shell::ArchivoEditor.clear();
+        m = MDIForm1::instancia();
+        m->MDIForm_Load();
+        // The size of the main window where the windows were seen to collapse.
+        m->resize(1000, 796);
+        prueba::mostrarYEsperar(m);
+    }
+
+    QRect area() const { return m->mdi()->viewport()->rect(); }
+
+    // Opens the windows as the menus do and notes what they were designed with.
+    void abrirTodas() {
+        QWidget* f2 = m->NuevoCircuito(QStringLiteral("once"));
+        ASSERT_NE(f2, nullptr);
+        m->showNormal();
+        m->resize(1000, 796);
+        anotar("Form2", MDIForm1::marcoDe(f2), QSize());
+        m->pulsar(QStringLiteral("mnuBaja"));
+        anotar("trbaja", MDIForm1::marcoDe(plat::Predeterminada<ventanas::trbaja>::obtener()),
+               QSize(plat::px(7755), plat::px(8610)));
+        m->pulsar(QStringLiteral("mnuImpor"));
+        anotar("frmDrag", MDIForm1::marcoDe(plat::Predeterminada<ventanas::frmDrag>::obtener()),
+               QSize(plat::px(6900), plat::px(3525)));
+        m->pulsar(QStringLiteral("mnuFlotante"));
+        anotar("altapot", MDIForm1::marcoDe(plat::Predeterminada<ventanas::altapot>::obtener()),
+               QSize(plat::px(13320), plat::px(8700)));
+        plat::IdiomaIngles = true;
+        editor = static_cast<editores::EditorTexto*>(shell::crearVentana(QStringLiteral("frmEdito3")));
+        ASSERT_NE(editor, nullptr);
+        editor->Show();
+        anotar("frmEdito3", editor->subVentana(), QSize());
+        plat::IdiomaIngles = false;
+        editores::mostrarBuscar(editor, false);
+        anotar("frmFind", plat::Predeterminada<editores::frmFind>::obtener()->subVentana(), QSize());
+        editores::mostrarBuscar(editor, true);
+        anotar("frmReplace", plat::Predeterminada<editores::frmReplace>::obtener()->subVentana(), QSize());
+    }
+
+    void anotar(const char* nombre, QMdiSubWindow* marco, QSize segunElDiseno) {
+        ASSERT_NE(marco, nullptr) << nombre;
+        ASSERT_NE(marco->widget(), nullptr) << nombre;
+        SCOPED_TRACE(nombre);
+        // The frame keeps the size it was designed with and opens inside the
+        // workspace, also when the workspace is already crowded.
+        if (segunElDiseno.isValid()) EXPECT_EQ(marco->size(), segunElDiseno);
+        EXPECT_EQ(MDIForm1::tamanoDisenado(marco), marco->size());
+        enElArea(marco);
+        hijas.push_back({nombre, marco, marco->size(), marco->widget()->size()});
+    }
+
+    void enElArea(const QMdiSubWindow* marco) const {
+        const QRect g = marco->geometry();
+        EXPECT_GE(g.left(), 0);
+        EXPECT_GE(g.top(), 0);
+        if (g.width() <= area().width()) EXPECT_LE(g.right(), area().right());
+        if (g.height() <= area().height()) EXPECT_LE(g.bottom(), area().bottom());
+    }
+
+    void desmarcar() {
+        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(QString::fromUtf8(n))->setChecked(false);
+    }
+};
+
+TEST_F(Ordenar, NingunArregloAchicaUnaVentanaPorDebajoDeSuDiseno) {
+    abrirTodas();
+    ASSERT_EQ(hijas.size(), 7u);
+    struct Arreglo {
+        const char* nombre;
+        std::function<void()> hacer;
+    };
+    const Arreglo arreglos[] = {
+        {"Ventana, Cascada", [this] { m->pulsar(QStringLiteral("mnuCas")); }},
+        {"Ventana, Horizontal", [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
+        {"Ventana, Vertical", [this] { m->pulsar(QStringLiteral("mnuVert")); }},
+        {"Herramientas, Editar sin marca", [this] {
+             desmarcar();
+             m->OrdenarVentanas(MDIForm1::vbTileHorizontal, MDIForm1::vbCascade);
+         }},
+        {"Ayuda, Proyecto sin marca", [this] {
+             desmarcar();
+             m->OrdenarVentanas(MDIForm1::vbCascade, MDIForm1::vbCascade);
+         }},
+        {"informe de un disenador sin marca", [this] {
+             desmarcar();
+             m->OrdenarVentanas(MDIForm1::vbTileVertical, MDIForm1::vbTileVertical);
+         }},
+        {"editor, Ventana, Cascada", [this] { editor->mnuArrange_Click(0); }},
+        {"editor, Ventana, Horizontal", [this] { editor->mnuArrange_Click(1); }},
+        {"editor, Ventana, Vertical", [this] { editor->mnuArrange_Click(2); }},
+        {"cascada con el disenador maximizado", [this] {
+             hijas[0].marco->showMaximized();
+             m->pulsar(QStringLiteral("mnuCas"));
+         }},
+        {"horizontal con una lamina achicada a mano", [this] {
+             hijas[1].marco->resize(200, 120);
+             m->pulsar(QStringLiteral("mnuHoriz"));
+         }},
+    };
+    for (const auto& a : arreglos) {
+        SCOPED_TRACE(a.nombre);
+        a.hacer();
+        for (const Hija& h : hijas) {
+            SCOPED_TRACE(h.nombre);
+            ASSERT_TRUE(h.marco);
+            EXPECT_TRUE(h.marco->isVisible());
+            EXPECT_FALSE(h.marco->isMaximized());
+            EXPECT_GE(h.marco->width(), h.marcoDisenado.width());
+            EXPECT_GE(h.marco->height(), h.marcoDisenado.height());
+            EXPECT_GE(h.marco->widget()->width(), h.ventanaDisenada.width());
+            EXPECT_GE(h.marco->widget()->height(), h.ventanaDisenada.height());
+            EXPECT_GE(h.marco->x(), 0);
+            EXPECT_GE(h.marco->y(), 0);
+        }
+    }
+}
+
+TEST_F(Ordenar, CascadaEscalonaYTilesReparten) {
+    abrirTodas();
+    // Cascade: each window one step down and right of the one behind it,
+    // unless it starts the staircase again at the corner.
+    m->pulsar(QStringLiteral("mnuCas"));
+    const auto pila = m->mdi()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(pila.size(), 7);
+    EXPECT_EQ(pila.front()->pos(), QPoint(0, 0));
+    for (int i = 1; i < pila.size(); ++i) {
+        const QPoint antes = pila[i - 1]->pos(), ahora = pila[i]->pos();
+        const bool escalon = ahora.x() > antes.x() && ahora.y() > antes.y() && ahora.x() - antes.x() < 60;
+        EXPECT_TRUE(escalon || ahora == QPoint(0, 0)) << i;
+    }
+    // The front window stays in front.
+    EXPECT_EQ(m->mdi()->activeSubWindow(), pila.back());
+    // Vertical tiles: the front window takes the first band, the full height.
+    m->pulsar(QStringLiteral("mnuVert"));
+    QMdiSubWindow* frente = m->mdi()->activeSubWindow();
+    EXPECT_EQ(frente->pos(), QPoint(0, 0));
+    EXPECT_EQ(frente->height(), area().height());
+    // With few windows the tiles are plain bands of the workspace.
+    // The launcher is the only window left, with a new small one in front.
+    guion->respuestas = {plat::vbNo};  // the designer's save question
+    for (const Hija& h : hijas)
+        if (QLatin1String(h.nombre) != QLatin1String("frmDrag")) h.marco->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(m->mdi()->subWindowList().size(), 1);
+    QMdiSubWindow* lanzador = m->mdi()->subWindowList().front();
+    auto* chica = new QWidget;
+    chica->resize(100, 60);
+    QMdiSubWindow* otra = m->mostrarHija(chica);
+    m->pulsar(QStringLiteral("mnuHoriz"));
+    EXPECT_EQ(otra->geometry(), QRect(0, 0, area().width(), area().height() / 2));
+    EXPECT_EQ(lanzador->geometry(), QRect(0, area().height() / 2, area().width(), area().height() - area().height() / 2));
+    m->pulsar(QStringLiteral("mnuVert"));
+    EXPECT_EQ(otra->geometry(), QRect(0, 0, area().width() / 2, area().height()));
+    EXPECT_EQ(lanzador->geometry(), QRect(area().width() / 2, 0, area().width() - area().width() / 2, area().height()));
+}
+
+TEST_F(Ordenar, UnaHijaNuevaApareceDentroDelAreaVisible) {
+    // Windows placed where the workspace has room for them, one after the
+    // other, each reaching the corner where the toolkit would put it.
+    abrirTodas();
+    for (const Hija& h : hijas) {
+        SCOPED_TRACE(h.nombre);
+        h.marco->hide();
+        h.marco->move(area().width() - 40, area().height() - 30);
+        h.marco->show();
+        enElArea(h.marco);
+    }
+}
+
+TEST_F(Ordenar, CadaMarcoLlevaElIconoDelPrograma) {
+    abrirTodas();
+    const QImage programa = QApplication::windowIcon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(programa.isNull());
+    for (const Hija& h : hijas) {
+        SCOPED_TRACE(h.nombre);
+        EXPECT_EQ(h.marco->windowIcon().pixmap(16, 16).toImage(), programa);
+    }
+    // Top-level windows too, the main window first.
+    EXPECT_EQ(m->windowIcon().pixmap(16, 16).toImage(), programa);
+    for (const char* clase : {"Form22", "Form5", "Form14", "frmEdito1"}) {
+        SCOPED_TRACE(clase);
+        QWidget* w = shell::ventanaPredeterminada(QString::fromUtf8(clase));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowIcon().pixmap(16, 16).toImage(), programa);
+    }
+}
+
+} // namespace
