@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
+#include <unistd.h>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
@@ -50,8 +52,10 @@ private:
     esquema::Dibujo d_;
 };
 
+// The lock of this user's runs: in the user's own runtime folder, so that
+// another user's run never counts, whatever their home folders are called.
 QString& rutaCandado() {
-    static QString ruta = QDir::temp().filePath(QStringLiteral("velmora-%1.lock").arg(QDir::home().dirName()));
+    static QString ruta;
     return ruta;
 }
 
@@ -78,10 +82,18 @@ void Form16::usarCandado(const QString& ruta) {
     rutaCandado() = ruta;
 }
 
+QString Form16::rutaCandadoDelUsuario() {
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!carpeta.isEmpty()) return QDir(carpeta).filePath(QStringLiteral("velmora.lock"));
+    // No runtime folder to be had: the shared temporary folder, under the user's number.
+    return QDir::temp().filePath(QStringLiteral("velmora-%1.lock").arg(::getuid()));
+}
+
 bool Form16::otraInstanciaEnMarcha() {
     Candado& c = candado();
     if (!c.probado) {
         c.probado = true;
+        if (rutaCandado().isEmpty()) rutaCandado() = rutaCandadoDelUsuario();
         c.archivo = std::make_unique<QLockFile>(rutaCandado());
         c.archivo->setStaleLockTime(0);
         c.otra = !c.archivo->tryLock(0);

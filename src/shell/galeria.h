@@ -65,9 +65,11 @@ public:
     void NuevoClaseBDarlington();
     void NuevoEmisorComun();
 
-    // The lock that tells whether another copy of the program runs. Tests
-    // point it elsewhere; the first gallery of a run takes it for the run.
+    // The lock that tells whether another copy of the program runs for the
+    // same user. Tests point it elsewhere; the first gallery of a run takes
+    // it for the run. An empty path means this user's own lock.
     static void usarCandado(const QString& ruta);
+    static QString rutaCandadoDelUsuario();
     static bool otraInstanciaEnMarcha();
 
     plat::ModeloEventos ev{this};

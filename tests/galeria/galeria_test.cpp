@@ -13,6 +13,8 @@
 #include "support/prueba.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -402,6 +404,49 @@ TEST_F(Galeria, AvisoDeOtraCopiaEnMarcha) {
     sola->show();
     EXPECT_TRUE(guion->mensajes.empty());
     delete sola;
+}
+
+TEST_F(Galeria, DosUsuariosConCarpetasDelMismoNombreArrancanAmbos) {
+    // Two users whose home folders end alike ("/aulas/a/alumno" and
+    // "/aulas/b/alumno"), each with the runtime folder of their own.
+    delete g;
+    g = nullptr;
+    const QByteArray home = qgetenv("HOME"), runtime = qgetenv("XDG_RUNTIME_DIR");
+    auto usuario = [this](const char* aula) {
+        const QString base = dir.filePath(QString::fromUtf8(aula));
+        QDir().mkpath(base + "/alumno");
+        QDir().mkpath(base + "/run");
+        QFile::setPermissions(base + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("HOME", (base + "/alumno").toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", (base + "/run").toLocal8Bit());
+        return Form16::rutaCandadoDelUsuario();
+    };
+    const QString rutaA = usuario("a");
+    const QString rutaB = usuario("b");
+    EXPECT_NE(rutaA, rutaB);
+    EXPECT_TRUE(rutaA.startsWith(dir.filePath("a/run/")));
+    // The first user's run holds its lock.
+    QLockFile primera(rutaA);
+    ASSERT_TRUE(primera.tryLock(0));
+    // The second user starts without a warning...
+    usuario("b");
+    guion->mensajes.clear();
+    Form16::usarCandado(QString());
+    auto* segunda = new Form16;
+    segunda->show();
+    EXPECT_TRUE(guion->mensajes.empty());
+    delete segunda;
+    // ...while a second run of the first user is told that one runs.
+    usuario("a");
+    Form16::usarCandado(QString());
+    auto* otra = new Form16;
+    otra->show();
+    EXPECT_EQ(guion->mensajes.size(), 1u);
+    delete otra;
+    primera.unlock();
+    qputenv("HOME", home);
+    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST_F(Galeria, LetraDeLaGaleriaYTitulo) {
