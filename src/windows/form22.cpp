@@ -8,8 +8,6 @@
 #include "windows/comun.h"
 
 #include <QCloseEvent>
-#include <QLocale>
-#include <optional>
 
 namespace ventanas {
 
@@ -22,17 +20,6 @@ const shell::Registro<Form22> registro("Form22");
 double numero(const QVariant& v) {
     if (v.typeId() == QMetaType::QString) return plat::Val(v.toString());
     return plat::Val(plat::Texto(v.toDouble()));
-}
-
-// The student's answer as a number, or nothing when it holds none.
-std::optional<double> respuestaNumerica(const QString& texto) {
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok) return std::nullopt;
-    return v;
 }
 } // namespace
 
@@ -58,11 +45,10 @@ double Form22::Centigrade(const QVariant& x) { return numero(QVariant(numero(x) 
 void Form22::convertir(const char* es, const char* en, const char* predeterminado, double (*conversion)(double)) {
     const auto r = plat::InputBox(plat::L(es, en), plat::L("Conversion de Grados", "Grade Convert"),
                                   QString::fromUtf8(predeterminado));
-    // Cancel, an empty answer or one without a number keep the working
-    // temperature as it was.
-    if (r) {
-        if (const auto v = respuestaNumerica(*r)) shell::TemperaturaAmbiente = conversion(*v);
-    }
+    // Only Cancel keeps the working temperature as it was. An empty answer
+    // counts as 0 on the button's scale (0 Fahrenheit is -17.78 degrees),
+    // any other answer as the number it begins with (0 when none).
+    if (r) shell::TemperaturaAmbiente = conversion(plat::Val(*r));
     descargarDesdeDentro(this);
 }
 

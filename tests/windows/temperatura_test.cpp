@@ -1,5 +1,6 @@
 // The temperature converter and the working temperature it hands over.
 #include "support/prueba.h"
+#include "designers/form2/calculos.h"
 #include "shell/modulo.h"
 #include "windows/form22.h"
 
@@ -85,18 +86,44 @@ TEST_F(Conversor, EnIngles) {
     EXPECT_EQ(guion->pedidosEntrada[0], QStringLiteral("Put the Temperature in Kelvin"));
 }
 
-TEST_F(Conversor, CancelarOSinNumeroDejaLaTemperatura) {
-    shell::TemperaturaAmbiente = 90;
-    const std::optional<QString> respuestas[] = {std::nullopt, QString(), QStringLiteral("   "),
-                                                 QStringLiteral("abc"), QStringLiteral("12abc")};
+TEST_F(Conversor, SoloCancelarDejaLaTemperatura) {
     for (QPushButton* Form22::*boton : {&Form22::Command1, &Form22::Command2, &Form22::Command3}) {
-        for (const auto& r : respuestas) {
-            SCOPED_TRACE(r ? r->toStdString() : std::string("<cancel>"));
-            convertir(boton, r);
-            EXPECT_EQ(shell::TemperaturaAmbiente, QVariant(90));
-            EXPECT_FALSE(plat::Predeterminada<Form22>::existe());
-        }
+        shell::TemperaturaAmbiente = 90;
+        convertir(boton, std::nullopt);
+        EXPECT_EQ(shell::TemperaturaAmbiente, QVariant(90));
+        EXPECT_FALSE(plat::Predeterminada<Form22>::existe());
     }
+}
+
+TEST_F(Conversor, RespuestaVaciaEsCeroEnLaEscalaDelBoton) {
+    // An empty answer with OK is 0 on the button's scale; any other answer
+    // is the number it begins with.
+    struct Caso {
+        QPushButton* Form22::*boton;
+        const char* respuesta;
+        double celsius;
+        const char* caja;  // what a designer's temperature box then shows
+    };
+    const Caso casos[] = {
+        {&Form22::Command1, "", -160.0 / 9, "-18"},
+        {&Form22::Command1, "   ", -160.0 / 9, "-18"},
+        {&Form22::Command1, "abc", -160.0 / 9, "-18"},
+        {&Form22::Command1, "212 F", 100, "100"},
+        {&Form22::Command2, "", -273, "-273"},
+        {&Form22::Command2, "300K", 27, "27"},
+        {&Form22::Command3, "", 0, "0"},
+        {&Form22::Command3, "12abc", 12, "12"},
+        {&Form22::Command3, "37,5", 37, "37"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        shell::TemperaturaAmbiente = 90;
+        convertir(c.boton, QString::fromUtf8(c.respuesta));
+        EXPECT_NEAR(shell::TemperaturaAmbiente.toDouble(), c.celsius, 1e-9);
+        EXPECT_EQ(form2::TextoTemperaturaAmbiente(shell::TemperaturaAmbiente.toDouble()), c.caja);
+        EXPECT_FALSE(plat::Predeterminada<Form22>::existe());
+    }
+    EXPECT_TRUE(guion->inesperados.isEmpty());
 }
 
 TEST_F(Conversor, CerrarConElMarcoDejaLaTemperatura) {
