@@ -164,7 +164,8 @@ EditorTexto::EditorTexto(Clase c) : clase_(c) {
     f.setPointSizeF(8.25);
     txtEdit->setFont(f);
     setCentralWidget(txtEdit);
-    CMDialog1.Fuente = plat::PedidoFuente{f.family(), f.pointSizeF(), false, false};
+    CMDialog1.Fuente.puntos = f.pointSizeF();
+    tomarFuenteDelTexto();
     // Every change of the text marks the document changed.
     connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] { Cambiado_ = true; });
     setWindowTitle(u8(perfil().tituloDiseno));
@@ -327,10 +328,11 @@ void EditorTexto::Form_Load() {
     QString buscarEn = carpeta;
     if (clase_ != Clase::Edito1) ArchivoActual_ = carpeta + QStringLiteral("/Archivos/") + nombre;
     if (clase_ == Clase::Edito2) buscarEn = carpeta + QStringLiteral("/Archivos");
-    bool ok = false;
-    if (!nombre.isEmpty()) ponerTextoLeido(plat::BuscarSinMayusculas(buscarEn, nombre), &ok);
+    const auto texto =
+        nombre.isEmpty() ? std::nullopt : leerTexto(plat::BuscarSinMayusculas(buscarEn, nombre), nullptr);
+    if (texto) txtEdit->setPlainText(*texto);
     unsetCursor();
-    if (!ok) {
+    if (!texto) {
         Cambiado_ = false;
         return;
     }
@@ -339,15 +341,13 @@ void EditorTexto::Form_Load() {
     Cambiado_ = false;
 }
 
-void EditorTexto::ponerTextoLeido(const QString& ruta, bool* ok) {
-    *ok = false;
-    if (QFileInfo(ruta).isDir()) return;
-    const auto contenido = plat::leerArchivoAnsi(ruta);
-    if (!contenido) return;
+std::optional<QString> EditorTexto::leerTexto(const QString& ruta, QString* motivo) {
+    const auto contenido = plat::leerArchivoAnsi(ruta, motivo);
+    if (!contenido) return std::nullopt;
+    // Every line followed by a line break, the last one too.
     QString texto;
     for (const QString& linea : plat::partirLineas(*contenido)) texto += plat::lineaCRLF(linea);
-    txtEdit->setPlainText(texto);
-    *ok = true;
+    return texto;
 }
 
 void EditorTexto::entrarEnAreaHijas() {
@@ -548,13 +548,22 @@ void EditorTexto::AbrirDocumento() {
     CMDialog1.Filter = u8(perfil().filtro);
     CMDialog1.Flags = 0;
     if (!CMDialog1.ShowOpen()) return;
+    const QString ruta = CMDialog1.FileName;
     setCursor(Qt::WaitCursor);
-    txtEdit->clear();
-    ArchivoActual_ = CMDialog1.FileName;
-    bool ok = false;
-    ponerTextoLeido(ArchivoActual_, &ok);
+    QString motivo;
+    const auto texto = leerTexto(ruta, &motivo);
     unsetCursor();
-    if (!ok) return;
+    if (!texto) {
+        // The student hears why, and the text, file name and caption that
+        // were there stay as they were.
+        const QString nombre = QDir::toNativeSeparators(ruta);
+        plat::MsgBox(plat::L("No se pudo abrir el archivo\n", "The file could not be opened\n") + nombre
+                         + QStringLiteral("\n") + motivo,
+                     plat::vbOKOnly + plat::vbExclamation, u8(perfil().tituloReemplazar));
+        return;
+    }
+    txtEdit->setPlainText(*texto);
+    ArchivoActual_ = ruta;
     setWindowTitle(u8(perfil().tituloArchivo) + ArchivoActual_);
     DocumentoNuevo_ = false;
     Cambiado_ = false;
@@ -648,17 +657,32 @@ void EditorTexto::mnuForeColorItem_Click() {
 void EditorTexto::mnuFontSizesItem_Click() {
     CMDialog1.Flags = 259;
     if (!CMDialog1.ShowFont()) return;
+    // Name, style, effects and colour go to the text box (the size only in
+    // the report editors)...
+    const plat::PedidoFuente& elegida = CMDialog1.Fuente;
     QFont f = txtEdit->font();
-    f.setFamily(CMDialog1.Fuente.familia);
-    if (perfil().conTamano && CMDialog1.Fuente.puntos > 0) f.setPointSizeF(CMDialog1.Fuente.puntos);
-    f.setBold(CMDialog1.Fuente.negrita);
-    f.setItalic(CMDialog1.Fuente.cursiva);
+    f.setFamily(elegida.familia);
+    if (perfil().conTamano && elegida.puntos > 0) f.setPointSizeF(elegida.puntos);
+    f.setBold(elegida.negrita);
+    f.setItalic(elegida.cursiva);
+    f.setStrikeOut(elegida.tachado);
+    f.setUnderline(elegida.subrayado);
     txtEdit->setFont(f);
-    // The dialog opens next time with the text box's settings.
-    CMDialog1.Fuente.familia = f.family();
-    if (perfil().conTamano) CMDialog1.Fuente.puntos = f.pointSizeF();
-    CMDialog1.Fuente.negrita = f.bold();
-    CMDialog1.Fuente.cursiva = f.italic();
+    ponerColor(txtEdit, QPalette::Text, elegida.color);
+    // ...and back: the dialog opens next time with the text box's settings.
+    tomarFuenteDelTexto();
+}
+
+void EditorTexto::tomarFuenteDelTexto() {
+    const QFont f = txtEdit->font();
+    plat::PedidoFuente& d = CMDialog1.Fuente;
+    d.familia = f.family();
+    if (perfil().conTamano || d.puntos <= 0) d.puntos = f.pointSizeF();
+    d.negrita = f.bold();
+    d.cursiva = f.italic();
+    d.tachado = f.strikeOut();
+    d.subrayado = f.underline();
+    d.color = txtEdit->palette().color(QPalette::Text).rgb() & 0xFFFFFF;
 }
 
 // ---- printing ----

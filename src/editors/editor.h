@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <map>
+#include <optional>
 
 class QMdiSubWindow;
 
@@ -107,7 +108,10 @@ private:
     void GuardarComo();
     void NuevoSinTitulo();
     void ConfirmarSalida();
-    void ponerTextoLeido(const QString& ruta, bool* ok);
+    // A text file as the editor shows it; std::nullopt (with the reason) when it cannot be read.
+    static std::optional<QString> leerTexto(const QString& ruta, QString* motivo);
+    // The font dialog's settings taken from the text box.
+    void tomarFuenteDelTexto();
     void entrarEnAreaHijas();
     void avisarFalla(bool nuevo);
 

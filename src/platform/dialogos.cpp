@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -168,14 +167,7 @@ std::optional<unsigned> DialogosQt::color(unsigned inicial) {
 }
 
 std::optional<PedidoFuente> DialogosQt::fuente(const PedidoFuente& inicial) {
-    bool ok = false;
-    QFont f(inicial.familia);
-    f.setPointSizeF(inicial.puntos);
-    f.setBold(inicial.negrita);
-    f.setItalic(inicial.cursiva);
-    QFont r = QFontDialog::getFont(&ok, f, ventanaPrincipal());
-    if (!ok) return std::nullopt;
-    return PedidoFuente{r.family(), r.pointSizeF(), r.bold(), r.italic()};
+    return elegirFuente(inicial, ventanaPrincipal());
 }
 
 // ---- the scripted stand-in ----
@@ -227,7 +219,8 @@ std::optional<unsigned> DialogosGuion::color(unsigned) {
     return std::nullopt;
 }
 
-std::optional<PedidoFuente> DialogosGuion::fuente(const PedidoFuente&) {
+std::optional<PedidoFuente> DialogosGuion::fuente(const PedidoFuente& inicial) {
+    pedidosFuente.push_back(inicial);
     std::optional<PedidoFuente> r;
     if (sacar(fuentes, r)) return r;
     inesperados << QStringLiteral("Fuente");

@@ -40,6 +40,8 @@ struct PedidoFuente {
     QString familia;
     double puntos = 10;
     bool negrita = false, cursiva = false;
+    bool tachado = false, subrayado = false;
+    unsigned color = 0;  // text colour as 0xRRGGBB
 };
 
 class Dialogos {
@@ -72,6 +74,10 @@ std::optional<QString> InputBox(const QString& texto, const QString& titulo = QS
                                 const QString& predeterminado = QString());
 void Beep();
 
+// The font dialog with its effects: family, size, style, strikethrough,
+// underline and one of the classic text colours. std::nullopt when cancelled.
+std::optional<PedidoFuente> elegirFuente(const PedidoFuente& inicial, QWidget* padre);
+
 // Converts "desc|*.A|desc2|*.B" to Qt's "desc (*.A);;desc2 (*.B)". A
 // description that already shows its patterns in brackets is taken as it is.
 QString filtroQt(const QString& filtro);
@@ -103,6 +109,7 @@ public:
     std::vector<Mensaje> mensajes;
     std::vector<PedidoArchivo> pedidosArchivo;
     std::vector<QString> pedidosEntrada;
+    std::vector<PedidoFuente> pedidosFuente;         // what each font dialog opened with
     int beeps = 0;
     QStringList inesperados;
 

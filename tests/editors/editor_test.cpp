@@ -387,18 +387,56 @@ INSTANTIATE_TEST_SUITE_P(Modos, DiscoLlenoEditor, ::testing::Values(false, true)
                              return std::string(i.param ? "DiscoPequeno" : "FallaInyectada");
                          });
 
-TEST_F(EditorDocumento, UnArchivoIlegibleAlAbrirVaciaElTextoSinMensaje) {
+TEST_F(EditorDocumento, UnArchivoIlegibleSeAvisaYElTextoQueda) {
+    principal();
     escribir(QStringLiteral("Guia.Lab"), kGuia);
-    auto* e = nuevo<frmEdito1>(QStringLiteral("Guia.Lab"));
-    guion->archivos = {ruta(QStringLiteral("no-esta.txt"))};
-    e->mnuFileOpen_Click();
-    EXPECT_TRUE(e->Texto().isEmpty());
-    EXPECT_TRUE(e->Cambiado());
-    EXPECT_FALSE(e->DocumentoNuevo());
-    EXPECT_EQ(e->ArchivoActual(), ruta(QStringLiteral("no-esta.txt")));
-    EXPECT_EQ(e->windowTitle(), QStringLiteral("Laboratorio Velmora"));
-    EXPECT_TRUE(guion->mensajes.empty());
-    delete e;
+    escribir(QStringLiteral("cerrado.txt"), "secreto\r\n");
+    QFile::setPermissions(ruta(QStringLiteral("cerrado.txt")), QFileDevice::WriteOwner);
+    QDir(datos.path()).mkpath(QStringLiteral("carpeta.txt"));
+    // Root reads any file: the closed file only counts for other users.
+    const bool sinPermiso = !QFile(ruta(QStringLiteral("cerrado.txt"))).open(QIODevice::ReadOnly);
+    struct Caso {
+        const char* archivo;
+        bool ingles;
+    };
+    const Caso casos[] = {
+        {"borrado-tras-elegirlo.txt", false},  // gone between the dialog and the read
+        {"carpeta.txt", true},
+        {"cerrado.txt", false},
+    };
+    for (const auto& c : casos) {
+        if (QLatin1String(c.archivo) == QLatin1String("cerrado.txt") && !sinPermiso) continue;
+        SCOPED_TRACE(c.archivo);
+        plat::IdiomaIngles = c.ingles;
+        guion->mensajes.clear();
+        EditorTexto* e = c.ingles ? static_cast<EditorTexto*>(nuevo<frmEdito3>(QStringLiteral("Guia.Lab")))
+                                  : nuevo<frmEdito1>(QStringLiteral("Guia.Lab"));
+        e->txtEdit->appendPlainText(QStringLiteral("y lo que el alumno escribi\u00f3"));
+        const QString texto = e->Texto();
+        const QString titulo = e->windowTitle();
+        const QString archivo = e->ArchivoActual();
+        guion->respuestas = {plat::vbNo, plat::vbOK};  // go on without saving; the notice
+        guion->archivos = {ruta(QString::fromUtf8(c.archivo))};
+        e->mnuFileOpen_Click();
+        // The text, its marks, the file name and the caption stay.
+        EXPECT_EQ(e->Texto(), texto);
+        EXPECT_TRUE(e->Cambiado());
+        EXPECT_FALSE(e->DocumentoNuevo());
+        EXPECT_EQ(e->ArchivoActual(), archivo);
+        EXPECT_EQ(e->windowTitle(), titulo);
+        // The student hears which file and why, in the student's language.
+        ASSERT_EQ(guion->mensajes.size(), 2u);
+        const auto& aviso = guion->mensajes.back();
+        const QStringList lineas = aviso.texto.split(QLatin1Char('\n'));
+        ASSERT_EQ(lineas.size(), 3);
+        EXPECT_EQ(lineas[0], c.ingles ? "The file could not be opened" : "No se pudo abrir el archivo");
+        EXPECT_EQ(lineas[1], QDir::toNativeSeparators(ruta(QString::fromUtf8(c.archivo))));
+        EXPECT_FALSE(lineas[2].trimmed().isEmpty());
+        EXPECT_EQ(aviso.estilo, plat::vbExclamation);
+        delete e;
+        terminarCierres();
+    }
+    EXPECT_TRUE(guion->inesperados.isEmpty()) << guion->inesperados.join(" | ").toStdString();
 }
 
 TEST_F(EditorDocumento, LosTextosDeLosEditoresDeInformes) {
@@ -549,6 +587,57 @@ TEST_F(EditorDocumento, ColoresYFuentes) {
     EXPECT_FALSE(b->txtEdit->font().italic());
     delete a;
     delete b;
+}
+
+TEST_F(EditorDocumento, LaFuenteLlevaEfectosYColorEnLosDosSentidos) {
+    for (bool informes : {false, true}) {
+        SCOPED_TRACE(informes ? "frmEdito2" : "frmEdito1");
+        guion->pedidosFuente.clear();
+        EditorTexto* e = informes ? static_cast<EditorTexto*>(nuevo<frmEdito2>(QString()))
+                                  : nuevo<frmEdito1>(QString());
+        // The first dialog opens with the text box's own settings.
+        guion->fuentes = {std::nullopt};
+        e->mnuFontSizesItem_Click();
+        ASSERT_EQ(guion->pedidosFuente.size(), 1u);
+        EXPECT_FALSE(guion->pedidosFuente[0].tachado);
+        EXPECT_FALSE(guion->pedidosFuente[0].subrayado);
+        EXPECT_EQ(guion->pedidosFuente[0].color, e->txtEdit->palette().color(QPalette::Text).rgb() & 0xFFFFFFu);
+
+        plat::PedidoFuente elegida{QStringLiteral("DejaVu Serif"), 14, true, true};
+        elegida.tachado = true;
+        elegida.subrayado = true;
+        elegida.color = 0x000080;
+        plat::PedidoFuente sinEfectos = elegida;
+        sinEfectos.tachado = false;
+        sinEfectos.subrayado = false;
+        sinEfectos.color = 0x800000;
+        guion->fuentes = {elegida, sinEfectos, std::nullopt};
+        e->mnuFontSizesItem_Click();
+        const QFont f = e->txtEdit->font();
+        EXPECT_TRUE(f.strikeOut());
+        EXPECT_TRUE(f.underline());
+        EXPECT_TRUE(f.bold());
+        EXPECT_TRUE(f.italic());
+        EXPECT_EQ(e->txtEdit->palette().color(QPalette::Text), QColor(0, 0, 128));
+        // Taken back: the next dialog opens with them, and turning them off
+        // there turns them off in the text.
+        e->mnuFontSizesItem_Click();
+        ASSERT_EQ(guion->pedidosFuente.size(), 3u);
+        EXPECT_TRUE(guion->pedidosFuente[2].tachado);
+        EXPECT_TRUE(guion->pedidosFuente[2].subrayado);
+        EXPECT_EQ(guion->pedidosFuente[2].color, 0x000080u);
+        EXPECT_FALSE(e->txtEdit->font().strikeOut());
+        EXPECT_FALSE(e->txtEdit->font().underline());
+        EXPECT_EQ(e->txtEdit->palette().color(QPalette::Text), QColor(128, 0, 0));
+        // A cancelled dialog changes nothing, and it opened with the new settings.
+        e->mnuFontSizesItem_Click();
+        ASSERT_EQ(guion->pedidosFuente.size(), 4u);
+        EXPECT_FALSE(guion->pedidosFuente[3].tachado);
+        EXPECT_EQ(guion->pedidosFuente[3].color, 0x800000u);
+        EXPECT_EQ(e->txtEdit->palette().color(QPalette::Text), QColor(128, 0, 0));
+        delete e;
+    }
+    EXPECT_TRUE(guion->inesperados.isEmpty());
 }
 
 // ---- clone ----
