@@ -84,7 +84,9 @@ protected:
         SCOPED_TRACE(nombre);
         // The frame keeps the size it was designed with and opens inside the
         // workspace, also when the workspace is already crowded.
-        if (segunElDiseno.isValid()) EXPECT_EQ(marco->size(), segunElDiseno);
+        if (segunElDiseno.isValid()) {
+            EXPECT_EQ(marco->size(), segunElDiseno);
+        }
         EXPECT_EQ(MDIForm1::tamanoDisenado(marco), marco->size());
         enElArea(marco);
         hijas.push_back({nombre, marco, marco->size(), marco->widget()->size()});
@@ -94,8 +96,12 @@ protected:
         const QRect g = marco->geometry();
         EXPECT_GE(g.left(), 0);
         EXPECT_GE(g.top(), 0);
-        if (g.width() <= area().width()) EXPECT_LE(g.right(), area().right());
-        if (g.height() <= area().height()) EXPECT_LE(g.bottom(), area().bottom());
+        if (g.width() <= area().width()) {
+            EXPECT_LE(g.right(), area().right());
+        }
+        if (g.height() <= area().height()) {
+            EXPECT_LE(g.bottom(), area().bottom());
+        }
     }
 
     void desmarcar() {
