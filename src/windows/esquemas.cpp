@@ -1,6 +1,8 @@
 // Circuit drawings of the auxiliary windows.
 #include "windows/dibujos.h"
 
+#include "schematic/realimentacion.h"
+
 namespace ventanas {
 
 using P = QPointF;
@@ -47,29 +49,28 @@ esquema::Dibujo dibujoBootstrap() {
 
 namespace {
 // The collector-to-base feedback stage; the stabilised one adds Rb2 from the
-// base to ground (and the input's captions move out of its way).
+// base to ground.
 esquema::Dibujo etapaRealimentada(bool estable) {
     return {QSizeF(30, 25), [estable](esquema::Lienzo& l) {
-                l.fuente(P(16, 3), QStringLiteral("+Es"));
-                l.resistor(P(16, 3), P(16, 10), QStringLiteral("RL"), Lado::Derecha);
-                auto q = l.npn(P(13, 16), QStringLiteral("T1"));
-                l.cable({P(16, 10), q.colector});
-                l.nodo(P(16, 10));
-                l.cable({P(16, 10), P(9, 10)});
-                l.resistor(P(9, 10), P(9, 16), QStringLiteral("Rb1"), Lado::Izquierda);
-                l.nodo(P(9, 16));
-                l.cable({P(9, 16), q.base});
-                if (estable) {
-                    l.resistor(P(9, 16), P(9, 22), QStringLiteral("Rb2"), Lado::Izquierda);
-                    l.masa(P(9, 22));
-                }
-                l.capacitor(P(3, 16), P(9, 16), QStringLiteral("Cin"), estable ? Lado::Arriba : Lado::Abajo);
-                l.terminal(P(3, 16), QStringLiteral("Ein"), estable ? Lado::Abajo : Lado::Arriba);
-                l.cable({q.emisor, P(16, 21)});
-                l.masa(P(16, 21));
-                l.capacitor(P(16, 10), P(24, 10), QStringLiteral("Cout"), Lado::Arriba);
-                l.resistor(P(24, 10), P(24, 19), QStringLiteral("RLw"), Lado::Derecha);
-                l.masa(P(24, 19));
+                esquema::Realimentada r;
+                r.rb2 = estable;
+                r.base = P(13, 16);
+                r.yRiel = 3;
+                r.yRb1 = 8;
+                r.xRb1 = 7;
+                r.xRb2 = 9;
+                r.largoRb2 = 6;
+                r.ySalida = 11;
+                r.xCo = 19;
+                r.largoCo = 4;
+                r.xCarga = 26;
+                r.largoCarga = 8;
+                r.largoEmisor = 2;
+                r.co = QStringLiteral("Cout");
+                const auto n = esquema::etapaRealimentada(l, r);
+                l.fuente(n.riel, QStringLiteral("+Es"));
+                l.electrolitico(n.entrada, P(2, n.entrada.y()), QStringLiteral("Cin"), Lado::Abajo);
+                l.terminal(P(2, n.entrada.y()), QStringLiteral("Ein"), Lado::Arriba);
             }};
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The circuit schematics: each names its components as the designers do,
 // keeps its labels clear of other symbols and paints inside its rectangle.
 #include "schematic/circuitos.h"
+#include "schematic/piezas.h"
 #include "schematic/revision.h"
 
 #include <QImage>
@@ -37,14 +38,7 @@ const std::vector<Caso>& casos() {
     return c;
 }
 
-// The pieces of a drawing, drawn once on a scratch image.
-std::vector<esquema::Pieza> piezas(const esquema::Dibujo& d) {
-    QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    esquema::Lienzo l(p);
-    d.dibujar(l);
-    return l.piezas();
-}
+using prueba::piezas;
 
 TEST(Circuitos, HayCatorceYCadaUnoNombraSusComponentes) {
     ASSERT_EQ(casos().size(), static_cast<size_t>(esquema::kCircuitos));

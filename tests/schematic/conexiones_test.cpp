@@ -5,7 +5,9 @@
 // A new drawing (a designer window's schematic in each state the window can
 // show it) gets a row in dibujos() below.
 #include "designers/form17/esquema_form17.h"
+#include "designers/form18/esquema_form18.h"
 #include "designers/form2/esquema_form2.h"
+#include "designers/form8/esquema_form8.h"
 #include "schematic/circuitos.h"
 #include "schematic/iconos.h"
 #include "schematic/lienzo.h"
@@ -231,6 +233,13 @@ std::vector<Dibujo> dibujos() {
     v.push_back({"Form17", disenos::esquema17::dibujo()});
     v.push_back({"Form2", disenos::form2::dibujo()});
     v.push_back({"Form2 with the emitter bypass capacitor", disenos::form2::dibujo(disenos::form2::Estado{true})});
+    for (bool desacoplado : {false, true}) {
+        const std::string red = desacoplado ? ", decoupled" : ", plain";
+        v.push_back({"Form8" + red, disenos::esquema8::dibujo(desacoplado)});
+        for (bool preset : {false, true})
+            v.push_back({"Form18" + red + (preset ? " with the preset" : ""),
+                         disenos::esquema18::dibujo(desacoplado, preset)});
+    }
     v.push_back({"bootstrap window", ventanas::dibujoBootstrap()});
     v.push_back({"voltage feedback window, simple", ventanas::dibujoRealimSimple()});
     v.push_back({"voltage feedback window, stabilised", ventanas::dibujoRealimEstable()});
