@@ -1,5 +1,6 @@
-// Test main: a headless QApplication with its own settings folder, so that
-// tests running in parallel never share a settings file.
+// Test main: a headless QApplication with its own settings and runtime
+// folders, so that tests running in parallel never share a settings file nor
+// the lock that tells a second copy of the program apart.
 #include "support/prueba.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("HOME", config.path().toLocal8Bit());
+    QTemporaryDir runtime;  // created 0700, as a runtime folder must be
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
