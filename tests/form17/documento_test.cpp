@@ -5,6 +5,7 @@
 #include "platform/idioma.h"
 #include "shell/registro.h"
 #include "support/disco.h"
+#include "windows/form6.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <memory>
 
@@ -325,6 +329,37 @@ TEST_F(Documento17, FileMenuNewAndOpenCreateCommonCollectorWindows) {
     ASSERT_NE(abierta, nullptr);
     EXPECT_EQ(abierta->windowTitle(), "de menu");
     EXPECT_EQ(abierta->NombreArchivo(), ruta("de menu.CCC"));
+}
+
+TEST_F(Documento17, ReopenedWorkedExampleShowsTheSameAnalysisSheet) {
+    ejemplo();
+    auto* hoja = plat::Predeterminada<ventanas::Form6>::obtener();
+    QTest::mouseClick(f->Picture2, Qt::LeftButton);
+    ASSERT_TRUE(hoja->isVisible());
+    const QString antes = hoja->Label1->text();
+    const bool limpia = plat::Visible(hoja->image2);
+    ASSERT_FALSE(antes.isEmpty());
+    QTest::mouseClick(f->Picture1, Qt::LeftButton);
+    const form17::Valores v = f->valores();
+    f->setNombreArchivo(ruta("seguidor.CCC"));
+    ASSERT_TRUE(f->Guardar());
+
+    Form17* g = abrir(ruta("seguidor.CCC"));
+    ASSERT_FALSE(g->OperCancelo());
+    const form17::Valores& w = g->valores();
+    // Every working value comes back from the boxes.
+    for (auto [a, b] : {std::pair{v.Fo, w.Fo}, {v.EcMax, w.EcMax}, {v.IcMax, w.IcMax}, {v.Vbe, w.Vbe},
+                        {v.Beta, w.Beta}, {v.Rg, w.Rg}, {v.RLw, w.RLw}, {v.Eopp, w.Eopp}, {v.QIc, w.QIc},
+                        {v.Res, w.Res}, {v.ERes, w.ERes}, {v.Es, w.Es}, {v.RLac, w.RLac}, {v.S, w.S},
+                        {v.Rb2, w.Rb2}, {v.Rb1, w.Rb1}, {v.Zin, w.Zin}, {v.Rp, w.Rp}, {v.Eq, w.Eq},
+                        {v.EqMenosVbe, w.EqMenosVbe}})
+        EXPECT_NEAR(a, b, 1e-9 * std::max(1.0, std::abs(a)));
+    QTest::mouseClick(g->Picture2, Qt::LeftButton);
+    EXPECT_TRUE(hoja->isVisible());
+    EXPECT_EQ(hoja->Label1->text(), antes);
+    EXPECT_EQ(plat::Visible(hoja->image2), limpia);
+    EXPECT_EQ(plat::Visible(hoja->Image5), !limpia);
+    EXPECT_TRUE(plat::Visible(g->Picture1));
 }
 
 TEST_F(Documento17, ControlsTheIntroductionReachesByNameExist) {

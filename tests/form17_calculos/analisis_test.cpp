@@ -92,3 +92,42 @@ TEST(Analisis, ReadsTheBoxesAndStoresTheWorkingValues) {
     EXPECT_EQ(m.v.Eopp, 1);
     EXPECT_EQ(m.v.Rb2, 100);
 }
+
+TEST(Reabrir, WorkingValuesComeBackFromTheBoxes) {
+    prueba17::Maqueta m;
+    const std::pair<C, const char*> cajas[] = {
+        {C::Text12, "20"},  {C::Text5, "20"},    {C::Text6, "100"},          {C::Text7, "0.6"},
+        {C::Text2, "100"},  {C::Text4, "10"},    {C::Text9, "0.5"},          {C::Text13, "0.99687"},
+        {C::Text14, "0.3535"}, {C::Text8, "1.0467135 mA"}, {C::Text10, "10"}, {C::Text11, "1"},
+        {C::Text15, "10"},  {C::Text16, "100"},  {C::Text17, "11.4744"},     {C::Text20, "12.464"},
+    };
+    for (const auto& [c, t] : cajas) m.escribir(c, t);
+    m.v.Zin = 99;  // whatever the window held before is replaced
+    form17::restaurar(m.v, m);
+    EXPECT_EQ(m.v.QIc, 1.0467135);
+    EXPECT_DOUBLE_EQ(m.v.ERes, 10.467135);
+    EXPECT_EQ(m.v.Es, 12.464);
+    // The supply box holds what the emitter resistor's step proposed: Eq is
+    // that step's Eopp + 1.
+    EXPECT_DOUBLE_EQ(m.v.Eq, 1.99687);
+    EXPECT_NEAR(m.v.RLac, 0.476190476, 1e-9);
+    EXPECT_NEAR(m.v.Rp, 90.909090909, 1e-8);
+    EXPECT_NEAR(m.v.Rb1, 11.4744, 5e-5);
+    EXPECT_NEAR(m.v.Zin, 8.4638, 5e-5);
+    EXPECT_EQ(m.v.Rg, 10);
+    EXPECT_EQ(m.v.Vg, 1);
+
+    // A supply the student typed: Eq = Es - ERes, as the supply step has it.
+    m.escribir(C::Text20, "15");
+    form17::restaurar(m.v, m);
+    EXPECT_DOUBLE_EQ(m.v.Eq, 15 - 10.467135);
+    // No supply yet (a design saved half-way): Eopp + 1, and the supply it gives.
+    m.escribir(C::Text20, "");
+    form17::restaurar(m.v, m);
+    EXPECT_DOUBLE_EQ(m.v.Eq, 1.99687);
+    EXPECT_DOUBLE_EQ(m.v.Es, 1.99687 + 10.467135);
+    // Boxes that hold no number give no value instead of a division by zero.
+    for (const auto& [c, t] : cajas) m.escribir(c, "");
+    form17::restaurar(m.v, m);
+    for (double x : {m.v.RLac, m.v.Rp, m.v.Rb1, m.v.Zin}) EXPECT_EQ(x, 0);
+}

@@ -4,6 +4,7 @@
 #include "editors/informes.h"
 #include "form2/conducir.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using disenos::Form2;
@@ -144,6 +145,45 @@ TEST_F(Hoja, ReportIconWritesTheSheetOfTheFinishedDesign) {
     EXPECT_TRUE(tiene("\t Eq=  6.3 Volts"));
     // 1.0667 mA is within 10 % of the designed 1 mA: no warning lines.
     EXPECT_FALSE(tiene("\tEl valor de corriente obtenido con el ajuste de Rb1"));
+}
+
+TEST_F(Hoja, ReportOfAReopenedDesignIsTheOneOfTheSavedDesign) {
+    QTemporaryDir dir;
+    disenoBase();
+    // 60 k gives a current within 10 % of QIc; 57 k one outside, whose
+    // report carries the warning lines.
+    for (const char* preset : {"60", "57"}) {
+        SCOPED_TRACE(preset);
+        if (nombre(foco()) != "Text19") clic(f->Text19);
+        guion->respuestas = {plat::vbOK};
+        paso(f->Text19, QString::fromLatin1(preset));
+        auto hoja = [this](Form2* g) {
+            guion->respuestas = {plat::vbOK};  // overwrite the editor's text if it asks
+            g->SSCommand3_Click();
+            QStringList l = editores::EditorInformesActual()->txtEdit->toPlainText().split(QChar('\n'));
+            l.removeIf([](const QString& x) { return x.contains(QStringLiteral("Hora: ")); });
+            return l;
+        };
+        const QStringList antes = hoja(f);
+        const QString ruta = dir.filePath(QStringLiteral("preset%1.RPC").arg(QString::fromLatin1(preset)));
+        f->setNombreArchivo(ruta);
+        ASSERT_TRUE(f->Guardar());
+        Form2* g = nuevo();
+        guion->archivos = {ruta};
+        g->CDL_AbrirDatos();
+        ASSERT_FALSE(g->OperCancelo());
+        EXPECT_EQ(g->Ic.toDouble(), f->Ic.toDouble());
+        EXPECT_EQ(g->ERes.toDouble(), f->ERes.toDouble());
+        EXPECT_EQ(g->RL.toDouble(), f->RL.toDouble());
+        EXPECT_EQ(g->Rlac.toDouble(), f->Rlac.toDouble());
+        EXPECT_EQ(g->RLw.toDouble(), f->RLw.toDouble());
+        EXPECT_EQ(g->ERL.toDouble(), f->ERL.toDouble());
+        EXPECT_EQ(hoja(g).join('\n').toStdString(), antes.join('\n').toStdString());
+        EXPECT_EQ(antes.contains(QStringLiteral("\tEl valor de corriente obtenido con el ajuste de Rb1")),
+                  QByteArray(preset) == "57");
+        g->setModificado(false);
+        g->cerrarVentana();
+    }
 }
 
 } // namespace

@@ -247,6 +247,43 @@ Analisis analizar(Valores& v, const Superficie& s) {
 }
 
 // ---------------------------------------------------------------------------
+// A reopened design
+
+void restaurar(Valores& v, const Superficie& s) {
+    v = Valores{};
+    v.Fo = val(s, C::Text12);
+    v.EcMax = val(s, C::Text5);
+    v.IcMax = val(s, C::Text6);
+    v.Vbe = val(s, C::Text7);
+    v.Beta = val(s, C::Text2);
+    v.Rg = val(s, C::Text4);
+    v.RLw = val(s, C::Text9);
+    v.Eopp = val(s, C::Text13);
+    v.QIc = val(s, C::Text8);
+    v.S = val(s, C::Text10);
+    v.Vg = val(s, C::Text11);
+    v.Ein = val(s, C::Text14);
+    v.Res = val(s, C::Text15);
+    v.ERes = finito(v.Res * v.QIc).value_or(0);
+    // Eq is the emitter resistor step's Eopp + 1 while the supply is the one
+    // that step proposed (ERes + Eq, as the supply box shows it); a supply
+    // the student typed gives Eq = Es - ERes, as the supply step works it out.
+    v.Eq = v.Eopp + 1;
+    if (s.texto(C::Text20).trimmed().isEmpty()) {
+        v.Es = v.Eq + v.ERes;
+    } else {
+        v.Es = val(s, C::Text20);
+        if (plat::Redondear4(v.ERes + v.Eq) != plat::Redondear4(v.Es)) v.Eq = v.Es - v.ERes;
+    }
+    v.RLac = paralelo(v.Res, v.RLw).value_or(0);
+    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    v.Rp = paralelo(v.Rb2, v.Beta * v.Res).value_or(0);
+    v.EqMenosVbe = v.Eq - v.Vbe;
+    v.Rb1 = rb1Divisor(v.EqMenosVbe, v.Rp, v.ERes, v.Vbe).value_or(0);
+    v.Zin = impedanciaEntrada(val(s, C::Text17), v.Rb2, v.Beta * v.RLac).value_or(0);
+}
+
+// ---------------------------------------------------------------------------
 // Steps
 
 namespace {

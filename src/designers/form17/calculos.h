@@ -187,6 +187,10 @@ void clic(Control caja, Valores& v, Superficie& s);
 // sheet's contents.
 Analisis analizar(Valores& v, const Superficie& s);
 
+// A design just read from its file: every working value worked out again
+// from the boxes, as the steps that store them do.
+void restaurar(Valores& v, const Superficie& s);
+
 // Mouse over a control: writes SSPanel2 / Label19 / Label29 as the control's
 // mouse-over text says. `fecha` is the current short date (clone icons).
 // Returns true when the main window's button strip must be hidden.

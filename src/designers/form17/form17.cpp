@@ -396,6 +396,8 @@ void Form17::alMoverSobreVentana() {
 
 void Form17::alDescargar() { ventanas::descargar<ventanas::Form6>(); }
 
+void Form17::restaurarValores() { ::form17::restaurar(v_, *vista_); }
+
 void Form17::Form_Click() {
     if (QWidget* e = shell::ventanaPredeterminada(QStringLiteral("frmEdito3"))) e->hide();
 }

@@ -75,6 +75,7 @@ protected:
     void alActivar() override;
     void alMoverSobreVentana() override;
     void alDescargar() override;
+    void restaurarValores() override;
 
 private:
     class Vista;

@@ -359,6 +359,33 @@ void Form2::alAbrir() {
     }
 }
 
+void Form2::restaurarValores() {
+    // The values a design leaves behind, worked out again as its last steps
+    // do: the load step's focus (RL, RLw, Rlac in kohm), the collector
+    // resistor's Enter (ERL), the ERes result, and the preset check (ERes,
+    // RL, Ic) where the preset box holds a value; otherwise the current the
+    // collector label shows.
+    auto val = [](const QLineEdit* c) { return plat::Val(c->text()); };
+    ERes = ERL = RL = Rlac = RLw = Ic = QVariant();
+    if (const auto r = ::form2::FocoText12(val(Text17), val(Text9), Text15->text(), val(Text8), false)) {
+        RL = r->rl;
+        RLw = r->rlw;
+        Rlac = r->rlac;
+    }
+    if (val(Text17) >= 0.001)
+        if (const auto r = ::form2::EnterText17(Text17->text(), 0, val(Text8))) ERL = r->erl;
+    if (!Voltaje->text().trimmed().isEmpty()) ERes = plat::Val(Voltaje->text());
+    if (!Text19->text().trimmed().isEmpty()) {
+        if (const auto r = ::form2::ComprobarPreset(datosPreset())) {
+            ERes = r->eres;
+            RL = r->rl;
+            Ic = r->ic;
+        }
+    } else if (!Label24->text().trimmed().isEmpty()) {
+        Ic = plat::Val(Label24->text());
+    }
+}
+
 // ---------------------------------------------------------------- variants
 
 bool Form2::EsPolarizadoPorEmisor() const { return plat::Visible(Picture10) && !plat::Visible(Picture11); }

@@ -97,6 +97,7 @@ protected:
     void Form_Load() override;
     void alActivar() override;
     void alAbrir() override;
+    void restaurarValores() override;
 
 private:
     void construir();

@@ -359,6 +359,7 @@ void Disenador::Abrir() {
         return;
     case Lectura::Completa: break;
     }
+    restaurarValores();
     alAbrir();
     modificado_ = false;
 }

@@ -234,6 +234,11 @@ protected:
     void ponerLineas(std::vector<LineaArchivo> lineas) { lineas_ = std::move(lineas); }
     // A complete read: the variant marks that follow from the values.
     virtual void alAbrir() {}
+    // A complete read: the working values the steps carry from box to box
+    // (never saved) worked out again from the boxes just read, with the
+    // steps' own conversions, so that later steps, the analysis sheet and
+    // the report work on a reopened design as they did before it was saved.
+    virtual void restaurarValores() {}
 
     // Panel and instruction line, with the panel's open and closed widths.
     void ponerPanel(QLabel* panel, int abiertoTw = 8775, int cerradoTw = 600);
