@@ -4,6 +4,7 @@
 #include "support/prueba.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     QTemporaryDir runtime;  // created 0700, as a runtime folder must be
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // One font on every machine: the toolkit's default on a Debian desktop
+    // (fonts-dejavu-core), so that what fits in a test fits for a student.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

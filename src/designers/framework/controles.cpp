@@ -1,5 +1,7 @@
 #include "designers/framework/controles.h"
 
+#include "designers/framework/ajuste.h"
+
 #include "platform/twips.h"
 
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <QStyle>
 #include <QStylePainter>
 #include <cmath>
 
@@ -158,9 +161,21 @@ Caja* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int
     return c;
 }
 
+void Rotulo::paintEvent(QPaintEvent* e) {
+    const QString dibujado = textoDibujado(this);
+    if (dibujado == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    style()->drawItemText(&p, rectanguloTexto(this), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
+                          dibujado, foregroundRole());
+}
+
 QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                     int height) {
-    auto* l = new QLabel(padre);
+    auto* l = new Rotulo(padre);
     l->setObjectName(nombre);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);

@@ -50,6 +50,18 @@ private:
 Caja* nuevaCaja(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                 int height = 300);
 
+// The labels of the designers: a QLabel that lays out a paragraph opening
+// with a long run of blanks as the classic windows did (the blanks fill a
+// line, the words follow on the next; see textoDibujado in ajuste.h).
+class Rotulo : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // A caption or result label (plain text, words wrap, transparent).
 QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                     int height);
