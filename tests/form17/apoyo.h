@@ -5,6 +5,7 @@
 #include "designers/form17/form17.h"
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
+#include "support/ajuste.h"
 #include "support/prueba.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ namespace prueba17 {
 class Ventana17 : public prueba::ConGuion {
 protected:
     disenos::Form17* f = nullptr;
+    // With it, every Enter checks that each shown text fits.
+    bool comprobarCadaPaso = false;
 
     void SetUp() override {
         prueba::ConGuion::SetUp();
@@ -41,7 +44,11 @@ protected:
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, k);
     }
-    void enter() { tecla(Qt::Key_Return); }
+    void enter() {
+        const std::string caja = nombreFoco();
+        tecla(Qt::Key_Return);
+        if (comprobarCadaPaso) prueba::comprobarAjuste(f, "Enter in " + caja);
+    }
     // Replaces the text of the focused box by typing it.
     void teclear(const QString& t) {
         auto* c = qobject_cast<QLineEdit*>(foco());

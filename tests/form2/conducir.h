@@ -7,6 +7,7 @@
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 #include "shell/mdiform1.h"
+#include "support/ajuste.h"
 #include "support/prueba.h"
 
 #include <QLineEdit>
@@ -18,6 +19,8 @@ namespace prueba {
 class ConForm2 : public ConGuion {
 protected:
     disenos::Form2* f = nullptr;
+    // With it, every step of the walk checks that each shown text fits.
+    bool comprobarCadaPaso = false;
 
     void SetUp() override {
         ConGuion::SetUp();
@@ -51,6 +54,8 @@ protected:
         EXPECT_EQ(nombre(foco()), nombre(c)) << "typing " << valor.toStdString();
         escribir(c, valor);
         enter(c);
+        if (comprobarCadaPaso)
+            prueba::comprobarAjuste(f, "Enter in " + nombre(c) + " with '" + valor.toStdString() + "'");
     }
 
     // The last message box shown, or an empty one.

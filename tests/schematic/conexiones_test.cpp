@@ -233,6 +233,7 @@ std::vector<Dibujo> dibujos() {
     v.push_back({"Form17", disenos::esquema17::dibujo()});
     v.push_back({"Form2", disenos::form2::dibujo()});
     v.push_back({"Form2 with the emitter bypass capacitor", disenos::form2::dibujo(disenos::form2::Estado{true})});
+    v.push_back({"Form2 bootstrapped", disenos::form2::dibujo(disenos::form2::Estado{false, true})});
     for (bool desacoplado : {false, true}) {
         const std::string red = desacoplado ? ", decoupled" : ", plain";
         v.push_back({"Form8" + red, disenos::esquema8::dibujo(desacoplado)});

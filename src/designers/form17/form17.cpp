@@ -24,9 +24,10 @@ const shell::Registro<Form17> registro("Form17");
 
 using C = ::form17::Control;
 
-// Left column: captions and boxes, one row every 360 twips.
+// Left column: captions and boxes, one row every 360 twips; the boxes are
+// wide enough for the current with its unit ("1.0467135 mA").
 constexpr int kCaptionLeft = 100, kCaptionWidth = 2060;
-constexpr int kBoxLeft = 2160, kBoxWidth = 840, kBoxHeight = 330;
+constexpr int kBoxLeft = 2160, kBoxWidth = 1380, kBoxHeight = 330;
 constexpr int kFila = 360;
 constexpr int kFilaTransistor = 480;  // first row of the upper frame
 constexpr int kFilaCircuito = 2520;   // first row of the lower frame
@@ -163,11 +164,11 @@ Form17::~Form17() = default;
 
 void Form17::construir() {
     // ---- left column: frames, headings and rows ----
-    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3000, 1980);
-    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2100, 3000, 4080);
-    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120, 2880,
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3540, 1980);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2100, 3540, 4080);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120, 3420,
                          285);
-    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2160, 2880,
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2160, 3420,
                           285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};

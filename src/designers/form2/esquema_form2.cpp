@@ -4,18 +4,31 @@ namespace disenos::form2 {
 
 namespace {
 
-void dibujar(esquema::Lienzo& l) {
+void dibujar(esquema::Lienzo& l, bool bootstrap) {
     using P = QPointF;
     using esquema::Lado;
     // Supply rail, ending at the supply box.
     l.cable({P(24, 4), P(49, 4)});
     l.terminal(P(49, 4));
     l.nodo(P(35, 4));
-    // Base divider: the preset Rb1 from the rail, Rb2 to ground.
-    l.preset(P(24, 4), P(24, 20));
+    // Base divider: the preset Rb1 from the rail, Rb2 to ground; with
+    // bootstrapping each of them in two halves.
+    if (bootstrap) {
+        l.preset(P(24, 4), P(24, 13));
+        l.nodo(P(24, 13));
+        l.resistor(P(24, 13), P(24, 20));
+    } else {
+        l.preset(P(24, 4), P(24, 20));
+    }
     l.cable({P(24, 20), P(24, 22)});
     l.nodo(P(24, 22));
-    l.resistor(P(24, 22), P(24, 40));
+    if (bootstrap) {
+        l.resistor(P(24, 22), P(24, 31.5));
+        l.nodo(P(24, 31.5));
+        l.resistor(P(24, 31.5), P(24, 40));
+    } else {
+        l.resistor(P(24, 22), P(24, 40));
+    }
     l.masa(P(24, 40));
     // Input: generator terminal and coupling capacitor.
     l.terminal(P(3, 22));
@@ -36,6 +49,19 @@ void dibujar(esquema::Lienzo& l) {
     l.cable({P(53, 17), P(56, 17)});
     l.resistor(P(56, 17), P(56, 32));
     l.masa(P(56, 32));
+    if (!bootstrap) return;
+    // The emitter's signal fed back to the middle of each half of the
+    // divider: Cbp2 from Rb1's halves (its positive plate there), Cbp1 from
+    // Rb2's halves (its positive plate at the emitter). Cbp2's lead crosses
+    // the base wire without joining it.
+    l.nodo(P(35, 27));
+    l.cable({P(24, 13), P(28, 13)});
+    l.electrolitico(P(28, 13), P(28, 19));
+    l.cable({P(28, 19), P(28, 27)});
+    l.nodo(P(28, 27));
+    l.cable({P(28, 27), P(35, 27)});
+    l.electrolitico(P(28, 27), P(28, 31.5));
+    l.cable({P(28, 31.5), P(24, 31.5)});
 }
 
 } // namespace
@@ -49,10 +75,9 @@ void capacitorDesacople(esquema::Lienzo& l) {
 }
 
 esquema::Dibujo dibujo(Estado e) {
-    if (!e.desacople) return esquema::Dibujo{QSizeF(64, 46), dibujar};
-    return esquema::Dibujo{QSizeF(64, 46), [](esquema::Lienzo& l) {
-                               dibujar(l);
-                               capacitorDesacople(l);
+    return esquema::Dibujo{QSizeF(64, 46), [e](esquema::Lienzo& l) {
+                               dibujar(l, e.bootstrap);
+                               if (e.desacople) capacitorDesacople(l);
                            }};
 }
 

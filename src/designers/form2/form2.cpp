@@ -211,27 +211,32 @@ void Form2::construirEsquema() {
     colocar(image2, s::image2);
     image2->hide();
 
-    // The bootstrapping capacitors: Cbp1 from the Rb1 tap, Cbp2 inside.
-    Picture3 = new Imagen(this, QStringLiteral("Picture3"), [](QPainter& p, const QRectF& r) {
-        p.setPen(QPen(QColor(128, 0, 0), 1.4));
-        const double u = r.width() / 7.6;
-        p.drawLine(QPointF(r.left(), r.top() + 4 * u), QPointF(r.left() + 2 * u, r.top() + 4 * u));
-        pictogramas::capacitorVertical(p, QRectF(r.left() + 0.5 * u, r.top() + 4 * u, 3 * u, 7.5 * u));
-        p.drawLine(QPointF(r.left() + 2 * u, r.bottom()), QPointF(r.right(), r.bottom()));
-    });
-    colocar(Picture3, s::Picture3);
-    Picture3->hide();
-    Picture5 = new Imagen(Picture3, QStringLiteral("Picture5"), [](QPainter& p, const QRectF& r) {
-        p.setPen(QPen(QColor(128, 0, 0), 1.4));
-        pictogramas::capacitorVertical(p, r);
-    });
-    Picture5->setGeometry(Picture3->width() / 2, Picture3->height() / 3, Picture3->width() / 2,
-                          Picture3->height() / 2);
-    Picture5->hide();
+    // The bootstrapped stage: the whole schematic again with the divider in
+    // halves and the two capacitors, laid exactly over the plain one while
+    // bootstrapping is on (the boxes and labels stay above it). Picture5 and
+    // Line20, shown and hidden with it, belong to that one drawing and paint
+    // nothing of their own.
     {
-        const QPoint a = enEsquema(33.6, 17.0), b = enEsquema(35.0, 27.0);
-        Line[20] = nuevaLinea(this, QStringLiteral("Line20"), a.x(), a.y(), b.x(), b.y());
+        auto* b = new esquema::Esquema(form2::dibujo(form2::Estado{false, true}), this);
+        b->setObjectName(QStringLiteral("Picture3"));
+        b->setFondo(palette().color(QPalette::Window));
+        b->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b->setGeometry(Image1->geometry());
+        b->hide();
+        b->stackUnder(Image1);
+        Image1->stackUnder(b);
+        Picture3 = b;
     }
+    Picture5 = new QWidget(Picture3);
+    Picture5->setObjectName(QStringLiteral("Picture5"));
+    Picture5->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Picture5->setGeometry(0, 0, 0, 0);
+    Picture5->hide();
+    Line[20] = new QWidget(this);
+    Line[20]->setObjectName(QStringLiteral("Line20"));
+    Line[20]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Line[20]->setGeometry(0, 0, 0, 0);
+    Line[20]->hide();
 }
 
 void Form2::construirGlobos() {
@@ -596,6 +601,7 @@ void Form2::alActivar() {
         Label6->setText(QStringLiteral("Parámetros del transistor"));
         status[1]->setText(QStringLiteral(" Para comenzar: \n CLICK aqui...\nDerecho del Mouse da Ayuda"));
     }
+    ajustarGlobo(status[1]);
 }
 
 // ---------------------------------------------------------------- handlers

@@ -15,6 +15,8 @@
 #include "windows/comun.h"
 #include "windows/form21.h"
 
+#include <algorithm>
+
 namespace disenos {
 
 namespace {
@@ -961,7 +963,9 @@ void Form2::describirPasos() {
             }
             // The end of the design.
             Text19->clear();
-            Text21->resize(plat::px(1500), Text21->height());
+            // At least 1500 twips wide, and never narrower than the box was
+            // made to hold the bias text.
+            Text21->resize(std::max(plat::px(1500), Text21->width()), Text21->height());
             Text21->setText(::form2::TextoEbias(val(Text8), val(Text15)));
             deshabilitar({Text2, Text6, Text7, Text19, Picture2});
             if (plat::Visible(Picture1) && !plat::Visible(Picture10)) {

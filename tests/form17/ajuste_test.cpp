@@ -1,0 +1,44 @@
+// Every text the common-collector window shows fits its label or box, at
+// each step of the worked design, in both languages.
+#include "apoyo.h"
+#include "platform/idioma.h"
+#include "windows/form6.h"
+
+namespace {
+
+class Ajuste17 : public prueba17::Ventana17, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plat::IdiomaIngles = GetParam();
+        prueba17::Ventana17::SetUp();
+        plat::IdiomaIngles = GetParam();
+        comprobarCadaPaso = true;
+    }
+};
+
+TEST_P(Ajuste17, WorkedDesignAndTheSupplyRoad) {
+    prueba::comprobarAjuste(f, "window opened");
+    ejemplo();
+    QTest::mouseClick(f->Picture2, Qt::LeftButton);
+    prueba::comprobarAjuste(f, "analysis sheet");
+    prueba::comprobarAjuste(plat::Predeterminada<ventanas::Form6>::obtener(), "analysis sheet");
+    QTest::mouseClick(f->Image35, Qt::LeftButton);
+    prueba::comprobarAjuste(f, "help box");
+}
+
+TEST_P(Ajuste17, SupplyTypedByTheStudent) {
+    hastaQIc();
+    enter();
+    guion->respuestas = {plat::vbNo};
+    enter();  // No to the 3 V question: the supply box
+    ASSERT_EQ(nombreFoco(), "Text20");
+    teclear("15");
+    enter();
+    enter();
+    enter();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste17, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+
+} // namespace

@@ -1,0 +1,100 @@
+// Every text the common-emitter window shows fits its label or box, at each
+// step of a whole design in every circuit variant, in both languages.
+#include "form2/conducir.h"
+
+#include <QTest>
+
+namespace {
+
+class Ajuste : public prueba::ConForm2, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        prueba::ConForm2::SetUp();
+        plat::IdiomaIngles = GetParam();
+        f->Form_Activate();
+        comprobarCadaPaso = true;
+        guion->respuestas = std::vector<int>(20, plat::vbOK);
+    }
+    void comprobar(const std::string& donde) { prueba::comprobarAjuste(f, donde); }
+};
+
+TEST_P(Ajuste, BasePolarisedDesignWithThePresetAndBootstrapping) {
+    comprobar("window opened");
+    clic(f->Text1);
+    comprobar("first box clicked");
+    disenoBase();
+    enter(f->Text19);  // the designed Rb1: the current warning
+    comprobar("designed preset accepted");
+    paso(f->Text19, "60");
+    clic(f->Picture2);
+    comprobar("bootstrapping");
+    clic(f->Picture7);
+    comprobar("bootstrapping withdrawn");
+}
+
+TEST_P(Ajuste, SupplyTooLowThenTheDesignGoesOn) {
+    clic(f->Text1);
+    for (auto [c, v] : {std::pair{f->Text1, "10"}, {f->Text3, "60"}, {f->Text4, "2.5"}, {f->Text8, "1"},
+                        {f->Text15, "1000"}, {f->Text9, "10"}, {f->Text10, "10"}, {f->Text11, "5"},
+                        {f->Text17, "4.7"}, {f->Text12, "20"}, {f->Text13, "1"}, {f->Text16, "7"}})
+        paso(c, QString::fromLatin1(v));
+    // The supply leaves less than 3 V across the transistor: the warning
+    // caption, and the student goes back to the output signal.
+    ASSERT_EQ(nombre(foco()), "Text13");
+    EXPECT_TRUE(f->statu25->text().contains(plat::IdiomaIngles ? "very low" : "muy baja"));
+    for (auto [c, v] : {std::pair{f->Text13, "1"}, {f->Text16, "12"}, {f->Text2, "80"}, {f->Text6, "100"},
+                        {f->Text7, "0.6"}, {f->Text18, "10"}})
+        paso(c, QString::fromLatin1(v));
+}
+
+TEST_P(Ajuste, EmitterPolarisedDesignToItsEnd) {
+    clic(f->Picture11);
+    comprobar("emitter polarisation chosen");
+    paso(f->Text1, "10");
+    paso(f->Text3, "60");
+    paso(f->Text4, "2.5");
+    paso(f->Text8, "1");
+    paso(f->Text21, "12");
+    paso(f->Text15, "12000");
+    paso(f->Text9, "10");
+    paso(f->Text10, "10");
+    paso(f->Text11, "55");
+    paso(f->Text17, "1.5");
+    paso(f->Text12, "20");
+    paso(f->Text13, "1");
+    paso(f->Text16, "10");
+    paso(f->Text2, "80");
+    paso(f->Text6, "100");
+    paso(f->Text7, "0.6");
+    paso(f->Text18, "10");
+    paso(f->Text19, "");
+}
+
+TEST_P(Ajuste, BypassedDesignToThePreset) {
+    clic(f->Text1);
+    paso(f->Text1, "10");
+    f->Picture6->hide();
+    f->Picture1->show();
+    f->image2->show();
+    paso(f->Text3, "60");
+    paso(f->Text4, "2.5");
+    paso(f->Text8, "1");
+    paso(f->Text15, "1000");
+    paso(f->Text9, "10");
+    paso(f->Text10, "10");
+    paso(f->Text11, "100");
+    paso(f->Text17, "3.3");
+    paso(f->Text12, "20");
+    paso(f->Text13, "1");
+    paso(f->Text16, "12");
+    paso(f->Text2, "80");
+    paso(f->Text6, "100");
+    paso(f->Text7, "0.6");
+    paso(f->Text18, "10");
+    paso(f->Text19, "60");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+
+} // namespace
