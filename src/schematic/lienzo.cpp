@@ -325,11 +325,61 @@ void Lienzo::generador(QPointF a, QPointF b, const QString& etiqueta, Lado lado)
     }, 4.0);
 }
 
-void Lienzo::amperimetro(QPointF a, QPointF b, const QString& etiqueta, Lado lado) {
-    dosTerminales(QStringLiteral("A"), a, b, 2.6, etiqueta, lado, [this](double l) {
+void Lienzo::amperimetro(QPointF a, QPointF b, const QString& etiqueta, Lado lado, double diametro) {
+    dosTerminales(QStringLiteral("A"), a, b, diametro, etiqueta, lado, [this](double l) {
         p_.setBrush(Qt::white);
         p_.drawEllipse(QPointF(0, 0), l / 2, l / 2);
-    }, 2.6);
+    }, diametro);
+    // A circle wide enough for its reading carries its "A" under it.
+    if (diametro >= 6) {
+        const QColor tinta = colorTexto_;
+        colorTexto_ = color_;
+        rotular(unir(a, b, 0.5) + QPointF(0, diametro * 0.34), QStringLiteral("A"), Qt::AlignCenter);
+        colorTexto_ = tinta;
+    }
+}
+
+QRectF Lienzo::voltimetro(QPointF a, QPointF b, QSizeF visor, const QString& etiqueta, Lado lado) {
+    constexpr double kMargen = 0.5;  // display to face, face to case
+    constexpr double kMarca = 1.3;   // the face's row under the display, for the "V"
+    const QSizeF caja(visor.width() + 4 * kMargen, visor.height() + 4 * kMargen + kMarca);
+    const QPointF m = unir(a, b, 0.5);
+    const QRectF cuerpo(m.x() - caja.width() / 2, m.y() - caja.height() / 2, caja.width(), caja.height());
+    const QRectF cara = cuerpo.adjusted(kMargen, kMargen, -kMargen, -kMargen);
+    const QRectF pantalla(cara.left() + kMargen, cara.top() + kMargen, visor.width(), visor.height());
+    const bool vertical = std::abs(b.y() - a.y()) >= std::abs(b.x() - a.x());
+    p_.save();
+    p_.setPen(lapiz());
+    if (vertical) {
+        p_.drawLine(a, QPointF(a.x(), cuerpo.top()));
+        p_.drawLine(QPointF(b.x(), cuerpo.bottom()), b);
+    } else {
+        p_.drawLine(a, QPointF(cuerpo.left(), a.y()));
+        p_.drawLine(QPointF(cuerpo.right(), b.y()), b);
+    }
+    p_.setBrush(QColor(128, 128, 128));
+    p_.drawRoundedRect(cuerpo, 0.5, 0.5);
+    QPen fino = lapiz();
+    fino.setWidthF(grosor_ * 0.8);
+    p_.setPen(fino);
+    p_.setBrush(QColor(232, 232, 232));
+    p_.drawRect(cara);
+    p_.setBrush(Qt::white);
+    p_.drawRect(pantalla);
+    p_.restore();
+    // The "V" under the display: a mark of the symbol, not a label of it.
+    const QColor tinta = colorTexto_;
+    colorTexto_ = color_;
+    rotular(QPointF(cara.center().x(), cara.bottom() - kMarca / 2), QStringLiteral("V"),
+            Qt::AlignHCenter | Qt::AlignVCenter);
+    colorTexto_ = tinta;
+    const QRectF rotulo = etiquetaJunto(cuerpo, etiqueta, lado, false);
+    const double g = grosor_ / 2;
+    anotar(QStringLiteral("VM"), etiqueta, cuerpo.united(QRectF(a, b).normalized().adjusted(-g, -g, g, g)), rotulo);
+    QPainterPath nucleo;
+    nucleo.addRect(cuerpo);
+    conectar({a, b}, nucleo);
+    return pantalla;
 }
 
 // ---- transistors ----------------------------------------------------------

@@ -85,7 +85,7 @@ struct PinesAltavoz {
 };
 
 // One drawn symbol: its kind ("R", "P", "POT", "C", "CE", "D", "I", "G" (generator),
-// "A" (ammeter), "Q", "GND", "V", "LS", "T", "TXT", and "W"/"N" for wires and junctions),
+// "A" (ammeter), "VM" (voltmeter), "Q", "GND", "V", "LS", "T", "TXT", and "W"/"N" for wires and junctions),
 // its label and the rectangle it covers (in grid units, label included).
 struct Pieza {
     QString tipo;
@@ -146,8 +146,17 @@ public:
     // distance, up to 4 units) with one period of a sine, always level.
     void generador(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
     // Ammeter in a lead: an empty circle of diameter 2.6 half-way between a
-    // and b (the window may lay its letter or reading beside it).
-    void amperimetro(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto);
+    // and b (the window may lay its letter or reading beside it). A diameter
+    // of 6 or more leaves room for the reading inside the circle, over an "A".
+    void amperimetro(QPointF a, QPointF b, const QString& etiqueta = {}, Lado lado = Lado::Auto,
+                     double diametro = 2.6);
+    // Voltmeter between the measured points a and b (a above or left of b):
+    // an upright case with an inner face, a "V" and a white display of the
+    // given size, the leads running from a and b to the case along their
+    // axis. Returns the display, where the window lays the box with the
+    // reading.
+    QRectF voltimetro(QPointF a, QPointF b, QSizeF visor = QSizeF(7, 2.6), const QString& etiqueta = {},
+                      Lado lado = Lado::Auto);
 
     // Transistors at their base pin: collector and emitter 3 units across and
     // 3 units up/down (see Orientacion). The label goes beside the body.

@@ -208,6 +208,33 @@ TEST(Conexiones, GeneradorYAmperimetroTienenSusDosPines) {
     EXPECT_EQ(tipos(cruzan), (std::vector<Tipo>{Tipo::CruzaSimbolo, Tipo::CruzaSimbolo}));
 }
 
+// The voltmeter: its two pins where its leads start, its display inside the
+// case, and its case closed to wires; the large ammeter keeps its reading
+// inside its circle.
+TEST(Conexiones, VoltimetroYAmperimetroGrande) {
+    QRectF pantalla;
+    const auto fs = revisar([&](Lienzo& l) {
+        pantalla = l.voltimetro(P(10, 2), P(10, 20), QSizeF(7, 2.6), QStringLiteral("Eb"));
+        l.amperimetro(P(20, 2), P(20, 20), {}, esquema::Lado::Auto, 10);
+        for (QPointF e : {P(10, 2), P(10, 20), P(20, 2), P(20, 20)}) l.libre(e);
+        const auto* v = l.pieza(QStringLiteral("Eb"));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->tipo, QStringLiteral("VM"));
+        EXPECT_EQ(v->pines, (std::vector<QPointF>{P(10, 2), P(10, 20)}));
+        EXPECT_TRUE(v->nucleo.boundingRect().contains(pantalla));
+        EXPECT_NEAR(pantalla.center().x(), 10, 1e-9);
+        EXPECT_EQ(pantalla.size(), QSizeF(7, 2.6));
+        EXPECT_NEAR(l.piezas().back().nucleo.boundingRect().height(), 10, 1e-9);
+    });
+    EXPECT_TRUE(fs.empty()) << esquema::describir(fs).toStdString();
+    const auto cruzan = revisar([](Lienzo& l) {
+        l.voltimetro(P(0, 0), P(0, 12));
+        for (QPointF e : {P(0, 0), P(0, 12), P(-8, 6), P(8, 6)}) l.libre(e);
+        l.cable({P(-8, 6), P(8, 6)});
+    });
+    EXPECT_EQ(tipos(cruzan), (std::vector<Tipo>{Tipo::CruzaSimbolo}));
+}
+
 TEST(Conexiones, ColocacionEnTwips) {
     const esquema::Colocacion c{3120, 480, 120, QSizeF(60, 47)};
     EXPECT_EQ(c.rectangulo(), QRect(3120, 480, 7200, 5640));

@@ -177,7 +177,7 @@ TEST(Lienzo, TextoMultilineaYAlineacion) {
 TEST(Revision, HojaDeSimbolos) {
     const QString carpeta = prueba::carpetaRevision();
     if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_REVIEW not set";
-    esquema::Dibujo hoja{QSizeF(64, 34), [](Lienzo& l) {
+    esquema::Dibujo hoja{QSizeF(64, 36), [](Lienzo& l) {
         l.texto(P(1, 1.5), "Velmora - symbols", Qt::AlignLeft | Qt::AlignVCenter, 1.3);
         l.resistor(P(4, 5), P(4, 12), "Rb1");
         l.resistor(P(8, 8), P(16, 8), "Rc");
@@ -203,8 +203,11 @@ TEST(Revision, HojaDeSimbolos) {
         l.terminal(P(46, 20), "Vout", esquema::Lado::Derecha);
         l.masa(P(42, 24));
         l.texto(P(52, 20), "Ie = 1 mA\nVce = 6 V");
+        l.amperimetro(P(6, 26), P(6, 34));
+        l.amperimetro(P(16, 24), P(16, 34), {}, esquema::Lado::Auto, 9);
+        l.voltimetro(P(28, 26), P(28, 34));
     }};
-    const QImage img = esquema::imagen(hoja, QSize(1280, 680));
+    const QImage img = esquema::imagen(hoja, QSize(1280, 720));
     ASSERT_TRUE(img.save(carpeta + "/simbolos.png"));
 }
 
