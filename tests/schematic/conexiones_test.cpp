@@ -4,10 +4,13 @@
 //
 // A new drawing (a designer window's schematic in each state the window can
 // show it) gets a row in dibujos() below.
+#include "designers/form12/esquema_form12.h"
 #include "designers/form17/esquema_form17.h"
 #include "designers/form18/esquema_form18.h"
 #include "designers/form2/esquema_form2.h"
+#include "designers/form4/esquema_form4.h"
 #include "designers/form8/esquema_form8.h"
+#include "designers/form9/esquema_form9.h"
 #include "schematic/circuitos.h"
 #include "schematic/iconos.h"
 #include "schematic/lienzo.h"
@@ -272,6 +275,13 @@ std::vector<Dibujo> dibujos() {
     v.push_back({"voltage feedback window, simple", ventanas::dibujoRealimSimple()});
     v.push_back({"voltage feedback window, stabilised", ventanas::dibujoRealimEstable()});
     v.push_back({"output stage window", ventanas::dibujoEtapaSalida()});
+    namespace e4 = disenos::esquema4;
+    v.push_back({"Form4, common base", e4::conGenerador(e4::Arreglo::BaseComun)});
+    v.push_back({"Form4, bypassed common emitter", e4::conGenerador(e4::Arreglo::Emisor)});
+    v.push_back({"Form9", disenos::esquema9::dibujo()});
+    namespace e12 = disenos::esquema12;
+    for (unsigned capas : e12::kSucesivas)
+        v.push_back({"Form12, layers " + std::to_string(capas), e12::dibujo(capas)});
     return v;
 }
 

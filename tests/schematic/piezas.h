@@ -12,7 +12,7 @@ inline std::vector<esquema::Pieza> piezas(const esquema::Dibujo& d) {
     QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     esquema::Lienzo l(p);
-    d.dibujar(l);
+    if (d.dibujar) d.dibujar(l);
     return l.piezas();
 }
 

@@ -1,11 +1,13 @@
-// The schematics drawn on designer windows, in every state the window shows:
-// connected, with the parts the circuit needs, on their sheet, the places of
-// the window's boxes and labels kept free (a meter's box sits on its meter),
-// and the places the steps give in twips where they say.
+// The schematics drawn on designer windows, in every state the window shows
+// (their connections are checked with every drawing in conexiones_test.cpp):
+// the parts the circuit needs, everything on the sheet, the places of the
+// window's boxes and labels kept free (a meter's box sits on its meter), and
+// the places the steps give in twips where they say.
 #include "designers/form12/esquema_form12.h"
 #include "designers/form4/esquema_form4.h"
 #include "designers/form9/esquema_form9.h"
 #include "schematic/lienzo.h"
+#include "schematic/piezas.h"
 #include "schematic/revision.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <gtest/gtest.h>
+#include <bit>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -26,7 +30,7 @@ struct Variante {
     QString nombre;                     // also the review picture: <designer>/<state>
     esquema::Dibujo dibujo;             // what the window shows in that state
     std::vector<esquema::Sitio> sitios; // the places in use
-    const char* piezas;                 // symbols by kind and count ("Q1 R4 ...")
+    QString piezas;                     // symbols by kind and count ("Q1 R4 ...")
     std::vector<const char*> rotulos;   // names the drawing itself writes
 };
 
@@ -37,30 +41,17 @@ std::vector<Variante> variantes() {
     v.push_back({"form4/emisor", e4::conGenerador(e4::Arreglo::Emisor), e4::sitios(e4::Arreglo::Emisor),
                  "Q1 P1 R4 CE3 G1 GND5 T1", {"+Es"}});
     v.push_back({"form9/parafase", e9::dibujo(), e9::sitios(), "Q1 P1 R6 CE3 A1 G1 GND5 T1", {"+Es", "Rg"}});
-    const struct {
-        unsigned capas;
-        const char* nombre;
-        const char* piezas;
-    } fuente[] = {
-        {e12::Inicio, "inicio", "Q1 R3 D1 A2 GND1 T1 V1 VM0"},
-        {e12::Inicio | e12::Paso1, "paso1", "Q1 R3 D1 A2 GND1 T1 V1 VM1"},
-        {e12::Inicio | e12::Paso1 | e12::Paso2, "paso2", "Q1 R3 D1 A2 GND1 T1 V1 VM2"},
-        {e12::Inicio | e12::Paso1 | e12::Paso2 | e12::Paso3, "paso3", "Q1 R3 D1 A2 GND1 T1 V1 VM3"},
-        {e12::kTodas, "completo", "Q1 R3 D1 A2 GND1 T1 V1 VM4"},
-    };
-    for (const auto& f : fuente)
-        v.push_back({QStringLiteral("form12/") + f.nombre, e12::dibujo(f.capas), e12::sitios(f.capas), f.piezas,
-                     {"-Ebias", "Io"}});
+    const char* etapas[] = {"inicio", "paso1", "paso2", "paso3", "completo"};
+    for (size_t i = 0; i < std::size(e12::kSucesivas); ++i) {
+        const unsigned capas = e12::kSucesivas[i];
+        const int voltimetros = std::popcount(capas) - 1;
+        v.push_back({QStringLiteral("form12/") + etapas[i], e12::dibujo(capas), e12::sitios(capas),
+                     QStringLiteral("Q1 R3 D1 A2 GND1 T1 V1 VM%1").arg(voltimetros), {"-Ebias", "Io"}});
+    }
     return v;
 }
 
-std::vector<esquema::Pieza> piezas(const esquema::Dibujo& d) {
-    QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    esquema::Lienzo l(p);
-    d.dibujar(l);
-    return l.piezas();
-}
+using prueba::piezas;
 
 double area(const QRectF& a, const QRectF& b) {
     if (a.isEmpty() || b.isEmpty()) return 0;
@@ -100,19 +91,12 @@ std::string nombre(const esquema::Pieza& p) {
     return (p.tipo + (p.etiqueta.isEmpty() ? QString() : QStringLiteral(" ") + p.etiqueta)).toStdString();
 }
 
-TEST(EsquemasDeVentanas, CadaEstadoEstaConectado) {
-    for (const auto& v : variantes()) {
-        const auto faltas = esquema::revisarConexiones(v.dibujo);
-        EXPECT_TRUE(faltas.empty()) << v.nombre.toStdString() << ":\n" << esquema::describir(faltas).toStdString();
-    }
-}
-
 TEST(EsquemasDeVentanas, TienenLasPiezasDelCircuito) {
     for (const auto& v : variantes()) {
         const auto ps = piezas(v.dibujo);
         std::map<QString, int> cuenta;
         for (const auto& p : ps) cuenta[p.tipo]++;
-        for (const QString& item : QString::fromLatin1(v.piezas).split(QLatin1Char(' '))) {
+        for (const QString& item : v.piezas.split(QLatin1Char(' '))) {
             qsizetype i = 0;
             while (i < item.size() && !item[i].isDigit()) ++i;
             EXPECT_EQ(cuenta[item.left(i)], item.mid(i).toInt()) << v.nombre.toStdString() << " " << item.toStdString();

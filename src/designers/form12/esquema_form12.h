@@ -38,6 +38,9 @@ enum Capa : unsigned {
     Paso9 = 16u,  // the analysis entered: the ERes voltmeter
 };
 constexpr unsigned kTodas = Inicio | Paso1 | Paso2 | Paso3 | Paso9;  // a design file read
+// The layers shown as the design goes on: at opening, then after each reveal.
+inline constexpr unsigned kSucesivas[] = {Inicio, Inicio | Paso1, Inicio | Paso1 | Paso2,
+                                          Inicio | Paso1 | Paso2 | Paso3, kTodas};
 
 // The drawing with the given layers (Inicio is always drawn).
 esquema::Dibujo dibujo(unsigned capas);

@@ -1,5 +1,7 @@
 #include "designers/form17/esquema_form17.h"
 
+#include "schematic/etapas.h"
+
 namespace disenos::esquema17 {
 
 namespace {
@@ -12,16 +14,9 @@ void dibujar(esquema::Lienzo& l) {
     l.texto(P(49, 1.4), QStringLiteral("+Es"), Qt::AlignRight | Qt::AlignVCenter);
     l.nodo(P(38, 3));
     // Base divider: the preset Rb1 from the rail, Rb2 to ground.
-    l.preset(P(26, 3), P(26, 22));
-    l.nodo(P(26, 22));
-    l.resistor(P(26, 22), P(26, 41));
-    l.masa(P(26, 41));
+    esquema::divisorConPreset(l, 26, 3, 22, 41);
     // The generator with its internal resistance and the input capacitor.
-    l.generador(P(4, 32), P(4, 36));
-    l.cable({P(4, 36), P(4, 41)});
-    l.masa(P(4, 41));
-    l.cable({P(4, 32), P(4, 30)});
-    l.resistor(P(4, 30), P(4, 22), QStringLiteral("Rg"), esquema::Lado::Derecha);
+    esquema::generadorAMasa(l, P(4, 22), 34, 41, QStringLiteral("Rg"));
     l.cable({P(4, 22), P(10, 22)});
     l.electrolitico(P(20, 22), P(10, 22));
     l.cable({P(20, 22), P(35, 22)});
@@ -30,15 +25,10 @@ void dibujar(esquema::Lienzo& l) {
     const auto q = l.npn(P(35, 22));
     l.amperimetro(q.colector, P(38, 3));
     l.cable({q.emisor, P(38, 28)});
-    l.nodo(P(38, 28));
     l.resistor(P(38, 28), P(38, 41));
     l.masa(P(38, 41));
     // Output: the coupling capacitor and the load.
-    l.cable({P(38, 28), P(42, 28)});
-    l.electrolitico(P(42, 28), P(52, 28));
-    l.cable({P(52, 28), P(57, 28)});
-    l.resistor(P(57, 28), P(57, 41));
-    l.masa(P(57, 41));
+    esquema::salidaACarga(l, P(38, 28), 42, 57, 41, 10);
 }
 
 } // namespace
