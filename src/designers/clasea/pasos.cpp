@@ -1,0 +1,454 @@
+#include "designers/clasea/pasos.h"
+
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+
+#include <array>
+
+namespace clasea {
+
+namespace {
+
+using C = Control;
+
+// Button value of the right mouse button.
+constexpr int kBotonDerecho = 2;
+
+bool esResistor(C c) { return c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9; }
+
+} // namespace
+
+QString nombre(Control c) {
+    static const std::array<const char*, kControles> nombres = {
+        "Text1",   "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",   "Text9",
+        "Text10",  "Text11",  "Text12",  "Text22",  "Text23",  "Label1",  "Label2",  "Label5",  "Label8",
+        "Label10", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
+        "Label21", "Label28", "Q1",      "Label3",  "Label4",  "Label6",  "Label7",  "Label9",  "Label11",
+        "Label12", "Shape2",  "Image1",  "image2",
+    };
+    return QString::fromLatin1(nombres[static_cast<size_t>(c)]);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void Motor::escribir(Control c, Nota n) {
+    if (auto s = p_.texto(n, v_, plat::IdiomaIngles)) s_.ponerTexto(c, *s);
+}
+
+// Only the help box of the current language is written.
+void Motor::ayuda(Nota n) {
+    if (auto s = p_.texto(n, v_, plat::IdiomaIngles)) s_.ponerTexto(plat::IdiomaIngles ? C::Text23 : C::Text22, *s);
+}
+
+void Motor::avisar(Aviso a) { s_.mensaje(p_.mensaje(a, plat::IdiomaIngles)); }
+
+// The design restarts: the message, then the first box enabled and focused.
+// Nothing else is reset: values, texts, states and labels stay as they are.
+void Motor::reiniciar() {
+    avisar(Aviso::Reinicio);
+    s_.habilitar(C::Text1, true);
+    s_.volver(C::Text1);
+}
+
+void Motor::siguiente(Control c, bool habilitar) {
+    s_.mostrar(c, true);
+    if (habilitar) s_.habilitar(c, true);
+    s_.foco(c);
+}
+
+void Motor::cargar() { escribir(C::Label28, Nota::LeyendaPotencia); }
+
+// ---------------------------------------------------------------- Enter
+
+void Motor::aceptar(Control caja) {
+    if (caja == C::Text12) return;
+    if (s_.texto(caja).isEmpty()) {
+        avisar(Aviso::CifraVacia);
+        s_.foco(caja);
+        return;
+    }
+    switch (caja) {
+    case C::Text1: siguiente(C::Text2); break;
+    case C::Text2: siguiente(C::Text12, false); break;
+    case C::Text10: siguiente(C::Text11); break;
+    case C::Text11: siguiente(C::Text3); break;
+    case C::Text3:
+        s_.habilitar(C::Text10, false);
+        s_.habilitar(C::Text11, false);
+        siguiente(C::Text4);
+        break;
+    case C::Text4:
+        s_.habilitar(C::Text3, false);
+        siguiente(C::Text5);
+        break;
+    case C::Text5:
+        s_.habilitar(C::Text3, false);
+        siguiente(C::Text6);
+        s_.fondo(C::Text5, Fondo::Ventana);
+        break;
+    case C::Text6:
+        s_.habilitar(C::Text4, false);
+        siguiente(C::Text7);
+        break;
+    case C::Text7:
+        s_.habilitar(C::Text5, false);
+        siguiente(C::Text8);
+        break;
+    case C::Text8:
+        s_.habilitar(C::Text6, false);
+        siguiente(C::Text9);
+        break;
+    case C::Text9:
+        // The end of a pass: back to the power box.
+        s_.habilitar(C::Text8, false);
+        s_.habilitar(C::Text1, true);
+        s_.foco(C::Text1);
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- entering
+
+void Motor::entrar(Control caja) {
+    switch (caja) {
+    case C::Text1: entrarPotencia(); break;
+    case C::Text2:
+        s_.habilitar(C::Text9, false);
+        s_.fondo(C::Text1, Fondo::Gris);
+        s_.fondo(C::Text2, Fondo::Blanco);
+        ayuda(Nota::AyudaCarga);
+        escribir(C::Label15, Nota::CriteriosCarga);
+        escribir(C::Label16, Nota::FormulasCarga);
+        break;
+    case C::Text12:
+        s_.mostrar(C::image2, true);
+        s_.mostrar(C::Label14, false);
+        s_.mostrar(C::Label17, false);
+        escribir(C::Text12, Nota::TipoCarga);
+        ayuda(Nota::AyudaTipoCarga);
+        escribir(C::Label15, Nota::CriteriosTipoCarga);
+        escribir(C::Label16, Nota::FormulasTipoCarga);
+        s_.mover(C::image2, -1, p_.leftParlanteEleccion);
+        s_.mostrar(C::Image1, true);
+        break;
+    case C::Text10:
+        s_.mostrar(C::Label17, true);
+        s_.mostrar(C::Label14, true);
+        s_.mostrar(C::Text12, false);
+        escribir(C::Label28, Nota::LeyendaBetaQ2);
+        s_.fondo(C::Text11, Fondo::Gris);
+        s_.fondo(C::Text10, Fondo::Blanco);
+        ayuda(Nota::AyudaBetaQ2);
+        escribir(C::Label15, Nota::CriteriosBeta);
+        escribir(C::Label16, Nota::FormulasBetaQ2);
+        break;
+    case C::Text11:
+        escribir(C::Label28, Nota::LeyendaBetas);
+        s_.fondo(C::Text10, Fondo::Gris);
+        s_.fondo(C::Text11, Fondo::Blanco);
+        escribir(C::Label16, Nota::FormulasBetaQ1);
+        break;
+    case C::Text3:
+        ayuda(Nota::AyudaCorriente);
+        escribir(C::Label15, Nota::CriteriosCorriente);
+        escribir(C::Label16, Nota::FormulasCorriente);
+        s_.mostrar(C::Text10, false);
+        s_.mostrar(C::Text11, false);
+        s_.habilitar(C::Text1, false);
+        s_.habilitar(C::Text2, false);
+        escribir(C::Label28, Nota::LeyendaCorriente);
+        s_.fondo(C::Text2, Fondo::Gris);
+        s_.fondo(C::Text3, Fondo::Blanco);
+        break;
+    case C::Text4:
+        s_.fondo(C::Text3, Fondo::Gris);
+        s_.fondo(C::Text4, Fondo::Blanco);
+        break;
+    case C::Text5:
+        ayuda(Nota::AyudaRL);
+        escribir(C::Label15, Nota::CriteriosRL);
+        escribir(C::Label16, Nota::FormulasRL);
+        s_.fondo(C::Text4, Fondo::Gris);
+        if (pasoZin(v_, p_.var).fin == Fin::Reinicio) {
+            reiniciar();
+            return;
+        }
+        s_.mostrar(C::Label19, true);
+        s_.ponerTexto(C::Label19, rotulos::zinSalida(v_.Zin));
+        break;
+    case C::Text6:
+        s_.mostrar(C::Label1, false);
+        s_.fondo(C::Text6, Fondo::Ventana);
+        break;
+    case C::Text7:
+        s_.fondo(C::Text6, Fondo::Ventana);
+        s_.mostrar(C::Label1, false);
+        break;
+    case C::Text8:
+        s_.ponerTexto(C::Label1, rotulos::eq2(v_.EQ2, p_.var));
+        s_.fondo(C::Text7, Fondo::Ventana);
+        ayuda(Nota::AyudaRb2);
+        break;
+    case C::Text9:
+        s_.habilitar(C::Text7, false);
+        s_.fondo(C::Text8, Fondo::Ventana);
+        ayuda(Nota::AyudaRs);
+        break;
+    default: break;
+    }
+}
+
+void Motor::entrarPotencia() {
+    s_.fondo(C::Text1, Fondo::Blanco);
+    s_.mostrar(C::Text10, false);
+    s_.mostrar(C::Text11, false);
+    s_.mostrar(C::Label14, true);
+    s_.mostrar(C::Label17, true);
+    s_.mostrar(C::Label1, false);
+    escribir(C::Label15, Nota::CriteriosPotencia);
+    escribir(C::Label16, Nota::FormulasPotencia);
+    // A finished design shows the power its quiescent current delivers; a
+    // design reopened from its file holds none of its numbers until the load
+    // step runs again, and keeps the power it was saved with.
+    if (!recalculaPotencia(v_, s_.visible(C::Label20))) return;
+    const auto po = potenciaEntregada(v_, plat::Val(s_.texto(C::Text3)));
+    if (!po) return;
+    s_.ponerTexto(C::Text1, plat::Cuatro(*po));
+    s_.mover(C::Label18, p_.topPotenciaEntregada, -1);
+    s_.mostrar(C::Label18, true);
+    escribir(C::Label18, Nota::PotenciaEntregada);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Motor::salir(Control caja) {
+    const double x = plat::Val(s_.texto(caja));
+    // Writes a clamp's replacement; false when it could not be computed.
+    auto recorte = [&](const std::optional<Recorte>& r) {
+        if (!r) {
+            reiniciar();
+            return false;
+        }
+        if (r->texto) s_.ponerTexto(caja, *r->texto);
+        return true;
+    };
+    switch (caja) {
+    case C::Text1:
+        escribir(C::Label1, Nota::EtiquetaQ2);
+        s_.mostrar(C::Label18, false);
+        recorte(recortarPotencia(x, p_.var));
+        break;
+    case C::Text2:
+        recorte(recortarCarga(x));
+        salirCarga();
+        break;
+    case C::Text10:
+        recorte(recortarBetaQ2(x));
+        v_.BetaQ2 = plat::Val(s_.texto(C::Text10));
+        s_.habilitar(C::Text9, false);
+        break;
+    case C::Text11:
+        recorte(recortarBetaQ1(x));
+        v_.BetaQ1 = plat::Val(s_.texto(C::Text11));
+        s_.ponerTexto(C::Text3, plat::Cuatro(propuestaQIc2(v_.QIcRLw)));
+        break;
+    case C::Text3:
+        if (recorte(recortarQIc2(x, v_))) salirCorriente();
+        break;
+    case C::Text4:
+        if (recorte(recortarFuente(x, v_))) salirFuente();
+        break;
+    case C::Text5:
+        if (recorte(recortarRL(x, v_))) salirRL();
+        break;
+    case C::Text6:
+        if (recorte(recortarRb1b(x, v_))) salirRb1b();
+        break;
+    case C::Text7:
+        s_.fondo(C::Text7, Fondo::Ventana);
+        if (recorte(recortarRb1a(x, v_))) salirRb1a();
+        break;
+    case C::Text8: {
+        s_.fondo(C::Text8, Fondo::Ventana);
+        const auto r = toleranciaRb2(x, v_);
+        if (r && r->texto) avisar(Aviso::Rb2Tolerancia);
+        if (recorte(r)) salirRb2();
+        break;
+    }
+    case C::Text9:
+        if (recorte(recortarRs(x, v_))) salirRs();
+        break;
+    default: break;
+    }
+}
+
+void Motor::salirCarga() {
+    const double po = plat::Val(s_.texto(C::Text1)), rlw = plat::Val(s_.texto(C::Text2));
+    if (pasoCarga(v_, po, rlw, p_.var).fin == Fin::Reinicio) {
+        reiniciar();
+        return;
+    }
+    s_.ponerTexto(C::Q1, rotulos::eq(v_.Eq));
+    s_.ponerTexto(C::Label14, rotulos::rlw(v_.RLw));
+}
+
+void Motor::salirCorriente() {
+    const Resultado r = pasoCorriente(v_, plat::Val(s_.texto(C::Text3)));
+    if (r.fin == Fin::Reinicio) {
+        reiniciar();
+        return;
+    }
+    if (r.superaIcMax) {
+        avisar(Aviso::SuperaIcMax);
+        s_.rojo(C::Text3);
+    }
+    s_.ponerTexto(C::Text4, plat::Cuatro(v_.Es));
+    escribir(C::Label15, Nota::CriteriosFuente);
+    escribir(C::Label16, Nota::FormulasFuente);
+}
+
+void Motor::salirFuente() {
+    const Resultado r = pasoFuente(v_, plat::Val(s_.texto(C::Text4)), p_.var);
+    if (r.fin == Fin::Reinicio) {
+        reiniciar();
+        return;
+    }
+    if (r.eq2Supera) {
+        avisar(Aviso::EQ2Supera);
+        s_.rojo(C::Label1);
+    }
+    s_.mostrar(C::Label1, true);
+    s_.ponerTexto(C::Label1, rotulos::eq2(v_.EQ2, p_.var));
+    if (r.eq1Supera) {
+        avisar(Aviso::EQ1Supera);
+        s_.rojo(C::Q1);
+    }
+    s_.ponerTexto(C::Q1, rotulos::eq1(p_.var.eq1 == Eq1::ERLwMasVbe ? v_.EQ1 : v_.Eq));
+    s_.ponerTexto(C::Label10, rotulos::erl(v_.ERL));
+    s_.ponerTexto(C::Text5, plat::Cuatro(v_.RL));
+    s_.ponerTexto(C::Label17, rotulos::erlw(v_.ERLw));
+}
+
+void Motor::salirRL() {
+    const Resultado r = pasoRL(v_, plat::Val(s_.texto(C::Text5)), p_.var);
+    switch (r.fin) {
+    case Fin::Reinicio: reiniciar(); return;
+    case Fin::RLExcesiva:
+        avisar(Aviso::RLExcesiva);
+        s_.volver(C::Text5);
+        return;
+    default: break;
+    }
+    // The least driver current Q2 needs, also when it is not reached.
+    escribir(C::Label15, Nota::CriteriosQIc1);
+    if (r.fin == Fin::CorrienteInsuficiente) {
+        avisar(Aviso::RLExcesiva);
+        s_.volver(C::Text5);
+        return;
+    }
+    if (r.superaCuarenta) avisar(Aviso::Cuarenta);
+    s_.ponerTexto(C::Text6, plat::Cuatro(v_.Rb1b));
+    s_.mostrar(C::Shape2, true);
+    s_.mostrar(C::Label8, true);
+    s_.ponerTexto(C::Label8, rotulos::qic1(v_.QIc1));
+    escribir(C::Label16, Nota::FormulasRb1);
+    s_.habilitar(C::Text4, false);
+}
+
+void Motor::salirRb1b() {
+    const Resultado r = pasoRb1b(v_, plat::Val(s_.texto(C::Text6)));
+    // Rb1a is shown even when it ends the design.
+    s_.ponerTexto(C::Text7, plat::Cuatro(v_.Rb1a));
+    if (r.fin == Fin::Reinicio) {
+        reiniciar();
+        return;
+    }
+    escribir(C::Label15, Nota::CriteriosRb1b);
+    escribir(C::Label16, Nota::FormulasRb1b);
+}
+
+void Motor::salirRb1a() {
+    if (pasoRb1a(v_, plat::Val(s_.texto(C::Text7)), p_.var).fin == Fin::Reinicio) {
+        reiniciar();
+        return;
+    }
+    s_.ponerTexto(C::Text8, plat::Cuatro(v_.Rb2));
+    s_.ponerTexto(C::Label5, rotulos::cbp(v_.Cbp, p_.var));
+    s_.mostrar(C::Label1, true);
+    escribir(C::Label15, Nota::CriteriosRb2);
+    escribir(C::Label16, Nota::FormulasRb2);
+}
+
+void Motor::salirRb2() {
+    const Resultado r = pasoRb2(v_, plat::Val(s_.texto(C::Text8)));
+    switch (r.fin) {
+    case Fin::Reinicio: reiniciar(); return;
+    case Fin::PresetExcesivo:
+        avisar(Aviso::Preset25);
+        s_.volver(C::Text8);
+        return;
+    case Fin::Rb2Baja:
+        s_.ponerTexto(C::Text6, plat::Cuatro(v_.Rb1b));
+        avisar(Aviso::Rb2Baja);
+        s_.habilitar(C::Text8, true);
+        s_.volver(C::Text8);
+        return;
+    default: break;
+    }
+    s_.ponerTexto(C::Text6, plat::Cuatro(v_.Rb1b));
+    s_.ponerTexto(C::Text7, plat::Texto(v_.Rb1a));
+    s_.ponerTexto(C::Label13, rotulos::zinEtapa(v_.Zin));
+    s_.ponerTexto(C::Label2, rotulos::ccin(v_.Ccin, p_.var));
+    s_.ponerTexto(C::Text9, plat::TextoEntero(v_.Rs));
+    s_.mostrar(C::Label21, true);
+    s_.ponerTexto(C::Label21, rotulos::vg(v_.Vg, p_.var));
+    s_.mostrar(C::Label20, true);
+    s_.ponerTexto(C::Label20, rotulos::eg(v_.EgEficaz));
+    escribir(C::Label15, Nota::CriteriosRs);
+    escribir(C::Label16, Nota::FormulasRs);
+}
+
+void Motor::salirRs() {
+    if (pasoRs(v_, plat::Val(s_.texto(C::Text9))).fin == Fin::Reinicio) {
+        reiniciar();
+        return;
+    }
+    s_.mostrar(C::Label20, true);
+    s_.ponerTexto(C::Label20, rotulos::ein(v_.EgEficaz));
+    s_.fondo(C::Text9, Fondo::Ventana);
+}
+
+// ---------------------------------------------------------------- clicks
+
+void Motor::clic(Control c) {
+    switch (c) {
+    case C::Image1:
+        // The resistor load: on to the Beta of Q2; RLw stays as the load
+        // step set it.
+        siguiente(C::Text10);
+        s_.mostrar(C::Text12, false);
+        s_.mostrar(C::image2, false);
+        break;
+    case C::image2: clicParlante(); break;
+    case C::Text9: s_.fondo(C::Text9, Fondo::GrisClaro); break;
+    default: break;
+    }
+}
+
+void Motor::clicParlante() {
+    siguiente(C::Text10);
+    s_.mostrar(C::Text12, false);
+    s_.mostrar(C::Image1, false);
+    s_.mover(C::image2, -1, p_.leftParlanteElegido);
+    cargaParlante(v_, plat::Val(s_.texto(C::Text2)));
+    s_.mostrar(C::Label14, true);
+    s_.ponerTexto(C::Label14, rotulos::rlw(v_.RLw));
+    s_.ponerTexto(C::Text2, plat::Cuatro(v_.RLw));
+}
+
+void Motor::presionar(Control caja, int boton) {
+    if (boton == kBotonDerecho && esResistor(caja)) s_.tablaResistores();
+}
+
+} // namespace clasea

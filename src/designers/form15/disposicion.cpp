@@ -1,0 +1,65 @@
+#include "designers/form15/disposicion.h"
+
+#include <stdexcept>
+
+namespace form15 {
+
+const std::vector<ControlDiseno>& controlesDiseno() {
+    using C = clasea::Control;
+    using F = clasea::Fondo;
+    static const std::vector<ControlDiseno> t = {
+        // ---- input boxes (the power and load places hold two boxes each)
+        {C::Text1, "0.78", 2070, 480, 495, 360, true, true, F::Gris},
+        {C::Text2, "16", 2070, 930, 495, 360, true, false, F::Gris},
+        {C::Text10, "100", 2088, 480, 495, 360},
+        {C::Text11, "100", 2070, 930, 495, 360},
+        {C::Text12, "Click en Resistencia ó Parlante", 6840, 4200, 2415, 360, false},
+        {C::Text3, "", 5910, 960, 735, 360, false},
+        {C::Text4, "", 7320, 280, 735, 360, false},
+        {C::Text5, "", 4200, 1320, 615, 285, false, true, F::GrisClaro},
+        {C::Text6, "", 4920, 4512, 735, 285, false, true, F::GrisClaro},
+        {C::Text7, "", 3600, 4512, 735, 285, false, true, F::GrisClaro},
+        {C::Text8, "", 2360, 4920, 615, 285, false, true, F::GrisClaro},
+        {C::Text9, "", 504, 2448, 615, 285, false, true, F::GrisClaro},
+        // ---- help boxes (their design texts are rotulos::AyudaCaja)
+        {C::Text22, "", 1560, 4800, 3735, 6585, false},
+        {C::Text23, "", 600, 4440, 3735, 6555, false},
+        // ---- labels
+        {C::Label15, "              Criterios:", 6960, 600, 2415, 2175},
+        {C::Label16, "Formulas:", 6950, 2880, 2415, 1695},
+        {C::Label28, "", 450, 360, 1515, 1065},
+        {C::Label11, "Es", 5640, 120, 1935, 255},
+        {C::Label1, "Q2", 6360, 2112, 1092, 492},
+        {C::Q1, "", 3900, 2490, 1995, 330},
+        {C::Label2, "Ccin", 1560, 2100, 1245, 510},
+        {C::Label5, "Cbp", 3690, 4890, 645, 885},
+        {C::Label8, "QIc1", 3795, 700, 390, 375, false},
+        {C::Label10, "ERL", 4200, 1680, 1695, 255},
+        {C::Label13, "Zin", 2400, 2925, 975, 600},
+        {C::Label14, "RLw", 7110, 4560, 1455, 255, false},
+        {C::Label17, "ERLw", 7080, 4920, 1335, 255, false},
+        {C::Label18, "", 6960, 2010, 2655, 795, false},
+        {C::Label19, "", 5040, 2760, 1335, 765, false},
+        {C::Label20, "", 840, 3480, 1245, 555, false},
+        {C::Label21, "", 4080, 2850, 1065, 705, false},
+        {C::Label3, "Rs", 600, 2136, 492, 252},
+        {C::Label4, "Rb2 (ohms)", 2325, 4560, 1200, 345},
+        {C::Label6, "Rb1a", 3648, 3984, 612, 252},
+        {C::Label7, "Rb1b", 4920, 3912, 612, 252},
+        {C::Label9, "RL (ohms)", 4200, 1080, 855, 255},
+        {C::Label12, "QIc2", 6120, 720, 375, 255},
+        // ---- the ring round the QIc1 value and the load pictures
+        {C::Shape2, "", 3680, 600, 615, 495, false},
+        {C::Image1, "", 6570, 4830, 252, 708},
+        {C::image2, "", 7632, 4704, 852, 948, false},
+    };
+    return t;
+}
+
+const ControlDiseno& diseno(clasea::Control c) {
+    for (const auto& d : controlesDiseno())
+        if (d.control == c) return d;
+    throw std::out_of_range("control without a design row");
+}
+
+} // namespace form15

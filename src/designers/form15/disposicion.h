@@ -1,0 +1,34 @@
+#pragma once
+// The simple class A designer window as designed: every box and label the
+// steps or the design file address, with its text, place (twips inside the
+// schematic picture Picture1), visibility, enabled state and background.
+// The window is built from this table, and so is the tests' model of it.
+#include "designers/clasea/pasos.h"
+
+#include <optional>
+#include <vector>
+
+namespace form15 {
+
+struct ControlDiseno {
+    clasea::Control control;
+    const char* texto;  // UTF-8
+    int left, top, width, height;
+    bool visible = true;
+    bool habilitado = true;
+    // Boxes: the background as designed (nullopt: the plain white of a box).
+    std::optional<clasea::Fondo> fondo = std::nullopt;
+};
+
+// In the window's order of creation: the boxes, then the labels.
+const std::vector<ControlDiseno>& controlesDiseno();
+const ControlDiseno& diseno(clasea::Control c);
+
+// The window's client area (twips) and Picture1, which fills it.
+inline constexpr int kAnchoTw = 9480, kAltoTw = 6570;
+inline constexpr int kPictureLeft = 30, kPictureTop = 0, kPictureAncho = 9465, kPictureAlto = 6600;
+
+// Where the help boxes are placed when they are shown (twips in Picture1).
+inline constexpr int kAyudaTop = 55, kAyudaAncho = 3735;
+
+} // namespace form15

@@ -1,0 +1,19 @@
+#pragma once
+// The simple class A designer's row of the class A engine: its numbers, its
+// texts and the places its steps move the pictures to.
+#include "designers/clasea/pasos.h"
+#include "designers/form15/calculos.h"
+#include "designers/form15/textos.h"
+
+namespace form15 {
+
+inline const clasea::Perfil kPerfil{
+    .var = kVariante,
+    .texto = &texto,
+    .mensaje = &mensaje,
+    .topPotenciaEntregada = 2150,
+    .leftParlanteEleccion = 7280,
+    .leftParlanteElegido = 6240,
+};
+
+} // namespace form15

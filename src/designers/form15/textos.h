@@ -1,0 +1,34 @@
+#pragma once
+// Simple class A power amplifier designer: every text of the window in both
+// languages, named by the control or the situation it belongs to.
+#include "designers/clasea/pasos.h"
+
+#include <QString>
+#include <optional>
+
+namespace form15 {
+
+// A text in Spanish and English (UTF-8 literals).
+struct Texto2 {
+    const char* es;
+    const char* en;
+    QString operator()() const;  // in the current language
+    QString en_(bool ingles) const { return QString::fromUtf8(ingles ? en : es); }
+};
+
+// The text a step writes (see clasea::Nota), in the language asked for.
+std::optional<QString> texto(clasea::Nota n, const clasea::Valores& v, bool ingles);
+// The message boxes of the steps.
+clasea::Mensaje mensaje(clasea::Aviso a, bool ingles);
+
+namespace rotulos {
+extern const char* const CaptionDiseno;  // design-time caption of the window
+extern const Texto2 TituloVentana;       // the clone icons' caption
+extern const Texto2 Filtro;              // MiFiltro
+extern const char* const ArchivoGuia;    // the lab guide, both languages
+extern const Texto2 AyudaCaja;           // Text22 (Spanish) / Text23 (English) as designed
+extern const Texto2 Clonar;              // Label11 under the clone icons
+extern const Texto2 Calculadora;         // Label11 under the calculator icon
+} // namespace rotulos
+
+} // namespace form15
