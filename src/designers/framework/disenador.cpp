@@ -59,6 +59,13 @@ QString textoDeLineas(const std::vector<LineaArchivo>& lineas) {
     return s;
 }
 
+int lineasDeValores(const QString& texto) {
+    const QStringList lineas = plat::partirLineas(texto);
+    int n = int(lineas.size());
+    if (n > 0 && lineas.back().isEmpty()) --n;
+    return n;
+}
+
 // ---------------------------------------------------------------- messages
 
 void Mensaje::mostrar() const { plat::MsgBox(plat::L(es, en), estilo, plat::L(tituloEs, tituloEn)); }
@@ -115,6 +122,7 @@ void Disenador::cargar() {
 QMdiSubWindow* Disenador::subventana() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
 void Disenador::setVisible(bool visible) {
+    if (visible) mostrada_ = true;
     if (visible && !parentWidget() && !metiendo_) {
         metiendo_ = true;
         auto* principal = shell::MDIForm1::instancia();
@@ -202,7 +210,9 @@ void Disenador::closeEvent(QCloseEvent* e) {
 }
 
 bool Disenador::Form_Unload() {
-    if (!OperCancelo_ && !GuardarSiCambio()) CierreCancelado_ = true;
+    // A window the student never saw (loaded by another window and never
+    // shown) holds no design of theirs: it closes without the question.
+    if (!OperCancelo_ && mostrada_ && !GuardarSiCambio()) CierreCancelado_ = true;
     if (CierreCancelado_) {
         CierreCancelado_ = false;
         return false;
@@ -301,10 +311,36 @@ void Disenador::avisoArchivo(const QString& es, const QString& en) {
     plat::MsgBox(plat::L(es, en), plat::vbExclamation, plat::L("Archivo", "File"));
 }
 
-Disenador::Lectura Disenador::leer(QString* motivo, int* leidas) {
+Disenador::Lectura Disenador::leer(QString* motivo, int* leidas, bool* ajeno) {
     *leidas = 0;
+    *ajeno = false;
     const auto texto = plat::leerArchivoAnsi(NombreArchivo_, motivo);
     if (!texto) return Lectura::NoAbierta;
+    if (avisoAjeno_) {
+        const int n = lineasDeValores(*texto);
+        const int propias = int(lineas_.size());
+        if (n != propias) {
+            const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
+            const int r = plat::MsgBox(
+                plat::L(QStringLiteral("El archivo\n%1\ntiene %2 líneas de valores y un diseño de este circuito "
+                                       "tiene %3: puede ser el diseño de otro circuito.\n"
+                                       "Aceptar lo lee en el orden de este circuito (el diseño quedará sin "
+                                       "nombre, para no escribir sobre ese archivo); Cancelar no lo abre.")
+                            .arg(nombre)
+                            .arg(n)
+                            .arg(propias),
+                        QStringLiteral("The file\n%1\nholds %2 value lines and a design of this circuit holds "
+                                       "%3: it may be another circuit's design.\n"
+                                       "OK reads it in this circuit's order (the design stays without a name, so "
+                                       "that file is not written over); Cancel does not open it.")
+                            .arg(nombre)
+                            .arg(n)
+                            .arg(propias)),
+                plat::vbOKCancel + plat::vbExclamation, plat::L("Archivo", "File"));
+            if (r != plat::vbOK) return Lectura::Rechazada;
+            *ajeno = true;
+        }
+    }
     plat::LectorLineas lector(*texto);
     for (const auto& l : lineas_) {
         QString s;
@@ -333,8 +369,26 @@ Disenador::Lectura Disenador::leer(QString* motivo, int* leidas) {
 void Disenador::Abrir() {
     QString motivo;
     int leidas = 0;
+    bool ajeno = false;
     const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
-    switch (leer(&motivo, &leidas)) {
+    const Lectura lectura = leer(&motivo, &leidas, &ajeno);
+    if (ajeno) {
+        // Read on the student's word: whatever was read stays, and the
+        // design counts as never saved (the warning said so; no second
+        // message for a short file).
+        if (lectura == Lectura::Completa) {
+            restaurarValores();
+            alAbrir();
+        }
+        NombreArchivo_.clear();
+        modificado_ = true;
+        return;
+    }
+    switch (lectura) {
+    case Lectura::Rechazada:
+        OperCancelo_ = true;
+        cerrarVentana();
+        return;
     case Lectura::NoAbierta:
         avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, motivo),
                      QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, motivo));

@@ -75,6 +75,10 @@ inline LineaArchivo lineaOmitida(std::function<QString()> escrito) {
 // structure; a bare LF (a caption of several lines) stays.
 QString textoDeLineas(const std::vector<LineaArchivo>& lineas);
 
+// How many value lines a design file's text holds: its lines as the reader
+// splits them, less the one empty line the writer adds at the end.
+int lineasDeValores(const QString& texto);
+
 // ---- messages ----
 
 // A message box of a step, in both languages.
@@ -239,6 +243,13 @@ protected:
     // steps' own conversions, so that later steps, the analysis sheet and
     // the report work on a reopened design as they did before it was saved.
     virtual void restaurarValores() {}
+    // For a file type that another designer shares: before reading, a file
+    // whose number of value lines is not this designer's asks whether it is
+    // to be read at all (it may be the other circuit's design). OK reads it
+    // by position and leaves the design never saved, so that a later save
+    // cannot overwrite the other design's file; Cancel closes the window as
+    // a failed open does.
+    void avisarArchivoAjeno(bool si) { avisoAjeno_ = si; }
 
     // Panel and instruction line, with the panel's open and closed widths.
     void ponerPanel(QLabel* panel, int abiertoTw = 8775, int cerradoTw = 600);
@@ -308,8 +319,8 @@ protected:
     static void avisoArchivo(const QString& es, const QString& en);
 
 private:
-    enum class Lectura { Completa, Incompleta, NoAbierta };
-    Lectura leer(QString* motivo, int* leidas);
+    enum class Lectura { Completa, Incompleta, NoAbierta, Rechazada };
+    Lectura leer(QString* motivo, int* leidas, bool* ajeno);
     // The main window's shared file dialog, set up for this designer.
     plat::CommonDialog& dialogo(const QString& titulo, int flags) const;
     void cablear(PasoCaja& p);
@@ -340,6 +351,8 @@ private:
     Variante variante_ = Variante::Primera;
     bool metiendo_ = false;
     bool conectadoArea_ = false;
+    bool avisoAjeno_ = false;
+    bool mostrada_ = false;  // shown at least once
 };
 
 } // namespace disenos

@@ -1,0 +1,147 @@
+// A file type two designers share: a file whose number of value lines is not
+// the designer's own may be the other circuit's design, and is read only on
+// the student's word. Also: a designer window that was never shown closes
+// without the save question.
+#include "designers/framework/disenador.h"
+#include "platform/ansi.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "support/prueba.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace {
+
+class Compartido : public disenos::Disenador {
+public:
+    QLineEdit *A, *B, *C;
+    QLabel* R;
+    int marcas = 0;  // complete reads
+
+    explicit Compartido(bool aviso = true) {
+        A = disenos::nuevaCaja(this, "A", "a", 120, 120, 900);
+        B = disenos::nuevaCaja(this, "B", "b", 120, 480, 900);
+        C = disenos::nuevaCaja(this, "C", "c", 120, 840, 900);
+        R = disenos::nuevoRotulo(this, "R", "r", 1500, 120, 2000, 300);
+        ponerFiltro("Prueba (*.PRB)|*.PRB", "Test (*.FVS)|*.FVS");
+        ponerLineas({disenos::lineaCaja(A), disenos::lineaCaja(B), disenos::lineaRotulo(R), disenos::lineaCaja(C)});
+        avisarArchivoAjeno(aviso);
+        cargar();
+    }
+
+protected:
+    void alAbrir() override { ++marcas; }
+};
+
+class ArchivoAjeno : public prueba::ConGuion {
+protected:
+    QTemporaryDir dir;
+    QString escribir(const QString& nombre, const QString& texto) {
+        const QString r = dir.filePath(nombre);
+        EXPECT_TRUE(plat::escribirArchivoAnsi(r, texto));
+        return r;
+    }
+};
+
+TEST(LineasDeValores, CountsTheLinesLessTheClosingEmptyOne) {
+    const struct {
+        const char* texto;
+        int lineas;
+    } casos[] = {
+        {"", 0},
+        {"\r\n", 0},                   // only the closing line
+        {"a\r\n", 1},                  // no closing line
+        {"a\r\n\r\n", 1},
+        {"a\r\nb", 2},                 // the last line without its end
+        {"a\nb\r\nc\r\n\r\n", 2},      // a line feed inside a value
+        {"a\r\n\r\n\r\n", 2},          // an empty value before the closing line
+        {"a\rb\r\n\r\n", 2},           // a lone CR ends a line too
+    };
+    for (const auto& c : casos) EXPECT_EQ(disenos::lineasDeValores(QString::fromLatin1(c.texto)), c.lineas) << c.texto;
+}
+
+TEST_F(ArchivoAjeno, OwnNumberOfLinesIsReadWithoutAQuestion) {
+    const QString r = escribir("propio.FVS", "1\r\n2\r\nEq\r\n3\r\n\r\n");
+    auto* d = new Compartido;
+    d->setNombreArchivo(r);
+    d->Abrir();
+    EXPECT_TRUE(guion->mensajes.empty());
+    EXPECT_EQ(d->C->text(), "3");
+    EXPECT_EQ(d->NombreArchivo(), r);
+    EXPECT_FALSE(d->modificado());
+    EXPECT_EQ(d->marcas, 1);
+    delete d;
+}
+
+// OK reads the other design by position; the design is left without a name,
+// so that a later save asks for one instead of writing over that file.
+TEST_F(ArchivoAjeno, OtherNumberOfLinesAsksAndOkReadsItUnnamed) {
+    const struct {
+        const char* caso;
+        const char* texto;
+        int lineas;
+        const char* c;      // what the last box holds afterwards
+        int marcas;         // complete reads
+    } casos[] = {
+        {"shorter", "1\r\n2\r\n\r\n", 2, "c", 0},
+        {"longer", "1\r\n2\r\nEq\r\n3\r\n4\r\n\r\n", 5, "3", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        guion->mensajes.clear();
+        const QString r = escribir("otro.FVS", QString::fromLatin1(c.texto));
+        auto* d = new Compartido;
+        d->setNombreArchivo(r);
+        guion->respuestas = {plat::vbOK};
+        d->Abrir();
+        ASSERT_EQ(guion->mensajes.size(), 1u);  // one message, not also the short-file one
+        const auto& m = guion->mensajes[0];
+        EXPECT_EQ(m.estilo, plat::vbOKCancel + plat::vbExclamation);
+        EXPECT_TRUE(m.texto.contains("otro.FVS"));
+        EXPECT_TRUE(m.texto.contains(QStringLiteral("tiene %1 líneas").arg(c.lineas))) << m.texto.toStdString();
+        EXPECT_TRUE(m.texto.contains("tiene 4:")) << m.texto.toStdString();
+        EXPECT_EQ(d->A->text(), "1");
+        EXPECT_EQ(d->B->text(), "2");
+        EXPECT_EQ(d->C->text(), c.c);
+        EXPECT_TRUE(d->NombreArchivo().isEmpty());
+        EXPECT_TRUE(d->modificado());
+        EXPECT_EQ(d->marcas, c.marcas);
+        delete d;
+    }
+}
+
+TEST_F(ArchivoAjeno, CancelClosesTheWindowWithoutReadingOrAsking) {
+    const QString r = escribir("otro.FVS", "1\r\n2\r\n\r\n");
+    plat::IdiomaIngles = true;
+    QPointer<Compartido> d = new Compartido;
+    d->setNombreArchivo(r);
+    guion->respuestas = {plat::vbCancel};
+    d->Abrir();
+    ASSERT_EQ(guion->mensajes.size(), 1u);  // the warning, and no save question
+    EXPECT_TRUE(guion->mensajes[0].texto.contains("holds 2 value lines")) << guion->mensajes[0].texto.toStdString();
+    EXPECT_EQ(guion->mensajes[0].titulo, "File");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d);
+}
+
+TEST_F(ArchivoAjeno, WithoutTheFeatureAShortFileIsTheIncompleteCase) {
+    const QString r = escribir("corto.PRB", "1\r\n2\r\n\r\n");
+    auto* d = new Compartido(false);
+    d->setNombreArchivo(r);
+    d->Abrir();
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].estilo, plat::vbExclamation);
+    // The closing empty line reads as a value of its own.
+    EXPECT_TRUE(guion->mensajes[0].texto.contains("3 de las 4"));
+    delete d;
+}
+
+TEST_F(ArchivoAjeno, WindowNeverShownClosesWithoutTheSaveQuestion) {
+    QPointer<Compartido> d = new Compartido;
+    d->setModificado(true);
+    EXPECT_TRUE(d->close());
+    EXPECT_TRUE(guion->mensajes.empty());
+}
+
+} // namespace
