@@ -75,10 +75,10 @@ void capacitorDesacople(esquema::Lienzo& l) {
 }
 
 esquema::Dibujo dibujo(Estado e) {
-    return esquema::Dibujo{QSizeF(64, 46), [e](esquema::Lienzo& l) {
-                               dibujar(l, e.bootstrap);
-                               if (e.desacople) capacitorDesacople(l);
-                           }};
+    return kColocacion.dibujo([e](esquema::Lienzo& l) {
+        dibujar(l, e.bootstrap);
+        if (e.desacople) capacitorDesacople(l);
+    });
 }
 
 } // namespace disenos::form2

@@ -2,11 +2,18 @@
 // The schematic of the common-emitter stage with current feedback, and the
 // places (in its grid) where the window puts its boxes and result labels:
 // the drawing leaves those places free.
+//
+// The sheet is 64 x 46 grid units at Left 3540, Top 1055 twips, 117 twips
+// (7.8 pixels) a unit: between the data column (which ends at 3420) and the
+// icons (from 11160), under the instruction line.
 #include "schematic/lienzo.h"
 
 #include <QRectF>
 
 namespace disenos::form2 {
+
+// Where the drawing sits on the window.
+inline const esquema::Colocacion kColocacion{3540, 1055, 117, QSizeF(64, 46)};
 
 // What the window lays over the drawing in some states, drawn on the same grid.
 struct Estado {

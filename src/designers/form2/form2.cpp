@@ -29,8 +29,8 @@ constexpr int kBoxLeft = 2340, kBoxWidth = 960, kBoxHeight = 300;
 constexpr int kFila = 360;
 constexpr int kFilaTransistor = 480;  // first row of the upper frame
 constexpr int kFilaCircuito = 2460;   // first row of the lower frame
-// Centre: the schematic; the balloons stand in a column over its left part.
-constexpr int kEsquemaLeft = 3540, kEsquemaTop = 960, kEsquemaWidth = 7500, kEsquemaHeight = 5580;
+// Centre: the schematic (form2::kColocacion); the balloons stand in a column
+// over its left part, under the instruction line.
 constexpr int kGlobosLeft = 3540, kGlobosWidth = 2520;
 // Right column: the icons.
 constexpr int kIconoLeft = 11160, kIcono = 600;
@@ -61,12 +61,6 @@ Form2::Form2() {
 }
 
 Form2::~Form2() = default;
-
-QPoint Form2::enEsquema(double x, double y) const {
-    const QTransform t = esquema::ajuste(QSizeF(64, 46), QRectF(0, 0, plat::px(kEsquemaWidth), plat::px(kEsquemaHeight)));
-    const QPointF p = t.map(QPointF(x, y));
-    return QPoint(kEsquemaLeft + int(p.x() * plat::kTwipsPorPixel), kEsquemaTop + int(p.y() * plat::kTwipsPorPixel));
-}
 
 void Form2::construir() {
     // ---- left column: frames, titles and rows ----
@@ -108,7 +102,7 @@ void Form2::construir() {
 
     // ---- top row ----
     STA70 = nuevoRotulo(this, QStringLiteral("STA70"), QStringLiteral("   Mueva el Mouse y encontrara ayuda..."),
-                        kEsquemaLeft, 60, 5280, 840);
+                        kGlobosLeft, 60, 5280, 840);
     {
         QPalette p = STA70->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 160));
@@ -140,14 +134,12 @@ void Form2::construir() {
 void Form2::construirEsquema() {
     Image1 = new esquema::Esquema(form2::dibujo(), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, kEsquemaLeft, kEsquemaTop, kEsquemaWidth, kEsquemaHeight);
+    plat::moverTw(Image1, form2::kColocacion.rectangulo());
     Image1->lower();
 
     // Places on the schematic, in its grid.
-    auto colocar = [this](QWidget* w, const QRectF& r) {
-        const QPoint a = enEsquema(r.left(), r.top());
-        const QPoint b = enEsquema(r.right(), r.bottom());
-        plat::moverTw(w, a.x(), a.y(), b.x() - a.x(), b.y() - a.y());
+    auto colocar = [](QWidget* w, const QRectF& r) {
+        plat::moverTw(w, form2::kColocacion.enTwips(r));
         w->raise();
     };
     auto caja = [&](QLineEdit*& c, const char* nombre, const QString& texto, const QRectF& r) {
@@ -221,7 +213,7 @@ void Form2::construirEsquema() {
         b->setObjectName(QStringLiteral("Picture3"));
         b->setFondo(palette().color(QPalette::Window));
         b->setAttribute(Qt::WA_TransparentForMouseEvents);
-        b->setGeometry(Image1->geometry());
+        plat::moverTw(b, form2::kColocacion.rectangulo());
         b->hide();
         b->stackUnder(Image1);
         Image1->stackUnder(b);
@@ -267,13 +259,15 @@ void Form2::construirGlobos() {
     }
     status[1]->setText(QStringLiteral(" Para comenzar: \n CLICK aqui..."));
     // The explanation balloons of the schematic labels.
-    const QPoint re = enEsquema(form2::sitio::statu17.right(), form2::sitio::statu17.center().y());
+    namespace s = form2::sitio;
+    const esquema::Colocacion& k = form2::kColocacion;
+    const QPoint re = k.enTwips(QPointF(s::statu17.right(), s::statu17.center().y()));
     sta5 = nuevoGlobo(this, QStringLiteral("sta5"), QString(), re.x() + 600, re.y() - 300, 2400, 1900);
     Line[19] = nuevaLinea(this, QStringLiteral("Line19"), re.x(), re.y(), re.x() + 600, re.y());
-    const QPoint rl = enEsquema(form2::sitio::statu18.left(), form2::sitio::statu18.center().y());
+    const QPoint rl = k.enTwips(QPointF(s::statu18.left(), s::statu18.center().y()));
     statu36 = nuevoGlobo(this, QStringLiteral("statu36"), QString(), rl.x() - 3000, rl.y() + 450, 2700, 1000);
     Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x() - 300, rl.y() + 450);
-    const QPoint ri = enEsquema(form2::sitio::statu23.left(), form2::sitio::statu23.bottom());
+    const QPoint ri = k.enTwips(s::statu23.bottomLeft());
     Label21 = nuevoGlobo(this, QStringLiteral("Label21"), QString(), ri.x(), ri.y() + 60, 1800, 1300);
     status40 = nuevoRotulo(this, QStringLiteral("status40"), QString(), kGlobosLeft, filaTop(c, 5), 3600, 1200);
     status40->setAutoFillBackground(true);

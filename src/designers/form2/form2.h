@@ -113,8 +113,6 @@ private:
     ::form2::DatosPreset datosPreset() const;
     void cablearVentana();
     void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
-    // Twips of the window for a point of the schematic's grid.
-    QPoint enEsquema(double x, double y) const;
 
     // The supply step sends the student back to the output signal: leaving
     // the supply box then leaves that box open.
