@@ -55,13 +55,13 @@ void dibujar(esquema::Lienzo& l, bool bootstrap) {
     // Rb2's halves (its positive plate at the emitter). Cbp2's lead crosses
     // the base wire without joining it.
     l.nodo(P(35, 27));
-    l.cable({P(24, 13), P(28, 13)});
-    l.electrolitico(P(28, 13), P(28, 19));
-    l.cable({P(28, 19), P(28, 27)});
-    l.nodo(P(28, 27));
-    l.cable({P(28, 27), P(35, 27)});
-    l.electrolitico(P(28, 27), P(28, 31.5));
-    l.cable({P(28, 31.5), P(24, 31.5)});
+    l.cable({P(24, 13), P(27, 13)});
+    l.electrolitico(P(27, 13), P(27, 19));
+    l.cable({P(27, 19), P(27, 27)});
+    l.nodo(P(27, 27));
+    l.cable({P(27, 27), P(35, 27)});
+    l.electrolitico(P(27, 27), P(27, 31.5));
+    l.cable({P(27, 31.5), P(24, 31.5)});
 }
 
 } // namespace

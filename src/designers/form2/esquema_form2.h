@@ -3,7 +3,7 @@
 // places (in its grid) where the window puts its boxes and result labels:
 // the drawing leaves those places free.
 //
-// The sheet is 64 x 46 grid units at Left 3540, Top 1055 twips, 117 twips
+// The sheet is 65 x 46 grid units at Left 3540, Top 1055 twips, 117 twips
 // (7.8 pixels) a unit: between the data column (which ends at 3420) and the
 // icons (from 11160), under the instruction line.
 #include "schematic/lienzo.h"
@@ -13,7 +13,7 @@
 namespace disenos::form2 {
 
 // Where the drawing sits on the window.
-inline const esquema::Colocacion kColocacion{3540, 1055, 117, QSizeF(64, 46)};
+inline const esquema::Colocacion kColocacion{3540, 1055, 117, QSizeF(65, 46)};
 
 // What the window lays over the drawing in some states, drawn on the same grid.
 struct Estado {
@@ -45,32 +45,32 @@ inline const QRectF Text17{36.6, 7.2, 16.6, 2.6};   // RL, wide enough for a pla
 inline const QRectF statu19{37.6, 10.0, 8.4, 2.8};  // the RL proposal balloon, under its box
 inline const QRectF ER{37.6, 10.0, 12.0, 1.8};      // voltage across RL
 inline const QRectF Label24{37.6, 12.0, 12.0, 1.8}; // collector current with the preset
-inline const QRectF statu33{44.0, 14.2, 9.0, 1.8};  // Cout
+inline const QRectF statu33{44.0, 14.0, 9.0, 1.8};  // Cout
 inline const QRectF statu25{37.4, 19.6, 17.6, 3.6}; // Eq, or the low-voltage warning (two lines)
 inline const QRectF statu17{37.4, 23.4, 13.8, 1.8}; // R'e
 inline const QRectF statu18{42.0, 25.4, 13.2, 3.6}; // Rlac (two lines)
-inline const QRectF statu35{57.0, 22.0, 8.2, 1.8};  // Rlw
+inline const QRectF statu35{57.0, 22.0, 8.0, 1.8};  // Rlw
 inline const QRectF Label10{0.5, 19.0, 4.0, 1.8};   // "Ein"
 inline const QRectF statu32{6.5, 18.6, 10.0, 1.8};  // Cin
-inline const QRectF statu23{0.3, 23.8, 13.0, 3.8};  // Rint, B x Res
-inline const QRectF sta3{11.5, 27.9, 10.8, 1.8};    // "Rb2 (Kohm)"
-inline const QRectF Text18{13.5, 29.7, 8.0, 2.6};   // Rb2
+inline const QRectF statu23{0.3, 24.4, 13.0, 3.6};  // Rint, B x Res, clear of the Cin tag
+inline const QRectF sta3{11.5, 28.0, 10.8, 1.8};    // "Rb2 (Kohm)"
+inline const QRectF Text18{13.5, 29.8, 8.0, 2.6};   // Rb2
 inline const QRectF statu22{9.0, 32.5, 13.4, 3.8};  // Rb2 proposal (two lines)
 inline const QRectF statu31{0.3, 36.4, 14.5, 1.8};  // Zin
-inline const QRectF statu24{0.3, 38.3, 22.8, 7.4};  // Rb1, or how to adjust the preset (up to four lines)
-inline const QRectF sta1{25.0, 31.0, 9.6, 1.8};     // "Res  (ohms)"
+inline const QRectF statu24{0.3, 38.3, 22.5, 7.4};  // Rb1, or how to adjust the preset (up to four lines)
+inline const QRectF sta1{25.0, 31.0, 9.4, 1.8};     // "Res  (ohms)"
 inline const QRectF Text15{25.6, 33.0, 8.0, 2.6};   // Res
-inline const QRectF res{25.0, 35.8, 9.8, 1.8};      // computed emitter resistor
-inline const QRectF VRes{25.0, 37.8, 9.8, 1.8};     // voltage across Res
+inline const QRectF res{24.7, 35.8, 9.7, 1.8};      // computed emitter resistor
+inline const QRectF VRes{24.7, 37.8, 9.7, 1.8};     // voltage across Res
 inline const QRectF image2{34.5, 26.5, 7.0, 14.6};  // the bypass capacitor with the emitter's dot
 inline const QRectF Text20{40.4, 30.0, 14.4, 1.8};  // its value
 inline const QRectF Text21{26.0, 42.2, 14.6, 2.6};  // -Es
 inline const QRectF Label19{41.6, 41.6, 22.0, 3.6}; // its caption
 // With the bootstrapping capacitors (the labels they replace are hidden).
-inline const QRectF statu61{0.3, 23.8, 20.5, 3.6};  // the bootstrapped input impedances
+inline const QRectF statu61{0.3, 24.4, 20.5, 3.6};  // the bootstrapped input impedances
 inline const QRectF statu62{6.5, 18.6, 10.0, 1.8};  // C12, in place of Cin
-inline const QRectF statu72{29.4, 15.2, 5.5, 3.6};  // Cbp2, beside it
-inline const QRectF statu71{11.0, 32.5, 12.6, 1.8}; // Cbp1, beside the junction of Rb2's halves
+inline const QRectF statu72{28.4, 15.2, 6.0, 3.6};  // Cbp2, beside it
+inline const QRectF statu71{10.6, 32.5, 12.7, 1.8}; // Cbp1, beside the junction of Rb2's halves
 } // namespace sitio
 
 } // namespace disenos::form2
