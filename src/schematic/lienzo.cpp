@@ -70,6 +70,10 @@ QRectF Lienzo::rotular(QPointF p, const QString& s, Qt::Alignment alineacion) {
     return r;
 }
 
+void Lienzo::nombrar(const QString& nombre) {
+    if (!piezas_.empty()) piezas_.back().etiqueta = nombre;
+}
+
 const Pieza* Lienzo::pieza(const QString& etiqueta) const {
     for (const auto& pz : piezas_)
         if (pz.etiqueta == etiqueta) return &pz;

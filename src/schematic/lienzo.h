@@ -178,6 +178,10 @@ public:
     // else (a probe point, an end where the window lays a box). Draws nothing.
     void libre(QPointF p) { libres_.push_back(p); }
 
+    // Names the symbol drawn last without writing the name on the sheet: for a
+    // symbol whose caption is a control the window lays beside it.
+    void nombrar(const QString& nombre);
+
     const std::vector<Pieza>& piezas() const { return piezas_; }
     const std::vector<Trazo>& trazos() const { return trazos_; }
     const std::vector<QPointF>& nodos() const { return nodos_; }
