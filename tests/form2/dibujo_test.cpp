@@ -87,7 +87,9 @@ TEST(Dibujo2, BootstrappingCapacitorsJoinTheEmitterToTheMiddleOfEachHalfOfTheDiv
     auto es = [&](size_t i, const char* t) { return pz[i].tipo == QLatin1String(t); };
     int aRb1 = 0, aRb2 = 0;
     for (size_t i = 0; i < pz.size(); ++i) {
-        if (!es(i, "CE") || !pz[i].etiqueta.isEmpty()) continue;  // Cin and Cout carry their names
+        // The two bootstrapping capacitors, by the names the stage gives them
+        // (Cin, Cout and Ce are the others).
+        if (!es(i, "CE") || !pz[i].etiqueta.startsWith(QLatin1String("Cbp"))) continue;
         ASSERT_EQ(pz[i].pines.size(), 2u);
         const P a = pz[i].pines[0], b = pz[i].pines[1];
         ASSERT_NE(r.juntos(a, emisor), r.juntos(b, emisor)) << "one plate on the emitter";
@@ -107,6 +109,7 @@ TEST(Dibujo2, BootstrappingCapacitorsJoinTheEmitterToTheMiddleOfEachHalfOfTheDiv
             }
         }
         EXPECT_NE(alRiel, aMasa);
+        EXPECT_EQ(pz[i].etiqueta, alRiel ? QLatin1String("Cbp2") : QLatin1String("Cbp1"));
         (alRiel ? aRb1 : aRb2) += 1;
     }
     EXPECT_EQ(aRb1, 1) << "Cbp2, from the middle of Rb1";

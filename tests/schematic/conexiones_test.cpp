@@ -4,6 +4,7 @@
 //
 // A new drawing (a designer window's schematic in each state the window can
 // show it) gets a row in dibujos() below.
+#include "designers/desaco/esquema_desaco.h"
 #include "designers/form12/esquema_form12.h"
 #include "designers/form17/esquema_form17.h"
 #include "designers/form18/esquema_form18.h"
@@ -11,6 +12,7 @@
 #include "designers/form4/esquema_form4.h"
 #include "designers/form8/esquema_form8.h"
 #include "designers/form9/esquema_form9.h"
+#include "designers/parcdesac/esquema_parcdesac.h"
 #include "schematic/circuitos.h"
 #include "schematic/iconos.h"
 #include "schematic/lienzo.h"
@@ -282,6 +284,21 @@ std::vector<Dibujo> dibujos() {
     namespace e12 = disenos::esquema12;
     for (unsigned capas : e12::kSucesivas)
         v.push_back({"Form12, layers " + std::to_string(capas), e12::dibujo(capas)});
+    for (bool capacitor : {true, false})
+        v.push_back({std::string("fully bypassed window") + (capacitor ? "" : ", without Ce"),
+                     disenos::esquemadesaco::dibujo(capacitor)});
+    {
+        using disenos::esquemaparcdesac::Teclas;
+        const std::pair<const char*, Teclas> estados[] = {
+            {"partly bypassed", {}},
+            {"without Ce", {.image2 = false}},
+            {"wholly bypassed", {.Picture1 = true}},
+            {"emitter-polarised", {.Picture10 = true}},
+            {"bootstrapped", {.image2 = false, .Picture7 = true}},
+        };
+        for (const auto& [nombre, teclas] : estados)
+            v.push_back({std::string("partly bypassed window, ") + nombre, disenos::esquemaparcdesac::dibujo(teclas)});
+    }
     return v;
 }
 

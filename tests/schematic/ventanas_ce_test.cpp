@@ -91,7 +91,7 @@ TEST(VentanasEmisorComun, LosSitiosEstanEnLaHojaYLibres) {
 
 // Two places of one window overlap only where the window never shows both.
 TEST(VentanasEmisorComun, LosSitiosNoSePisan) {
-    const std::set<std::pair<std::string, std::string>> permitidos = {{"statu31", "statu61"}};
+    const std::set<std::pair<std::string, std::string>> permitidos = {{"statu31", "statu61"}, {"statu32", "statu62"}};
     for (const auto& lista : {disenos::esquemadesaco::sitios(), disenos::esquemaparcdesac::sitios()})
         for (const auto& a : lista)
             for (const auto& b : lista) {

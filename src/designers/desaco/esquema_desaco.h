@@ -26,8 +26,9 @@ esquema::Dibujo dibujo(bool capacitor = true);
 inline const esquema::Colocacion kColocacion{3540, 480, 120, QSizeF(46.625, 45.125)};
 
 // Grid rectangles kept free for the boxes and labels on the schematic, each
-// as large as the longest text its control shows (labels taller than two
-// units wrap their words).
+// as large as the longest text its control shows in the program's font
+// (labels taller than two units wrap their words, the others keep their runs
+// of blanks on one line).
 namespace sitio {
 // Controls of the window that reach over the picture.
 inline const QRectF STA70{0.0, 0.0, 38.625, 3.125};           // instruction line, over the top edge

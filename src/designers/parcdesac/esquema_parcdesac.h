@@ -43,8 +43,11 @@ inline esquema::Dibujo dibujo(const Teclas& t = {}) { return dibujo(variante(t))
 inline const esquema::Colocacion kColocacion{3540, 960, 120, QSizeF(62.5, 46.5)};
 
 // Grid rectangles kept free for the boxes and labels on the schematic, each
-// as large as the longest text its control shows (labels taller than two
-// units wrap their words).
+// as large as the longest text its control shows in the program's font
+// (labels taller than two units wrap their words, the others keep their runs
+// of blanks on one line). Two places overlap only where the window never
+// shows both controls: statu61 lies in statu31's place and statu62 in
+// statu32's (bootstrapping hides the ones it replaces).
 namespace sitio {
 // The supply and the collector side.
 inline const QRectF Text16{50.0, 2.7, 8.0, 2.6};    // Es, at the supply rail's end
@@ -79,14 +82,14 @@ inline const QRectF Text18{13.0, 30.4, 8.0, 2.6};   // Rb2, left of its resistor
 inline const QRectF statu22{0.3, 33.3, 21.4, 3.6};  // Rb2 proposal
 inline const QRectF statu31{0.3, 37.1, 15.0, 1.8};  // Zin
 inline const QRectF statu61{0.3, 37.1, 21.0, 3.6};  // Zin bootstrapped (in Zin's place: never both shown)
-inline const QRectF statu62{0.3, 40.9, 10.0, 1.8};  // bootstrapping, spare
+inline const QRectF statu62{4.0, 18.5, 11.0, 1.8};  // bootstrapping, in Cin's place (never both shown)
 // The bootstrapping capacitors.
 inline const QRectF statu72{28.5, 13.0, 7.0, 3.6};  // Cbp2, right of it
 inline const QRectF statu71{28.5, 24.0, 5.5, 1.8};  // Cbp1, above the emitter line it leaves from
 // The emitter resistor.
 inline const QRectF Text15{28.5, 27.4, 8.0, 2.6};   // Res, left of the unbypassed resistor
 inline const QRectF sta1{24.2, 31.3, 12.0, 3.5};    // "Res  (ohms)", later Ce across Rbp
-inline const QRectF res{24.2, 34.85, 12.3, 5.25};     // computed emitter resistor
+inline const QRectF res{24.2, 34.85, 12.3, 5.25};  // computed emitter resistor
 inline const QRectF VRes{24.0, 41.6, 15.0, 3.5};    // voltage across it
 } // namespace sitio
 
