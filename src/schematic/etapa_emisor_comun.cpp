@@ -1,5 +1,7 @@
 #include "schematic/etapa_emisor_comun.h"
 
+#include "schematic/etapas.h"
+
 namespace esquema {
 
 namespace {
@@ -100,14 +102,10 @@ void etapaEmisorComun(Lienzo& l, const GeometriaEmisorComun& g, const VarianteEm
     resistorNombrado(l, P(xc, g.yRiel), P(xc, g.yRL), QStringLiteral("RL"));
     l.cable({P(xc, g.yRL), P(xc, g.ySalida)});
     l.cable({P(xc, g.ySalida), q.colector});
-    l.nodo(P(xc, g.ySalida));
 
     // Output: coupling capacitor and the external load.
-    l.cable({P(xc, g.ySalida), P(g.xCout, g.ySalida)});
-    l.electrolitico(P(g.xCout, g.ySalida), P(g.xCoutMenos, g.ySalida), QStringLiteral("Cout"), Lado::Abajo);
-    l.cable({P(g.xCoutMenos, g.ySalida), P(g.xCarga, g.ySalida)});
-    resistorNombrado(l, P(g.xCarga, g.ySalida), P(g.xCarga, g.yCargaMasa), QStringLiteral("RLw"));
-    l.masa(P(g.xCarga, g.yCargaMasa));
+    salidaACarga(l, P(xc, g.ySalida), g.xCout, g.xCarga, g.yCargaMasa, g.xCoutMenos - g.xCout, QStringLiteral("Cout"),
+                 QStringLiteral("RLw"));
 
     // Emitter network.
     const double fondo = v.polarizadoEmisor ? g.yEbias : g.yMasa;

@@ -9,13 +9,15 @@ void divisorConPreset(Lienzo& l, double x, double yRiel, double yBase, double yM
     l.masa(QPointF(x, yMasa));
 }
 
-void salidaACarga(Lienzo& l, QPointF nodo, double xCondensador, double xCarga, double yMasa, double largo) {
+void salidaACarga(Lienzo& l, QPointF nodo, double xCondensador, double xCarga, double yMasa, double largo,
+                  const QString& condensador, const QString& carga) {
     const double y = nodo.y();
     l.nodo(nodo);
     l.cable({nodo, QPointF(xCondensador, y)});
-    l.electrolitico(QPointF(xCondensador, y), QPointF(xCondensador + largo, y));
+    l.electrolitico(QPointF(xCondensador, y), QPointF(xCondensador + largo, y), condensador, Lado::Abajo);
     l.cable({QPointF(xCondensador + largo, y), QPointF(xCarga, y)});
     l.resistor(QPointF(xCarga, y), QPointF(xCarga, yMasa));
+    if (!carga.isEmpty()) l.nombrar(carga);
     l.masa(QPointF(xCarga, yMasa));
 }
 

@@ -19,8 +19,10 @@ void divisorConPreset(Lienzo& l, double x, double yRiel, double yBase, double yM
 // whose dot is drawn here): a wire to the electrolytic coupling capacitor
 // from xCondensador to xCondensador + largo (its positive plate towards the
 // stage), a wire on to the load RLw at xCarga, the load down to ground at
-// yMasa.
-void salidaACarga(Lienzo& l, QPointF nodo, double xCondensador, double xCarga, double yMasa, double largo = 6);
+// yMasa. A capacitor's name is written under it; a load's name is only
+// recorded (Lienzo::nombrar), for a window that writes the load's caption.
+void salidaACarga(Lienzo& l, QPointF nodo, double xCondensador, double xCarga, double yMasa, double largo = 6,
+                  const QString& condensador = {}, const QString& carga = {});
 
 // The supply terminal above a rail: the junction dot at `enRiel` (the rail
 // runs through it), a stub up to the open terminal at yBorne and the supply's
