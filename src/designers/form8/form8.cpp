@@ -1,0 +1,563 @@
+#include "designers/form8/form8.h"
+
+#include "designers/form8/archivo.h"
+#include "designers/form8/esquema_form8.h"
+#include "designers/form8/textos.h"
+#include "editors/editor.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/instancias.h"
+#include "platform/numeros.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+#include "windows/comun.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form8> registro("Form8");
+
+using C = ::form8::Control;
+
+// Left column: captions and boxes, one row every 360 twips.
+constexpr int kCaptionLeft = 120, kCaptionWidth = 2040;
+constexpr int kBoxLeft = 2160, kBoxWidth = 735, kBoxHeight = 330;
+constexpr int kFila = 360;
+constexpr int kFilaTransistor = 480;  // first row of each frame
+constexpr int kFilaCircuito = 2460;
+constexpr int kFilaEstabilidad = 5490;
+// The icon row above the drawing.
+constexpr int kIconoTop = 90, kIconoAncho = 435, kIconoAlto = 375, kIconoLeft = 3300;
+// The instruction line under the drawing.
+constexpr int kLineaTop = 6300;
+
+const QColor kRojo(192, 0, 0);
+const QColor kAzul(0, 0, 160);
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// An input box with the window's own background (the button face).
+void fondoBoton(QWidget* w) { ventanas::ponerFondo(w, w->palette().color(QPalette::Button)); }
+
+// Help icon pair: a question mark on yellow (show the help boxes) and on
+// blue (hide them).
+Pintor pregunta(const QColor& fondo, const QColor& signo) {
+    return [fondo, signo](QPainter& p, const QRectF& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.setBrush(fondo);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(int(r.height() * 0.75));
+        p.setFont(f);
+        p.setPen(signo);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+    };
+}
+
+Mensaje mensajeMarco(const ::form8::Mensaje& m) {
+    return {m.texto.espanol(), m.texto.ingles(), m.titulo.espanol(), m.titulo.ingles(), m.estilo};
+}
+
+// The boxes whose marker every marker step clears (the Rb1 box is not
+// among them: once marked it stays marked).
+constexpr C kMarcas[] = {C::Text7,  C::Text6, C::Text2,  C::Text5,  C::Text15, C::Text16, C::Text8,
+                         C::Text9,  C::Text11, C::Text12, C::Text17, C::Text13, C::Text14, C::Text10};
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form8::Vista : public ::form8::Superficie {
+public:
+    explicit Vista(Form8* f) : f_(f) {}
+
+    QString texto(C c) const override {
+        const QWidget* w = f_->control(c);
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+        if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
+        return {};
+    }
+    void ponerTexto(C c, const QString& t) override {
+        QWidget* w = f_->control(c);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+        else if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t);
+    }
+    void habilitar(C c, bool si) override {
+        if (QWidget* w = f_->control(c)) w->setEnabled(si);
+    }
+    void mostrar(C c, bool si) override {
+        QWidget* w = f_->control(c);
+        if (!w) return;
+        if (c == C::Picture4) return f_->mostrarVariante(si);
+        w->setVisible(si);
+        // The capacitor pair shares one spot: the one just shown is seen.
+        if (si) w->raise();
+    }
+    void foco(C c) override { f_->ev.SetFocus(f_->control(c)); }
+    int mensaje(const ::form8::Mensaje& m) override { return plat::MsgBox(m.texto(), m.estilo, m.titulo()); }
+    void rojo(C c) override { colorTexto(f_->control(c), QColor(255, 0, 0)); }
+    void fondoVentana(C c) override {
+        QWidget* w = f_->control(c);
+        ventanas::ponerFondo(w, f_->palette().color(QPalette::Window));
+    }
+    void hojaAnalisis(bool hojaA, const QString& texto) override {
+        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+        h->show();
+        h->Top(1200);
+        if (hojaA) {
+            h->Label1->setText(texto);
+            h->image2->show();
+            h->Image5->hide();
+        } else {
+            h->Image5->show();
+            h->image2->hide();
+            h->Label1->setText(texto);
+        }
+    }
+
+private:
+    Form8* f_;
+};
+
+// ---------------------------------------------------------------- the window
+
+Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QString::fromUtf8(::form8::rotulos::CaptionDiseno));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows, so that the numbers
+    // fit their boxes.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerVarianteMarco(Variante::Segunda);
+    ocultarGaleriaAlActivar(true);
+    construir();
+    ponerFiltro(::form8::rotulos::Filtro.espanol(), ::form8::rotulos::Filtro.ingles());
+    describirArchivo();
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+Form8::~Form8() = default;
+
+void Form8::construir() {
+    auto disenio = [](C c) { return QString::fromUtf8(::form8::textoDiseno(c)); };
+
+    // ---- left column: frames, headings and rows ----
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 2895, 1890);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2040, 2895, 2970);
+    Shape1 = nuevoMarco(this, QStringLiteral("Shape1"), 60, 5070, 2895, 1890);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120, 2775,
+                         285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2100, 2775,
+                          285);
+    Label5 = nuevoTitulo(this, QStringLiteral("Label5"), QStringLiteral("Tension de estabilidad"), 120, 5130, 2775,
+                         285);
+
+    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    colocarFilas(this, columna, kFilaTransistor, {
+        {&Label8, "Label8", " Ec máx.             ( V )", &Text5, "Text5", "20"},
+        {&Label9, "Label9", " Ic máx.            ( mA )", &Text6, "Text6", "100"},
+        {&Tipo, "Tipo", " Si / Ge  ", &Text7, "Text7", ".6"},
+        {&Label7, "Label7", " Beta", &Text2, "Text2", "100"},
+    });
+    colocarFilas(this, columna, kFilaCircuito, {
+        {&Label16, "Label16", " Fo                     ( Hz )", &Text12, "Text12", "20"},
+        {&Label12, "Label12", " QIc                    ( mA )", &Text8, "Text8", "1"},
+        {&Label13, "Label13", " RLw           ( Kohms )", &Text9, "Text9", "4"},
+        {&Label17, "Label17", " Eopp             ( Vpp )", &Text13, "Text13", "2.5"},
+        {&Label15, "Label15", " Vg", &Text11, "Text11", "100"},
+        {&Label18, "Label18", "Ein           ( V eficaz )", &Text14, "Text14", ".00883"},
+        {&Label14, "Label14", " S", &Text10, "Text10", "s/uso"},
+    });
+    colocarFilas(this, columna, kFilaEstabilidad, {
+        {&Label1, "Label1", "%/\\Qic               ( % )", &Text1, "Text1", "S/uso"},
+        {&Label3, "Label3", " T*                       ( *C )", &Text3, "Text3", "S/uso"},
+        {&Label4, "Label4", "/\\Vbe              ( mV )", &Text4, "Text4", "S/uso"},
+        {&Label2, "Label2", "Eres                (Volts)", nullptr, nullptr, nullptr},
+    });
+    colorTexto(Label2, kAzul);
+    Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QStringLiteral("S/uso"), kBoxLeft + 60,
+                          kFilaEstabilidad + 3 * kFila + 45, kBoxWidth - 60, 285);
+    Voltaje->setEnabled(false);
+
+    // ---- bottom: the instruction line ----
+    Label33 = nuevoRotulo(this, QStringLiteral("Label33"), disenio(C::Label33), 3120, kLineaTop, kAnchoTw - 3120 - 60,
+                          kAltoTw - kLineaTop - 90);
+    Label33->setFrameShape(QFrame::Panel);
+    Label33->setFrameShadow(QFrame::Sunken);
+    Label33->setMargin(4);
+    colorTexto(Label33, QColor(0, 0, 128));
+    ponerIndicaciones(Label33);
+
+    construirEsquema();
+    construirIconos();
+
+    // The help boxes (their place and size are set when they are shown).
+    auto ayuda = [this](const char* nombre, const QString& texto) {
+        auto* t = new QPlainTextEdit(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setPlainText(texto);
+        t->setReadOnly(true);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        plat::moverTw(t, kAnchoTw - 3735 - 100, 0, 3735, 6500);
+        t->hide();
+        return t;
+    };
+    Text22 = ayuda("Text22", ::form8::rotulos::AyudaCaja.espanol());
+    Text23 = ayuda("Text23", ::form8::rotulos::AyudaCaja.ingles());
+
+    // The chain starts with the transistor's boxes; each step enables the next.
+    for (QLineEdit* c : {Text8, Text9, Text13, Text11, Text14, Text10, Text2, Text1, Text3, Text4})
+        c->setEnabled(false);
+    Text15->hide();
+    ponerPrimeraCaja(Text12);
+
+    // The controls the steps address by name.
+    const std::pair<C, QWidget*> mapa[] = {
+        {C::Text1, Text1},       {C::Text2, Text2},       {C::Text3, Text3},       {C::Text4, Text4},
+        {C::Text5, Text5},       {C::Text6, Text6},       {C::Text7, Text7},       {C::Text8, Text8},
+        {C::Text9, Text9},       {C::Text10, Text10},     {C::Text11, Text11},     {C::Text12, Text12},
+        {C::Text13, Text13},     {C::Text14, Text14},     {C::Text15, Text15},     {C::Text16, Text16},
+        {C::Text17, Text17},     {C::Text19, Text19},     {C::Label2, Label2},     {C::Label10, Label10},
+        {C::Label19, Label19},   {C::Label21, Label21},   {C::Label22, Label22},   {C::Label23, Label23},
+        {C::Label24, Label24},   {C::Label25, Label25},   {C::Label32, Label32},   {C::Label33, Label33},
+        {C::statu18, statu18},   {C::statu32, statu32},   {C::statu33, statu33},   {C::stas, stas},
+        {C::Frame1, Frame1},     {C::Command1, Command1}, {C::Command2, Command2}, {C::Shape2, Shape2},
+        {C::Shape5, Shape5},     {C::Picture4, Picture4}, {C::image2, image2},     {C::Image7, Image7},
+        {C::Image8, Image8},
+    };
+    for (const auto& [c, w] : mapa) controles_[static_cast<size_t>(c)] = w;
+}
+
+void Form8::construirEsquema() {
+    namespace s = esquema8::sitio;
+    const auto& k = esquema8::kColocacion;
+    Image1 = new esquema::Esquema(esquema8::dibujo(false), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, k.rectangulo());
+    Image1->lower();
+
+    // The decoupling network has no picture of its own: while Picture4 is
+    // shown the drawing splits Rb1 and takes Cdp to ground at its place.
+    Picture4 = new QWidget(this);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->setAttribute(Qt::WA_TransparentForMouseEvents);
+    plat::moverTw(Picture4, k.enTwips(esquema::realimentada::kZonaCdp));
+    Picture4->hide();
+
+    auto colocar = [&k](QWidget* w, const QRectF& r) {
+        plat::moverTw(w, k.enTwips(r));
+        w->raise();
+    };
+    auto caja = [&](QLineEdit*& c, C nombre, const QRectF& r) {
+        const QString n = ::form8::nombre(nombre);
+        c = nuevaCaja(this, n, QString::fromUtf8(::form8::textoDiseno(nombre)), 0, 0, 100, 100);
+        colocar(c, r);
+    };
+    auto rotulo = [&](QLabel*& l, C nombre, const QRectF& r, bool visible) {
+        l = nuevoRotulo(this, ::form8::nombre(nombre), QString::fromUtf8(::form8::textoDiseno(nombre)), 0, 0, 100,
+                        100);
+        l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
+        colocar(l, r);
+        l->setVisible(visible);
+    };
+    caja(Text16, C::Text16, s::Text16);
+    caja(Text17, C::Text17, s::Text17);
+    caja(Text19, C::Text19, s::Text19);
+    caja(Text15, C::Text15, s::Text15);
+    colorTexto(Text16, kRojo);
+
+    rotulo(Label19, C::Label19, s::Label19, true);
+    rotulo(Label10, C::Label10, s::Label10, true);
+    rotulo(Label22, C::Label22, s::Label22, true);
+    rotulo(statu33, C::statu33, s::statu33, true);
+    rotulo(stas, C::stas, s::stas, false);
+    rotulo(Label21, C::Label21, s::Label21, false);
+    rotulo(statu32, C::statu32, s::statu32, true);
+    rotulo(Label23, C::Label23, s::Label23, true);
+    rotulo(Label24, C::Label24, s::Label24, true);
+    rotulo(Label25, C::Label25, s::Label25, false);
+    rotulo(Label32, C::Label32, s::Label32, false);
+    rotulo(statu18, C::statu18, s::statu18, false);
+    Label20 = nuevoRotulo(this, QStringLiteral("Label20"), QStringLiteral("Rb1( Kohm ) ="), 0, 0, 100, 100);
+    Label20->setWordWrap(false);
+    colocar(Label20, s::Label20);
+    colorTexto(Label22, kRojo);
+    colorTexto(Label23, kRojo);
+
+    // The supply question: a frame with its two buttons, two shapes around.
+    const QRect marco = k.enTwips(s::Frame1);
+    Shape5 = nuevoMarco(this, QStringLiteral("Shape5"), marco.left() - 60, marco.top() - 60, marco.width() + 120,
+                        marco.height() + 120);
+    Shape5->setAutoFillBackground(true);
+    const QRect fuente = k.enTwips(s::Label19.united(s::Text16));
+    Shape2 = nuevoMarco(this, QStringLiteral("Shape2"), fuente.left() - 60, fuente.top() - 45, fuente.width() + 120,
+                        fuente.height() + 90);
+    Frame1 = new QGroupBox(QString::fromUtf8(::form8::textoDiseno(C::Frame1)), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAutoFillBackground(true);
+    plat::moverTw(Frame1, marco);
+    const int ancho = (marco.width() - 3 * 120) / 2;
+    Command1 = ventanas::nuevoBoton(Frame1, QStringLiteral("Command1"), QStringLiteral("Cambiar"), 120, 360, ancho,
+                                    420);
+    Command2 = ventanas::nuevoBoton(Frame1, QStringLiteral("Command2"), QStringLiteral("Continuar"), 240 + ancho, 360,
+                                    ancho, 420);
+    for (QWidget* w : {static_cast<QWidget*>(Shape5), static_cast<QWidget*>(Shape2), static_cast<QWidget*>(Frame1)})
+        w->hide();
+    Shape5->raise();
+    Frame1->raise();
+}
+
+void Form8::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
+        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, kIconoTop, kIconoAncho, kIconoAlto);
+        w->setCursor(Qt::PointingHandCursor);
+    };
+    const int paso = kIconoAncho + 105;
+    icono(Image8, "Image8", pictogramas::bootstrap, kIconoLeft);
+    icono(image2, "image2", pictogramas::desacoplado, kIconoLeft);
+    icono(Image3, "Image3", pictogramas::clonar, kIconoLeft + paso);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, kIconoLeft + paso);
+    icono(Image5, "Image5", pictogramas::calculadora, kIconoLeft + 2 * paso);
+    icono(Image6, "Image6", pictogramas::guia, kIconoLeft + 3 * paso);
+    icono(Image7, "Image7", pictogramas::informe, kIconoLeft + 4 * paso);
+    icono(Image35, "Image35", pregunta(QColor(255, 240, 150), QColor(170, 120, 0)), kIconoLeft + 5 * paso);
+    icono(Image34, "Image34", pregunta(QColor(215, 230, 255), QColor(0, 0, 170)), kIconoLeft + 5 * paso);
+    for (QWidget* w : {Image8, image2, Image4, Image34}) w->hide();
+}
+
+void Form8::mostrarVariante(bool desacoplado) {
+    Picture4->setVisible(desacoplado);
+    Image1->setDibujo(esquema8::dibujo(desacoplado));
+}
+
+// ---------------------------------------------------------------- document
+
+void Form8::describirArchivo() {
+    std::vector<LineaArchivo> lineas;
+    for (const auto& l : ::form8::lineasArchivo()) {
+        QWidget* w = control(l.control);
+        using T = ::form8::LineaArchivo::Tipo;
+        switch (l.tipo) {
+        case T::TextoCaja: lineas.push_back(lineaCaja(static_cast<QLineEdit*>(w))); break;
+        case T::CajaTardia: lineas.push_back(lineaCajaTardia(static_cast<QLineEdit*>(w))); break;
+        case T::Rotulo: lineas.push_back(lineaRotuloVisible(static_cast<QLabel*>(w))); break;
+        case T::Indicacion: lineas.push_back(lineaOmitida([this] { return Label33->text(); })); break;
+        }
+    }
+    ponerLineas(std::move(lineas));
+}
+
+void Form8::alAbrir() {
+    // The instruction line is not read back: it shows the first box's hint.
+    Label33->show();
+    Label33->setText((*::form8::pista(C::Text12))());
+}
+
+// ---------------------------------------------------------------- steps, markers and topics
+
+void Form8::describirPasos() {
+    for (const auto& t : ::form8::temas()) {
+        const C c = t.caja;
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.vacioEnter = mensajeMarco(::form8::mensajeVacio(c));
+        p.alEntrar = [this, c] { ::form8::entrar(c, v_, *vista_); };
+        p.enter = [this, c] { ::form8::aceptar(c, v_, *vista_); };
+        p.alSalir = [this, c] { ::form8::salir(c, v_, *vista_); };
+        // The marker step, on entering and on a left click: this box marked,
+        // the others of the list cleared (the generator box's step leaves
+        // the supply and RL boxes as they are).
+        CambioMarcas marcas;
+        marcas.propia = QStringLiteral("1");
+        for (C otra : kMarcas) {
+            if (otra == c) continue;
+            if (c == C::Text15 && (otra == C::Text16 || otra == C::Text17)) continue;
+            marcas.limpiar.push_back(control(otra));
+        }
+        p.marcasEntrar = marcas;
+        p.marcasClick = marcas;
+        // Right button: this box marked, the field help, and the resistor
+        // table for the two resistor boxes.
+        p.derechoMarca = true;
+        p.derechoAyuda = true;
+        if (t.tablaResistores) p.derechoDespues = QStringLiteral("Form14");
+    }
+    std::vector<Tema> temas;
+    for (const auto& t : ::form8::temas())
+        temas.push_back(Tema{control(t.caja), {}, QString::fromUtf8(t.clave), QString::fromUtf8(t.texto), {}, {}});
+    ponerTemas(std::move(temas));
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form8::Form_Load() {
+    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    for (QWidget* c : {Text16, Text19, Text17}) fondoBoton(c);
+    namespace r = ::form8::rotulos;
+    Label11->setText(r::Label11());
+    Label6->setText(r::Label6());
+    Label5->setText(r::Label5());
+}
+
+void Form8::alActivar() {
+    namespace r = ::form8::rotulos;
+    Label11->setText(r::Label11());
+    Label6->setText(r::Label6());
+}
+
+void Form8::alDescargar() {
+    ventanas::descargar<ventanas::Form6>();
+    ventanas::descargar<ventanas::Form7>();
+}
+
+void Form8::Form_Click() {
+    // Only an English report editor that exists is hidden; none is made for it.
+    if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form8::cablearVentana() {
+    ev.on(this).Click = [this] { Form_Click(); };
+    ev.on(Command1).Click = [this] { Command1_Click(); };
+    ev.on(Command2).Click = [this] { Command2_Click(); };
+    ev.on(Image8).Click = [this] { Image8_Click(); };
+    ev.on(image2).Click = [this] { image2_Click(); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image5).Click = [this] { Image5_Click(); };
+    ev.on(Image6).Click = [this] { Image6_Click(); };
+    ev.on(Image7).Click = [this] { Image7_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+}
+
+void Form8::Command1_Click() { ::form8::cambiar(*vista_); }
+
+void Form8::Command2_Click() { ::form8::continuarClick(v_, *vista_); }
+
+void Form8::Image8_Click() {
+    if (plat::Visible(Image8)) ::form8::varianteClick(true, v_, *vista_);
+}
+
+void Form8::image2_Click() {
+    if (plat::Visible(image2)) ::form8::varianteClick(false, v_, *vista_);
+}
+
+namespace {
+QWidget* clonar() {
+    namespace r = ::form8::rotulos;
+    return Disenador::abrirDisenador(QStringLiteral("Form8"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+}
+} // namespace
+
+void Form8::Image3_Click() {
+    if (!plat::Visible(Image3)) return;
+    Image4->show();
+    Image3->hide();
+    if (auto* f = qobject_cast<Form8*>(clonar())) {
+        f->Image4->show();
+        f->Image3->hide();
+    }
+}
+
+void Form8::Image4_Click() {
+    if (!plat::Visible(Image4)) return;
+    Image3->show();
+    Image4->hide();
+    clonar();
+}
+
+void Form8::Image5_Click() { mostrarCalculadora(); }
+
+void Form8::Image6_Click() {
+    OrdenarVentanas(Orden::Informe);
+    auto* e = qobject_cast<editores::EditorTexto*>(
+        shell::ventanaPredeterminada(plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1")));
+    if (!e) return;
+    e->Show();
+    e->WindowState(0);
+    e->txtEdit->setPlainText(::form8::informeResultados(datosInforme(), plat::IdiomaIngles));
+}
+
+void Form8::Image7_Click() { abrirInforme(); }
+
+void Form8::Image35_Click() {
+    // Near the right edge of the main window, as far as this window reaches.
+    int ancho = kAnchoTw;
+    if (auto* m = shell::MDIForm1::siExiste()) ancho = plat::tw(m->width());
+    const int derecha = std::min(ancho, plat::tw(width()));
+    const int left23 = derecha - plat::tw(Text23->width()) - 100;
+    const int left22 = derecha - 3735 - 100;
+    plat::moverTw(Text23, std::max(0, left23), 0, 3735, 6500);
+    plat::moverTw(Text22, std::max(0, left22), 0, 3735, 6500);
+    for (QPlainTextEdit* t : {Text23, Text22}) t->raise();
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Image35->hide();
+    Image34->show();
+}
+
+void Form8::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+::form8::DatosInforme Form8::datosInforme() const {
+    ::form8::DatosInforme d;
+    d.Text1 = Text1->text();
+    d.Text2 = Text2->text();
+    d.Text3 = Text3->text();
+    d.Text4 = Text4->text();
+    d.Text6 = Text6->text();
+    d.Text7 = Text7->text();
+    d.Text8 = Text8->text();
+    d.Text9 = Text9->text();
+    d.Text10 = Text10->text();
+    d.Text11 = Text11->text();
+    d.Text12 = Text12->text();
+    d.Text13 = Text13->text();
+    d.Text15 = Text15->text();
+    d.Text16 = Text16->text();
+    d.Text17 = Text17->text();
+    d.Text19 = Text19->text();
+    d.Label23 = Label23->text();
+    d.statu32 = statu32->text();
+    d.Label22 = Label22->text();
+    d.stas = stas->text();
+    d.Label25 = Label25->text();
+    d.Label21 = Label21->text();
+    d.fecha = ::form8::fechaCorta();
+    d.hora = ::form8::horaCorta();
+    return d;
+}
+
+void Form8::Informe() { ponerInforme(::form8::informe(datosInforme(), plat::IdiomaIngles)); }
+
+} // namespace disenos
