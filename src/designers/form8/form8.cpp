@@ -16,6 +16,8 @@
 #include "windows/form6.h"
 #include "windows/form7.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -77,6 +79,22 @@ Mensaje mensajeMarco(const ::form8::Mensaje& m) {
 constexpr C kMarcas[] = {C::Text7,  C::Text6, C::Text2,  C::Text5,  C::Text15, C::Text16, C::Text8,
                          C::Text9,  C::Text11, C::Text12, C::Text17, C::Text13, C::Text14, C::Text10};
 
+// The boxes take the focus from a left click only: the right button opens
+// the field help and adds the box's mark without running its entering step
+// (which would clear the other marks), the middle one does nothing.
+class FocoClicIzquierdo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isEnabled() && !w->hasFocus())
+                w->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- the steps' view of the window
@@ -107,6 +125,11 @@ public:
         QWidget* w = f_->control(c);
         if (!w) return;
         if (c == C::Picture4) return f_->mostrarVariante(si);
+        // A button hidden while it holds the focus (the supply question's)
+        // must not hand the focus on to the next box by itself: the step
+        // says where the focus goes.
+        if (!si)
+            if (QWidget* q = QApplication::focusWidget(); q && (q == w || w->isAncestorOf(q))) q->clearFocus();
         w->setVisible(si);
         // The capacitor pair shares one spot: the one just shown is seen.
         if (si) w->raise();
@@ -381,6 +404,7 @@ void Form8::alAbrir() {
 // ---------------------------------------------------------------- steps, markers and topics
 
 void Form8::describirPasos() {
+    auto* foco = new FocoClicIzquierdo(this);
     for (const auto& t : ::form8::temas()) {
         const C c = t.caja;
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
@@ -405,6 +429,8 @@ void Form8::describirPasos() {
         p.derechoMarca = true;
         p.derechoAyuda = true;
         if (t.tablaResistores) p.derechoDespues = QStringLiteral("Form14");
+        p.caja->setFocusPolicy(Qt::TabFocus);
+        p.caja->installEventFilter(foco);
     }
     std::vector<Tema> temas;
     for (const auto& t : ::form8::temas())
