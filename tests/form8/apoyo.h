@@ -6,6 +6,7 @@
 #include "designers/form8/form8.h"
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
+#include "support/ajuste.h"
 #include "support/prueba.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ namespace prueba8 {
 class Ventana8 : public prueba::ConGuion {
 protected:
     disenos::Form8* f = nullptr;
+    // With it, every Enter checks that each shown text fits.
+    bool comprobarCadaPaso = false;
 
     void SetUp() override {
         prueba::ConGuion::SetUp();
@@ -39,7 +42,9 @@ protected:
     void enter() {
         QWidget* w = foco();
         ASSERT_NE(w, nullptr);
+        const std::string caja = nombreFoco();
         QTest::keyClick(w, Qt::Key_Return);
+        if (comprobarCadaPaso) prueba::comprobarAjuste(f, "Enter in " + caja);
     }
     // Replaces the text of the focused box by typing it.
     void teclear(const QString& t) {
