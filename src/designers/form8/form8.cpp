@@ -132,7 +132,7 @@ public:
             if (QWidget* q = QApplication::focusWidget(); q && (q == w || w->isAncestorOf(q))) q->clearFocus();
         w->setVisible(si);
         // The capacitor pair shares one spot: the one just shown is seen.
-        if (si) w->raise();
+        if (si && (c == C::Image8 || c == C::image2)) w->raise();
     }
     void foco(C c) override { f_->ev.SetFocus(f_->control(c)); }
     int mensaje(const ::form8::Mensaje& m) override { return plat::MsgBox(m.texto(), m.estilo, m.titulo()); }
@@ -350,8 +350,10 @@ void Form8::construirEsquema() {
                                     ancho, 420);
     for (QWidget* w : {static_cast<QWidget*>(Shape5), static_cast<QWidget*>(Shape2), static_cast<QWidget*>(Frame1)})
         w->hide();
-    Shape5->raise();
+    // The shapes frame what they surround, under it.
     Frame1->raise();
+    Shape5->stackUnder(Frame1);
+    Shape2->stackUnder(Label19);
 }
 
 void Form8::construirIconos() {

@@ -1,0 +1,64 @@
+// Pictures of the simple voltage-feedback window for looking at it: written
+// only when VELMORA_CAPTURAS names a folder. The checks that always run:
+// the boxes on the drawing lie inside it, no two boxes or result labels of
+// the drawing overlap, and nothing lies off the window.
+#include "apoyo.h"
+#include "platform/idioma.h"
+#include "schematic/esquema.h"
+#include "windows/form6.h"
+
+#include <QDir>
+#include <QGroupBox>
+
+using prueba8::Ventana8;
+
+namespace {
+
+TEST_F(Ventana8, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
+    const QRect dibujo = f->Image1->geometry();
+    for (QLineEdit* c : {f->Text15, f->Text16, f->Text17, f->Text19})
+        EXPECT_TRUE(dibujo.contains(c->geometry())) << c->objectName().toStdString();
+    QList<QWidget*> sitios{f->Label10, f->Label19, f->Label20, f->Label21, f->Label22, f->Label23, f->Label24,
+                           f->Label25, f->Label32, f->statu18, f->statu32, f->statu33, f->stas, f->Frame1};
+    for (QLineEdit* c : f->findChildren<QLineEdit*>()) sitios << c;
+    for (QWidget* a : sitios)
+        for (QWidget* b : sitios)
+            if (a != b)
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (w->parentWidget() == f && !qobject_cast<QPlainTextEdit*>(w))
+            EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+class Captura8 : public Ventana8, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Captura8, PicturesOfTheDesign) {
+    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+    const QString idioma = GetParam() ? "en" : "es";
+    plat::IdiomaIngles = GetParam();
+    f = nuevaVentana();
+    auto foto = [&](const char* n) { f->grab().save(QDir(carpeta).filePath("form8_" + idioma + "_" + n + ".png")); };
+    foto("inicio");
+    conRL("6.6667");
+    foto("pregunta");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    teclear("12");
+    enter();
+    teclear("100");
+    enter();
+    QTest::mouseClick(f->Image8, Qt::LeftButton);
+    foto("desacoplado");
+    teclear("1");
+    enter();
+    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_form8.png"));
+    QTest::mouseClick(f->Image35, Qt::LeftButton);
+    foto("ayuda");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Captura8, ::testing::Values(false, true));
+
+} // namespace
