@@ -31,21 +31,6 @@ QString dosColumnas(const char* izquierda, const char* derecha) {
     return i.leftJustified(52, QLatin1Char(' ')) + QString::fromUtf8(derecha);
 }
 
-// Puts a new designer into the main window's workspace (when it does not
-// place itself there) and shows it.
-void mostrarHija(QWidget* w) {
-    if (!w->parentWidget()) {
-        auto* principal = shell::MDIForm1::instancia();
-        QMdiSubWindow* sw = principal->mdi()->addSubWindow(w);
-        sw->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-        sw->show();
-        principal->mdi()->setActiveSubWindow(sw);
-        return;
-    }
-    w->show();
-}
-
 // The designer window that borrows this window as its results panel.
 bool esPanelDe(const QWidget* w, const char* clase) {
     if (!w) return false;
@@ -264,9 +249,11 @@ void Form7::Command5_Click() {
 void Form7::abrirDisenador(const char* clase, const char* es, const char* en) {
     QWidget* w = shell::crearVentana(QString::fromUtf8(clase));
     if (!w) return;  // that designer is not part of this build
-    mostrarHija(w);
-    w->setWindowTitle(plat::L(es, en));
+    // Shown the way the File menu shows it, so that the designer puts itself
+    // into the workspace and its first box's entering step runs.
     auto* principal = shell::MDIForm1::instancia();
+    principal->mostrarHija(w);
+    w->setWindowTitle(plat::L(es, en));
     principal->setWindowState(principal->windowState() | Qt::WindowMaximized);
     descargarDesdeDentro(this);
 }
