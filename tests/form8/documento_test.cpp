@@ -104,6 +104,52 @@ TEST_F(Documento8, ADesignSavedEarlyShowsItsLateBoxesDisabled) {
     EXPECT_EQ(g->Label21->text(), "Label21");
 }
 
+// A stabilised design (the same English file type, 32 value lines) is read
+// by position only on the student's word, and then counts as never saved.
+TEST_F(Documento8, AStabilisedDesignAsksBeforeItIsRead) {
+    QString texto;
+    for (int i = 1; i <= 32; ++i) texto += QString("v%1\r\n").arg(i);
+    const QString r = ruta("estable.FVS");
+    ASSERT_TRUE(plat::escribirArchivoAnsi(r, texto + "\r\n"));
+    plat::IdiomaIngles = true;
+    guion->respuestas = {plat::vbCancel};
+    QPointer<Form8> g = abrir(r);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(guion->mensajes[0].texto.contains("holds 32 value lines and a design of this circuit holds 30"));
+    EXPECT_FALSE(g);
+    guion->respuestas = {plat::vbOK};
+    g = abrir(r);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Text17->text(), "v17");
+    EXPECT_EQ(g->Text19->text(), "v18");  // the stabilised designer's Text18
+    EXPECT_EQ(g->Label2->text(), "v19");
+    EXPECT_EQ(g->statu33->text(), "v30");
+    EXPECT_TRUE(g->NombreArchivo().isEmpty());
+    EXPECT_TRUE(g->modificado());
+    // A design of this circuit asks nothing.
+    f->setNombreArchivo(ruta("propio.FVS"));
+    ASSERT_TRUE(f->Guardar());
+    const size_t n = guion->mensajes.size();
+    Form8* propio = abrir(ruta("propio.FVS"));
+    EXPECT_EQ(guion->mensajes.size(), n);
+    EXPECT_FALSE(propio->modificado());
+}
+
+// The introduction's start button opens a window in the state File, New
+// gives, the first box's entering step done.
+TEST_F(Documento8, TheIntroductionsStartButtonOpensAReadyWindow) {
+    auto* m = shell::MDIForm1::instancia();
+    plat::Predeterminada<ventanas::Form7>::obtener()->Command4_Click();
+    auto* g = qobject_cast<Form8*>(m->mdi()->subWindowList().last()->widget());
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g, f);
+    EXPECT_EQ(g->windowTitle(), QString::fromUtf8("  Circuito Realimentado por Tensión Simple"));
+    EXPECT_EQ(g->ev.ActiveControl(), g->Text12);
+    EXPECT_EQ(g->Label33->text(), form8::pista(form8::Control::Text12)->espanol());
+    EXPECT_EQ(g->Text16->text(), "Es");
+}
+
 TEST_F(Documento8, FileMenuNewAndOpenCreateSimpleVoltageFeedbackWindows) {
     auto* m = shell::MDIForm1::instancia();
     auto ultima = [m] { return qobject_cast<Form8*>(m->mdi()->subWindowList().last()->widget()); };

@@ -176,6 +176,9 @@ Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
     ocultarGaleriaAlActivar(true);
     construir();
     ponerFiltro(::form8::rotulos::Filtro.espanol(), ::form8::rotulos::Filtro.ingles());
+    // The English type "FVS" is the stabilised designer's too: its designs
+    // (32 value lines) are read only on the student's word.
+    avisarArchivoAjeno(true);
     describirArchivo();
     describirPasos();
     cablearVentana();
