@@ -3,6 +3,7 @@
 #include "designers/form8/archivo.h"
 #include "designers/form8/esquema_form8.h"
 #include "designers/form8/textos.h"
+#include "designers/framework/hoja.h"
 #include "editors/editor.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -584,8 +585,8 @@ void Form8::Image34_Click() {
     d.stas = stas->text();
     d.Label25 = Label25->text();
     d.Label21 = Label21->text();
-    d.fecha = ::form8::fechaCorta();
-    d.hora = ::form8::horaCorta();
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
     return d;
 }
 

@@ -1,39 +1,21 @@
 #include "designers/form8/informe.h"
 
-#include <QDate>
-#include <QLocale>
-#include <QTime>
+#include "designers/framework/hoja.h"
 
 namespace form8 {
 
 namespace {
 
-// Line builder: 16 blanks for titles and statements, 8 for header and
-// section lines, a tab for data, values and questions.
-class Hoja {
-public:
-    Hoja& titulo(const QString& t) { return linea(QString(16, QLatin1Char(' ')) + t); }
-    Hoja& seccion(const QString& t) { return linea(QString(8, QLatin1Char(' ')) + t); }
-    Hoja& dato(const QString& t) { return linea(QLatin1Char('\t') + t); }
-    Hoja& vacia() { return linea(QString()); }
-    Hoja& linea(const QString& t) {
-        texto_ += t + QStringLiteral("\r\n");
-        return *this;
-    }
-    QString texto() const { return texto_; }
-
-private:
-    QString texto_;
-};
+using disenos::Hoja;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// The value section and the questionnaire, the same in both sheets of a
-// language; the results sheet writes one word of the clipping question in
-// lower case.
-void valoresEspanol(Hoja& h, const DatosInforme& d, bool resultados) {
-    h
-        .dato(u("%/\\Qic = ") + d.Text1)
+// The value section, the same in both sheets of a language: the Spanish one
+// puts RL after Vg and Rb1 last, the English one Rb1 after Vg and RL last.
+void valores(Hoja& h, const DatosInforme& d, bool ingles) {
+    const QString rl = u("RL (kohm) = ") + d.Text17;
+    const QString rb1 = u("Rb1 (kohm) = ") + d.Text19;
+    h.dato(u("%/\\Qic = ") + d.Text1)
         .dato(u("T (ºC) = ") + d.Text3)
         .dato(u("/\\Vbe = ") + d.Text4)
         .dato(u("Qic (mA) = ") + d.Text8)
@@ -41,21 +23,41 @@ void valoresEspanol(Hoja& h, const DatosInforme& d, bool resultados) {
         .dato(u("Rlw (Kohm) = ") + d.Text9)
         .dato(u("S = ") + d.Text10)
         .dato(u("Vg = ") + d.Text11)
-        .dato(u("RL (kohm) = ") + d.Text17)
-        .dato(u("Es (Volts) = ") + d.Text16)
+        .dato(ingles ? rb1 : rl)
+        .dato((ingles ? u("Es (Volt) = ") : u("Es (Volts) = ")) + d.Text16)
         .dato(u("fo = ") + d.Text12)
         .dato(u("Eopp = ") + d.Text13)
         .dato(u("Beta (hFE) = ") + d.Text2)
         .dato(u("Ic (mA)= ") + d.Text6)
         .dato(u("Si / Ge = ") + d.Text7)
-        .dato(u("Rb1 (kohm) = ") + d.Text19)
+        .dato(ingles ? rl : rb1)
         .dato(d.Label23)
         .dato(d.statu32)
         .dato(d.Label22)
         .dato(u("Cdp = ") + d.stas)
         .dato(d.Label25 + u(" = ") + d.Text15 + u(" K "))
-        .dato(d.Label21)
-        .dato(u("Conteste el siguiente cuestionario: "))
+        .dato(d.Label21);
+}
+
+// The questionnaire; the results sheet writes one word of the Spanish
+// clipping question in lower case.
+void cuestionario(Hoja& h, bool ingles, bool resultados) {
+    if (ingles) {
+        h.dato(u("Answer the following questionnaire : "))
+            .dato(u("That parameters define the voltage of stability, ERes..?"))
+            .dato(u("To that parameters influence the different load values Rlw..?"))
+            .dato(u("To that parameters influence to elevate Vg..?"))
+            .dato(u("To that parameters influence to rise ERes..?"))
+            .dato(u("Does you mention and do justify which voltage  influence "))
+            .dato(u("in the cutting off the output sign Eopp..?"))
+            .dato(u("Like bigger entrance impedance is obtained..?"))
+            .dato(u("Which the advantages and disadvantages are of using "))
+            .dato(u("circuits Bypass..?"))
+            .dato(u("Which the advantages and disadvantages are of using circuits"))
+            .dato(u("polarized by Emitter..?"));
+        return;
+    }
+    h.dato(u("Conteste el siguiente cuestionario: "))
         .dato(u("Que parámetros definen la  estabilidad S..?"))
         .dato(u("A que parámetros influye los distintos valores de carga Rlw ..?"))
         .dato(u("A que parámetros influye elevar Vg ..?"))
@@ -66,44 +68,6 @@ void valoresEspanol(Hoja& h, const DatosInforme& d, bool resultados) {
         .dato(u("Cuales son las ventajas  y desventajas de utilizar circuitos "))
         .dato(u("realimentados por tensión ..?"))
         .dato(u("Aconsejo continuar con el diseño Realimentado por Tensión Estabilizado"));
-}
-
-void valoresIngles(Hoja& h, const DatosInforme& d) {
-    h
-        .dato(u("%/\\Qic = ") + d.Text1)
-        .dato(u("T (ºC) = ") + d.Text3)
-        .dato(u("/\\Vbe = ") + d.Text4)
-        .dato(u("Qic (mA) = ") + d.Text8)
-        .dato(u("Rg = ") + d.Text15)
-        .dato(u("Rlw (Kohm) = ") + d.Text9)
-        .dato(u("S = ") + d.Text10)
-        .dato(u("Vg = ") + d.Text11)
-        .dato(u("Rb1 (kohm) = ") + d.Text19)
-        .dato(u("Es (Volt) = ") + d.Text16)
-        .dato(u("fo = ") + d.Text12)
-        .dato(u("Eopp = ") + d.Text13)
-        .dato(u("Beta (hFE) = ") + d.Text2)
-        .dato(u("Ic (mA)= ") + d.Text6)
-        .dato(u("Si / Ge = ") + d.Text7)
-        .dato(u("RL (kohm) = ") + d.Text17)
-        .dato(d.Label23)
-        .dato(d.statu32)
-        .dato(d.Label22)
-        .dato(u("Cdp = ") + d.stas)
-        .dato(d.Label25 + u(" = ") + d.Text15 + u(" K "))
-        .dato(d.Label21)
-        .dato(u("Answer the following questionnaire : "))
-        .dato(u("That parameters define the voltage of stability, ERes..?"))
-        .dato(u("To that parameters influence the different load values Rlw..?"))
-        .dato(u("To that parameters influence to elevate Vg..?"))
-        .dato(u("To that parameters influence to rise ERes..?"))
-        .dato(u("Does you mention and do justify which voltage  influence "))
-        .dato(u("in the cutting off the output sign Eopp..?"))
-        .dato(u("Like bigger entrance impedance is obtained..?"))
-        .dato(u("Which the advantages and disadvantages are of using "))
-        .dato(u("circuits Bypass..?"))
-        .dato(u("Which the advantages and disadvantages are of using circuits"))
-        .dato(u("polarized by Emitter..?"));
 }
 
 } // namespace
@@ -142,7 +106,8 @@ QString informe(const DatosInforme& d, bool ingles) {
             .dato(u(" Arrives at the end of the exercises assigning predetermined  and normalized values."))
             .dato(u(" Remembers to save the results in a file with the Text Editor"))
             .seccion(u("Date :"));
-        valoresIngles(h, d);
+        valores(h, d, true);
+        cuestionario(h, true, false);
     } else {
         h
             .titulo(u("Elaboración de Informe"))
@@ -184,7 +149,8 @@ QString informe(const DatosInforme& d, bool ingles) {
             .dato(u("Realice los cálculos de Ganancia en Tensión y en Potencia para el ejercicio N° 2"))
             .dato(u("y para el ejercicio N° 4"))
             .seccion(u("Resultados obtenidos"));
-        valoresEspanol(h, d, false);
+        valores(h, d, false);
+        cuestionario(h, false, false);
     }
     return h.texto();
 }
@@ -202,7 +168,8 @@ QString informeResultados(const DatosInforme& d, bool ingles) {
             .vacia()
             .seccion(u("Exercise N°: "))
             .seccion(u("Date :"));
-        valoresIngles(h, d);
+        valores(h, d, true);
+        cuestionario(h, true, true);
     } else {
         h
             .titulo(u("Elaboración de Informe"))
@@ -217,12 +184,10 @@ QString informeResultados(const DatosInforme& d, bool ingles) {
             .vacia()
             .seccion(u("Resultados obtenidos"))
             .seccion(u("Ejercicio N°: "));
-        valoresEspanol(h, d, true);
+        valores(h, d, false);
+        cuestionario(h, false, true);
     }
     return h.texto();
 }
-
-QString fechaCorta() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
-QString horaCorta() { return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat); }
 
 } // namespace form8

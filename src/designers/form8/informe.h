@@ -14,16 +14,12 @@ struct DatosInforme {
         Text17, Text19;
     // Label captions: Eq, Cin, ERl, Cdp, the generator's heading, Zin.
     QString Label23, statu32, Label22, stas, Label25, Label21;
-    // Current date and time in the system's short formats.
+    // Current date and time in the system's short formats (disenos::fechaCorta).
     QString fecha, hora;
 };
 
 // Every line, the last one included, ends with CR LF.
 QString informe(const DatosInforme& d, bool ingles);
 QString informeResultados(const DatosInforme& d, bool ingles);
-
-// Current date and time as the system's short formats write them.
-QString fechaCorta();
-QString horaCorta();
 
 } // namespace form8
