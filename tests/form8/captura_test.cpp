@@ -21,14 +21,19 @@ TEST_F(Ventana8, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     QList<QWidget*> sitios{f->Label10, f->Label19, f->Label20, f->Label21, f->Label22, f->Label23, f->Label24,
                            f->Label25, f->Label32, f->statu18, f->statu32, f->statu33, f->stas, f->Frame1};
     for (QLineEdit* c : f->findChildren<QLineEdit*>()) sitios << c;
-    for (QWidget* a : sitios)
-        for (QWidget* b : sitios)
-            if (a != b)
+    for (QWidget* a : sitios) {
+        for (QWidget* b : sitios) {
+            if (a != b) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << a->objectName().toStdString() << " " << b->objectName().toStdString();
-    for (QWidget* w : f->findChildren<QWidget*>())
-        if (w->parentWidget() == f && !qobject_cast<QPlainTextEdit*>(w))
+            }
+        }
+    }
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (w->parentWidget() == f && !qobject_cast<QPlainTextEdit*>(w)) {
             EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
 }
 
 class Captura8 : public Ventana8, public ::testing::WithParamInterface<bool> {};

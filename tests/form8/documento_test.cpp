@@ -76,7 +76,9 @@ TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
     const QStringList otra = lineas(ruta("otra.RPT"));
     ASSERT_EQ(otra.size(), 31);
     for (int i = 0; i < 31; ++i)
-        if (i != 27) EXPECT_EQ(otra[i], reabierto[i]) << "line " << i + 1;
+        if (i != 27) {
+            EXPECT_EQ(otra[i], reabierto[i]) << "line " << i + 1;
+        }
     // Nothing is recomputed and no working value comes back.
     EXPECT_EQ(g->valores().QIc, 0);
     EXPECT_FALSE(plat::Visible(g->Picture4));

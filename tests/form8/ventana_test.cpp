@@ -73,7 +73,9 @@ TEST_P(Recortes, LeavingTheBoxClampsItsValue) {
     EXPECT_NE(nombreFoco(), r.caja);
     auto* c = f->findChild<QLineEdit*>(r.caja);
     EXPECT_EQ(s(c->text()), r.queda);
-    if (r.label24) EXPECT_EQ(s(f->Label24->text()), r.label24);
+    if (r.label24) {
+        EXPECT_EQ(s(f->Label24->text()), r.label24);
+    }
     EXPECT_TRUE(f->modificado());
     EXPECT_TRUE(guion->mensajes.empty());
 }

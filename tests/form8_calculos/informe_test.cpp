@@ -73,7 +73,9 @@ TEST(Form8Informe, SpanishSheetsDifferInOneWordOfTheClippingQuestion) {
     EXPECT_EQ(ej[66], QString::fromUtf8("\tMencione y justifique cuales son las Tensiónes que influyen en el recorte de la señal..?"));
     EXPECT_EQ(res[39], QString::fromUtf8("\tMencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?"));
     for (int i = 0; i < 32; ++i)
-        if (i != 27) EXPECT_EQ(ej[39 + i], res[12 + i]) << i;
+        if (i != 27) {
+            EXPECT_EQ(ej[39 + i], res[12 + i]) << i;
+        }
     EXPECT_EQ(ej[0], QString::fromUtf8("                Elaboración de Informe"));
     EXPECT_EQ(ej[6], "");
     EXPECT_EQ(ej[10], QString::fromUtf8("        Ejercicio N° 1 "));
