@@ -1,0 +1,116 @@
+#pragma once
+// The two pictures of the compound differential-pair designer window and the
+// places on them where the window lays its boxes, labels, panels and icons:
+// the drawings leave those places free.
+//
+// Both pictures fill the window: Image1 (the full circuit) at Left -120,
+// Top 0, 9795 x 6255 twips and image2 (the mirror view) at Left -120, Top 0,
+// 9855 x 6255. They share one grid of 120 twips per unit whose origin is
+// their top-left corner, window twips (-120, 0); the sheets are 81.625 x
+// 52.125 and 82.125 x 52.125 units.
+//
+//   - dibujoCompleto(): the input pair Q1-Q2 with RL1 on each collector and
+//     the constant-current source in the tail (to -Ebias), Ein coupled by C1
+//     into Q1's base with its base resistor to ground, Q2's base grounded;
+//     the second pair Q3-Q4, driven from the collectors of Q1 and Q2, with
+//     RL2 on each collector and Res in the tail; the follower Q5 on Q4's
+//     collector with Res1 and the load RLw at its emitter.
+//   - dibujoEspejo(): the same circuit drawn as one half: Ein straight into
+//     Q1's base, Q1 driving Q4, Q4 driving Q5 (no Q2, Q3, C1 or base
+//     resistor: their labels are hidden in this view).
+//
+// The drawings carry no names of parts: the window's own labels name them
+// (Label16 "Q1", Label2 "RL1", Label12 "Res1", Text7 "Res" ...), and they and
+// the three current markers stand where the sites below say. Where the
+// mirror button moves a label, the two places are sitio::X and sitio::espejo::X.
+#include "schematic/lienzo.h"
+
+#include <QRect>
+#include <QRectF>
+
+namespace disenos::esquema13 {
+
+esquema::Dibujo dibujoCompleto();
+esquema::Dibujo dibujoEspejo();
+
+constexpr int kTwipsPorUnidad = 120;
+inline const QRect kImage1{-120, 0, 9795, 6255};
+inline const QRect kImage2{-120, 0, 9855, 6255};
+
+// A grid rectangle in window twips (left, top, width, height), and back.
+QRect enTwips(const QRectF& grid);
+QRectF enGrid(const QRect& twips);
+
+// Grid rectangles kept free for the window's controls.
+namespace sitio {
+// Along the top: the icons, the bar beside them, the instruction line, the
+// mirror button and the formulas panel.
+inline const QRectF Image3{0.6, 0.4, 3.125, 3.125};   // clone (Image4 at the same place)
+inline const QRectF Image5{4.4, 0.4, 3.125, 3.125};   // calculator
+inline const QRectF Image6{8.2, 0.4, 3.125, 3.125};   // lab guide
+inline const QRectF Image7{12.0, 0.4, 3.125, 3.125};  // report
+inline const QRectF Image35{15.8, 0.4, 3.125, 3.125}; // help on (Image34 at the same place)
+inline const QRectF Label28{19.4, 0.3, 0.3, 3.4};     // the thin bar beside the icons
+inline const QRectF Label25{20.2, 0.3, 35.8, 3.4};    // instruction line (two lines)
+inline const QRectF SSCommand1{56.6, 0.6, 10.0, 2.6}; // mirror view
+inline const QRectF Label29{67.2, 0.3, 14.3, 16.125}; // "Formulas" (1935 twips high unfolded)
+// The one place of Text1 to Text5 and Text8 to Text10.
+inline const QRectF Text1{1.0, 4.6, 7.5, 2.4};
+// Supply.
+inline const QRectF Label1{58.5, 4.6, 8.5, 1.8};  // Es
+// First pair.
+inline const QRectF Label2{12.5, 9.2, 8.8, 1.8};   // RL1 of Q1 (Left 1380; 1580 in the mirror view)
+inline const QRectF Label3{12.5, 11.1, 9.0, 1.8};  // ERL1 of Q1
+inline const QRectF Label10{51.7, 9.2, 9.0, 1.8};  // RL1 of Q2
+inline const QRectF Label11{51.7, 11.1, 9.0, 1.8}; // ERL1 of Q2
+inline const QRectF Label16{12.2, 24.2, 9.6, 1.8}; // Q1, later EQ1
+inline const QRectF Label13{42.0, 24.2, 8.6, 1.8};  // Q2, later EQ2 (Left 4920; right-aligned, by Q2's collector)
+inline const QRectF Shape1{15.0, 31.75, 5.0, 4.5};  // current marker of Q1-Q2, on Q1's emitter wire
+inline const QRectF Label4{15.583, 32.333, 3.833, 3.333};
+inline const QRectF Label18{22.2, 42.0, 26.4, 1.8}; // link to the constant-current source, under -Ebias
+// Input.
+inline const QRectF Label35{7.0, 36.4, 14.5, 1.8};  // C1
+inline const QRectF Label19{13.2, 38.6, 14.5, 1.8}; // Ein
+inline const QRectF Label22{7.3, 41.4, 10.7, 1.8};  // the base resistor (Rb2, then Rb1)
+inline const QRectF Label20{0.4, 46.5, 21.1, 5.4};  // Zin and the generator's resistance (three lines)
+// Second pair.
+inline const QRectF Label5{23.3, 9.2, 6.9, 1.8};    // RL2 of Q3
+inline const QRectF Text6{23.2, 11.2, 7.0, 2.4};    // RL2, between the two RL2
+inline const QRectF Label8{31.7, 9.2, 9.8, 1.8};    // RL2 of Q4
+inline const QRectF Label9{31.7, 11.1, 9.8, 1.8};   // ERL2
+inline const QRectF Label15{12.2, 13.6, 9.6, 1.8};  // Q3, later EQ3 (right-aligned, by Q3's collector)
+inline const QRectF Label14{32.0, 13.6, 9.2, 1.8};  // Q4, later EQ4 (Left 3720)
+inline const QRectF Label32{34.3, 16.9, 7.0, 1.8};  // Zin1 of Q3-Q4, over Q4's base wire
+inline const QRectF Shape2{28.5, 22.5, 5.0, 3.5};   // current marker of Q3-Q4, on Q4's emitter lead
+inline const QRectF Label31{28.917, 22.917, 4.167, 2.667};
+inline const QRectF Label7{17.0, 27.0, 8.8, 3.6};   // QIc of Q3-Q4 (two lines)
+inline const QRectF Text7{27.85, 28.0, 6.0, 2.4};    // Res, beside the tail resistor
+// Output stage.
+inline const QRectF Label30{52.5, 16.4, 9.5, 1.8};  // Zin of Q5
+inline const QRectF Label21{66.4, 16.7, 11.2, 1.8}; // Q5, later EQ5
+inline const QRectF Shape3{63.5, 20.417, 5.0, 3.5}; // current marker of Q5 (7500, 2450), on its emitter lead
+inline const QRectF Label33{63.917, 20.833, 4.167, 2.667};
+inline const QRectF Label24{68.7, 22.333, 11.8, 1.6}; // RLw (Top 2680)
+inline const QRectF Label12{68.083, 25.417, 10.2, 3.4}; // Res1 and its voltage (8050, 3050)
+inline const QRectF Label17{56.2, 26.5, 6.7, 3.5};  // voltage across Res1 (two lines)
+inline const QRectF Text11{70.5, 30.4, 7.0, 2.4};   // RLw, beside the load
+inline const QRectF Label23{65.0, 34.3, 16.5, 3.6}; // Eopp and Eo (two lines)
+// Bottom: the two folding panels and the explanation label.
+inline const QRectF Label26{49.0, 36.6, 15.6, 15.375}; // "Datos" (1845 twips high at first)
+inline const QRectF Label27{65.0, 40.9, 16.5, 11.125}; // "Consideraciones" (1335 twips high at first)
+inline const QRectF Label6{22.2, 44.3, 26.4, 7.6};     // explanation and icon names (red)
+
+// The places the mirror view moves labels to.
+namespace espejo {
+inline const QRectF Label2{14.167, 9.2, 8.8, 1.8};
+inline const QRectF Label3{14.167, 11.1, 9.0, 1.8};
+inline const QRectF Shape1{16.75, 31.75, 5.0, 4.5};
+inline const QRectF Label4{16.75, 32.333, 3.833, 3.333};
+inline const QRectF Shape3{61.0, 22.0, 5.0, 3.5};
+inline const QRectF Label33{61.583, 22.833, 4.167, 2.667};
+inline const QRectF Label12{66.833, 26.667, 10.2, 3.4};
+inline const QRectF Label24{68.7, 24.0, 11.8, 1.6};
+} // namespace espejo
+} // namespace sitio
+
+} // namespace disenos::esquema13

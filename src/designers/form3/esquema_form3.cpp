@@ -1,0 +1,117 @@
+#include "designers/form3/esquema_form3.h"
+
+#include "schematic/par_diferencial.h"
+
+#include <cmath>
+
+namespace disenos::esquema3 {
+
+namespace {
+
+using P = QPointF;
+using esquema::Lado;
+
+// The pair both pictures share: +Es and its rail, a load RL on each
+// collector, Res from the joined emitters to -Ebias. Returns its pins.
+esquema::PinesPar par(esquema::Lienzo& l) {
+    l.fuente(P(28, 6), QStringLiteral("+Es"));
+    l.cable({P(28, 6), P(28, 12)});
+    l.cable({P(18, 12), P(38, 12)});
+    l.nodo(P(28, 12));
+    esquema::ParDiferencial d;
+    d.baseIzquierda = P(15, 31);
+    d.baseDerechaX = 41;
+    d.riel = 12;
+    d.tomaColector = 23;
+    d.emisores = 37;
+    d.pie = 49;
+    d.cargaIzquierda = d.cargaDerecha = QStringLiteral("RL");
+    d.ladoCargaIzquierda = Lado::Derecha;  // the window's labels take the outer sides
+    d.ladoCargaDerecha = Lado::Izquierda;
+    d.nombreCola = QStringLiteral("Res");
+    d.ladoCola = Lado::Derecha;
+    const auto p = esquema::parDiferencial(l, d);
+    l.fuente(p.pie, QStringLiteral("-Ebias"), false);
+    return p;
+}
+
+// A base resistor Rb2 from the base line at x down to ground.
+void rb2(esquema::Lienzo& l, double x, double largo, Lado lado) {
+    l.nodo(P(x, 31));
+    l.resistor(P(x, 31), P(x, 31 + largo), QStringLiteral("Rb2"), lado);
+    l.masa(P(x, 31 + largo));
+}
+
+// An input: the signal terminal on the base line and the ground terminal
+// below it, with the picture of the applied signal between them.
+void entrada(esquema::Lienzo& l, double x, const QString& nombre, Lado lado) {
+    l.terminal(P(x, 31), nombre, lado);
+    l.terminal(P(x, 37));
+    l.cable({P(x, 37), P(x, 39)});
+    l.masa(P(x, 39));
+}
+
+void dibujarDiseno(esquema::Lienzo& l) {
+    const auto p = par(l);
+    // Inputs at the bases.
+    entrada(l, 9, QStringLiteral("Ent 1"), Lado::Izquierda);
+    l.cable({P(9, 31), p.izquierdo.base});
+    rb2(l, 13, 8, Lado::Izquierda);
+    entrada(l, 50.5, QStringLiteral("Ent 2"), Lado::Derecha);
+    l.cable({p.derecho.base, P(50.5, 31)});
+    rb2(l, 43, 10, Lado::Izquierda);
+    // Outputs: each collector to ground, and between the collectors.
+    l.nodo(p.tomaIzquierda);
+    l.nodo(p.tomaDerecha);
+    l.cable({P(3, 23), P(31, 23)});
+    l.terminal(P(3, 23), QStringLiteral("Sal 1"), Lado::Arriba);
+    l.terminal(P(31, 23));
+    l.cable({P(35, 23), P(51, 23)});
+    l.terminal(P(35, 23));
+    l.terminal(P(51, 23), QStringLiteral("Sal 2"), Lado::Arriba);
+    l.texto(P(33, 22.5), QStringLiteral("Sal 3"), Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+void dibujarCircuito(esquema::Lienzo& l) {
+    const auto p = par(l);
+    // Ent 1 through Cci into the left base.
+    entrada(l, 9, QStringLiteral("Ent 1"), Lado::Izquierda);
+    l.cable({P(9, 31), P(9.5, 31)});
+    l.electrolitico(P(12.5, 31), P(9.5, 31));
+    l.cable({P(12.5, 31), p.izquierdo.base});
+    rb2(l, 13, 8, Lado::Izquierda);
+    // The right base held at signal ground by the other Cci.
+    l.cable({p.derecho.base, P(47, 31)});
+    rb2(l, 43, 10, Lado::Izquierda);
+    l.electrolitico(P(47, 31), P(47, 36));
+    l.masa(P(47, 36));
+    // The right collector through Cco to the load and the output.
+    l.nodo(p.tomaDerecha);
+    l.cable({p.tomaDerecha, P(47.5, 23)});
+    l.electrolitico(P(47.5, 23), P(50.5, 23));
+    l.cable({P(50.5, 23), P(54.5, 23)});
+    l.nodo(P(51.5, 23));
+    l.resistor(P(51.5, 23), P(51.5, 39), QStringLiteral("RLw"), Lado::Derecha);
+    l.masa(P(51.5, 39));
+    l.terminal(P(54.5, 23));
+}
+
+} // namespace
+
+esquema::Dibujo dibujoDiseno() { return esquema::Dibujo{QSizeF(55.125, 52.125), dibujarDiseno}; }
+
+esquema::Dibujo dibujoCircuito() {
+    return esquema::Dibujo{QSizeF(50.1, 52.1), dibujarCircuito, QPointF(5.5, 1.0)};
+}
+
+QRect enTwips(const QRectF& r) {
+    auto tw = [](double u) { return int(std::lround(u * kTwipsPorUnidad)); };
+    return QRect(kImage1.left() + tw(r.left()), kImage1.top() + tw(r.top()), tw(r.width()), tw(r.height()));
+}
+
+QRectF enGrid(const QRect& t) {
+    const double k = kTwipsPorUnidad;
+    return QRectF((t.left() - kImage1.left()) / k, (t.top() - kImage1.top()) / k, t.width() / k, t.height() / k);
+}
+
+} // namespace disenos::esquema3
