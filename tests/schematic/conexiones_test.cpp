@@ -6,9 +6,11 @@
 // show it) gets a row in dibujos() below.
 #include "designers/desaco/esquema_desaco.h"
 #include "designers/form12/esquema_form12.h"
+#include "designers/form13/esquema_form13.h"
 #include "designers/form17/esquema_form17.h"
 #include "designers/form18/esquema_form18.h"
 #include "designers/form2/esquema_form2.h"
+#include "designers/form3/esquema_form3.h"
 #include "designers/form4/esquema_form4.h"
 #include "designers/form8/esquema_form8.h"
 #include "designers/form9/esquema_form9.h"
@@ -299,6 +301,10 @@ std::vector<Dibujo> dibujos() {
         for (const auto& [nombre, teclas] : estados)
             v.push_back({std::string("partly bypassed window, ") + nombre, disenos::esquemaparcdesac::dibujo(teclas)});
     }
+    v.push_back({"Form3, designing", disenos::esquema3::dibujoDiseno()});
+    v.push_back({"Form3, finished circuit", disenos::esquema3::dibujoCircuito()});
+    v.push_back({"Form13, full circuit", disenos::esquema13::dibujoCompleto()});
+    v.push_back({"Form13, mirror view", disenos::esquema13::dibujoEspejo()});
     return v;
 }
 

@@ -44,8 +44,8 @@ struct Vista {
     const char* carpeta;  // the designer's folder
     const char* archivo;
     std::function<esquema::Dibujo()> dibujo;
-    QRect ventana;  // where the picture sits on the window (twips)
-    std::function<QRect(const QRectF&)> enTwips;
+    QRect ventana;                   // where the picture sits on the window (twips)
+    esquema::Colocacion colocacion;  // turns its sites into twips
     std::vector<Sitio> sitios;
     std::vector<Punto> puntos;
     std::vector<const char*> etiquetas;  // names the picture itself draws
@@ -73,8 +73,14 @@ std::vector<Sitio> sitios3Comunes() {
 }
 
 // The measuring points and the parts the window's analysis names under them.
+// A window twips rectangle on a placement's grid.
+QRectF enGrid(const esquema::Colocacion& c, const QRect& t) {
+    const double k = c.twipsPorUnidad;
+    return QRectF((t.left() - c.left) / k, (t.top() - c.top) / k, t.width() / k, t.height() / k);
+}
+
 std::vector<Punto> puntos3(bool circuito) {
-    using disenos::esquema3::enGrid;
+    auto enGrid = [](const QRect& t) { return ::enGrid(disenos::esquema3::kColocacion, t); };
     std::vector<Punto> v = {
         {"Image12", enGrid(p3::Image12), "T", "", 2},     // the Ent 1 terminals
         {"Image9", enGrid(p3::Image9), "R", "Rb2", 1},    // the left base resistor
@@ -174,8 +180,8 @@ const std::vector<Vista>& vistas() {
     static const std::vector<Vista> v = [] {
         std::vector<Vista> r;
         {
-            Vista d{"form3", "diseno", disenos::esquema3::dibujoDiseno, disenos::esquema3::kImage1,
-                    disenos::esquema3::enTwips, sitios3Comunes(), puntos3(false),
+            Vista d{"form3", "diseno", disenos::esquema3::dibujoDiseno,
+                    disenos::esquema3::kColocacion.rectangulo(), disenos::esquema3::kColocacion, sitios3Comunes(), puntos3(false),
                     {"+Es", "-Ebias", "RL", "Res", "Rb2", "Ent 1", "Ent 2", "Sal 1", "Sal 2", "Sal 3"},
                     {{"Q", 2}, {"R", 5}, {"CE", 0}, {"T", 8}, {"GND", 4}, {"V", 2}}};
             d.sitios.push_back({"Label42", s3::Label42, "Out 1"});
@@ -186,8 +192,8 @@ const std::vector<Vista>& vistas() {
             r.push_back(d);
         }
         {
-            Vista c{"form3", "circuito", disenos::esquema3::dibujoCircuito, disenos::esquema3::kImage2,
-                    disenos::esquema3::enTwips, sitios3Comunes(), puntos3(true),
+            Vista c{"form3", "circuito", disenos::esquema3::dibujoCircuito,
+                    disenos::esquema3::kColocacionCircuito.rectangulo(), disenos::esquema3::kColocacion, sitios3Comunes(), puntos3(true),
                     {"+Es", "-Ebias", "RL", "Res", "Rb2", "RLw", "Ent 1"},
                     {{"Q", 2}, {"R", 6}, {"CE", 3}, {"T", 3}, {"GND", 5}, {"V", 2}}};
             c.sitios.push_back({"Label43", s3::Label43Circuito, "Out 2"});
@@ -197,12 +203,12 @@ const std::vector<Vista>& vistas() {
             r.push_back(c);
         }
         // Q1..Q5; RL1 x2, RL2 x2, Res, Res1, RLw, the base resistor; C1; the current source.
-        r.push_back(Vista{"form13", "completo", disenos::esquema13::dibujoCompleto, disenos::esquema13::kImage1,
-                          disenos::esquema13::enTwips, sitios13(false), {}, {"+Es", "-Ebias"},
+        r.push_back(Vista{"form13", "completo", disenos::esquema13::dibujoCompleto,
+                          disenos::esquema13::kColocacion.rectangulo(), disenos::esquema13::kColocacion, sitios13(false), {}, {"+Es", "-Ebias"},
                           {{"Q", 5}, {"R", 8}, {"CE", 1}, {"I", 1}, {"T", 2}, {"GND", 5}, {"V", 2}}});
         // Q1, Q4, Q5; RL1, RL2, Res, Res1, RLw; the current source.
-        r.push_back(Vista{"form13", "espejo", disenos::esquema13::dibujoEspejo, disenos::esquema13::kImage2,
-                          disenos::esquema13::enTwips, sitios13(true), {}, {"+Es", "-Ebias"},
+        r.push_back(Vista{"form13", "espejo", disenos::esquema13::dibujoEspejo,
+                          disenos::esquema13::kColocacionEspejo.rectangulo(), disenos::esquema13::kColocacion, sitios13(true), {}, {"+Es", "-Ebias"},
                           {{"Q", 3}, {"R", 5}, {"CE", 0}, {"I", 1}, {"T", 2}, {"GND", 3}, {"V", 2}}});
         return r;
     }();
@@ -242,7 +248,7 @@ TEST(Diferenciales, DibujoYSitiosCabenEnLaHoja) {
         const auto d = v.dibujo();
         const QRectF hoja(d.origen, d.tamano);
         // The sheet is the picture's rectangle on the window, one unit 120 twips.
-        EXPECT_EQ(v.enTwips(hoja), v.ventana) << v.carpeta << "/" << v.archivo;
+        EXPECT_EQ(v.colocacion.enTwips(hoja), v.ventana) << v.carpeta << "/" << v.archivo;
         for (const auto& p : piezas(d))
             EXPECT_TRUE(hoja.contains(p.limites)) << v.carpeta << "/" << v.archivo << " " << p.tipo.toStdString()
                                                   << " " << p.etiqueta.toStdString();
@@ -320,7 +326,7 @@ TEST(Diferenciales, PuntosDeMedidaSobreSusPiezas) {
 
 // The places the window's own numbers give, in twips.
 TEST(Diferenciales, SitiosEnLasPosicionesDeLaVentana) {
-    using disenos::esquema13::enTwips;
+    auto enTwips = [](const QRectF& r) { return disenos::esquema13::kColocacion.enTwips(r); };
     namespace e = disenos::esquema13::sitio::espejo;
     struct Caso {
         const char* nombre;
@@ -346,7 +352,7 @@ TEST(Diferenciales, SitiosEnLasPosicionesDeLaVentana) {
         {"espejo Label33", {7270, 2740}, arriba(enTwips(e::Label33))},
         {"Label14", {3720, 0}, {enTwips(s13::Label14).left(), 0}},
         {"Label13", {4920, 0}, {enTwips(s13::Label13).left(), 0}},
-        {"Label43", {9040, 0}, {disenos::esquema3::enTwips(s3::Label43Circuito).left(), 0}},
+        {"Label43", {9040, 0}, {disenos::esquema3::kColocacion.enTwips(s3::Label43Circuito).left(), 0}},
     };
     for (const auto& c : casos) EXPECT_EQ(c.sitio, c.dado) << c.nombre;
     // Where the mirror view moves a label, the other coordinate stays.
@@ -363,7 +369,7 @@ TEST(Diferenciales, SitiosEnLasPosicionesDeLaVentana) {
 QImage vistaPrevia(const Vista& v) {
     constexpr double kEscala = 2.0 / 15;  // pixels per twip, twice the screen's
     QRect todo = v.ventana;
-    for (const auto& s : v.sitios) todo = todo.united(v.enTwips(s.rect));
+    for (const auto& s : v.sitios) todo = todo.united(v.colocacion.enTwips(s.rect));
     todo.adjust(-120, -120, 120, 120);
     QImage img((QSizeF(todo.size()) * kEscala).toSize(), QImage::Format_ARGB32);
     img.fill(QColor(236, 233, 216));
@@ -379,7 +385,7 @@ QImage vistaPrevia(const Vista& v) {
     f.setPixelSize(int(11 * kEscala * 15));  // an 8-point font
     p.setFont(f);
     for (const auto& s : v.sitios) {
-        const QRectF r = aPixeles(v.enTwips(s.rect));
+        const QRectF r = aPixeles(v.colocacion.enTwips(s.rect));
         p.setPen(QPen(QColor(200, 0, 0, 160), 1));
         p.setBrush(QColor(255, 230, 230, 90));
         p.drawRect(r);
@@ -395,7 +401,7 @@ QImage vistaPrevia(const Vista& v) {
     for (const auto& t : v.puntos) {
         p.setPen(QPen(QColor(0, 140, 0), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        const QRectF r = aPixeles(v.enTwips(t.rect));
+        const QRectF r = aPixeles(v.colocacion.enTwips(t.rect));
         p.drawRect(r);
     }
     return img;

@@ -2,8 +2,6 @@
 
 #include "schematic/par_diferencial.h"
 
-#include <cmath>
-
 namespace disenos::esquema13 {
 
 namespace {
@@ -128,17 +126,8 @@ void dibujarEspejo(esquema::Lienzo& l) {
 
 } // namespace
 
-esquema::Dibujo dibujoCompleto() { return esquema::Dibujo{QSizeF(81.625, 52.125), dibujarCompleto}; }
-esquema::Dibujo dibujoEspejo() { return esquema::Dibujo{QSizeF(82.125, 52.125), dibujarEspejo}; }
+esquema::Dibujo dibujoCompleto() { return kColocacion.dibujo(dibujarCompleto); }
+esquema::Dibujo dibujoEspejo() { return kColocacionEspejo.dibujo(dibujarEspejo); }
 
-QRect enTwips(const QRectF& r) {
-    auto tw = [](double u) { return int(std::lround(u * kTwipsPorUnidad)); };
-    return QRect(kImage1.left() + tw(r.left()), kImage1.top() + tw(r.top()), tw(r.width()), tw(r.height()));
-}
-
-QRectF enGrid(const QRect& t) {
-    const double k = kTwipsPorUnidad;
-    return QRectF((t.left() - kImage1.left()) / k, (t.top() - kImage1.top()) / k, t.width() / k, t.height() / k);
-}
 
 } // namespace disenos::esquema13

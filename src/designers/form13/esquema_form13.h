@@ -25,7 +25,6 @@
 // mirror button moves a label, the two places are sitio::X and sitio::espejo::X.
 #include "schematic/lienzo.h"
 
-#include <QRect>
 #include <QRectF>
 
 namespace disenos::esquema13 {
@@ -33,13 +32,9 @@ namespace disenos::esquema13 {
 esquema::Dibujo dibujoCompleto();
 esquema::Dibujo dibujoEspejo();
 
-constexpr int kTwipsPorUnidad = 120;
-inline const QRect kImage1{-120, 0, 9795, 6255};
-inline const QRect kImage2{-120, 0, 9855, 6255};
-
-// A grid rectangle in window twips (left, top, width, height), and back.
-QRect enTwips(const QRectF& grid);
-QRectF enGrid(const QRect& twips);
+// Where the pictures sit on the window (the sites are the same for both).
+inline const esquema::Colocacion kColocacion{-120, 0, 120, QSizeF(81.625, 52.125)};       // Image1
+inline const esquema::Colocacion kColocacionEspejo{-120, 0, 120, QSizeF(82.125, 52.125)}; // image2
 
 // Grid rectangles kept free for the window's controls.
 namespace sitio {

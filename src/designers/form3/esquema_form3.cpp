@@ -2,8 +2,6 @@
 
 #include "schematic/par_diferencial.h"
 
-#include <cmath>
-
 namespace disenos::esquema3 {
 
 namespace {
@@ -98,20 +96,11 @@ void dibujarCircuito(esquema::Lienzo& l) {
 
 } // namespace
 
-esquema::Dibujo dibujoDiseno() { return esquema::Dibujo{QSizeF(55.125, 52.125), dibujarDiseno}; }
+esquema::Dibujo dibujoDiseno() { return kColocacion.dibujo(dibujarDiseno); }
 
 esquema::Dibujo dibujoCircuito() {
-    return esquema::Dibujo{QSizeF(50.1, 52.1), dibujarCircuito, QPointF(5.5, 1.0)};
+    return esquema::Dibujo{kColocacionCircuito.hoja, dibujarCircuito, kOrigenCircuito};
 }
 
-QRect enTwips(const QRectF& r) {
-    auto tw = [](double u) { return int(std::lround(u * kTwipsPorUnidad)); };
-    return QRect(kImage1.left() + tw(r.left()), kImage1.top() + tw(r.top()), tw(r.width()), tw(r.height()));
-}
-
-QRectF enGrid(const QRect& t) {
-    const double k = kTwipsPorUnidad;
-    return QRectF((t.left() - kImage1.left()) / k, (t.top() - kImage1.top()) / k, t.width() / k, t.height() / k);
-}
 
 } // namespace disenos::esquema3

@@ -24,6 +24,7 @@
 // which the drawings keep empty.
 #include "schematic/lienzo.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 
@@ -33,15 +34,12 @@ namespace disenos::esquema3 {
 esquema::Dibujo dibujoDiseno();
 esquema::Dibujo dibujoCircuito();
 
-// Where the pictures sit on the window.
-constexpr int kTwipsPorUnidad = 120;
-inline const QRect kImage1{2700, 0, 6615, 6255};   // design picture (twips)
-inline const QRect kImage2{3360, 120, 6012, 6252}; // finished circuit (twips)
-
-// A grid rectangle in window twips (left, top, width, height).
-QRect enTwips(const QRectF& grid);
-// A window twips rectangle on the grid.
-QRectF enGrid(const QRect& twips);
+// Where the pictures sit on the window. Every site below is turned into
+// twips with kColocacion; kColocacionCircuito only places image2's widget
+// (its sheet starts at grid (5.5, 1) of the same grid).
+inline const esquema::Colocacion kColocacion{2700, 0, 120, QSizeF(55.125, 52.125)};
+inline const esquema::Colocacion kColocacionCircuito{3360, 120, 120, QSizeF(50.1, 52.1)};
+inline const QPointF kOrigenCircuito{5.5, 1.0};
 
 // Grid rectangles kept free for the window's boxes and labels.
 namespace sitio {
@@ -76,7 +74,8 @@ inline const QRectF Label39{39.2, 19.6, 16.0, 1.8}; // Cco over the output capac
 inline const QRectF zonaInstrumento{0.5, 3.5, 11.0, 16.0};
 
 // The measuring points of the analysis panel (window twips, left, top,
-// width, height): transparent, laid over the parts they are named after.
+// width, height, as the window places them): transparent, laid over the
+// parts they are named after in both pictures.
 namespace punto {
 inline const QRect Image12{3360, 3600, 624, 1344};  // Ent 1 (both pictures)
 inline const QRect Image11{8640, 3480, 852, 1572};  // Ent 2; the load RLw in the finished circuit
