@@ -1,5 +1,7 @@
 #include "schematic/circuitos.h"
 
+#include "schematic/par_diferencial.h"
+
 namespace esquema {
 
 namespace {
@@ -158,26 +160,31 @@ void dibInversorFase(Lienzo& l) {
 void dibDiferencialSimple(Lienzo& l) {
     l.cable({P(17, 6), P(33, 6)});
     alimentacion(l, 25, 6);
-    l.resistor(P(17, 6), P(17, 15), QStringLiteral("RL1"), Lado::Izquierda);
-    l.resistor(P(33, 6), P(33, 15), QStringLiteral("RL2"));
-    const auto q1 = l.npn(P(14, 22), QStringLiteral("Q1"));
-    const auto q2 = l.npn(P(36, 22), QStringLiteral("Q2"), Espejo);
-    l.cable({P(17, 15), q1.colector});
-    l.cable({P(33, 15), q2.colector});
-    l.nodo(P(17, 16));
-    l.nodo(P(33, 16));
-    l.cable({P(17, 16), P(9, 16)});
+    ParDiferencial d;
+    d.baseIzquierda = P(14, 22);
+    d.baseDerechaX = 36;
+    d.riel = 6;
+    d.tomaColector = 16;
+    d.emisores = 28;
+    d.pie = 37;
+    d.cargaIzquierda = QStringLiteral("RL1");
+    d.cargaDerecha = QStringLiteral("RL2");
+    d.ladoCargaIzquierda = Lado::Izquierda;
+    d.transistorIzquierdo = QStringLiteral("Q1");
+    d.transistorDerecho = QStringLiteral("Q2");
+    d.nombreCola = QStringLiteral("Res");
+    const auto p = parDiferencial(l, d);
+    l.fuente(p.pie, QStringLiteral("-Ebias"), false);
+    l.nodo(p.tomaIzquierda);
+    l.nodo(p.tomaDerecha);
+    l.cable({p.tomaIzquierda, P(9, 16)});
     l.terminal(P(9, 16), QStringLiteral("Vo1"));
-    l.cable({P(33, 16), P(41, 16)});
+    l.cable({p.tomaDerecha, P(41, 16)});
     l.terminal(P(41, 16), QStringLiteral("Vo2"), Lado::Derecha);
-    l.cable({P(6, 22), q1.base});
+    l.cable({P(6, 22), p.izquierdo.base});
     l.terminal(P(6, 22), QStringLiteral("V1"));
-    l.cable({q2.base, P(44, 22)});
+    l.cable({p.derecho.base, P(44, 22)});
     l.terminal(P(44, 22), QStringLiteral("V2"), Lado::Derecha);
-    l.cable({q1.emisor, P(17, 28), P(33, 28), q2.emisor});
-    l.nodo(P(25, 28));
-    l.resistor(P(25, 28), P(25, 37), QStringLiteral("Res"));
-    l.fuente(P(25, 37), QStringLiteral("-Ebias"), false);
 }
 
 void dibFuenteCorriente(Lienzo& l) {
@@ -206,20 +213,26 @@ void dibDiferencialCompuesto(Lienzo& l) {
     l.cable({P(9, 8), P(53, 8)});
     alimentacion(l, 30, 8);
     // First pair, fed by the constant-current source.
-    const auto q1 = l.npn(P(6, 26), QStringLiteral("Q1"));
-    const auto q2 = l.npn(P(24, 26), QStringLiteral("Q2"), Espejo);
-    l.resistor(P(9, 8), P(9, 17), QStringLiteral("RL1"), Lado::Izquierda);
-    l.resistor(P(21, 8), P(21, 17), QStringLiteral("RL2"), Lado::Izquierda);
+    ParDiferencial d;
+    d.baseIzquierda = P(6, 26);
+    d.baseDerechaX = 24;
+    d.riel = 8;
+    d.tomaColector = 17;
+    d.emisores = 31;
+    d.pie = 38;
+    d.cola = Cola::Corriente;
+    d.cargaIzquierda = QStringLiteral("RL1");
+    d.cargaDerecha = QStringLiteral("RL2");
+    d.ladoCargaIzquierda = d.ladoCargaDerecha = Lado::Izquierda;
+    d.transistorIzquierdo = QStringLiteral("Q1");
+    d.transistorDerecho = QStringLiteral("Q2");
+    d.nombreCola = QStringLiteral("Io");
+    const auto p = parDiferencial(l, d);
     l.nodo(P(21, 8));
-    l.cable({P(9, 17), q1.colector});
-    l.cable({P(21, 17), q2.colector});
-    l.cable({P(1, 26), q1.base});
+    l.cable({P(1, 26), p.izquierdo.base});
     l.terminal(P(1, 26), QStringLiteral("V1"), Lado::Arriba);
-    l.cable({q2.base, P(26, 26), P(26, 33)});
+    l.cable({p.derecho.base, P(26, 26), P(26, 33)});
     l.terminal(P(26, 33), QStringLiteral("V2"), Lado::Abajo);
-    l.cable({q1.emisor, P(9, 31), P(21, 31), q2.emisor});
-    l.nodo(P(15, 31));
-    l.corriente(P(15, 31), P(15, 38), QStringLiteral("Io"));
     // Second pair: Q3 takes Q2's collector, Q4's base sits on its divider.
     const auto q3 = l.npn(P(32, 26), QStringLiteral("Q3"));
     const auto q4 = l.npn(P(48, 26), QStringLiteral("Q4"), Espejo);
