@@ -23,6 +23,10 @@
 // (Label16 "Q1", Label2 "RL1", Label12 "Res1", Text7 "Res" ...), and they and
 // the three current markers stand where the sites below say. Where the
 // mirror button moves a label, the two places are sitio::X and sitio::espejo::X.
+// A current marker (Shape1 to Shape3, a circle with its number) sits on a
+// lead of its transistor; nothing else of the drawing lies under a site. The
+// sites are sized for labels in an 8-point font (about 0.8 unit a character,
+// 1.8 units a line); the folding panels wrap their text.
 #include "schematic/lienzo.h"
 
 #include <QRectF>

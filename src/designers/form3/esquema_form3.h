@@ -21,7 +21,12 @@
 //
 // The analysis panel's measuring points (punto::) lie over the named
 // terminals of both pictures; the instrument opens over zonaInstrumento,
-// which the drawings keep empty.
+// which the drawings keep empty. The boxes and the labels that answer the
+// mouse (Label22, Label30) lie clear of the measuring points; plain labels
+// may lie under a point's transparent rectangle.
+//
+// The sites are sized for labels in an 8-point font (about 0.8 unit a
+// character, 1.8 units a line); Label28 and Label38 to Label40 wrap.
 #include "schematic/lienzo.h"
 
 #include <QPointF>
