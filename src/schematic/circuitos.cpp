@@ -160,20 +160,18 @@ void dibInversorFase(Lienzo& l) {
 void dibDiferencialSimple(Lienzo& l) {
     l.cable({P(17, 6), P(33, 6)});
     alimentacion(l, 25, 6);
-    ParDiferencial d;
-    d.baseIzquierda = P(14, 22);
-    d.baseDerechaX = 36;
-    d.riel = 6;
-    d.tomaColector = 16;
-    d.emisores = 28;
-    d.pie = 37;
-    d.cargaIzquierda = QStringLiteral("RL1");
-    d.cargaDerecha = QStringLiteral("RL2");
-    d.ladoCargaIzquierda = Lado::Izquierda;
-    d.transistorIzquierdo = QStringLiteral("Q1");
-    d.transistorDerecho = QStringLiteral("Q2");
-    d.nombreCola = QStringLiteral("Res");
-    const auto p = parDiferencial(l, d);
+    const auto p = parDiferencial(l, {.baseIzquierda = P(14, 22),
+                                      .baseDerechaX = 36,
+                                      .riel = 6,
+                                      .tomaColector = 16,
+                                      .emisores = 28,
+                                      .pie = 37,
+                                      .cargaIzquierda = QStringLiteral("RL1"),
+                                      .cargaDerecha = QStringLiteral("RL2"),
+                                      .transistorIzquierdo = QStringLiteral("Q1"),
+                                      .transistorDerecho = QStringLiteral("Q2"),
+                                      .nombreCola = QStringLiteral("Res"),
+                                      .ladoCargaIzquierda = Lado::Izquierda});
     l.fuente(p.pie, QStringLiteral("-Ebias"), false);
     l.nodo(p.tomaIzquierda);
     l.nodo(p.tomaDerecha);
@@ -213,21 +211,20 @@ void dibDiferencialCompuesto(Lienzo& l) {
     l.cable({P(9, 8), P(53, 8)});
     alimentacion(l, 30, 8);
     // First pair, fed by the constant-current source.
-    ParDiferencial d;
-    d.baseIzquierda = P(6, 26);
-    d.baseDerechaX = 24;
-    d.riel = 8;
-    d.tomaColector = 17;
-    d.emisores = 31;
-    d.pie = 38;
-    d.cola = Cola::Corriente;
-    d.cargaIzquierda = QStringLiteral("RL1");
-    d.cargaDerecha = QStringLiteral("RL2");
-    d.ladoCargaIzquierda = d.ladoCargaDerecha = Lado::Izquierda;
-    d.transistorIzquierdo = QStringLiteral("Q1");
-    d.transistorDerecho = QStringLiteral("Q2");
-    d.nombreCola = QStringLiteral("Io");
-    const auto p = parDiferencial(l, d);
+    const auto p = parDiferencial(l, {.baseIzquierda = P(6, 26),
+                                      .baseDerechaX = 24,
+                                      .riel = 8,
+                                      .tomaColector = 17,
+                                      .emisores = 31,
+                                      .pie = 38,
+                                      .cola = Cola::Corriente,
+                                      .cargaIzquierda = QStringLiteral("RL1"),
+                                      .cargaDerecha = QStringLiteral("RL2"),
+                                      .transistorIzquierdo = QStringLiteral("Q1"),
+                                      .transistorDerecho = QStringLiteral("Q2"),
+                                      .nombreCola = QStringLiteral("Io"),
+                                      .ladoCargaIzquierda = Lado::Izquierda,
+                                      .ladoCargaDerecha = Lado::Izquierda});
     l.nodo(P(21, 8));
     l.cable({P(1, 26), p.izquierdo.base});
     l.terminal(P(1, 26), QStringLiteral("V1"), Lado::Arriba);

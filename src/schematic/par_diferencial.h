@@ -5,14 +5,12 @@
 // simple and the compound differential-pair drawings all draw their pairs
 // with it, so the pair looks the same wherever it appears:
 //
-//     esquema::ParDiferencial par;
-//     par.baseIzquierda = QPointF(15, 31);     // the left base faces left,
-//     par.baseDerechaX = 41;                   // the right one faces right
-//     par.riel = 12;                           // loads hang from the rail here
-//     par.tomaColector = 23;                   // and meet the collector leads here
-//     par.emisores = 37;                       // the wire joining the emitters
-//     par.pie = 47;                            // the tail's lower end
-//     const auto p = esquema::parDiferencial(l, par);
+//     const auto p = esquema::parDiferencial(l, {.baseIzquierda = QPointF(15, 31),  // faces left
+//                                                .baseDerechaX = 41,  // the right base faces right
+//                                                .riel = 12,          // loads hang from the rail here
+//                                                .tomaColector = 23,  // and meet the collector leads here
+//                                                .emisores = 37,      // the wire joining the emitters
+//                                                .pie = 47});         // the tail's lower end
 //     l.fuente(p.pie, "-Ebias", false);
 //
 // The caller draws the rail, the supply or ground at the foot, and whatever
@@ -36,7 +34,7 @@ struct ParDiferencial {
     double pie = 0;           // y of the tail's lower end (the middle between the collectors)
     Cola cola = Cola::Resistor;
     // Names (empty: the window names the part with a label of its own).
-    QString cargaIzquierda, cargaDerecha, transistorIzquierdo, transistorDerecho, nombreCola;
+    QString cargaIzquierda{}, cargaDerecha{}, transistorIzquierdo{}, transistorDerecho{}, nombreCola{};
     Lado ladoCargaIzquierda = Lado::Auto, ladoCargaDerecha = Lado::Auto, ladoCola = Lado::Auto;
 };
 

@@ -5,6 +5,7 @@
 #include "designers/form13/esquema_form13.h"
 #include "designers/form3/esquema_form3.h"
 #include "schematic/lienzo.h"
+#include "schematic/piezas.h"
 #include "schematic/revision.h"
 
 #include <QFont>
@@ -215,15 +216,6 @@ const std::vector<Vista>& vistas() {
     return v;
 }
 
-// The pieces of a drawing, drawn once on a scratch image.
-std::vector<esquema::Pieza> piezas(const esquema::Dibujo& d) {
-    QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    esquema::Lienzo l(p);
-    d.dibujar(l);
-    return l.piezas();
-}
-
 double area(const QRectF& a, const QRectF& b) {
     const QRectF x = a.intersected(b);
     return x.isEmpty() ? 0 : x.width() * x.height();
@@ -231,7 +223,7 @@ double area(const QRectF& a, const QRectF& b) {
 
 TEST(Diferenciales, CadaDibujoNombraYCuentaLasPiezasDeSuCircuito) {
     for (const auto& v : vistas()) {
-        const auto ps = piezas(v.dibujo());
+        const auto ps = prueba::piezas(v.dibujo());
         for (const char* e : v.etiquetas) {
             const bool esta = std::any_of(ps.begin(), ps.end(), [&](const auto& p) { return p.etiqueta == e; });
             EXPECT_TRUE(esta) << v.carpeta << "/" << v.archivo << " lacks " << e;
@@ -249,7 +241,7 @@ TEST(Diferenciales, DibujoYSitiosCabenEnLaHoja) {
         const QRectF hoja(d.origen, d.tamano);
         // The sheet is the picture's rectangle on the window, one unit 120 twips.
         EXPECT_EQ(v.colocacion.enTwips(hoja), v.ventana) << v.carpeta << "/" << v.archivo;
-        for (const auto& p : piezas(d))
+        for (const auto& p : prueba::piezas(d))
             EXPECT_TRUE(hoja.contains(p.limites)) << v.carpeta << "/" << v.archivo << " " << p.tipo.toStdString()
                                                   << " " << p.etiqueta.toStdString();
         for (const auto& s : v.sitios) {
@@ -264,7 +256,7 @@ TEST(Diferenciales, DibujoYSitiosCabenEnLaHoja) {
 // and its number sit on a lead, so wires may pass under those.
 TEST(Diferenciales, NadaDibujadoBajoUnSitio) {
     for (const auto& v : vistas()) {
-        const auto ps = piezas(v.dibujo());
+        const auto ps = prueba::piezas(v.dibujo());
         for (const auto& s : v.sitios)
             for (const auto& p : ps) {
                 if (s.sobreCable && p.tipo == "W") continue;
@@ -277,7 +269,7 @@ TEST(Diferenciales, NadaDibujadoBajoUnSitio) {
 
 TEST(Diferenciales, LosMarcadoresDeCorrienteEstanSobreUnConductor) {
     for (const auto& v : vistas()) {
-        const auto ps = piezas(v.dibujo());
+        const auto ps = prueba::piezas(v.dibujo());
         for (const auto& s : v.sitios) {
             if (!QString::fromLatin1(s.nombre).startsWith("Shape")) continue;
             const bool sobre = std::any_of(ps.begin(), ps.end(), [&](const auto& p) {
@@ -303,7 +295,7 @@ TEST(Diferenciales, LosSitiosNoSeSolapan) {
 // and no box or label that answers the mouse lies under one.
 TEST(Diferenciales, PuntosDeMedidaSobreSusPiezas) {
     for (const auto& v : vistas()) {
-        const auto ps = piezas(v.dibujo());
+        const auto ps = prueba::piezas(v.dibujo());
         for (const auto& t : v.puntos) {
             const auto n = std::count_if(ps.begin(), ps.end(), [&](const auto& p) {
                 return p.tipo == t.tipo && (!*t.etiqueta || p.etiqueta == t.etiqueta) &&
@@ -320,7 +312,7 @@ TEST(Diferenciales, PuntosDeMedidaSobreSusPiezas) {
         }
     }
     // The instrument opens over the empty top-left corner of the design picture.
-    for (const auto& p : piezas(disenos::esquema3::dibujoDiseno()))
+    for (const auto& p : prueba::piezas(disenos::esquema3::dibujoDiseno()))
         EXPECT_LT(area(disenos::esquema3::zonaInstrumento, p.limites), 0.02) << p.tipo.toStdString();
 }
 

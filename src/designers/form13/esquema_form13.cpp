@@ -52,25 +52,21 @@ void seguidor(esquema::Lienzo& l, double xBase, double yNodo) {
 void dibujarCompleto(esquema::Lienzo& l) {
     alimentacion(l);
     // First pair, its tail a constant-current source to -Ebias.
-    esquema::ParDiferencial a;
-    a.baseIzquierda = P(kX1 - 3, kBase12);
-    a.baseDerechaX = kX2 + 3;
-    a.riel = kRiel;
-    a.tomaColector = 12.5;
-    a.emisores = kEmisores12;
-    a.pie = kPieFuente;
-    a.cola = esquema::Cola::Corriente;
-    const auto p12 = esquema::parDiferencial(l, a);
+    const auto p12 = esquema::parDiferencial(l, {.baseIzquierda = P(kX1 - 3, kBase12),
+                                                 .baseDerechaX = kX2 + 3,
+                                                 .riel = kRiel,
+                                                 .tomaColector = 12.5,
+                                                 .emisores = kEmisores12,
+                                                 .pie = kPieFuente,
+                                                 .cola = esquema::Cola::Corriente});
     l.fuente(p12.pie, QStringLiteral("-Ebias"), false);
     // Second pair, its tail Res to ground.
-    esquema::ParDiferencial b;
-    b.baseIzquierda = P(kX3 - 3, kBase34);
-    b.baseDerechaX = kX4 + 3;
-    b.riel = kRiel;
-    b.tomaColector = kBaseQ5;
-    b.emisores = kEmisores34;
-    b.pie = kPieRes;
-    const auto p34 = esquema::parDiferencial(l, b);
+    const auto p34 = esquema::parDiferencial(l, {.baseIzquierda = P(kX3 - 3, kBase34),
+                                                 .baseDerechaX = kX4 + 3,
+                                                 .riel = kRiel,
+                                                 .tomaColector = kBaseQ5,
+                                                 .emisores = kEmisores34,
+                                                 .pie = kPieRes});
     l.masa(p34.pie);
     l.cable({P(kX1, kRiel), P(66, kRiel), P(66, 10)});
     for (double x : {kX3, kX4, kX2}) l.nodo(P(x, kRiel));

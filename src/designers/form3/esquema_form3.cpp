@@ -16,19 +16,19 @@ esquema::PinesPar par(esquema::Lienzo& l) {
     l.cable({P(28, 6), P(28, 12)});
     l.cable({P(18, 12), P(38, 12)});
     l.nodo(P(28, 12));
-    esquema::ParDiferencial d;
-    d.baseIzquierda = P(15, 31);
-    d.baseDerechaX = 41;
-    d.riel = 12;
-    d.tomaColector = 23;
-    d.emisores = 37;
-    d.pie = 49;
-    d.cargaIzquierda = d.cargaDerecha = QStringLiteral("RL");
-    d.ladoCargaIzquierda = Lado::Derecha;  // the window's labels take the outer sides
-    d.ladoCargaDerecha = Lado::Izquierda;
-    d.nombreCola = QStringLiteral("Res");
-    d.ladoCola = Lado::Derecha;
-    const auto p = esquema::parDiferencial(l, d);
+    // The window's labels take the outer sides of the loads.
+    const auto p = esquema::parDiferencial(l, {.baseIzquierda = P(15, 31),
+                                               .baseDerechaX = 41,
+                                               .riel = 12,
+                                               .tomaColector = 23,
+                                               .emisores = 37,
+                                               .pie = 49,
+                                               .cargaIzquierda = QStringLiteral("RL"),
+                                               .cargaDerecha = QStringLiteral("RL"),
+                                               .nombreCola = QStringLiteral("Res"),
+                                               .ladoCargaIzquierda = Lado::Derecha,
+                                               .ladoCargaDerecha = Lado::Izquierda,
+                                               .ladoCola = Lado::Derecha});
     l.fuente(p.pie, QStringLiteral("-Ebias"), false);
     return p;
 }
