@@ -117,10 +117,13 @@ void EntradaAleatoria::clicEnCaja(bool derecho) {
 }
 
 void EntradaAleatoria::clicEnBoton() {
-    const auto botones = alcanzables<QAbstractButton>();
+    QList<QWidget*> botones;
+    for (QAbstractButton* b : alcanzables<QAbstractButton>()) botones << b;
+    for (QWidget* w : imagenes_)
+        if (!w->isHidden() && w->isVisibleTo(ventana_) && w->isEnabled()) botones << w;
     if (botones.isEmpty()) return;
-    QAbstractButton* b = botones[int(azar_.bounded(qsizetype(botones.size())))];
-    QTest::mouseClick(b, Qt::LeftButton);
+    QWidget* b = botones[int(azar_.bounded(qsizetype(botones.size())))];
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
     reactivar();
 }
 

@@ -20,6 +20,10 @@ public:
     // (for example buttons that open other designers).
     EntradaAleatoria(QWidget* ventana, quint32 semilla, std::function<bool(QWidget*)> permitido = {});
 
+    // Pictures that answer a click without being buttons (the load pictures
+    // of the class A designers): the random student clicks them too.
+    void clicEnImagenes(QList<QWidget*> imagenes) { imagenes_ = std::move(imagenes); }
+
     // Runs n random actions. Stops early when the window goes away.
     void ejecutar(int n);
 
@@ -50,6 +54,7 @@ private:
     int acciones_ = 0;
     QStringList defectos_;
     QSet<QString> enfocados_;
+    QList<QWidget*> imagenes_;
 };
 
 } // namespace prueba

@@ -1,0 +1,507 @@
+#include "designers/form15/form15.h"
+
+#include "designers/form15/archivo.h"
+#include "designers/form15/disposicion.h"
+#include "designers/form15/informe.h"
+#include "designers/form15/perfil.h"
+#include "designers/form15/textos.h"
+#include "designers/framework/hoja.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form15> registro("Form15");
+
+using C = clasea::Control;
+
+const QColor kRojo(192, 0, 0);
+
+// The window's own colour: the system's button face.
+QColor colorVentana() { return QApplication::palette().color(QPalette::Button); }
+
+QColor colorDe(clasea::Fondo f) {
+    switch (f) {
+    case clasea::Fondo::Blanco: return QColor(0xFF, 0xFF, 0xFF);
+    case clasea::Fondo::Gris: return QColor(0xC0, 0xC0, 0xC0);
+    case clasea::Fondo::GrisClaro: return QColor(0xDF, 0xDF, 0xDF);
+    case clasea::Fondo::Ventana: break;
+    }
+    return colorVentana();
+}
+
+void ponerFondo(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
+}
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// The ring round the QIc1 value: a dark red circle that lets the mouse through.
+class Anillo : public QWidget {
+public:
+    explicit Anillo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kRojo, 2));
+        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+// The raised panel that frames the stacked boxes.
+class Panel : public QWidget {
+public:
+    explicit Panel(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.fillRect(r, colorVentana());
+        p.setPen(Qt::white);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form15::Vista : public clasea::Superficie {
+public:
+    explicit Vista(Form15* f) : f_(f) {}
+
+    QString texto(C c) const override {
+        const QWidget* w = f_->control(c);
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+        return {};
+    }
+    void ponerTexto(C c, const QString& t) override {
+        QWidget* w = f_->control(c);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+        else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
+    }
+    bool visible(C c) const override { return plat::Visible(f_->control(c)); }
+    void mostrar(C c, bool si) override {
+        if (QWidget* w = f_->control(c)) w->setVisible(si);
+    }
+    void habilitar(C c, bool si) override {
+        if (QWidget* w = f_->control(c)) w->setEnabled(si);
+    }
+    void fondo(C c, clasea::Fondo f) override {
+        if (QWidget* w = f_->control(c)) ponerFondo(w, colorDe(f));
+    }
+    void rojo(C c) override {
+        if (QWidget* w = f_->control(c)) colorTexto(w, kRojo);
+    }
+    void mover(C c, int top, int left) override {
+        QWidget* w = f_->control(c);
+        if (!w) return;
+        w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
+    }
+    void foco(C c) override { f_->ev.SetFocusAhora(f_->control(c)); }
+    void volver(C c) override { f_->ev.SetFocus(f_->control(c)); }
+    void mensaje(const clasea::Mensaje& m) override { plat::MsgBox(m.texto, m.estilo, m.titulo); }
+    void tablaResistores() override {
+        if (QWidget* w = shell::ventanaPredeterminada(QStringLiteral("Form14"))) w->show();
+    }
+
+private:
+    Form15* f_;
+};
+
+// ---------------------------------------------------------------- the window
+
+Form15::Form15() : vista_(std::make_unique<Vista>(this)) {
+    setObjectName(QStringLiteral("Form15"));
+    setWindowTitle(QString::fromUtf8(form15::rotulos::CaptionDiseno));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerVarianteMarco(Variante::Segunda);
+    ocultarGaleriaAlActivar(true);
+    motor_ = std::make_unique<clasea::Motor>(form15::kPerfil, v_, *vista_);
+    construir();
+    ponerFiltro(form15::rotulos::Filtro.en_(false), form15::rotulos::Filtro.en_(true));
+    describirArchivo();
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+Form15::~Form15() = default;
+
+void Form15::construir() {
+    using form15::controlesDiseno;
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    plat::moverTw(Picture1, form15::kPictureLeft, form15::kPictureTop, form15::kPictureAncho, form15::kPictureAlto);
+
+    // The frame of the stacked boxes, under everything.
+    SSPanel1 = new Panel(Picture1);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    plat::moverTw(SSPanel1, 240, 180, 2565, 1395);
+    Shape1 = nuevoMarco(Picture1, QStringLiteral("Shape1"), 300, 240, 2415, 1275);
+
+    for (const auto& d : controlesDiseno()) {
+        const QString nombre = clasea::nombre(d.control);
+        const QString texto = QString::fromUtf8(d.texto);
+        QWidget* w = nullptr;
+        switch (d.control) {
+        case C::Text22:
+        case C::Text23: {
+            auto* t = new QPlainTextEdit(Picture1);
+            t->setObjectName(nombre);
+            t->setPlainText(d.control == C::Text22 ? form15::rotulos::AyudaCaja.en_(false)
+                                                   : form15::rotulos::AyudaCaja.en_(true));
+            t->setReadOnly(true);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setContextMenuPolicy(Qt::PreventContextMenu);
+            plat::moverTw(t, d.left, d.top, d.width, d.height);
+            w = t;
+            break;
+        }
+        case C::Shape2:
+            w = new Anillo(Picture1);
+            w->setObjectName(nombre);
+            plat::moverTw(w, d.left, d.top, d.width, d.height);
+            break;
+        case C::Image1:
+        case C::image2:
+            // Click zones over the load the drawing shows.
+            w = new Imagen(Picture1, nombre, [](QPainter&, const QRectF&) {});
+            plat::moverTw(w, d.left, d.top, d.width, d.height);
+            w->setCursor(Qt::PointingHandCursor);
+            break;
+        default:
+            if (nombre.startsWith(QLatin1String("Text"))) {
+                Caja* c = nuevaCaja(Picture1, nombre, texto, d.left, d.top, d.width, d.height);
+                // A locked box shows its text in the system's grey, which
+                // reads on the grey backgrounds the steps give.
+                QPalette p = c->palette();
+                p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+                c->setPalette(p);
+                w = c;
+            } else {
+                w = nuevoRotulo(Picture1, nombre, texto, d.left, d.top, d.width, d.height);
+            }
+            break;
+        }
+        w->setVisible(d.visible);
+        w->setEnabled(d.habilitado);
+        if (d.fondo) ponerFondo(w, colorDe(*d.fondo));
+        controles_[static_cast<size_t>(d.control)] = w;
+    }
+
+    auto caja = [this](C c) { return static_cast<QLineEdit*>(control(c)); };
+    auto rotulo = [this](C c) { return static_cast<QLabel*>(control(c)); };
+    Text1 = caja(C::Text1);
+    Text2 = caja(C::Text2);
+    Text3 = caja(C::Text3);
+    Text4 = caja(C::Text4);
+    Text5 = caja(C::Text5);
+    Text6 = caja(C::Text6);
+    Text7 = caja(C::Text7);
+    Text8 = caja(C::Text8);
+    Text9 = caja(C::Text9);
+    Text10 = caja(C::Text10);
+    Text11 = caja(C::Text11);
+    Text12 = caja(C::Text12);
+    Text22 = static_cast<QPlainTextEdit*>(control(C::Text22));
+    Text23 = static_cast<QPlainTextEdit*>(control(C::Text23));
+    Label15 = rotulo(C::Label15);
+    Label16 = rotulo(C::Label16);
+    Label28 = rotulo(C::Label28);
+    Label11 = rotulo(C::Label11);
+    Label1 = rotulo(C::Label1);
+    Q1 = rotulo(C::Q1);
+    Label2 = rotulo(C::Label2);
+    Label5 = rotulo(C::Label5);
+    Label8 = rotulo(C::Label8);
+    Label10 = rotulo(C::Label10);
+    Label13 = rotulo(C::Label13);
+    Label14 = rotulo(C::Label14);
+    Label17 = rotulo(C::Label17);
+    Label18 = rotulo(C::Label18);
+    Label19 = rotulo(C::Label19);
+    Label20 = rotulo(C::Label20);
+    Label21 = rotulo(C::Label21);
+    Label3 = rotulo(C::Label3);
+    Label4 = rotulo(C::Label4);
+    Label6 = rotulo(C::Label6);
+    Label7 = rotulo(C::Label7);
+    Label9 = rotulo(C::Label9);
+    Label12 = rotulo(C::Label12);
+    Shape2 = control(C::Shape2);
+    Image1 = control(C::Image1);
+    image2 = control(C::image2);
+
+    // The transistor tags: never written, not saved.
+    Label22 = nuevoRotulo(Picture1, QStringLiteral("Label22"), QStringLiteral("Q1"), 3360, 2040, 375, 375);
+    Label23 = nuevoRotulo(Picture1, QStringLiteral("Label23"), QStringLiteral("Q2"), 6000, 1560, 495, 375);
+
+    // The prompt of the load type is read, not typed into.
+    Text12->setReadOnly(true);
+    // The criteria and formulas panels hold up to seven lines in a narrow
+    // column: their type is a little smaller than the window's.
+    for (QLabel* l : {Label15, Label16}) {
+        QFont f = l->font();
+        f.setPointSizeF(7);
+        l->setFont(f);
+    }
+    // The legend is written in Arial.
+    QFont arial = Label28->font();
+    arial.setFamily(QStringLiteral("Arial"));
+    Label28->setFont(arial);
+    // The pair boxes lie over the power and load boxes.
+    Text10->raise();
+    Text11->raise();
+    Shape2->raise();
+    // The late boxes are not tab stops.
+    for (QLineEdit* c : {Text5, Text6, Text7, Text8, Text9}) c->setFocusPolicy(Qt::ClickFocus);
+    ponerPrimeraCaja(Text1);
+
+    construirIconos();
+    // The help boxes cover the schematic's left part when shown.
+    Text22->raise();
+    Text23->raise();
+}
+
+namespace {
+// Help icon pair: a yellow question mark (help on) and a blue one (off).
+Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
+    return [fondo, signo](QPainter& p, const QRectF& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.setBrush(fondo);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(int(r.height() * 0.75));
+        p.setFont(f);
+        p.setPen(signo);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+    };
+}
+} // namespace
+
+void Form15::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
+        w = new Imagen(Picture1, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, top, ancho, alto);
+        w->setCursor(Qt::PointingHandCursor);
+        w->raise();
+    };
+    icono(sscommand5, "sscommand5", pictogramas::informe, 3270, 60, 375, 375);
+    icono(Image3, "Image3", pictogramas::clonar, 3780, 30, 375, 375);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, 3780, 30, 375, 375);
+    icono(SSCommand1, "SSCommand1", pictogramas::guia, 4350, 60, 375, 375);
+    icono(SSCommand3, "SSCommand3", pictogramas::calculadora, 4770, 30, 375, 375);
+    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), 5220, 45, 375, 375);
+    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), 5184, 48, 372, 372);
+    Image4->hide();
+    Image34->hide();
+    colorTexto(Label11, QColor(0, 0, 160));
+}
+
+// ---------------------------------------------------------------- document
+
+void Form15::describirArchivo() {
+    std::vector<LineaArchivo> lineas;
+    for (const auto& l : form15::lineasArchivo()) {
+        QWidget* w = control(l.control);
+        auto* caja = qobject_cast<QLineEdit*>(w);
+        auto* rotulo = qobject_cast<QLabel*>(w);
+        switch (l.lectura) {
+        case form15::Lectura::Nada:
+        case form15::Lectura::Ocultar:
+            lineas.push_back(caja ? lineaCaja(caja) : lineaRotulo(rotulo));
+            break;
+        case form15::Lectura::Mostrar:
+        case form15::Lectura::MostrarTerminada:
+        case form15::Lectura::MostrarTrasLabel14:
+        case form15::Lectura::MostrarTrasLabel17:
+            lineas.push_back(caja ? lineaCajaTardia(caja) : lineaRotuloVisible(rotulo));
+            break;
+        }
+    }
+    ponerLineas(std::move(lineas));
+}
+
+// A complete read: the design shown as finished, its boxes locked.
+void Form15::alAbrir() {
+    for (const auto& l : form15::lineasArchivo()) {
+        QWidget* w = control(l.control);
+        switch (l.lectura) {
+        case form15::Lectura::Ocultar: w->hide(); break;
+        case form15::Lectura::MostrarTerminada: ponerFondo(w, colorVentana()); break;
+        case form15::Lectura::MostrarTrasLabel14: Label14->resize(plat::px(4600), Label14->height()); break;
+        case form15::Lectura::MostrarTrasLabel17: Label17->resize(plat::px(4940), Label17->height()); break;
+        default: break;
+        }
+    }
+    Shape2->show();
+}
+
+// ---------------------------------------------------------------- steps
+
+void Form15::describirPasos() {
+    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text11, C::Text3, C::Text4,
+                       C::Text5, C::Text6, C::Text7,  C::Text8,  C::Text9};
+    for (C c : cajas) {
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { motor_->entrar(c); };
+        p.enter = [this, c] { motor_->aceptar(c); };
+        p.alSalir = [this, c] { motor_->salir(c); };
+        p.alClick = [this, c] { motor_->clic(c); };
+        if (c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9)
+            p.derechoDespues = QStringLiteral("Form14");
+    }
+    // The load-type prompt has no keys of its own: its entering step only.
+    ev.on(Text12).GotFocus = [this] { motor_->entrar(C::Text12); };
+    ev.on(Image1).Click = [this] { motor_->clic(C::Image1); };
+    ev.on(image2).Click = [this] { motor_->clic(C::image2); };
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form15::Form_Load() {
+    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    ponerFondo(Label28, colorVentana());
+    motor_->cargar();
+}
+
+void Form15::alDescargar() {
+    if (QWidget* c = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))) {
+        c->hide();
+        c->deleteLater();
+    }
+}
+
+void Form15::Form_Click() {
+    if (QWidget* c = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))) {
+        c->hide();
+        c->deleteLater();
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form15::cablearVentana() {
+    for (QWidget* w : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Label15),
+                       static_cast<QWidget*>(Label16)})
+        ev.on(w).Click = [this] { Form_Click(); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    ev.on(sscommand5).Click = [this] { sscommand5_Click(); };
+    for (QWidget* w : {Image3, Image4})
+        ev.on(w).MouseMove = [this](int, int, double, double) { rotuloIcono(form15::rotulos::Clonar()); };
+    ev.on(SSCommand3).MouseMove = [this](int, int, double, double) {
+        rotuloIcono(form15::rotulos::Calculadora());
+    };
+}
+
+// The icon's name stays in the label when the mouse leaves.
+void Form15::rotuloIcono(const QString& texto) { Label11->setText(texto); }
+
+namespace {
+QWidget* clonar() {
+    namespace r = form15::rotulos;
+    return Disenador::abrirDisenador(QStringLiteral("Form15"), r::TituloVentana.en_(false),
+                                     r::TituloVentana.en_(true));
+}
+} // namespace
+
+void Form15::Image3_Click() {
+    if (!plat::Visible(Image3)) return;
+    Image4->show();
+    Image3->hide();
+    if (auto* f = qobject_cast<Form15*>(clonar())) {
+        f->Image4->show();
+        f->Image3->hide();
+    }
+}
+
+void Form15::Image4_Click() {
+    if (!plat::Visible(Image4)) return;
+    Image3->show();
+    Image4->hide();
+    clonar();
+}
+
+void Form15::Image35_Click() {
+    for (QPlainTextEdit* t : {Text22, Text23}) {
+        plat::moverTw(t, plat::tw(Picture1->x()) + 50, form15::kAyudaTop, form15::kAyudaAncho,
+                      plat::tw(Picture1->height()) - 50);
+        t->raise();
+    }
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Image35->hide();
+    Image34->show();
+}
+
+void Form15::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+void Form15::SSCommand1_Click() {
+    abrirGuia(QString::fromUtf8(form15::rotulos::ArchivoGuia),
+              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+}
+
+void Form15::SSCommand3_Click() { mostrarCalculadora(); }
+
+void Form15::sscommand5_Click() { abrirInforme(); }
+
+void Form15::Informe() {
+    form15::DatosInforme d;
+    d.Text1 = Text1->text();
+    d.Text2 = Text2->text();
+    d.Text10 = Text10->text();
+    d.Text11 = Text11->text();
+    d.Label12 = Label12->text();
+    d.Label3 = Label3->text();
+    d.Vg = v_.Vg;
+    d.Eopp = v_.Eopp;
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
+    ponerInforme(form15::informe(d, plat::IdiomaIngles));
+}
+
+} // namespace disenos

@@ -1,0 +1,246 @@
+// The simple class A window: the start state, the worked design typed through
+// the real window, the load pictures, the icons, the help boxes and the report.
+#include "apoyo.h"
+#include "editors/informes.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "shell/registro.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+using disenos::Form15;
+using prueba15::Ventana15;
+
+namespace {
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+void moverSobre(QWidget* w) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(Ventana15, StartStateFocusInThePowerBoxWithItsStep) {
+    EXPECT_EQ(nombreFoco(), "Text1");
+    EXPECT_EQ(s(f->Text1->text()), "0.78");
+    EXPECT_EQ(s(f->Text2->text()), "16");
+    EXPECT_FALSE(plat::Enabled(f->Text2));
+    // The power box's entering step hid the pair boxes that lie over it.
+    EXPECT_FALSE(plat::Visible(f->Text10));
+    EXPECT_FALSE(plat::Visible(f->Text11));
+    for (QLineEdit* c : {f->Text3, f->Text4, f->Text5, f->Text6, f->Text7, f->Text8, f->Text9, f->Text12})
+        EXPECT_FALSE(plat::Visible(c)) << s(c->objectName());
+    EXPECT_TRUE(f->Label15->text().startsWith(QStringLiteral(" Criterios :\n")));
+    EXPECT_TRUE(f->Label16->text().startsWith(QString::fromUtf8("Formulas de Cálculo : \n")));
+    EXPECT_TRUE(f->Label28->text().startsWith(QString(33, QLatin1Char(' ')) + QStringLiteral("Potencia   (W)")));
+    EXPECT_EQ(f->Label28->palette().color(QPalette::Window), f->palette().color(QPalette::Button));
+    EXPECT_TRUE(plat::Visible(f->Image1));
+    EXPECT_FALSE(plat::Visible(f->image2));
+    EXPECT_TRUE(plat::Visible(f->Image3));
+    EXPECT_FALSE(plat::Visible(f->Image4));
+    EXPECT_TRUE(plat::Visible(f->Image35));
+    EXPECT_FALSE(plat::Visible(f->Text22));
+    EXPECT_EQ(s(f->windowTitle()), "         Amplificador de Potencia . Clase A (Simple)");
+    EXPECT_EQ(f->MiFiltro(), QStringLiteral("Clase A Simple (*.SAC)|*.SAC"));
+    plat::IdiomaIngles = true;
+    EXPECT_EQ(f->MiFiltro(), QStringLiteral("Class A Simple (*.CAS)|*.CAS"));
+    plat::IdiomaIngles = false;
+    EXPECT_EQ(f->lineasDeArchivo(), 34);
+    EXPECT_FALSE(f->modificado());
+    EXPECT_TRUE(guion->mensajes.empty());
+}
+
+TEST_F(Ventana15, WorkedDesignTypedThroughTheWindow) {
+    enterEn("Text1");
+    enterEn("Text2");
+    EXPECT_EQ(s(f->Q1->text()), "Eq= 6.5947 V");
+    EXPECT_EQ(nombreFoco(), "Text12");
+    EXPECT_TRUE(plat::Visible(f->image2));
+    EXPECT_EQ(plat::tw(f->image2->x()), 7275);  // 7280 twips, to the pixel
+    clic(f->Image1);
+    EXPECT_EQ(nombreFoco(), "Text10");
+    enterEn("Text10");
+    enterEn("Text11");
+    EXPECT_EQ(s(f->Text3->text()), "0.4121");
+    enterEn("Text3");
+    EXPECT_EQ(s(f->Text4->text()), "13.1872");
+    enterEn("Text4");
+    EXPECT_EQ(s(f->Label1->text()), "EQ2= 6.5936 V");
+    EXPECT_EQ(s(f->Q1->text()), "EQ1= 7.1936 V");
+    EXPECT_EQ(s(f->Label10->text()), "ERL= 5.9936 V");
+    EXPECT_EQ(s(f->Text5->text()), "160");
+    EXPECT_EQ(s(f->Label19->text()), "Zin= 1600 Ohm");
+    enterEn("Text5");
+    EXPECT_EQ(s(f->Label8->text()), "0.0375\n   A");
+    EXPECT_TRUE(plat::Visible(f->Shape2));
+    EXPECT_EQ(s(f->Text6->text()), "160");
+    EXPECT_TRUE(f->Label16->text().contains(QStringLiteral("Rb1 (total)= 1.6 K")));
+    enterEn("Text6");
+    EXPECT_EQ(s(f->Text7->text()), "1440");
+    enterEn("Text7");
+    EXPECT_EQ(s(f->Text8->text()), "160.1537");
+    EXPECT_EQ(s(f->Label5->text()), "Cbp= 49.7611 mF");
+    avisos(1);
+    enterEn("Text8");
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(s(guion->mensajes[0].texto), "Eleve el valor de Rb2...");
+    EXPECT_EQ(s(guion->mensajes[0].titulo), "Rb1 es muy pequeña respecto de RLw...");
+    EXPECT_EQ(guion->mensajes[0].estilo, 48);
+    EXPECT_EQ(s(f->Text6->text()), "159.9996");
+    EXPECT_EQ(nombreFoco(), "Text8");
+    teclear(QStringLiteral("180"));
+    enter();
+    EXPECT_EQ(s(f->Text6->text()), "338.2412");
+    EXPECT_EQ(s(f->Label13->text()), "Zin= 47 Ohms");
+    EXPECT_EQ(s(f->Label2->text()), "Ccin= 169.0605 mF (200 c/s)");
+    EXPECT_EQ(s(f->Text9->text()), "941");
+    EXPECT_EQ(s(f->Label21->text()), "Vg (Q1)= 239 ");
+    EXPECT_EQ(s(f->Label20->text()), "Eg= 0.2947 V(r.m.s.)");
+    enterEn("Text9");
+    EXPECT_EQ(s(f->Label20->text()), "Ein= 0.2944 V(ef)");
+    EXPECT_EQ(nombreFoco(), "Text1");
+    EXPECT_EQ(s(f->Text1->text()), "1.3582");
+    EXPECT_TRUE(plat::Visible(f->Label18));
+    EXPECT_EQ(plat::tw(f->Label18->y()), 2145);  // 2150 twips, to the pixel
+    EXPECT_EQ(s(f->Label18->text()), "Este circuito entrega una Potencia (r.m.s.) = 1.3582 Watts");
+    // Finished boxes take the window's colour; the dark red of a warning
+    // never came.
+    for (QLineEdit* c : {f->Text5, f->Text6, f->Text7, f->Text8, f->Text9})
+        EXPECT_EQ(c->palette().color(QPalette::Base), f->palette().color(QPalette::Button)) << s(c->objectName());
+    EXPECT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(f->modificado());
+}
+
+TEST_F(Ventana15, LoudspeakerPictureTakesTheResistorsPlace) {
+    enterEn("Text1");
+    enterEn("Text2");
+    clic(f->image2);
+    EXPECT_EQ(nombreFoco(), "Text10");
+    EXPECT_EQ(s(f->Text2->text()), "11.2");
+    EXPECT_EQ(s(f->Label14->text()), "RLw= 11.2 Ohms");
+    EXPECT_FALSE(plat::Visible(f->Image1));
+    EXPECT_FALSE(plat::Visible(f->Text12));
+    EXPECT_EQ(plat::tw(f->image2->x()), 6240);
+    clic(f->image2);
+    EXPECT_EQ(s(f->Text2->text()), "7.84");
+}
+
+TEST_F(Ventana15, WarningsTurnTheirTextDarkRed) {
+    enterEn("Text1");
+    enterEn("Text2");
+    clic(f->Image1);
+    enterEn("Text10");
+    enterEn("Text11");
+    teclear(QStringLiteral("1.0001"));
+    avisos(1);
+    enter();
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(s(guion->mensajes[0].texto), "Corriente Colector Emisor no debe superar a Ic(max)...");
+    EXPECT_EQ(f->Text3->palette().color(QPalette::Text), QColor(192, 0, 0));
+    EXPECT_EQ(nombreFoco(), "Text4");
+}
+
+// ---- icons
+
+TEST_F(Ventana15, IconNamesStayInTheSupplyTag) {
+    moverSobre(f->Image3);
+    EXPECT_EQ(s(f->Label11->text()), " Clonar circuito ");
+    moverSobre(f->SSCommand3);
+    EXPECT_EQ(s(f->Label11->text()), " Calculadora ");
+    moverSobre(f->Picture1);
+    EXPECT_EQ(s(f->Label11->text()), " Calculadora ");
+    plat::IdiomaIngles = true;
+    moverSobre(f->Image3);
+    EXPECT_EQ(s(f->Label11->text()), " Cloned Circuit");
+    plat::IdiomaIngles = false;
+}
+
+TEST_F(Ventana15, CloneIconsAlternateAndOpenEmptyWindows) {
+    auto* m = shell::MDIForm1::instancia();
+    const int antes = int(m->mdi()->subWindowList().size());
+    f->Image3_Click();
+    auto* g = qobject_cast<Form15*>(m->hijaActiva());
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g, f);
+    EXPECT_FALSE(plat::Visible(f->Image3));
+    EXPECT_TRUE(plat::Visible(f->Image4));
+    EXPECT_TRUE(plat::Visible(g->Image4));
+    EXPECT_FALSE(plat::Visible(g->Image3));
+    EXPECT_EQ(s(g->windowTitle()), "  Amplificador de Potencia Clase A Simple");
+    EXPECT_EQ(g->ev.ActiveControl(), g->Text1);
+    f->Image4_Click();
+    EXPECT_TRUE(plat::Visible(f->Image3));
+    EXPECT_EQ(int(m->mdi()->subWindowList().size()), antes + 2);
+}
+
+TEST_F(Ventana15, HelpBoxesCoverTheLeftOfTheSchematicInTheLanguageOfTheClick) {
+    f->Image35_Click();
+    EXPECT_TRUE(plat::Visible(f->Text22));
+    EXPECT_FALSE(plat::Visible(f->Text23));
+    EXPECT_EQ(plat::tw(f->Text22->y()), 60);  // 55 twips, to the pixel
+    EXPECT_EQ(plat::tw(f->Text22->x()), 30 + 45);  // Picture1's left + 50
+    EXPECT_EQ(plat::tw(f->Text22->width()), 3735);
+    EXPECT_TRUE(f->Text22->toPlainText().startsWith(QStringLiteral("\nAmplificador de Potencia\nClase A Simple")));
+    EXPECT_FALSE(plat::Visible(f->Image35));
+    EXPECT_TRUE(plat::Visible(f->Image34));
+    f->Image34_Click();
+    EXPECT_FALSE(plat::Visible(f->Text22));
+    EXPECT_TRUE(plat::Visible(f->Image35));
+    plat::IdiomaIngles = true;
+    f->Image35_Click();
+    EXPECT_TRUE(plat::Visible(f->Text23));
+    EXPECT_FALSE(plat::Visible(f->Text22));
+    plat::IdiomaIngles = false;
+}
+
+TEST_F(Ventana15, CalculatorClosedByAClickOnTheSchematicOrThePanels) {
+    for (QWidget* donde : {static_cast<QWidget*>(f->Picture1), static_cast<QWidget*>(f->Label15),
+                           static_cast<QWidget*>(f->Label16)}) {
+        f->SSCommand3_Click();
+        QWidget* c = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isVisible());
+        clic(donde);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator")), nullptr)
+            << s(donde->objectName());
+    }
+}
+
+TEST_F(Ventana15, ReportOfANewWindowAndOfTheFinishedDesign) {
+    f->sscommand5_Click();
+    editores::EditorInformes* e = editores::EditorInformesActual();
+    ASSERT_NE(e, nullptr);
+    const QString hoja = e->txtEdit->toPlainText();
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tBeta Q1 = 100")));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tRLw = 16")));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tPo (r.m.s.) = 0.78")));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tVg (Q1)= 0   ")));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tEopp = 0   ")));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tQIc2")));
+    ejemplo();
+    e->InformeEnUso = false;
+    f->sscommand5_Click();
+    const QString final_ = e->txtEdit->toPlainText();
+    EXPECT_TRUE(final_.contains(QStringLiteral("\tVg (Q1)= 239   ")));
+    // The power box's recomputation replaced Eopp: 0.4121 x 2 x 16.
+    EXPECT_TRUE(final_.contains(QStringLiteral("\tEopp = 13.1872   ")));
+    EXPECT_TRUE(final_.contains(QStringLiteral("\tPo (r.m.s.) = 1.3582")));
+}
+
+TEST_F(Ventana15, RightButtonOnTheResistorBoxesShowsTheTable) {
+    ejemplo();
+    for (QLineEdit* c : {f->Text5, f->Text6, f->Text7, f->Text8, f->Text9}) {
+        if (QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))) t->hide();
+        c->setEnabled(true);
+        QTest::mouseClick(c, Qt::RightButton);
+        QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"));
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->isVisible()) << s(c->objectName());
+    }
+}
+
+} // namespace
