@@ -73,3 +73,44 @@ TEST(Ajuste, ARunOfBlanksOpeningALabelFillsALineByItself) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ajuste, APanelsTextMovesOutFromUnderAWindowStandingOverIt) {
+    QWidget w;
+    w.resize(700, 200);
+    // 621 x 132 pixels; the text takes three lines at full width.
+    QLabel* panel = nuevoRotulo(&w, "SSPanel1",
+                                "Ayuda:  Criterio de diseño: Para que los Parámetros de diseño se cumplan, debera "
+                                "ajustar el ' Preset ' que reemplaza a Rb1 hasta obtener una corriente de colector "
+                                "(QIc), igual a la asignada en los  'Parámetros del Circuito'",
+                                0, 0, 9315, 1980);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setMargin(4);
+    struct Caso {
+        const char* donde;
+        QRect cubre;  // in the panel's coordinates
+        bool cabe;    // whether the whole text still fits beside it
+    };
+    const Caso casos[] = {
+        {"a band across the top", QRect(200, 0, 440, 50), true},
+        {"a band across the bottom", QRect(0, 85, 640, 60), true},
+        {"down the right side", QRect(380, -20, 300, 200), true},
+        {"down the left side", QRect(-10, -10, 250, 200), true},
+        {"all its width but a line above and below", QRect(-10, 30, 700, 75), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        apartarTexto(panel, QRect(panel->mapToGlobal(c.cubre.topLeft()), c.cubre.size()));
+        const QRect texto = rectanguloTexto(panel);
+        EXPECT_FALSE(texto.isEmpty());
+        EXPECT_FALSE(texto.intersects(c.cubre));
+        EXPECT_EQ(textosQueNoCaben(&w).empty(), c.cabe) << describir(textosQueNoCaben(&w)).toStdString();
+    }
+    // Once nothing stands over it, the text has the whole panel again.
+    apartarTexto(panel, QRect());
+    EXPECT_EQ(panel->contentsMargins(), QMargins());
+    EXPECT_TRUE(textosQueNoCaben(&w).empty());
+}
+
+} // namespace

@@ -113,7 +113,9 @@ void Form2::construir() {
     Boost->hide();
 
     // ---- bottom: the explanation panel ----
-    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), 60, 6600, 9315, 1260);
+    // Tall enough that the longest explanation fits beside or below the
+    // gallery standing over the panel.
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), 60, 6600, 9315, 1980);
     SSPanel1->setFrameShape(QFrame::Panel);
     SSPanel1->setFrameShadow(QFrame::Raised);
     SSPanel1->setAutoFillBackground(true);

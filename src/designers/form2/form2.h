@@ -90,7 +90,7 @@ public:
 
     // The window's size in twips.
     static constexpr int kAnchoTw = 11910;
-    static constexpr int kAltoTw = 7980;
+    static constexpr int kAltoTw = 8700;
 
 protected:
     void Informe() override;

@@ -2,13 +2,17 @@
 
 #include "designers/framework/controles.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
+#include <QPointer>
 #include <QStyle>
 #include <QStringList>
 #include <QStyleOptionFrame>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -50,19 +54,109 @@ QString textoDibujado(const QLabel* l) {
     return cambio ? parrafos.join(QLatin1Char('\n')) : texto;
 }
 
+QSize tamanoTexto(const QLabel* l, int ancho) {
+    const QString dibujado = qobject_cast<const Rotulo*>(l) ? textoDibujado(l) : l->text();
+    int banderas = int(l->alignment()) | Qt::TextExpandTabs;
+    if (l->wordWrap()) banderas |= Qt::TextWordWrap;
+    return l->fontMetrics()
+        .boundingRect(QRect(0, 0, std::max(ancho, 1), std::numeric_limits<int>::max() / 4), banderas, dibujado)
+        .size();
+}
+
+void apartarTexto(QLabel* l, const QRect& cubre) {
+    QMargins elegido;
+    const QRect sobre = cubre.isEmpty() ? QRect() : QRect(l->mapFromGlobal(cubre.topLeft()), cubre.size()) & l->rect();
+    if (!sobre.isEmpty()) {
+        // The text's rectangle without any of this label's own margins.
+        const QMargins ahora = l->contentsMargins();
+        const QRect base = rectanguloTexto(l).marginsAdded(ahora);
+        const QRect r = l->rect();
+        const QMargins candidatos[] = {
+            {0, sobre.bottom() + 1 - r.top(), 0, 0},   // below the window
+            {0, 0, 0, r.bottom() + 1 - sobre.top()},   // above it
+            {0, 0, r.right() + 1 - sobre.left(), 0},   // at its left
+            {sobre.right() + 1 - r.left(), 0, 0, 0},   // at its right
+        };
+        int mejor = -1;
+        for (const QMargins& m : candidatos) {
+            const QRect libre = base.marginsRemoved(m);
+            if (libre.width() <= 0 || libre.height() <= 0) continue;
+            const QSize t = tamanoTexto(l, libre.width());
+            if (t.width() <= libre.width() && t.height() <= libre.height()) {
+                elegido = m;
+                mejor = -2;
+                break;
+            }
+            if (libre.width() * libre.height() > mejor) {
+                mejor = libre.width() * libre.height();
+                elegido = m;
+            }
+        }
+    }
+    if (l->contentsMargins() != elegido) l->setContentsMargins(elegido);
+}
+
+namespace {
+
+// Lays the label's text out again before each paint, and asks for a paint
+// when the window over it, or the label or one of its containers, moves,
+// changes size, shows or hides.
+class TextoLibre : public QObject {
+public:
+    TextoLibre(QLabel* l, std::function<QWidget*()> ventana) : QObject(l), l_(l), ventana_(std::move(ventana)) {
+        l->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Paint:
+            if (o == l_) apartar();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (o != l_) l_->update();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void vigilar(QWidget* w) {
+        if (!w || std::find(vigiladas_.begin(), vigiladas_.end(), w) != vigiladas_.end()) return;
+        vigiladas_.emplace_back(w);
+        w->installEventFilter(this);
+    }
+    void apartar() {
+        QWidget* v = ventana_ ? ventana_() : nullptr;
+        // The containers are known only once the label's window stands
+        // where it is shown (a child window is framed after it is built).
+        vigilar(v);
+        for (QWidget* w = l_->parentWidget(); w; w = w->parentWidget()) vigilar(w);
+        apartarTexto(l_, v && v->isVisible() ? v->frameGeometry() : QRect());
+    }
+
+    QLabel* l_;
+    std::function<QWidget*()> ventana_;
+    std::vector<QPointer<QWidget>> vigiladas_;
+};
+
+} // namespace
+
+void mantenerTextoLibre(QLabel* l, std::function<QWidget*()> ventana) { new TextoLibre(l, std::move(ventana)); }
+
 namespace {
 
 std::optional<TextoQueNoCabe> medirRotulo(const QLabel* l) {
     const QString texto = l->text();
     if (texto.isEmpty() || !l->pixmap().isNull()) return std::nullopt;
-    const QString dibujado = qobject_cast<const Rotulo*>(l) ? textoDibujado(l) : texto;
     const QRect cr = rectanguloTexto(l);
-    int banderas = int(l->alignment()) | Qt::TextExpandTabs;
-    if (l->wordWrap()) banderas |= Qt::TextWordWrap;
-    const QRect br = l->fontMetrics().boundingRect(QRect(0, 0, std::max(cr.width(), 1), std::numeric_limits<int>::max() / 4),
-                                                   banderas, dibujado);
-    if (br.width() <= cr.width() && br.height() <= cr.height()) return std::nullopt;
-    return TextoQueNoCabe{l->objectName(), texto, br.size(), cr.size()};
+    const QSize t = tamanoTexto(l, cr.width());
+    if (t.width() <= cr.width() && t.height() <= cr.height()) return std::nullopt;
+    return TextoQueNoCabe{l->objectName(), texto, t, cr.size()};
 }
 
 std::optional<TextoQueNoCabe> medirCaja(const QLineEdit* c) {

@@ -5,6 +5,7 @@
 // Every designer's tests walk a whole design and ask this at each step.
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -30,6 +31,9 @@ QRect rectanguloTexto(const QLabel* l);
 // line and let the word run past the edge); everything else as typed.
 QString textoDibujado(const QLabel* l);
 
+// The size a label's text takes when laid out `ancho` pixels wide.
+QSize tamanoTexto(const QLabel* l, int ancho);
+
 // Every label and input box of the window that is shown (its own flag and
 // its containers') and whose text does not fit, measured with the control's
 // own font as it paints it.
@@ -37,5 +41,18 @@ std::vector<TextoQueNoCabe> textosQueNoCaben(const QWidget* ventana);
 
 // One line per control: name, sizes and the text.
 QString describir(const std::vector<TextoQueNoCabe>& lista);
+
+// Keeps a label's text clear of a window standing over it (the gallery over
+// the explanation panel): the text goes to the part of the label the window
+// leaves free, below it, above it, or beside it, the first where the whole
+// text fits, else the largest. `cubre` is that window's frame in global
+// coordinates; an empty one gives the label its whole rectangle back.
+void apartarTexto(QLabel* l, const QRect& cubre);
+
+// Does so each time the label is painted, and paints it again whenever that
+// window or the label's own window moves, changes size, shows or hides.
+// `ventana` names the window at that moment (none: the label keeps its whole
+// rectangle).
+void mantenerTextoLibre(QLabel* l, std::function<QWidget*()> ventana);
 
 } // namespace disenos

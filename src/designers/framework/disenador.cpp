@@ -1,5 +1,7 @@
 #include "designers/framework/disenador.h"
 
+#include "designers/framework/ajuste.h"
+
 #include "editors/informes.h"
 #include "platform/ansi.h"
 #include "platform/aplicacion.h"
@@ -486,6 +488,11 @@ void Disenador::ponerPanel(QLabel* panel, int abiertoTw, int cerradoTw) {
     panelAbierto_ = abiertoTw;
     panelCerrado_ = cerradoTw;
     ev.on(panel).Click = [this] { SSPanel1_Click(); };
+    // The gallery stands at its fixed place over the designers that leave it
+    // shown: the panel's text keeps clear of it.
+    mantenerTextoLibre(panel, [this]() -> QWidget* {
+        return ocultaGaleria_ ? nullptr : shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"));
+    });
 }
 
 void Disenador::RestaurarAyuda() {
