@@ -1,0 +1,99 @@
+#pragma once
+// The schematic of the class B Darlington stage drawn on its designer window,
+// in the states the window shows it, and the places in its grid where the
+// window lays its boxes and labels: the drawing leaves those places free.
+//
+// The window is ours to lay out, except where its steps move a label; those
+// places are the steps'. The sheet (the picture Image1) stands at Left 1110,
+// Top 750 twips and measures 9285 x 6705 twips, 100 twips a grid unit
+// (92.85 x 67.05 units): a window whose client area is about 10500 x 7530
+// twips. The frame of the first two boxes (SSPanel1, Label28, Text1, Text2,
+// later Text11, Text12) sits in the top left corner as in the simple class B
+// window; the icons and the icon label Label29 stand above the sheet.
+//
+// The two other pictures of the window are drawn on the same sheet: Image4,
+// the capacitor across Rb1a that the Rb1 computation brings (Label26 gives
+// its value), and Image3, the substitute for Rd and the diodes: a
+// base-emitter multiplier drawn as an inset in the bottom right corner,
+// between the points A and B that Label19 and Label20 mark on the bias chain.
+// The window shows the drawing of its state: dibujo({image3, image4}).
+#include "schematic/etapas_potencia.h"
+
+#include <vector>
+
+namespace disenos::esquemaform11 {
+
+inline const esquema::Colocacion kColocacion{1110, 750, 100, QSizeF(92.85, 67.05)};
+
+struct Estado {
+    bool sustituto = false;  // Image3 visible
+    bool capacitor = false;  // Image4 visible
+};
+
+esquema::Dibujo dibujo(Estado e = {});
+
+// The rectangles the pictures Image3 and Image4 cover (the window may make
+// them its click or hover zones); the drawing of each state already holds them.
+namespace zona {
+using esquema::potencia::enRejilla;
+inline const QRectF Image3 = enRejilla(kColocacion, 7410, 5550, 2900, 1450);
+inline const QRectF Image4 = enRejilla(kColocacion, 3230, 2980, 630, 700);
+} // namespace zona
+
+namespace sitio {
+using esquema::potencia::enRejilla;
+// Controls the steps do not move (their places are ours).
+inline const QRectF SSPanel1 = enRejilla(kColocacion, 210, 150, 2565, 1395);  // frame of the first boxes
+inline const QRectF Label1 = enRejilla(kColocacion, 180, 1590, 3000, 3300);   // instruction line
+inline const QRectF Text10 = enRejilla(kColocacion, 3310, 770, 495, 360);     // Es, left of the supply terminal
+inline const QRectF Text3 = enRejilla(kColocacion, 4360, 1170, 450, 360);     // RLb, left of it
+inline const QRectF Label4 = enRejilla(kColocacion, 5060, 1050, 1335, 615);   // ERl and RL(total), right of RLb
+inline const QRectF Text4 = enRejilla(kColocacion, 5060, 1820, 450, 360);     // RLa, right of it
+inline const QRectF Label12 = enRejilla(kColocacion, 3710, 1650, 900, 650);   // " Cba", later Cbp1, left of Cba
+inline const QRectF Label19 = enRejilla(kColocacion, 5770, 1900, 250, 255);   // "A", the top of the bias chain
+inline const QRectF Label21 = enRejilla(kColocacion, 6060, 1830, 375, 255);   // "Q2"
+inline const QRectF Label6 = enRejilla(kColocacion, 4860, 2450, 760, 420);    // Ed, left of the diodes
+inline const QRectF Label23 = enRejilla(kColocacion, 7340, 2670, 375, 255);   // "Q4"
+inline const QRectF Label15 = enRejilla(kColocacion, 5910, 3120, 720, 420);   // "Re1 470 ohm", upper
+inline const QRectF Label18 = enRejilla(kColocacion, 7340, 3170, 1050, 220);  // "0.47 ohm 2W", upper
+inline const QRectF Label26 = enRejilla(kColocacion, 3210, 2500, 1000, 420);  // Cba (the capacitor across Rb1a)
+inline const QRectF Label11 = enRejilla(kColocacion, 3910, 2930, 615, 255);   // "  Cbb", then "Rb1b"
+inline const QRectF Text6 = enRejilla(kColocacion, 3330, 3200, 450, 360);     // Rb1a (first the Rb1 button)
+inline const QRectF Text7 = enRejilla(kColocacion, 3910, 3200, 450, 360);     // Rb1b, over the preset
+inline const QRectF Label25 = enRejilla(kColocacion, 9170, 5910, 820, 220);   // "Ps = 4.7 K", beside the preset of Image3
+inline const QRectF Label16 = enRejilla(kColocacion, 5910, 3800, 720, 420);   // "Re1 470 ohm", lower
+inline const QRectF Label17 = enRejilla(kColocacion, 7340, 3830, 1050, 220);  // "0.47 ohm 2W", lower (hidden when Label10 comes)
+inline const QRectF Label5 = enRejilla(kColocacion, 4700, 4150, 720, 630);    // Erd and "Ibias :", left of Rd
+inline const QRectF Label14 = enRejilla(kColocacion, 5870, 4270, 760, 420);   // Rd, right of it
+inline const QRectF Text5 = enRejilla(kColocacion, 4860, 4800, 450, 360);     // Ibias, under Label5
+inline const QRectF Label20 = enRejilla(kColocacion, 5830, 4810, 250, 255);   // "B", the bottom of the bias chain
+inline const QRectF Label24 = enRejilla(kColocacion, 7340, 4650, 375, 255);   // "Q5"
+inline const QRectF Label22 = enRejilla(kColocacion, 6060, 5180, 375, 255);   // "Q3"
+inline const QRectF Label3 = enRejilla(kColocacion, 4370, 5520, 1000, 240);   // "Q1", later Eq, left of Q1
+inline const QRectF Text8 = enRejilla(kColocacion, 2760, 5520, 450, 360);     // Rb2, left of it
+inline const QRectF Label13 = enRejilla(kColocacion, 5830, 5850, 1000, 230);  // Res, right of it
+inline const QRectF Text9 = enRejilla(kColocacion, 1810, 4950, 450, 360);     // Rs, above it
+inline const QRectF Shape1 = enRejilla(kColocacion, 8460, 4790, 735, 615);    // the ring round Text13, the peak current
+inline const QRectF Label30 = enRejilla(kColocacion, 7340, 1850, 3050, 750);  // the last step's remark
+inline const QRectF Label7 = enRejilla(kColocacion, 1610, 6600, 3500, 900);   // explanation of the box under the mouse
+// Places the steps give.
+inline const QRectF Label2 = enRejilla(kColocacion, 7320, 840, 2175, 975);    // minimum supply
+inline const QRectF Label2Z = enRejilla(kColocacion, 120, 5280, 1335, 1395);  // Z and Ein after Rs
+inline const QRectF Label2Rs = enRejilla(kColocacion, 720, 5400, 735, 375);   // Z while Rs is entered
+inline const QRectF Label2Abrir = enRejilla(kColocacion, 20, 4900, 1335, 1395);  // a design read from a file
+inline const QRectF Label27 = enRejilla(kColocacion, 8460, 2620, 1000, 735);  // "Criterios de Armado"
+inline const QRectF Label8 = enRejilla(kColocacion, 3320, 4000, 1335, 735);   // Rb1(total) and ERb1 (preset step)
+inline const QRectF Label8Abrir = enRejilla(kColocacion, 3360, 4400, 1335, 735);
+inline const QRectF Label9 = enRejilla(kColocacion, 3360, 4560, 975, 615);    // IRb1 and Ib (preset step)
+inline const QRectF Label9Cin = enRejilla(kColocacion, 2340, 4700, 900, 375); // Cin (Rs step), above Cin
+inline const QRectF Label9C = enRejilla(kColocacion, 2520, 4800, 495, 255);   // "C=" with Cin (power step)
+inline const QRectF Label9Abrir = enRejilla(kColocacion, 2400, 4700, 850, 375);  // (its size as designed)
+inline const QRectF Label10 = enRejilla(kColocacion, 3480, 5520, 885, 855);   // IRb2 and Rb2 (preset step)
+inline const QRectF Label10Coo = enRejilla(kColocacion, 7560, 3840, 975, 795); // Coo (Rs step), under Coo
+inline const QRectF Label10Abrir = enRejilla(kColocacion, 7800, 3800, 975, 795);
+} // namespace sitio
+
+// Every place above, in order.
+std::vector<esquema::potencia::Sitio> sitios();
+
+} // namespace disenos::esquemaform11

@@ -1,0 +1,116 @@
+#include "schematic/etapas_potencia.h"
+
+#include <QLineF>
+
+namespace esquema {
+
+namespace {
+
+using P = QPointF;
+
+// A straight wire, left out when its ends meet (a pin already on the spot).
+void tramo(Lienzo& l, QPointF a, QPointF b) {
+    if (QLineF(a, b).length() > 1e-9) l.cable({a, b});
+}
+
+} // namespace
+
+PinesDarlington parDarlington(Lienzo& l, QPointF base, bool npn, unsigned orientacion, const QString& primero,
+                              const QString& segundo) {
+    const double sy = (orientacion & Invertido) ? -1.0 : 1.0;
+    const double sx = (orientacion & Espejo) ? -1.0 : 1.0;
+    auto dibujar = [&](QPointF b) { return npn ? l.npn(b, {}, orientacion) : l.pnp(b, {}, orientacion); };
+    const auto q1 = dibujar(base);
+    l.nombrar(primero);
+    const QPointF union_(q1.emisor.x(), base.y() + sy * 6);
+    const QPointF base2(base.x() + sx * 5, union_.y());
+    const auto q2 = dibujar(base2);
+    l.nombrar(segundo);
+    l.cable({q1.emisor, union_, q2.base});
+    return PinesDarlington{base, q2.colector, q1.colector, q2.emisor, union_};
+}
+
+NodosPushPull salidaPushPull(Lienzo& l, const SalidaPushPull& s) {
+    NodosPushPull n;
+    n.medio = P(s.x, s.yMedio);
+    QPointF emisorArriba, emisorAbajo;
+    if (!s.darlington) {
+        const auto q2 = l.npn(P(s.x - 3, s.yBaseArriba));
+        l.nombrar(s.arriba);
+        const auto q3 = l.pnp(P(s.x - 3, s.yBaseAbajo), {}, Invertido);
+        l.nombrar(s.abajo);
+        n.baseArriba = q2.base;
+        n.baseAbajo = q3.base;
+        l.cable({q2.colector, P(s.x, s.yRiel)});
+        n.enRiel.push_back(P(s.x, s.yRiel));
+        tramo(l, q3.colector, P(s.x, s.yMasa));
+        l.masa(P(s.x, s.yMasa));
+        emisorArriba = q2.emisor;
+        emisorAbajo = q3.emisor;
+    } else {
+        const auto arriba = parDarlington(l, P(s.x - 8, s.yBaseArriba), true, Normal, s.arriba, s.arribaSalida);
+        const auto abajo = parDarlington(l, P(s.x - 8, s.yBaseAbajo), false, Invertido, s.abajo, s.abajoSalida);
+        n.baseArriba = arriba.base;
+        n.baseAbajo = abajo.base;
+        l.cable({arriba.colectorPrimero, P(arriba.colectorPrimero.x(), s.yRiel)});
+        l.cable({arriba.colector, P(s.x, s.yRiel)});
+        n.enRiel.push_back(P(arriba.colectorPrimero.x(), s.yRiel));
+        n.enRiel.push_back(P(s.x, s.yRiel));
+        tramo(l, abajo.colectorPrimero, P(abajo.colectorPrimero.x(), s.yMasa));
+        l.masa(P(abajo.colectorPrimero.x(), s.yMasa));
+        tramo(l, abajo.colector, P(s.x, s.yMasa));
+        l.masa(P(s.x, s.yMasa));
+        // The base-emitter resistors of the output transistors: from each
+        // pair's union to the midpoint's line, where they meet.
+        const P encuentro(arriba.union_.x(), s.yMedio);
+        l.resistor(arriba.union_, encuentro);
+        l.nombrar(s.unionArriba);
+        l.resistor(abajo.union_, encuentro);
+        l.nombrar(s.unionAbajo);
+        l.nodo(arriba.union_);
+        l.nodo(abajo.union_);
+        l.cable({encuentro, n.medio});
+        l.nodo(encuentro);
+        emisorArriba = arriba.emisor;
+        emisorAbajo = abajo.emisor;
+    }
+    l.resistor(emisorArriba, n.medio);
+    l.nombrar(s.reArriba);
+    l.resistor(n.medio, emisorAbajo);
+    l.nombrar(s.reAbajo);
+    l.nodo(n.medio);
+    return n;
+}
+
+void altavozAMasa(Lienzo& l, QPointF a, double yMasa, const QString& nombre) {
+    const auto ls = l.altavoz(a, nombre);
+    if (nombre.isEmpty()) l.nombrar(QStringLiteral("RLw"));
+    l.cable({ls.b, P(ls.b.x(), yMasa)});
+    l.masa(P(ls.b.x(), yMasa));
+}
+
+void salidaAltavoz(Lienzo& l, QPointF desde, double xCo, double largo, double xAltavoz, double yMasa,
+                   const QString& co) {
+    const double y = desde.y();
+    l.cable({desde, P(xCo, y)});
+    l.electrolitico(P(xCo, y), P(xCo + largo, y), co, Lado::Arriba);
+    l.cable({P(xCo + largo, y), P(xAltavoz, y)});
+    altavozAMasa(l, P(xAltavoz, y), yMasa);
+}
+
+NodosBootstrap cargaBootstrap(Lienzo& l, const CargaBootstrap& c) {
+    const P punto(c.x, c.yPunto);
+    l.resistor(P(c.x, c.yRiel), punto);
+    l.nombrar(c.rlb);
+    l.resistor(punto, P(c.x, c.yFin));
+    l.nombrar(c.rla);
+    l.nodo(punto);
+    const P arriba(c.xCondensador, c.yPunto);
+    const P abajo(c.xCondensador, c.yCondensador);
+    l.cable({punto, arriba});
+    l.electrolitico(arriba, abajo);
+    l.nombrar(c.condensador);
+    return NodosBootstrap{punto, P(c.x, c.yFin), abajo};
+}
+
+} // namespace esquema
