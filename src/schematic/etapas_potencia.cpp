@@ -113,4 +113,64 @@ NodosBootstrap cargaBootstrap(Lienzo& l, const CargaBootstrap& c) {
     return NodosBootstrap{punto, P(c.x, c.yFin), abajo};
 }
 
+PinesTransistor entradaClaseA(Lienzo& l, const EntradaClaseA& e) {
+    const double xBase = 29.25, xRb2 = 29.7, yRb1 = e.yRb1;
+    const auto q1 = l.npn(P(xBase, e.yBase));
+    l.nombrar(QStringLiteral("Q1"));
+    l.cable({q1.emisor, q1.emisor + P(0, 1.5)});
+    l.masa(q1.emisor + P(0, 1.5));
+
+    // Rb1 from the output: the preset Rb1b, Cbp from the junction, Rb1a.
+    l.cable({P(e.xSalida, yRb1), P(50.5, yRb1)});
+    l.nodo(P(e.xSalida, yRb1));
+    l.preset(P(50.5, yRb1), P(37.5, yRb1));
+    l.nombrar(QStringLiteral("Rb1b"));
+    l.resistor(P(37.5, yRb1), P(30.5, yRb1));
+    l.nombrar(QStringLiteral("Rb1a"));
+    l.nodo(P(37.5, yRb1));
+    l.electrolitico(P(37.5, yRb1), P(37.5, yRb1 + 8.1));
+    l.nombrar(QStringLiteral("Cbp"));
+    l.masa(P(37.5, yRb1 + 8.1));
+
+    // The base node: from Ccin down past the base pin to Rb1a; Rb2 hangs from
+    // it a little to the right, clear of the driver's envelope.
+    l.cable({P(22, e.yEntrada), P(xBase, e.yEntrada), P(xBase, yRb1), P(30.5, yRb1)});
+    l.nodo(q1.base);
+    l.nodo(P(xRb2, yRb1));
+    l.cable({P(xRb2, yRb1), P(xRb2, yRb1 + 4.6)});
+    l.resistor(P(xRb2, yRb1 + 4.6), P(xRb2, yRb1 + 9.1));
+    l.nombrar(QStringLiteral("Rb2"));
+    l.masa(P(xRb2, yRb1 + 9.1));
+
+    // The input: the generator, Rs and Ccin.
+    l.electrolitico(P(22, e.yEntrada), P(15, e.yEntrada));
+    l.nombrar(QStringLiteral("Ccin"));
+    l.cable({P(15, e.yEntrada), P(10, e.yEntrada)});
+    l.resistor(P(10, e.yEntrada), P(3, e.yEntrada));
+    l.nombrar(QStringLiteral("Rs"));
+    l.cable({P(3, e.yEntrada), P(3, e.yEntrada + 2.5)});
+    l.generador(P(3, e.yEntrada + 2.5), P(3, e.yEntrada + 6.5));
+    l.nombrar(QStringLiteral("Eg"));
+    l.masa(P(3, e.yEntrada + 6.5));
+    return q1;
+}
+
+void cargaClaseA(Lienzo& l, QPointF arriba, double yMasa, CargaClaseA c, QPointF ofrecido) {
+    if (c == CargaClaseA::Altavoz) {
+        const P a(arriba.x(), arriba.y() + 2);
+        l.cable({arriba, a});
+        altavozAMasa(l, a, yMasa, {});
+        l.texto(a + P(-0.35, 1), QStringLiteral("RLw"), Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    }
+    l.resistor(arriba, P(arriba.x(), yMasa), QStringLiteral("RLw"), Lado::Izquierda);
+    l.masa(P(arriba.x(), yMasa));
+    if (c == CargaClaseA::Eleccion) {
+        const auto ls = l.altavoz(ofrecido);
+        l.nombrar(QStringLiteral("altavoz"));
+        l.libre(ls.a);
+        l.libre(ls.b);
+    }
+}
+
 } // namespace esquema

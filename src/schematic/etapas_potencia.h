@@ -119,6 +119,35 @@ struct NodosBootstrap {
 
 NodosBootstrap cargaBootstrap(Lienzo& l, const CargaBootstrap& c);
 
+// ---- the class A driver with its base network and input ------------------
+
+// The class A windows' driver Q1 (emitter to ground) with everything on its
+// base: the input from the signal generator through Rs and Ccin, the feedback
+// resistor Rb1 from the output line in two parts (the preset Rb1b on the
+// output's side, Rb1a on the base's) with Cbp from their junction to ground,
+// and Rb2 from the base to ground. Both class A windows lay their boxes at the
+// same places around it, so the columns are fixed: the generator at x 3, Rs
+// from 3 to 10, Ccin from 15 to 22 on the input line; the base column at x
+// 29.25 runs from the input line past the base pin down to the Rb1 line, Rb2
+// hangs at x 29.7, Rb1a runs from 30.5 to 37.5, Cbp stands at 37.5 and Rb1b
+// from 37.5 to 50.5; the Rb1 line goes on to the output line at xSalida.
+struct EntradaClaseA {
+    double yBase = 25;      // the driver's base; its base pin is at x 29.25
+    double yEntrada = 23.5; // the line of Rs and Ccin
+    double yRb1 = 36.4;     // the line of Rb1b and Rb1a
+    double xSalida = 55.75; // the output line (the caller draws it; the dot where Rb1 meets it is drawn here)
+};
+
+// Draws the stage and returns the driver's pins (its collector is the caller's).
+PinesTransistor entradaClaseA(Lienzo& l, const EntradaClaseA& e);
+
+// The load of the class A windows on the output line at x, from `arriba`
+// down to ground at yMasa: the resistor RLw (its name at the left), or the
+// loudspeaker in its place (named at the left). For the choice, the
+// loudspeaker is also drawn at `ofrecido`, not connected, beside the resistor.
+enum class CargaClaseA { Resistor, Eleccion, Altavoz };
+void cargaClaseA(Lienzo& l, QPointF arriba, double yMasa, CargaClaseA c, QPointF ofrecido = {});
+
 // ---- the windows' places ----------------------------------------------------
 
 namespace potencia {

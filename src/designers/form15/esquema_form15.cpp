@@ -7,6 +7,15 @@ namespace {
 using P = QPointF;
 using esquema::Lado;
 
+esquema::CargaClaseA enCarga(Carga c) {
+    switch (c) {
+    case Carga::Eleccion: return esquema::CargaClaseA::Eleccion;
+    case Carga::Altavoz: return esquema::CargaClaseA::Altavoz;
+    case Carga::Resistor: break;
+    }
+    return esquema::CargaClaseA::Resistor;
+}
+
 void dibujar(esquema::Lienzo& l, Carga carga) {
     // The supply rail from Q1's collector lead to the Es box; QIc1 and QIc2
     // are read in the collector leads.
@@ -15,71 +24,25 @@ void dibujar(esquema::Lienzo& l, Carga carga) {
     l.texto(P(59.4, 4.3), QStringLiteral("+Es"), Qt::AlignRight | Qt::AlignBottom);
     l.nodo(P(49.9, 4.5));
 
-    // The driver Q1 with its collector resistor RL; its collector drives the
-    // base of the follower Q2.
+    // The driver Q1 with its base network and input; its collector resistor
+    // RL; its collector drives the base of the follower Q2.
+    esquema::EntradaClaseA entrada;
+    entrada.yBase = 25;
+    entrada.yEntrada = 23.5;
+    const auto q1 = esquema::entradaClaseA(l, entrada);
     l.resistor(P(32.25, 10), P(32.25, 16));
     l.nombrar(QStringLiteral("RL"));
-    const auto q1 = l.npn(P(29.25, 25));
-    l.nombrar(QStringLiteral("Q1"));
     const auto q2 = l.npn(P(46.9, 18.5));
     l.nombrar(QStringLiteral("Q2"));
     l.cable({P(32.25, 16), q1.colector});
     l.cable({P(32.25, 18.5), q2.base});
     l.nodo(P(32.25, 18.5));
-    l.cable({q1.emisor, P(32.25, 29.5)});
-    l.masa(P(32.25, 29.5));
     l.cable({q2.colector, P(49.9, 4.5)});
 
     // Q2's emitter line down to the load.
-    const P salida(55.75, 36.4);
-    l.cable({q2.emisor, P(49.9, 22.25), P(55.75, 22.25), salida, P(55.75, carga == Carga::Altavoz ? 42 : 40)});
-    l.nodo(salida);
-    if (carga == Carga::Altavoz) {
-        esquema::altavozAMasa(l, P(55.75, 42), 46.5, {});
-        l.texto(P(55.4, 43), QStringLiteral("RLw"), Qt::AlignRight | Qt::AlignVCenter);
-    } else {
-        l.resistor(P(55.75, 40), P(55.75, 46.5), QStringLiteral("RLw"), Lado::Izquierda);
-        l.masa(P(55.75, 46.5));
-    }
-    if (carga == Carga::Eleccion) {
-        // The loudspeaker offered beside the resistor, not yet connected.
-        const auto ls = l.altavoz(P(62.2, 42));
-        l.nombrar(QStringLiteral("altavoz"));
-        l.libre(ls.a);
-        l.libre(ls.b);
-    }
-
-    // The base network: Rb1 from the output, the preset Rb1b and Rb1a, with
-    // Cbp from their junction to ground; Rb2 from the base to ground.
-    l.preset(P(50.5, 36.4), P(37.5, 36.4));
-    l.nombrar(QStringLiteral("Rb1b"));
-    l.cable({salida, P(50.5, 36.4)});
-    l.resistor(P(37.5, 36.4), P(30.5, 36.4));
-    l.nombrar(QStringLiteral("Rb1a"));
-    l.nodo(P(37.5, 36.4));
-    l.electrolitico(P(37.5, 36.4), P(37.5, 44.5));
-    l.nombrar(QStringLiteral("Cbp"));
-    l.masa(P(37.5, 44.5));
-    // The base node: from Ccin down past the base to Rb1a; Rb2 hangs from
-    // it between its caption and the Rb1a box.
-    l.cable({P(22, 23.5), P(29.25, 23.5), P(29.25, 36.4), P(30.5, 36.4)});
-    l.nodo(q1.base);
-    l.nodo(P(29.7, 36.4));
-    l.cable({P(29.7, 36.4), P(29.7, 41)});
-    l.resistor(P(29.7, 41), P(29.7, 45.5));
-    l.nombrar(QStringLiteral("Rb2"));
-    l.masa(P(29.7, 45.5));
-
-    // The input: the generator, Rs and Ccin.
-    l.electrolitico(P(22, 23.5), P(15, 23.5));
-    l.nombrar(QStringLiteral("Ccin"));
-    l.cable({P(15, 23.5), P(10, 23.5)});
-    l.resistor(P(10, 23.5), P(3, 23.5));
-    l.nombrar(QStringLiteral("Rs"));
-    l.cable({P(3, 23.5), P(3, 26)});
-    l.generador(P(3, 26), P(3, 30));
-    l.nombrar(QStringLiteral("Eg"));
-    l.masa(P(3, 30));
+    const P carga0(entrada.xSalida, 40);
+    l.cable({q2.emisor, P(49.9, 22.25), P(entrada.xSalida, 22.25), carga0});
+    esquema::cargaClaseA(l, carga0, 46.5, enCarga(carga), P(62.2, 42));
 }
 
 } // namespace
