@@ -5,6 +5,7 @@
 #include "designers/form10/esquema_form10.h"
 #include "designers/form11/esquema_form11.h"
 #include "designers/form15/esquema_form15.h"
+#include "designers/form20/esquema_form20.h"
 #include "schematic/etapas_potencia.h"
 #include "schematic/revision.h"
 
@@ -34,6 +35,9 @@ const std::vector<Variante>& variantes() {
     using e15::Carga;
     const std::vector<const char*> kForm15 = {"RL", "Q1", "Q2", "RLw", "Rb1a", "Rb1b", "Cbp",
                                               "Rb2", "Ccin", "Rs", "Eg", "+Es"};
+    namespace e20 = disenos::esquemaform20;
+    const std::vector<const char*> kForm20 = {"RLb", "RLa", "Cbp1", "Q1", "Q2", "Q3", "RLw", "Rb1a", "Rb1b", "Cbp",
+                                              "Rb2", "Ccin", "Rs", "Eg", "+Es"};
     const auto con = [](std::vector<const char*> v, const char* e) {
         v.push_back(e);
         return v;
@@ -56,6 +60,10 @@ const std::vector<Variante>& variantes() {
         {"form15", "form15_eleccion", e15::dibujo(Carga::Eleccion), e15::sitios(Carga::Eleccion),
          con(kForm15, "altavoz")},
         {"form15", "form15_altavoz", e15::dibujo(Carga::Altavoz), e15::sitios(Carga::Altavoz), kForm15},
+        {"form20", "form20_resistor", e20::dibujo(e20::Carga::Resistor), e20::sitios(e20::Carga::Resistor), kForm20},
+        {"form20", "form20_eleccion", e20::dibujo(e20::Carga::Eleccion), e20::sitios(e20::Carga::Eleccion),
+         con(kForm20, "altavoz")},
+        {"form20", "form20_altavoz", e20::dibujo(e20::Carga::Altavoz), e20::sitios(e20::Carga::Altavoz), kForm20},
     };
     return v;
 }
