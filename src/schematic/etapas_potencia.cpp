@@ -173,4 +173,47 @@ void cargaClaseA(Lienzo& l, QPointF arriba, double yMasa, CargaClaseA c, QPointF
     }
 }
 
+namespace ventanaClaseA {
+
+PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido) {
+    l.cable({P(kXColector, 10), P(kXColector, kYRiel), P(60, kYRiel)});
+    l.terminal(P(60, kYRiel));
+    l.texto(P(59.4, kYRiel - 0.2), QStringLiteral("+Es"), Qt::AlignRight | Qt::AlignBottom);
+    EntradaClaseA entrada;
+    entrada.xSalida = kXSalida;
+    const auto q1 = entradaClaseA(l, entrada);
+    cargaClaseA(l, P(kXSalida, 40), 46.5, c, ofrecido);
+    return q1;
+}
+
+std::vector<Sitio> sitios() {
+    using namespace sitio;
+    return {
+        {"SSPanel1", "SSPanel1", SSPanel1},
+        {"Iconos", "Iconos", Iconos},
+        {"Label11", "Label11", Label11},
+        {"Text4", "Text4", Text4},
+        {"Label15", "Label15", Label15},
+        {"Label16", "Label16", Label16},
+        {"Label18", "Label18", Label18},
+        {.control = "Shape2", .nombre = "Shape2", .r = Shape2, .sobreCable = true},
+        {.control = "Label8", .nombre = "Label8", .r = Label8, .sobreCable = true},
+        {"Label2", "Label2", Label2},
+        {"Label3", "Label3", Label3},
+        {"Text9", "Text9", Text9},
+        {"Label13", "Label13", Label13},
+        {"Label20", "Label20", Label20},
+        {"Label6", "Label6", Label6},
+        {"Label7", "Label7", Label7},
+        {"Text12", "Text12", Text12},
+        {"Label4", "Label4", Label4},
+        {"Text7", "Text7", Text7},
+        {"Text6", "Text6", Text6},
+        {"Label5", "Label5", Label5},
+        {"Text8", "Text8", Text8},
+    };
+}
+
+} // namespace ventanaClaseA
+
 } // namespace esquema

@@ -1,8 +1,9 @@
 #pragma once
 // The stages the four power-amplifier designer windows share: the
 // complementary push-pull output (single transistors or Darlington pairs),
-// the Darlington pair itself, the loudspeaker load, and the driver's
-// bootstrapped collector load.
+// the Darlington pair itself, the loudspeaker load, the driver's
+// bootstrapped collector load, and the class A driver with its base network
+// and input and the class A load with its choice.
 //
 // Each window places the stage where its boxes and labels want it: the
 // structs below carry the geometry in grid units, the functions draw the
@@ -12,6 +13,7 @@
 // all the same with Lienzo::nombrar, so tests find them: the upper and lower
 // output transistors are named by the caller's strings.
 #include "schematic/lienzo.h"
+#include "schematic/sitios.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -145,32 +147,73 @@ PinesTransistor entradaClaseA(Lienzo& l, const EntradaClaseA& e);
 // down to ground at yMasa: the resistor RLw (its name at the left), or the
 // loudspeaker in its place (named at the left). For the choice, the
 // loudspeaker is also drawn at `ofrecido`, not connected, beside the resistor.
-enum class CargaClaseA { Resistor, Eleccion, Altavoz };
+enum class CargaClaseA {
+    Resistor,  // as the window opens, and after the resistor was chosen
+    Eleccion,  // the load-type prompt: the loudspeaker offered beside the resistor
+    Altavoz,   // the loudspeaker chosen, in the resistor's place
+};
 void cargaClaseA(Lienzo& l, QPointF arriba, double yMasa, CargaClaseA c, QPointF ofrecido = {});
 
-// ---- the windows' places ----------------------------------------------------
+// ---- the class A windows' sheet --------------------------------------------
 
-namespace potencia {
+// The simple and the Darlington class A windows show their schematic as the
+// picture of Picture1, which fills the window and holds every other control;
+// both lay the controls they share at the same twips of Picture1, 120 twips a
+// grid unit, the sheet 78.875 x 55 units from Picture1's corner.
+namespace ventanaClaseA {
 
-// A place on a window's sheet kept free for one of its controls. A reading
-// that the window lays in a lead (a current shown in a collector lead, as an
-// ammeter would be) lies over that lead's wire: sobreCable, and only the
-// wire runs under it.
-struct Sitio {
-    const char* control;
-    QRectF rect;
-    bool sobreCable = false;
-};
+inline const Colocacion kColocacion{0, 0, 120, QSizeF(78.875, 55)};
 
-// A control's rectangle in window twips (left, top, width, height, as the
-// window places it) in the grid of a drawing placed by c, cut to the sheet
-// (a control that reaches over the sheet's edge keeps free only its part on it).
-inline QRectF enRejilla(const Colocacion& c, int left, int top, int ancho, int alto) {
-    const double u = c.twipsPorUnidad;
-    const QRectF r((left - c.left) / u, (top - c.top) / u, ancho / u, alto / u);
-    return r.intersected(QRectF(QPointF(0, 0), c.hoja));
-}
+// The driver's collector column and the output line.
+constexpr double kXColector = 32.25;
+constexpr double kXSalida = 55.75;
+constexpr double kYRiel = 4.5;
 
-} // namespace potencia
+// What both windows draw alike: the supply rail from the driver's collector
+// lead (from y 10 up to the rail) to the Es terminal, the driver with its base
+// network and input (entradaClaseA at its default geometry), and the load at
+// the foot of the output line (from y 40 to ground), the loudspeaker offered
+// at `ofrecido` for the choice. The caller draws the driver's collector load
+// from (kXColector, 10) down to the collector, the output stage, the output
+// line down to (kXSalida, 40) and the dots where its collectors meet the rail.
+PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido);
+
+// The resistor picture Image1 of the load choice (the loudspeaker picture
+// image2 stands where each window's prompt puts it).
+inline const QRectF kImage1 = enRejilla(kColocacion, 6570, 4830, 252, 708);
+
+// The places both windows keep for the same controls.
+namespace sitio {
+// The frame of the stacked boxes (SSPanel1 with its frame and legend, Text1
+// and Text10, Text2 and Text11) and the icons along the top edge.
+inline const QRectF SSPanel1 = enRejilla(kColocacion, 240, 180, 2565, 1395);
+inline const QRectF Iconos = enRejilla(kColocacion, 3270, 30, 2330, 450);
+// "Es" (in the simple window also the name of the icon under the mouse)
+inline const QRectF Label11 = enRejilla(kColocacion, 5640, 120, 1935, 255);
+inline const QRectF Text4 = enRejilla(kColocacion, 7320, 280, 735, 360);      // Es, at the end of the rail
+inline const QRectF Label15 = enRejilla(kColocacion, 6960, 600, 2415, 2175);  // criteria
+inline const QRectF Label16 = enRejilla(kColocacion, 6950, 2880, 2415, 1695); // formulas
+inline const QRectF Label18 = enRejilla(kColocacion, 6960, 2010, 2655, 795);  // the power the circuit delivers
+inline const QRectF Shape2 = enRejilla(kColocacion, 3680, 600, 615, 495);     // ring round QIc1, on Q1's collector lead
+inline const QRectF Label8 = enRejilla(kColocacion, 3795, 700, 390, 375);     // QIc1
+inline const QRectF Label2 = enRejilla(kColocacion, 1560, 2100, 1245, 510);   // "Ccin", above it
+inline const QRectF Label3 = enRejilla(kColocacion, 600, 2136, 492, 252);     // "Rs"
+inline const QRectF Text9 = enRejilla(kColocacion, 504, 2448, 615, 285);      // Rs, above it
+inline const QRectF Label13 = enRejilla(kColocacion, 2400, 2925, 975, 600);   // "Zin"
+inline const QRectF Label20 = enRejilla(kColocacion, 840, 3480, 1245, 555);   // Eg, then Ein, beside the generator
+inline const QRectF Label6 = enRejilla(kColocacion, 3648, 3984, 612, 252);    // "Rb1a", above it
+inline const QRectF Label7 = enRejilla(kColocacion, 4920, 3912, 612, 252);    // "Rb1b", above it
+inline const QRectF Text12 = enRejilla(kColocacion, 6840, 4200, 2415, 360);   // the load-type prompt
+inline const QRectF Label4 = enRejilla(kColocacion, 2325, 4560, 1200, 345);   // "Rb2 (ohms)"
+inline const QRectF Text7 = enRejilla(kColocacion, 3600, 4512, 735, 285);     // Rb1a, under it
+inline const QRectF Text6 = enRejilla(kColocacion, 4920, 4512, 735, 285);     // Rb1b, under it
+inline const QRectF Label5 = enRejilla(kColocacion, 3690, 4890, 645, 885);    // "Cbp", left of it
+inline const QRectF Text8 = enRejilla(kColocacion, 2360, 4920, 615, 285);     // Rb2, left of it
+} // namespace sitio
+
+// Those places, in order (Shape2 and Label8 lie over the driver's collector lead).
+std::vector<Sitio> sitios();
+
+} // namespace ventanaClaseA
 
 } // namespace esquema

@@ -5,11 +5,15 @@
 // A new drawing (a designer window's schematic in each state the window can
 // show it) gets a row in dibujos() below.
 #include "designers/desaco/esquema_desaco.h"
+#include "designers/form10/esquema_form10.h"
+#include "designers/form11/esquema_form11.h"
 #include "designers/form12/esquema_form12.h"
 #include "designers/form13/esquema_form13.h"
+#include "designers/form15/esquema_form15.h"
 #include "designers/form17/esquema_form17.h"
 #include "designers/form18/esquema_form18.h"
 #include "designers/form2/esquema_form2.h"
+#include "designers/form20/esquema_form20.h"
 #include "designers/form3/esquema_form3.h"
 #include "designers/form4/esquema_form4.h"
 #include "designers/form8/esquema_form8.h"
@@ -19,6 +23,7 @@
 #include "schematic/iconos.h"
 #include "schematic/lienzo.h"
 #include "schematic/revision.h"
+#include "schematic/sitios.h"
 #include "windows/dibujos.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +255,12 @@ TEST(Conexiones, ColocacionEnTwips) {
     const auto d = c.dibujo([](Lienzo&) {});
     EXPECT_EQ(d.tamano, QSizeF(60, 47));
     EXPECT_EQ(d.origen, P(0, 0));
+    // A control given in window twips lands back on its twips; one that reaches
+    // over the sheet's edge keeps only its part on the sheet.
+    EXPECT_EQ(esquema::enRejilla(c, 3780, 600, 900, 360), QRectF(5.5, 1.0, 7.5, 3.0));
+    EXPECT_EQ(c.enTwips(esquema::enRejilla(c, 3780, 600, 900, 360)), QRect(3780, 600, 900, 360));
+    EXPECT_EQ(esquema::enRejilla(c, 9720, 5760, 1200, 720), QRectF(55.0, 44.0, 5.0, 3.0));
+    EXPECT_EQ(esquema::enRejilla(c, 3000, 480, 600, 120), QRectF(0.0, 0.0, 4.0, 1.0));
 }
 
 // ---- every drawing of the program ------------------------------------------
@@ -305,6 +316,19 @@ std::vector<Dibujo> dibujos() {
     v.push_back({"Form3, finished circuit", disenos::esquema3::dibujoCircuito()});
     v.push_back({"Form13, full circuit", disenos::esquema13::dibujoCompleto()});
     v.push_back({"Form13, mirror view", disenos::esquema13::dibujoEspejo()});
+    v.push_back({"Form10", disenos::esquemaform10::dibujo()});
+    for (bool sustituto : {false, true})
+        for (bool capacitor : {false, true})
+            v.push_back({std::string("Form11") + (sustituto ? ", substitute" : "") + (capacitor ? ", capacitor" : ""),
+                         disenos::esquemaform11::dibujo({sustituto, capacitor})});
+    using esquema::CargaClaseA;
+    const std::pair<const char*, CargaClaseA> cargas[] = {{"resistor", CargaClaseA::Resistor},
+                                                          {"load choice", CargaClaseA::Eleccion},
+                                                          {"loudspeaker", CargaClaseA::Altavoz}};
+    for (const auto& [que, c] : cargas) {
+        v.push_back({std::string("Form15, ") + que, disenos::esquemaform15::dibujo(c)});
+        v.push_back({std::string("form20, ") + que, disenos::esquemaform20::dibujo(c)});
+    }
     return v;
 }
 

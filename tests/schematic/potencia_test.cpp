@@ -7,6 +7,7 @@
 #include "designers/form15/esquema_form15.h"
 #include "designers/form20/esquema_form20.h"
 #include "schematic/etapas_potencia.h"
+#include "schematic/piezas.h"
 #include "schematic/revision.h"
 
 #include <QImage>
@@ -15,7 +16,8 @@
 
 namespace {
 
-using esquema::potencia::Sitio;
+using esquema::Sitio;
+using prueba::piezas;
 
 struct Variante {
     const char* carpeta;  // the designer's folder of review pictures
@@ -66,14 +68,6 @@ const std::vector<Variante>& variantes() {
         {"form20", "form20_altavoz", e20::dibujo(e20::Carga::Altavoz), e20::sitios(e20::Carga::Altavoz), kForm20},
     };
     return v;
-}
-
-std::vector<esquema::Pieza> piezas(const esquema::Dibujo& d) {
-    QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    esquema::Lienzo l(p);
-    d.dibujar(l);
-    return l.piezas();
 }
 
 const esquema::Pieza* pieza(const std::vector<esquema::Pieza>& ps, const QString& etiqueta) {
@@ -135,16 +129,16 @@ TEST(Potencia, LosSitiosEstanEnLaHojaYSinTinta) {
             }
         }
         for (const auto& s : v.sitios) {
-            ASSERT_FALSE(s.rect.isEmpty()) << v.archivo << " " << s.control;
-            EXPECT_TRUE(hoja.contains(s.rect)) << v.archivo << " " << s.control;
+            ASSERT_FALSE(s.r.isEmpty()) << v.archivo << " " << s.nombre;
+            EXPECT_TRUE(hoja.contains(s.r)) << v.archivo << " " << s.nombre;
             if (s.sobreCable) {
                 bool hayCable = false;
                 for (const auto& p : ps) {
                     const bool esCable = p.tipo == QLatin1String("W");
-                    hayCable = hayCable || (esCable && area(p.cuerpo, s.rect) > 0);
+                    hayCable = hayCable || (esCable && area(p.cuerpo, s.r) > 0);
                     if (!esCable) {
-                        EXPECT_EQ(std::max(area(p.cuerpo, s.rect), area(p.rotulo, s.rect)), 0)
-                            << v.archivo << ": " << s.control << " on " << p.tipo.toStdString() << " "
+                        EXPECT_EQ(std::max(area(p.cuerpo, s.r), area(p.rotulo, s.r)), 0)
+                            << v.archivo << ": " << s.nombre << " on " << p.tipo.toStdString() << " "
                             << p.etiqueta.toStdString();
                     }
                 }
@@ -152,8 +146,8 @@ TEST(Potencia, LosSitiosEstanEnLaHojaYSinTinta) {
                 continue;
             }
             QPointF donde;
-            EXPECT_EQ(tinta(img, s.rect, &donde), 0)
-                << v.archivo << ": ink under " << s.control << " at grid " << donde.x() << ", " << donde.y();
+            EXPECT_EQ(tinta(img, s.r, &donde), 0)
+                << v.archivo << ": ink under " << s.nombre << " at grid " << donde.x() << ", " << donde.y();
         }
     }
 }
@@ -174,9 +168,9 @@ TEST(Revision, Potencia) {
             f.setPixelSize(1);
             p.setFont(f);
             for (const auto& s : v.sitios) {
-                p.drawRect(s.rect);
-                p.drawText(s.rect.adjusted(0.15, 0.05, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                           QString::fromLatin1(s.control));
+                p.drawRect(s.r);
+                p.drawText(s.r.adjusted(0.15, 0.05, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                           QString::fromLatin1(s.nombre));
             }
         }
         ASSERT_TRUE(img.save(carpeta + "/" + v.archivo + "_sitios.png"));

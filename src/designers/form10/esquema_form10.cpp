@@ -91,17 +91,39 @@ void dibujar(esquema::Lienzo& l) {
 
 esquema::Dibujo dibujo() { return kColocacion.dibujo(dibujar); }
 
-std::vector<esquema::potencia::Sitio> sitios() {
+std::vector<esquema::Sitio> sitios() {
     using namespace sitio;
     return {
-        {"SSPanel1", SSPanel1}, {"Label1", Label1},     {"Label7", Label7},       {"Text10", Text10},
-        {"Text3", Text3},       {"Label4", Label4},     {"Text4", Text4},         {"Label12", Label12},
-        {"Label8", Label8},     {"Label8", Label8Formulas}, {"Label8", Label8Cbp}, {"Label6", Label6},
-        {"Text6", Text6},       {"Label14", Label14},   {"Label15", Label15},     {"Label13", Label13},
-        {"Label5", Label5},     {"Text5", Text5},       {"Label11", Label11},     {"Text7", Text7},
-        {"Label9", Label9},     {"Label9", Label9Rb2},  {"Label9", Label9Cin},    {"Text9", Text9},
-        {"Label3", Label3},     {"Label10", Label10},   {"Label10", Label10Rb2},  {"Label10", Label10Coo},
-        {"Text8", Text8},       {"Shape1", Shape1},
+        {"SSPanel1", "SSPanel1", SSPanel1},
+        {"Label1", "Label1", Label1},
+        {"Label7", "Label7", Label7},
+        {"Text10", "Text10", Text10},
+        {"Text3", "Text3", Text3},
+        {"Label4", "Label4", Label4},
+        {"Text4", "Text4", Text4},
+        {"Label12", "Label12", Label12},
+        {"Label8", "Label8", Label8},
+        {"Label8", "Label8Formulas", Label8Formulas},
+        {"Label8", "Label8Cbp", Label8Cbp},
+        {"Label6", "Label6", Label6},
+        {"Text6", "Text6", Text6},
+        {"Label14", "Label14", Label14},
+        {"Label15", "Label15", Label15},
+        {"Label13", "Label13", Label13},
+        {"Label5", "Label5", Label5},
+        {"Text5", "Text5", Text5},
+        {"Label11", "Label11", Label11},
+        {"Text7", "Text7", Text7},
+        {"Label9", "Label9", Label9},
+        {"Label9", "Label9Rb2", Label9Rb2},
+        {"Label9", "Label9Cin", Label9Cin},
+        {"Text9", "Text9", Text9},
+        {"Label3", "Label3", Label3},
+        {"Label10", "Label10", Label10},
+        {"Label10", "Label10Rb2", Label10Rb2},
+        {"Label10", "Label10Coo", Label10Coo},
+        {"Text8", "Text8", Text8},
+        {"Shape1", "Shape1", Shape1},
     };
 }
 

@@ -24,7 +24,7 @@ inline const esquema::Colocacion kColocacion{1110, 750, 120, QSizeF(69.125, 48.1
 esquema::Dibujo dibujo();
 
 namespace sitio {
-using esquema::potencia::enRejilla;
+using esquema::enRejilla;
 // The frame of the first two boxes in the top left corner (SSPanel1, with
 // Shape2, Label28 and the boxes Text1, Text2, later Text11, Text12).
 inline const QRectF SSPanel1 = enRejilla(kColocacion, 210, 150, 2565, 1395);
@@ -60,6 +60,6 @@ inline const QRectF Shape1 = enRejilla(kColocacion, 6500, 5640, 735, 615);    //
 } // namespace sitio
 
 // Every place above, in order.
-std::vector<esquema::potencia::Sitio> sitios();
+std::vector<esquema::Sitio> sitios();
 
 } // namespace disenos::esquemaform10

@@ -35,13 +35,13 @@ esquema::Dibujo dibujo(Estado e = {});
 // The rectangles the pictures Image3 and Image4 cover (the window may make
 // them its click or hover zones); the drawing of each state already holds them.
 namespace zona {
-using esquema::potencia::enRejilla;
+using esquema::enRejilla;
 inline const QRectF Image3 = enRejilla(kColocacion, 7410, 5550, 2900, 1450);
 inline const QRectF Image4 = enRejilla(kColocacion, 3230, 2980, 630, 700);
 } // namespace zona
 
 namespace sitio {
-using esquema::potencia::enRejilla;
+using esquema::enRejilla;
 // Controls the steps do not move (their places are ours).
 inline const QRectF SSPanel1 = enRejilla(kColocacion, 210, 150, 2565, 1395);  // frame of the first boxes
 inline const QRectF Label1 = enRejilla(kColocacion, 180, 1590, 3000, 3300);   // instruction line
@@ -60,9 +60,11 @@ inline const QRectF Label26 = enRejilla(kColocacion, 3210, 2500, 1000, 420);  //
 inline const QRectF Label11 = enRejilla(kColocacion, 3910, 2930, 615, 255);   // "  Cbb", then "Rb1b"
 inline const QRectF Text6 = enRejilla(kColocacion, 3330, 3200, 450, 360);     // Rb1a (first the Rb1 button)
 inline const QRectF Text7 = enRejilla(kColocacion, 3910, 3200, 450, 360);     // Rb1b, over the preset
-inline const QRectF Label25 = enRejilla(kColocacion, 9170, 5910, 820, 220);   // "Ps = 4.7 K", beside the preset of Image3
+// "Ps = 4.7 K", beside the preset of Image3
+inline const QRectF Label25 = enRejilla(kColocacion, 9170, 5910, 820, 220);
 inline const QRectF Label16 = enRejilla(kColocacion, 5910, 3800, 720, 420);   // "Re1 470 ohm", lower
-inline const QRectF Label17 = enRejilla(kColocacion, 7340, 3830, 1050, 220);  // "0.47 ohm 2W", lower (hidden when Label10 comes)
+// "0.47 ohm 2W", lower (hidden when Label10 comes)
+inline const QRectF Label17 = enRejilla(kColocacion, 7340, 3830, 1050, 220);
 inline const QRectF Label5 = enRejilla(kColocacion, 4700, 4150, 720, 630);    // Erd and "Ibias :", left of Rd
 inline const QRectF Label14 = enRejilla(kColocacion, 5870, 4270, 760, 420);   // Rd, right of it
 inline const QRectF Text5 = enRejilla(kColocacion, 4860, 4800, 450, 360);     // Ibias, under Label5
@@ -94,6 +96,6 @@ inline const QRectF Label10Abrir = enRejilla(kColocacion, 7800, 3800, 975, 795);
 } // namespace sitio
 
 // Every place above, in order.
-std::vector<esquema::potencia::Sitio> sitios();
+std::vector<esquema::Sitio> sitios();
 
 } // namespace disenos::esquemaform11

@@ -13,65 +13,40 @@
 // As in the simple class A window the schematic is the picture of Picture1,
 // which fills the window and holds every other control; the places below
 // are in Picture1's twips, 120 twips a grid unit, the sheet 78.875 x 55 units
-// from Picture1's corner. The window is ours to lay out but where its steps
-// place a control: the loudspeaker picture image2 at 5680 twips from the left
-// at the load-type prompt, beside the resistor picture Image1 (at the simple
-// window's place), and at 6140 once chosen, over Image1; a design file moves
-// Label14 and Label17 to Left 4800. The controls both class A windows show
-// keep the simple window's places; the help boxes (right-aligned) cover the
-// criteria and formulas panels, not the circuit.
+// from Picture1's corner: the class A sheet of the schematic module
+// (esquema::ventanaClaseA), which also holds the places both class A windows
+// share. The window is ours to lay out but where its steps place a control:
+// the loudspeaker picture image2 at 5680 twips from the left at the load-type
+// prompt, beside the resistor picture Image1 (at the simple window's place),
+// and at 6140 once chosen, over Image1; a design file moves Label14 and
+// Label17 to Left 4800. The help boxes (right-aligned) cover the criteria and
+// formulas panels, not the circuit.
 #include "schematic/etapas_potencia.h"
 
 #include <vector>
 
 namespace disenos::esquemaform20 {
 
-inline const esquema::Colocacion kColocacion{0, 0, 120, QSizeF(78.875, 55)};
+inline const esquema::Colocacion& kColocacion = esquema::ventanaClaseA::kColocacion;
 
-enum class Carga {
-    Resistor,  // as the window opens, and after the resistor was chosen
-    Eleccion,  // the load-type prompt: the loudspeaker left of the resistor
-    Altavoz,   // the loudspeaker chosen, over the resistor's place
-};
+using Carga = esquema::CargaClaseA;
 
 esquema::Dibujo dibujo(Carga c = Carga::Resistor);
 
 namespace zona {
-using esquema::potencia::enRejilla;
-inline const QRectF Image1 = enRejilla(kColocacion, 6570, 4830, 252, 708);
+using esquema::enRejilla;
+inline const QRectF Image1 = esquema::ventanaClaseA::kImage1;
 inline const QRectF image2Eleccion = enRejilla(kColocacion, 5680, 4704, 852, 948);
 inline const QRectF image2Altavoz = enRejilla(kColocacion, 6140, 4704, 852, 948);
 } // namespace zona
 
-namespace sitio {
-using esquema::potencia::enRejilla;
-// The same places as in the simple class A window: the frame of the stacked
-// boxes, the icons, the panels, the driver's base network and input.
-inline const QRectF SSPanel1 = enRejilla(kColocacion, 240, 180, 2565, 1395);
-inline const QRectF Iconos = enRejilla(kColocacion, 3270, 30, 2330, 450);
-inline const QRectF Label11 = enRejilla(kColocacion, 5640, 120, 1935, 255);   // "Es"
-inline const QRectF Text4 = enRejilla(kColocacion, 7320, 280, 735, 360);      // Es, at the end of the rail
-inline const QRectF Label15 = enRejilla(kColocacion, 6960, 600, 2415, 2175);  // criteria
-inline const QRectF Label16 = enRejilla(kColocacion, 6950, 2880, 2415, 1695); // formulas
-inline const QRectF Label18 = enRejilla(kColocacion, 6960, 2010, 2655, 795);  // the power the circuit delivers
-inline const QRectF Shape2 = enRejilla(kColocacion, 3680, 600, 615, 495);     // ring round QIc1, on Q1's collector lead
-inline const QRectF Label8 = enRejilla(kColocacion, 3795, 700, 390, 375);     // QIc1
-inline const QRectF Label2 = enRejilla(kColocacion, 1560, 2100, 1245, 510);   // "Ccin", above it
-inline const QRectF Label3 = enRejilla(kColocacion, 600, 2136, 492, 252);     // "Rs"
-inline const QRectF Text9 = enRejilla(kColocacion, 504, 2448, 615, 285);      // Rs, above it
-inline const QRectF Label13 = enRejilla(kColocacion, 2400, 2925, 975, 600);   // "Zin"
-inline const QRectF Label20 = enRejilla(kColocacion, 840, 3480, 1245, 555);   // Eg, then Ein, beside the generator
-inline const QRectF Label6 = enRejilla(kColocacion, 3648, 3984, 612, 252);    // "Rb1a", above it
-inline const QRectF Label7 = enRejilla(kColocacion, 4920, 3912, 612, 252);    // "Rb1b", above it
-inline const QRectF Text12 = enRejilla(kColocacion, 6840, 4200, 2415, 360);   // the load-type prompt
-inline const QRectF Label4 = enRejilla(kColocacion, 2325, 4560, 1200, 345);   // "Rb2 (ohms)"
-inline const QRectF Text7 = enRejilla(kColocacion, 3600, 4512, 735, 285);     // Rb1a, under it
-inline const QRectF Text6 = enRejilla(kColocacion, 4920, 4512, 735, 285);     // Rb1b, under it
-inline const QRectF Label5 = enRejilla(kColocacion, 3690, 4890, 645, 885);    // "Cbp", left of it
-inline const QRectF Text8 = enRejilla(kColocacion, 2360, 4920, 615, 285);     // Rb2, left of it
 // This window's own places: the split collector load, the output pair, the
 // load's labels (right of the load, or at Left 4800 after a design file is
-// read) and the icon label along the bottom edge.
+// read) and the icon label along the bottom edge. The others are the class A
+// windows' shared places.
+namespace sitio {
+using esquema::enRejilla;
+using namespace esquema::ventanaClaseA::sitio;
 inline const QRectF Label9 = enRejilla(kColocacion, 4140, 1140, 1380, 255);   // "RL total (ohms)", later RLb
 inline const QRectF Text5 = enRejilla(kColocacion, 4140, 1428, 615, 285);     // RL, the whole collector load
 inline const QRectF Label10 = enRejilla(kColocacion, 2220, 1680, 1500, 255);  // ERL, left of RLb and RLa
@@ -95,6 +70,6 @@ inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9465, 300);  //
 // The places the window keeps in a state of the load choice (at the prompt
 // the loudspeaker stands where RLw and ERLw are written after a design file;
 // the prompt hides them).
-std::vector<esquema::potencia::Sitio> sitios(Carga c = Carga::Resistor);
+std::vector<esquema::Sitio> sitios(Carga c = Carga::Resistor);
 
 } // namespace disenos::esquemaform20
