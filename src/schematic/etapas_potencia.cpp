@@ -123,14 +123,14 @@ PinesTransistor entradaClaseA(Lienzo& l, const EntradaClaseA& e) {
     // Rb1 from the output: the preset Rb1b, Cbp from the junction, Rb1a.
     l.cable({P(e.xSalida, yRb1), P(50.5, yRb1)});
     l.nodo(P(e.xSalida, yRb1));
-    l.preset(P(50.5, yRb1), P(37.5, yRb1));
+    l.preset(P(50.5, yRb1), P(38, yRb1));
     l.nombrar(QStringLiteral("Rb1b"));
-    l.resistor(P(37.5, yRb1), P(30.5, yRb1));
+    l.resistor(P(38, yRb1), P(30.5, yRb1));
     l.nombrar(QStringLiteral("Rb1a"));
-    l.nodo(P(37.5, yRb1));
-    l.electrolitico(P(37.5, yRb1), P(37.5, yRb1 + 8.1));
+    l.nodo(P(38, yRb1));
+    l.electrolitico(P(38, yRb1), P(38, yRb1 + 8.1));
     l.nombrar(QStringLiteral("Cbp"));
-    l.masa(P(37.5, yRb1 + 8.1));
+    l.masa(P(38, yRb1 + 8.1));
 
     // The base node: from Ccin down past the base pin to Rb1a; Rb2 hangs from
     // it a little to the right, clear of the driver's envelope.

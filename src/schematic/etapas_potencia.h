@@ -131,8 +131,8 @@ NodosBootstrap cargaBootstrap(Lienzo& l, const CargaBootstrap& c);
 // same places around it, so the columns are fixed: the generator at x 3, Rs
 // from 3 to 10, Ccin from 15 to 22 on the input line; the base column at x
 // 29.25 runs from the input line past the base pin down to the Rb1 line, Rb2
-// hangs at x 29.7, Rb1a runs from 30.5 to 37.5, Cbp stands at 37.5 and Rb1b
-// from 37.5 to 50.5; the Rb1 line goes on to the output line at xSalida.
+// hangs at x 29.7, Rb1a runs from 30.5 to 38, Cbp stands at 38 and Rb1b
+// from 38 to 50.5; the Rb1 line goes on to the output line at xSalida.
 struct EntradaClaseA {
     double yBase = 25;      // the driver's base; its base pin is at x 29.25
     double yEntrada = 23.5; // the line of Rs and Ccin
@@ -182,7 +182,8 @@ PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido);
 // image2 stands where each window's prompt puts it).
 inline const QRectF kImage1 = enRejilla(kColocacion, 6570, 4830, 252, 708);
 
-// The places both windows keep for the same controls.
+// The places both windows keep for the same controls, as wide as the simple
+// window makes them for their longest texts.
 namespace sitio {
 // The frame of the stacked boxes (SSPanel1 with its frame and legend, Text1
 // and Text10, Text2 and Text11) and the icons along the top edge.
@@ -190,25 +191,25 @@ inline const QRectF SSPanel1 = enRejilla(kColocacion, 240, 180, 2565, 1395);
 inline const QRectF Iconos = enRejilla(kColocacion, 3270, 30, 2330, 450);
 // "Es" (in the simple window also the name of the icon under the mouse)
 inline const QRectF Label11 = enRejilla(kColocacion, 5640, 120, 1935, 255);
-inline const QRectF Text4 = enRejilla(kColocacion, 7320, 280, 735, 360);      // Es, at the end of the rail
-inline const QRectF Label15 = enRejilla(kColocacion, 6960, 600, 2415, 2175);  // criteria
+inline const QRectF Text4 = enRejilla(kColocacion, 7320, 280, 840, 360);      // Es, at the end of the rail
+inline const QRectF Label15 = enRejilla(kColocacion, 6960, 600, 2415, 2280);  // criteria
 inline const QRectF Label16 = enRejilla(kColocacion, 6950, 2880, 2415, 1695); // formulas
 inline const QRectF Label18 = enRejilla(kColocacion, 6960, 2010, 2655, 795);  // the power the circuit delivers
 inline const QRectF Shape2 = enRejilla(kColocacion, 3680, 600, 615, 495);     // ring round QIc1, on Q1's collector lead
-inline const QRectF Label8 = enRejilla(kColocacion, 3795, 700, 390, 375);     // QIc1
-inline const QRectF Label2 = enRejilla(kColocacion, 1560, 2100, 1245, 510);   // "Ccin", above it
+inline const QRectF Label8 = enRejilla(kColocacion, 3700, 690, 600, 405);     // QIc1
+inline const QRectF Label2 = enRejilla(kColocacion, 1560, 2100, 1400, 510);   // "Ccin", above it
 inline const QRectF Label3 = enRejilla(kColocacion, 600, 2136, 492, 252);     // "Rs"
-inline const QRectF Text9 = enRejilla(kColocacion, 504, 2448, 615, 285);      // Rs, above it
+inline const QRectF Text9 = enRejilla(kColocacion, 504, 2448, 840, 285);      // Rs, above it
 inline const QRectF Label13 = enRejilla(kColocacion, 2400, 2925, 975, 600);   // "Zin"
 inline const QRectF Label20 = enRejilla(kColocacion, 840, 3480, 1245, 555);   // Eg, then Ein, beside the generator
 inline const QRectF Label6 = enRejilla(kColocacion, 3648, 3984, 612, 252);    // "Rb1a", above it
 inline const QRectF Label7 = enRejilla(kColocacion, 4920, 3912, 612, 252);    // "Rb1b", above it
-inline const QRectF Text12 = enRejilla(kColocacion, 6840, 4200, 2415, 360);   // the load-type prompt
+inline const QRectF Text12 = enRejilla(kColocacion, 6780, 4200, 2655, 360);   // the load-type prompt
 inline const QRectF Label4 = enRejilla(kColocacion, 2325, 4560, 1200, 345);   // "Rb2 (ohms)"
-inline const QRectF Text7 = enRejilla(kColocacion, 3600, 4512, 735, 285);     // Rb1a, under it
-inline const QRectF Text6 = enRejilla(kColocacion, 4920, 4512, 735, 285);     // Rb1b, under it
-inline const QRectF Label5 = enRejilla(kColocacion, 3690, 4890, 645, 885);    // "Cbp", left of it
-inline const QRectF Text8 = enRejilla(kColocacion, 2360, 4920, 615, 285);     // Rb2, left of it
+inline const QRectF Text7 = enRejilla(kColocacion, 3600, 4512, 900, 285);     // Rb1a, under it
+inline const QRectF Text6 = enRejilla(kColocacion, 4920, 4512, 900, 285);     // Rb1b, under it
+inline const QRectF Label5 = enRejilla(kColocacion, 3690, 4890, 720, 885);    // "Cbp", left of it
+inline const QRectF Text8 = enRejilla(kColocacion, 2360, 4920, 900, 285);     // Rb2, left of it
 } // namespace sitio
 
 // Those places, in order (Shape2 and Label8 lie over the driver's collector lead).

@@ -44,9 +44,9 @@ namespace sitio {
 using esquema::enRejilla;
 using namespace esquema::ventanaClaseA::sitio;
 inline const QRectF Label12 = enRejilla(kColocacion, 6120, 720, 375, 255);   // "QIc2"
-inline const QRectF Text3 = enRejilla(kColocacion, 5910, 960, 735, 360);     // QIc2, on Q2's collector lead
+inline const QRectF Text3 = enRejilla(kColocacion, 5910, 960, 840, 360);     // QIc2, on Q2's collector lead
 inline const QRectF Label9 = enRejilla(kColocacion, 4200, 1080, 855, 255);   // "RL (ohms)"
-inline const QRectF Text5 = enRejilla(kColocacion, 4200, 1320, 615, 285);    // RL, right of it
+inline const QRectF Text5 = enRejilla(kColocacion, 4200, 1320, 840, 285);    // RL, right of it
 inline const QRectF Label23 = enRejilla(kColocacion, 6000, 1560, 495, 375);  // "Q2"
 inline const QRectF Label10 = enRejilla(kColocacion, 4200, 1680, 1695, 255); // ERL
 inline const QRectF Label22 = enRejilla(kColocacion, 3360, 2040, 375, 375);  // "Q1"
@@ -55,7 +55,7 @@ inline const QRectF Q1 = enRejilla(kColocacion, 3900, 2490, 1995, 330);      // 
 inline const QRectF Label21 = enRejilla(kColocacion, 4080, 2850, 1065, 705); // the gain of Q1
 inline const QRectF Label19 = enRejilla(kColocacion, 5040, 2760, 1335, 765); // Zin of Q2
 inline const QRectF Label14 = enRejilla(kColocacion, 7110, 4560, 1455, 255); // RLw, right of the load
-inline const QRectF Label17 = enRejilla(kColocacion, 7080, 4920, 1335, 255); // ERLw
+inline const QRectF Label17 = enRejilla(kColocacion, 7080, 4920, 1500, 255); // ERLw
 } // namespace sitio
 
 // The places the window keeps in a state of the load choice: the class A
