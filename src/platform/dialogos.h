@@ -3,6 +3,8 @@
 // the program goes through these; the program installs the real Qt dialogs,
 // tests install a scripted stand-in that records each call and answers from
 // a queue.
+#include "platform/estilos.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -13,15 +15,6 @@ class QFileDialog;
 class QWidget;
 
 namespace plat {
-
-// Message box styles: buttons in the low bits, icon, default button.
-enum Estilo : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton2 = 256, vbDefaultButton3 = 512,
-};
-// Answers.
-enum Respuesta : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 // What a file dialog is asked for.
 struct PedidoArchivo {

@@ -66,7 +66,17 @@ int codigoTecla(const QKeyEvent* e) {
     return c.unicode();
 }
 
-ModeloEventos::ModeloEventos(QWidget* formulario) : QObject(formulario), form_(formulario) {}
+ModeloEventos::ModeloEventos(QWidget* formulario) : QObject(formulario), form_(formulario) {
+    cola_.puede = [this](const QPointer<QWidget>& w) { return puedeRecibirFoco(w); };
+    cola_.reafirmar = [this](const QPointer<QWidget>& w) { focoQt(w); };
+    cola_.tomar = [this](const QPointer<QWidget>& w) { focoQt(w); };
+    cola_.salir = [this](const QPointer<QWidget>& w) {
+        if (auto* h = manejadores(w); h && h->LostFocus) h->LostFocus();
+    };
+    cola_.entrar = [this](const QPointer<QWidget>& w) {
+        if (auto* h = manejadores(w); h && h->GotFocus) h->GotFocus();
+    };
+}
 
 ModeloEventos::~ModeloEventos() {
     for (auto& [obj, m] : controles_) {
@@ -105,15 +115,7 @@ Manejadores* ModeloEventos::manejadores(QObject* w) {
     return it == controles_.end() ? nullptr : &it->second;
 }
 
-void ModeloEventos::despachar(const std::function<void()>& f) {
-    if (!f) return;
-    QPointer<ModeloEventos> yo(this);
-    ++profundidad_;
-    f();
-    if (!yo) return;  // the window went away inside the handler
-    --profundidad_;
-    if (profundidad_ == 0) aplicarPendiente();
-}
+void ModeloEventos::despachar(const std::function<void()>& f) { cola_.despachar(f); }
 
 void ModeloEventos::ejecutar(const std::function<void()>& f) { despachar(f); }
 
@@ -135,82 +137,15 @@ void ModeloEventos::focoQt(QWidget* w) {
     moviendoQt_ = false;
 }
 
-void ModeloEventos::SetFocus(QWidget* control) {
-    if (!puedeRecibirFoco(control)) return;
-    solicitar(control);
-}
+void ModeloEventos::SetFocus(QWidget* control) { cola_.solicitar(control); }
 
-void ModeloEventos::SetFocusAhora(QWidget* control) {
-    if (!puedeRecibirFoco(control)) return;
-    if (control == actual_) {
-        focoQt(control);
-        return;
-    }
-    pendiente_ = nullptr;
-    QPointer<ModeloEventos> yo(this);
-    ++profundidad_;
-    moverFoco(actual_, control);
-    if (!yo) return;
-    --profundidad_;
-    if (profundidad_ == 0) aplicarPendiente();
-}
-
-void ModeloEventos::solicitar(QWidget* destino) {
-    pendiente_ = destino;
-    if (profundidad_ == 0) aplicarPendiente();
-}
-
-void ModeloEventos::aplicarPendiente() {
-    if (aplicando_) return;
-    QPointer<ModeloEventos> yo(this);
-    aplicando_ = true;
-    int vueltas = 0;
-    while (yo && pendiente_ && vueltas++ < 64) {
-        QWidget* destino = pendiente_;
-        pendiente_ = nullptr;
-        if (!puedeRecibirFoco(destino)) continue;
-        if (destino == actual_) {
-            focoQt(destino);
-            continue;
-        }
-        moverFoco(actual_, destino);
-    }
-    if (yo) aplicando_ = false;
-}
-
-void ModeloEventos::moverFoco(QWidget* desde, QWidget* hacia) {
-    QPointer<ModeloEventos> yo(this);
-    QPointer<QWidget> destino(hacia);
-    actual_ = hacia;
-    focoQt(hacia);
-    if (desde) {
-        if (auto* h = manejadores(desde); h && h->LostFocus) {
-            ++profundidad_;
-            h->LostFocus();
-            if (!yo) return;
-            --profundidad_;
-        }
-    }
-    if (pendiente_) {
-        // The leave handler sent the focus elsewhere: the control being
-        // entered never really got it, so it gets no events.
-        actual_ = nullptr;
-        return;
-    }
-    if (!destino) return;
-    if (auto* h = manejadores(destino); h && h->GotFocus) {
-        ++profundidad_;
-        h->GotFocus();
-        if (!yo) return;
-        --profundidad_;
-    }
-}
+void ModeloEventos::SetFocusAhora(QWidget* control) { cola_.moverAhora(control); }
 
 bool ModeloEventos::seguirFoco(QWidget* w) {
-    if (w == actual_ || moviendoQt_ || enManejador() || !puedeRecibirFoco(w)) return true;
+    if (w == cola_.actual() || moviendoQt_ || enManejador() || !puedeRecibirFoco(w)) return true;
     QPointer<QWidget> vivo(w);
-    solicitar(w);
-    return vivo && actual_ == w;
+    cola_.solicitar(w);
+    return vivo && cola_.actual() == w;
 }
 
 bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
@@ -221,19 +156,19 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::FocusIn: {
         if (moviendoQt_ || !w) return false;
         const auto razon = static_cast<QFocusEvent*>(ev)->reason();
-        if (w == actual_) return false;
+        if (w == cola_.actual()) return false;
         if (enManejador()) {
             // Qt moved the focus on its own while a handler ran (a control
             // was hidden or disabled, a message box closed): follow quietly.
-            actual_ = w;
+            cola_.ponerActual(w);
             return false;
         }
-        if ((razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) && actual_) {
+        if ((razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) && cola_.actual()) {
             // The window came back with another control focused: no events.
-            actual_ = w;
+            cola_.ponerActual(w);
             return false;
         }
-        solicitar(w);
+        cola_.solicitar(w);
         return false;
     }
     case QEvent::FocusOut:

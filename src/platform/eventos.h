@@ -24,6 +24,8 @@
 //    change the code; 0 drops the key.
 //  - Mouse moves and clicks over a registered label or picture stay there:
 //    they do not reach the window underneath.
+#include "platform/colafoco.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -66,13 +68,13 @@ public:
     void SetFocusAhora(QWidget* control);
 
     // The control that holds the focus as this window sees it.
-    QWidget* ActiveControl() const { return actual_; }
+    QWidget* ActiveControl() const { return cola_.actual(); }
     // Forgets the focus holder without any event (the window lost its controls' focus).
-    void olvidarFoco() { actual_ = nullptr; }
+    void olvidarFoco() { cola_.ponerActual(nullptr); }
 
     // Runs code as a handler: focus moves it asks for wait until it returns.
     void ejecutar(const std::function<void()>& f);
-    bool enManejador() const { return profundidad_ > 0; }
+    bool enManejador() const { return cola_.enManejador(); }
 
     QWidget* formulario() const { return form_; }
 
@@ -81,9 +83,6 @@ protected:
 
 private:
     void despachar(const std::function<void()>& f);
-    void solicitar(QWidget* destino);
-    void aplicarPendiente();
-    void moverFoco(QWidget* desde, QWidget* hacia);
     bool puedeRecibirFoco(QWidget* w) const;
     Manejadores* manejadores(QObject* w);
     void focoQt(QWidget* w);
@@ -95,10 +94,7 @@ private:
 
     QPointer<QWidget> form_;
     std::map<QObject*, Manejadores> controles_;
-    QPointer<QWidget> actual_;
-    QPointer<QWidget> pendiente_;
-    int profundidad_ = 0;
-    bool aplicando_ = false;
+    ColaFoco<QPointer<QWidget>> cola_;
     bool moviendoQt_ = false;
     QPointer<QWidget> presionado_;
 };

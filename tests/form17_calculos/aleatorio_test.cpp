@@ -147,7 +147,7 @@ TEST(Aleatorio, FormulasGiveAFiniteNumberOrNothing) {
         for (double x : {an.RLac, an.Zin, an.Eo, an.Po, an.Pin, an.Pg}) ASSERT_TRUE(std::isfinite(x));
         // Every clamp gives a finite value and a text that reads back to it.
         for (const auto& l : form17::limites()) {
-            const auto r = form17::recortar(l, a);
+            const auto r = disenos::recortar(l, a);
             ASSERT_TRUE(std::isfinite(r.valor));
             if (r.texto) {
                 ASSERT_EQ(plat::Val(*r.texto), plat::Val(plat::Texto(r.valor)));

@@ -161,16 +161,16 @@ TEST(Limites, ProposedSupplyIsAtLeastFourVolts) {
 TEST(Limites, TableMatchesTheBoxes) {
     // Strict comparisons: the limit itself is accepted.
     for (const auto& l : form17::limites()) {
-        auto r = form17::recortar(l, l.minimo);
+        auto r = disenos::recortar(l, l.minimo);
         EXPECT_FALSE(r.reemplazado) << n(l.caja);
-        r = form17::recortar(l, std::nextafter(l.minimo, -1.0));
+        r = disenos::recortar(l, std::nextafter(l.minimo, -1.0));
         EXPECT_TRUE(r.reemplazado) << n(l.caja);
         EXPECT_EQ(r.valor, l.reemplazo);
         ASSERT_TRUE(r.texto.has_value());
         EXPECT_EQ(*r.texto, plat::Texto(l.reemplazo));
         if (l.maximo) {
-            EXPECT_FALSE(form17::recortar(l, *l.maximo).reemplazado);
-            EXPECT_TRUE(form17::recortar(l, std::nextafter(*l.maximo, 2.0)).reemplazado);
+            EXPECT_FALSE(disenos::recortar(l, *l.maximo).reemplazado);
+            EXPECT_TRUE(disenos::recortar(l, std::nextafter(*l.maximo, 2.0)).reemplazado);
         }
     }
     EXPECT_EQ(form17::limites().size(), 12u);

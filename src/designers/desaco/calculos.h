@@ -114,7 +114,7 @@ inline constexpr LimiteCaja kText8Enter = form2::limites::kText8Enter;     // be
 inline constexpr LimiteCaja kText15Enter = form2::limites::kText15Enter;   // below 0.01: 0.01
 inline constexpr LimiteCaja kText15Salir = form2::limites::kText15Salir;   // below 1E-08: 1
 inline constexpr LimiteCaja kText9Salir = form2::limites::kText9Salir;     // below 0.1: 10
-inline constexpr LimiteCaja kText10Salir{1, true, 10, 10};                 // 1..10, else 10
+inline constexpr LimiteCaja kText10Salir{1, 10, 10, true};                 // 1..10, else 10
 inline constexpr LimiteCaja kText11Salir = form2::limites::kText11Salir;   // below 1: 5
 inline constexpr LimiteCaja kText17Salir = form2::limites::kText17Salir;   // below 0.1: 0.1
 inline constexpr LimiteCaja kText12Salir = form2::limites::kText12Salir;   // below 1: 20
@@ -127,7 +127,7 @@ inline constexpr LimiteCaja kText7Salir = form2::limites::kText7Salir;     // 0.
 inline constexpr LimiteCaja kText5Enter = form2::limites::kText5Enter;     // below 1: 25
 inline constexpr LimiteCaja kText18Salir = form2::limites::kText18Salir;   // below 0.001: 12
 inline constexpr LimiteCaja kText19Enter = form2::limites::kText19;        // below 0.001: 120
-inline constexpr LimiteCaja kText19Salir{0.1, false, 0, 0.1};              // below 0.1: 0.1
+inline constexpr LimiteCaja kText19Salir{0.1, std::nullopt, 0.1, true};              // below 0.1: 0.1
 } // namespace limites
 
 // The fixed clamp a box applies when it is left; nullopt for the boxes whose

@@ -1,7 +1,7 @@
 #include "designers/form17/calculos.h"
 
 #include "designers/form17/textos.h"
-#include "platform/dialogos.h"
+#include "platform/estilos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 
@@ -47,9 +47,9 @@ void ponerPista(Superficie& s, C caja) {
 }
 
 // Applies the fixed clamp of a box and writes the box as the clamp says.
-Recorte recortarCaja(Superficie& s, C caja) {
+disenos::Recorte recortarCaja(Superficie& s, C caja) {
     const LimiteCaja* l = limiteDe(caja);
-    Recorte r = recortar(*l, val(s, caja));
+    disenos::Recorte r = disenos::recortar(*l, val(s, caja));
     if (r.texto) s.ponerTexto(caja, *r.texto);
     return r;
 }
@@ -144,18 +144,18 @@ std::optional<QString> cuatroEnRango(double v) {
 
 const std::vector<LimiteCaja>& limites() {
     static const std::vector<LimiteCaja> t = {
-        {C::Text12, 0.000001, std::nullopt, 20, false},
-        {C::Text5, 0.000001, std::nullopt, 30, false},
-        {C::Text6, 0.000001, std::nullopt, 100, false},
-        {C::Text7, 0.2, 0.7, 0.6, true},
-        {C::Text2, 0.000001, std::nullopt, 100, false},
-        {C::Text4, 1, std::nullopt, 10, true},
-        {C::Text9, 0.001, std::nullopt, 0.05, true},
-        {C::Text13, 0.01, std::nullopt, 0.1, true},
-        {C::Text8, 0.1, std::nullopt, 0.1, true},
-        {C::Text10, 0.000001, std::nullopt, 10, false},
-        {C::Text15, 0.000001, std::nullopt, 11, true},
-        {C::Text20, 2, std::nullopt, 6, false},
+        {{0.000001, std::nullopt, 20, false}, C::Text12},
+        {{0.000001, std::nullopt, 30, false}, C::Text5},
+        {{0.000001, std::nullopt, 100, false}, C::Text6},
+        {{0.2, 0.7, 0.6, true}, C::Text7},
+        {{0.000001, std::nullopt, 100, false}, C::Text2},
+        {{1, std::nullopt, 10, true}, C::Text4},
+        {{0.001, std::nullopt, 0.05, true}, C::Text9},
+        {{0.01, std::nullopt, 0.1, true}, C::Text13},
+        {{0.1, std::nullopt, 0.1, true}, C::Text8},
+        {{0.000001, std::nullopt, 10, false}, C::Text10},
+        {{0.000001, std::nullopt, 11, true}, C::Text15},
+        {{2, std::nullopt, 6, false}, C::Text20},
     };
     return t;
 }
@@ -166,21 +166,13 @@ const LimiteCaja* limiteDe(Control caja) {
     return nullptr;
 }
 
-Recorte recortar(const LimiteCaja& l, double x) {
-    Recorte r;
-    r.reemplazado = x < l.minimo || (l.maximo && x > *l.maximo);
-    r.valor = r.reemplazado ? l.reemplazo : x;
-    if (l.escribeSiempre || r.reemplazado) r.texto = plat::Texto(r.valor);
-    return r;
-}
-
 // ---------------------------------------------------------------------------
 // Analysis sheet
 
 Analisis analizar(double rb1, double rb2, double beta, double res, double rlw, double rg, double eopp,
                   bool ingles) {
     Analisis a;
-    auto L = [ingles](const Texto2& t) { return ingles ? t.ingles() : t.espanol(); };
+    auto L = [ingles](const Texto& t) { return ingles ? t.ingles() : t.espanol(); };
     auto rlac = paralelo(res, rlw);
     if (!rlac || *rlac == 0) {
         a.culpable = C::Text15;
@@ -404,7 +396,7 @@ void aceptarText5(Valores& v, Superficie& s) {
 // Enter in the supply box.
 void aceptarText20(Valores& v, Superficie& s) {
     v.QIc = val(s, C::Text8);
-    Recorte r = recortarCaja(s, C::Text20);
+    disenos::Recorte r = recortarCaja(s, C::Text20);
     (void)r;
     v.Es = val(s, C::Text20);
     v.Eq = v.Es - v.ERes;
@@ -510,7 +502,7 @@ void aceptarText17(Valores& v, Superficie& s) {
 // cannot be carried out sends the student to the supply box and the step
 // goes on with the next action; the failed action changes nothing.
 void salirText15(Valores& v, Superficie& s) {
-    Recorte r = recortarCaja(s, C::Text15);
+    disenos::Recorte r = recortarCaja(s, C::Text15);
     v.Res = r.valor;
     s.mostrar(C::Text16, true);
     s.mostrar(C::Label22, true);

@@ -33,15 +33,20 @@
 // only Enter (13) calls aceptar. The analysis sheet (green light click) is
 // `analizar`; the mouse-over texts are `sobre`; the right-button help is
 // `temaMarcado` in textos.h.
+#include "designers/framework/recorte.h"
+
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+namespace disenos { struct Mensaje; }
+
 namespace form17 {
 
-struct Mensaje;
+using disenos::Mensaje;
+
 
 // The controls the steps read or write, named as on the window.
 enum class Control : int {
@@ -114,29 +119,15 @@ bool superaIcMax(double qic, double icMax);
 std::optional<QString> cuatroEnRango(double v);
 
 // ---------------------------------------------------------------------------
-// Clamps of the input boxes on leaving (Ec max: on Enter). A value strictly
-// below `minimo` or strictly above `maximo` is replaced.
-struct LimiteCaja {
+// Clamps of the input boxes on leaving (Ec max: on Enter), applied with
+// disenos::recortar.
+struct LimiteCaja : disenos::Limite {
     Control caja;
-    double minimo;
-    std::optional<double> maximo;
-    double reemplazo;
-    // True: the box is written back in full form always; false: only when
-    // the value was replaced (with the replacement's text).
-    bool escribeSiempre;
 };
 // Every box with a fixed replacement, in chain order (the Ein box, whose
 // replacement depends on Eopp, is `salir(Text14)`).
 const std::vector<LimiteCaja>& limites();
 const LimiteCaja* limiteDe(Control caja);
-
-struct Recorte {
-    double valor;                 // the value after the clamp
-    bool reemplazado;
-    std::optional<QString> texto; // what the box shows afterwards, when it is written
-};
-// Applies the box's clamp to the value read from it.
-Recorte recortar(const LimiteCaja& l, double x);
 
 // ---------------------------------------------------------------------------
 // Analysis sheet (click on the green light).

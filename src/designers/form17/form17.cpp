@@ -124,9 +124,7 @@ public:
         w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
     }
     void foco(C c) override { f_->ev.SetFocus(f_->control(c)); }
-    int mensaje(const ::form17::Mensaje& m) override {
-        return plat::MsgBox(m.texto(), m.estilo, m.titulo());
-    }
+    int mensaje(const Mensaje& m) override { return disenos::mostrar(m); }
     void cargarHojaAnalisis() override {
         auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
         h->Top(4100);
@@ -453,7 +451,7 @@ void Form17::Picture2_Click() {
     Picture2->show();
     Picture2->raise();
     Picture1->hide();
-    vista_->mensaje(::form17::mensajes::SinAnalisis);
+    mostrar(::form17::mensajes::SinAnalisis);
     if (a.culpable) enfocarParaCorregir(control(*a.culpable));
 }
 

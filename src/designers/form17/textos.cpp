@@ -1,15 +1,12 @@
 #include "designers/form17/textos.h"
 
-#include "platform/dialogos.h"
+#include "platform/estilos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 
 namespace form17 {
 
-QString Texto2::operator()() const { return plat::L(es, en); }
-
 namespace mensajes {
-const Mensaje CifraVacia{{"Debe colocar una cifra...", " Place a number..."}, {"Error", "Error"}, plat::vbExclamation};
 const Mensaje EoppSuperaEcMax{
     {"La tensión ' Eopp ', no debe supera la máxima que soporta el transistor.",
      "The voltage ' Eopp ' doesn't should it overcomes the maxim that supports the transistor."},
@@ -53,7 +50,7 @@ const Mensaje SinAnalisis{{"No se puede realizar el análisis: la impedancia de 
 namespace {
 struct Pista {
     Control caja;
-    Texto2 texto;
+    Texto texto;
 };
 const std::vector<Pista>& pistas() {
     static const std::vector<Pista> t = {
@@ -105,76 +102,76 @@ const std::vector<Pista>& pistas() {
 }
 } // namespace
 
-std::optional<Texto2> pista(Control caja) {
+std::optional<Texto> pista(Control caja) {
     for (const auto& p : pistas())
         if (p.caja == caja) return p.texto;
     return std::nullopt;
 }
 
 namespace notas {
-const Texto2 Vbe{"Si elige transistores con Beta mas elevado, podra elevar el valor de Res y así obtener mayor impedancia "
+const Texto Vbe{"Si elige transistores con Beta mas elevado, podra elevar el valor de Res y así obtener mayor impedancia "
                  "de entrada...",
                  "If chooses transistors with Beta (hFE) more high, rot to elevate the value of Res and this way to "
                  "obtain bigger entrance impedance..."};
-const Texto2 RLw{"Puede colocar valores tan bajos como 0.25 ohms, pero el transistor debera manejar valores de corriente "
+const Texto RLw{"Puede colocar valores tan bajos como 0.25 ohms, pero el transistor debera manejar valores de corriente "
                  "superiores a los 3 Amperes...",
                  "It can place values so low as 0.25 ohms, but the transistor will manage superior current values to "
                  "the 3 Amperes..."};
-const Texto2 Eopp{"Si coloca valores altos de Eopp no podra manejar cargas (RLw) 'pesadas', pues demandaria mucha "
+const Texto Eopp{"Si coloca valores altos de Eopp no podra manejar cargas (RLw) 'pesadas', pues demandaria mucha "
                   "corriente del transistor... ",
                   "If it places high values of Eopp it doesn't rot to manage loads (RLw) ' heavy ', because it would "
                   "demand a lot of current of the transistor... "};
-const Texto2 QIc{"Este valor representa la corriente necesaria para satisfacer los Parámetros del circuito, en cuanto a "
+const Texto QIc{"Este valor representa la corriente necesaria para satisfacer los Parámetros del circuito, en cuanto a "
                  "nivel de Eopp y RLw se refiere..",
                  "This value represents the necessary current to satisfy the parameters of the circuit, as for level "
                  "of Eopp and RLw , it refers.."};
-const Texto2 ERes{"Si la tensión ERes es muy elevada disminuya el valor del resistor Res..",
+const Texto ERes{"Si la tensión ERes es muy elevada disminuya el valor del resistor Res..",
                   "If the voltage  is very high , diminishes the value of the resistor Res.."};
-const Texto2 Fuente{" No debera colocar valores de tensión de fuente tan grandes que sobrepasen la máxima que soporta el "
+const Texto Fuente{" No debera colocar valores de tensión de fuente tan grandes que sobrepasen la máxima que soporta el "
                     "transistor en Colector - Emisor ",
                     "It won't place values of source voltage so big that they surpass the maxim that supports the "
                     "transistor in Collector - Emitter"};
-const Texto2 AnalisisQic{" El programa realizo un Análisis de Qic según valores de resistencias  colocadas...",
+const Texto AnalisisQic{" El programa realizo un Análisis de Qic según valores de resistencias  colocadas...",
                          "The program carries out an Analysis of Qic according to values of placed resistances..."};
-const Texto2 PistaRes{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para  una "
+const Texto PistaRes{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para  una "
                       "elevada impedancia de entrada (Zin). Puede asignar valores superiores si cuenta con un transistor "
                       "de Beta elevado, (y una fuente elevada...).",
                       "The program assigns a resistor value (Res) twenty times upper to the load RLw, to assure a high "
                       "entrance impedance (Zin). It can assign upper values if it has a transistor of hFE so high, (and a "
                       "high source...)."};
-const Texto2 FormulaRb2Res{" Formula utilizada:            Rb2 = S x Res // RLw    \n       (...podemos permitirnos "
+const Texto FormulaRb2Res{" Formula utilizada:            Rb2 = S x Res // RLw    \n       (...podemos permitirnos "
                            "colocar un valor mas alto que el calculado ya que la estabilidad es muy buena).",
                            " Formulate used:            Rb2 = S x Res // RLw    \n       (... we can allow ourselves "
                            "to place a value so high that the one calculated, the stability is very good)."};
-const Texto2 FormulaRb2{" Formula utilizada:            Rb2 = S x Res         \n       (...podemos permitirnos colocar "
+const Texto FormulaRb2{" Formula utilizada:            Rb2 = S x Res         \n       (...podemos permitirnos colocar "
                         "un valor mas alto que el calculado ya que la estabilidad es muy buena).",
                         " Formula utilizada:            Rb2 = S x Res         \n       (... we can allow ourselves to "
                         "place a high value because the stability since is very good)."};
-const Texto2 PistaFuente{" Al colocar mas tensión de Fuente se asignara a EQ...",
+const Texto PistaFuente{" Al colocar mas tensión de Fuente se asignara a EQ...",
                          " When placing more voltage of Source,  was assigned to EQ..."};
-const Texto2 PistaRb1{" Coloque un 'Preset' del doble de valor al resistor calculado, luego variandolo obtenga la "
+const Texto PistaRb1{" Coloque un 'Preset' del doble de valor al resistor calculado, luego variandolo obtenga la "
                       "corriente de Colector (QIc) asignada en los Parámetros del circuito.",
                       "Put a ' Preset ' of double value to the calculated resistor, then varying obtains  the current "
                       "of Collector (QIc) assigned in the parameters of the circuit."};
-const Texto2 Semaforo{" En el semáforo se encuentra la 'Hoja de Análisis', haga Click sobre el mismo para observar la "
+const Texto Semaforo{" En el semáforo se encuentra la 'Hoja de Análisis', haga Click sobre el mismo para observar la "
                       "relación entre la impedancia del generador (Rin) y la Zin de entrada. ",
                       "In the traffic light is the ' Leaf of Analysis ', make Click on the same one to observe the "
                       "relationship among the impedance of the generator (Rg) and the entrance impedance (Zin)."};
-const Texto2 ValorComercial{"Coloque un valor comercial.", "Put a normalized value."};
-const Texto2 ValorComercialRb1{"Coloque un valor comercial...", "Put a normalized value..."};
-const Texto2 Minimizar{"\n Al minimizar haga Click sobre la pantalla para obtener más circuitos",
+const Texto ValorComercial{"Coloque un valor comercial.", "Put a normalized value."};
+const Texto ValorComercialRb1{"Coloque un valor comercial...", "Put a normalized value..."};
+const Texto Minimizar{"\n Al minimizar haga Click sobre la pantalla para obtener más circuitos",
                        "\n If Minimized, Click in screen and obtain more circuits..."};
 } // namespace notas
 
 namespace rotulos {
-const Texto2 TituloVentana{"  Colector Común", "  Common Collector"};
+const Texto TituloVentana{"  Colector Común", "  Common Collector"};
 const char* const CaptionDiseno = "  Circuito  Colector Comun";
-const Texto2 Filtro{"Colector Común (*.CCC)|*.CCC", "Common Collector(*.COC)|*.COC"};
-const Texto2 Label6{"Parámetros del Transistor", "Transistor Parameters"};
-const Texto2 Label11{"Parámetros del Circuito", "Circuits Parameters"};
-const Texto2 Label4{"Rg de generador (Kohm)", "Rg of generator (Kohm)"};
+const Texto Filtro{"Colector Común (*.CCC)|*.CCC", "Common Collector(*.COC)|*.COC"};
+const Texto Label6{"Parámetros del Transistor", "Transistor Parameters"};
+const Texto Label11{"Parámetros del Circuito", "Circuits Parameters"};
+const Texto Label4{"Rg de generador (Kohm)", "Rg of generator (Kohm)"};
 const char* const ArchivoGuia = "Coleco.Lab";
-const Texto2 AyudaCaja{
+const Texto AyudaCaja{
     "\n"
     "Que hay para imaginar..?\n"
     "\n"
@@ -248,9 +245,9 @@ const std::vector<TextoDiseno>& textosDiseno() {
 
 const std::vector<TextoRaton>& textosRaton() {
     using C = Control;
-    static const Texto2 semaforoPanel{"Cuando el Semaforo esté en Verde , podrá ver la Hoja de Análisis",
+    static const Texto semaforoPanel{"Cuando el Semaforo esté en Verde , podrá ver la Hoja de Análisis",
                                       "When the Traffic Light is green, you see the Leaf of Analysis"};
-    static const Texto2 semaforoRotulo{"Semaforo", "Traffic Light"};
+    static const Texto semaforoRotulo{"Semaforo", "Traffic Light"};
     static const std::vector<TextoRaton> t = {
         {C::Text2, pista(C::Text2), std::nullopt, std::nullopt},
         {C::Text4, pista(C::Text4), std::nullopt, std::nullopt},
@@ -264,7 +261,7 @@ const std::vector<TextoRaton>& textosRaton() {
         {C::Text13, pista(C::Text13), notas::Eopp, std::nullopt},
         {C::Text14, pista(C::Text14), std::nullopt, std::nullopt},
         {C::Text15,
-         Texto2{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para asegurar una "
+         Texto{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para asegurar una "
                 "elevada impedancia de entrada (Zin). Puede asignar valores superiores si cuenta con un transistor de "
                 "Beta elevado, (y una fuente elevada...).",
                 "The program assigns a resistor value (Res) twenty times upper to the load RLw, to assure a high "
@@ -278,35 +275,35 @@ const std::vector<TextoRaton>& textosRaton() {
         {C::Label19, notas::Minimizar, std::nullopt, std::nullopt},
         // Icons and traffic light.
         {C::Picture3, semaforoPanel, std::nullopt, semaforoRotulo, false, false, true},
-        {C::Picture2, std::nullopt, std::nullopt, Texto2{"Hoja de Análisis", "Leaf of Analysis"}, true},
+        {C::Picture2, std::nullopt, std::nullopt, Texto{"Hoja de Análisis", "Leaf of Analysis"}, true},
         {C::Picture1, semaforoPanel, std::nullopt, semaforoRotulo, false},
         {C::Image3,
-         Texto2{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en RESTAURAR               ",
+         Texto{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en RESTAURAR               ",
                 "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
-         std::nullopt, Texto2{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
+         std::nullopt, Texto{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
         {C::Image4,
-         Texto2{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '               ",
+         Texto{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '               ",
                 "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
-         std::nullopt, Texto2{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
+         std::nullopt, Texto{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
         {C::Image5,
-         Texto2{"Para cálculos de logaritmos, decibeles ó raíz cuadrada, haga Click",
+         Texto{"Para cálculos de logaritmos, decibeles ó raíz cuadrada, haga Click",
                 " Logarithm, db Gain or SQR , make Click"},
-         std::nullopt, Texto2{"Calculadora Velmora", "Calculator Velmora"}, false},
+         std::nullopt, Texto{"Calculadora Velmora", "Calculator Velmora"}, false},
         {C::Image6,
-         Texto2{" Notas\nPuede obtener Clones del Editor de Textos en la Barra de Menus",
+         Texto{" Notas\nPuede obtener Clones del Editor de Textos en la Barra de Menus",
                 " Note\nYou can obtained clone Notes in the Menu Bar"},
          std::nullopt, std::nullopt},
         {C::Image7,
-         Texto2{"Para informe y más datos, haga Click", "Circuit's report and more date ,make Click"}, std::nullopt,
-         Texto2{"Informes Velmora", "Velmora Report"}, false},
+         Texto{"Para informe y más datos, haga Click", "Circuit's report and more date ,make Click"}, std::nullopt,
+         Texto{"Informes Velmora", "Velmora Report"}, false},
         {C::Image35,
-         Texto2{" Ayuda\nPuede obtener notas de Ayuda General en la Barra de Menus",
+         Texto{" Ayuda\nPuede obtener notas de Ayuda General en la Barra de Menus",
                 " Help\nYou can obtained Help Notes in the Menu Bar"},
-         std::nullopt, Texto2{"Ayuda de este circuito...\nClick", "Curcuit Help\nClick"}, true},
+         std::nullopt, Texto{"Ayuda de este circuito...\nClick", "Curcuit Help\nClick"}, true},
         {C::Image34,
-         Texto2{" Toco y me voy\nPuede obtener notas de Ayuda General en la Barra de Menus",
+         Texto{" Toco y me voy\nPuede obtener notas de Ayuda General en la Barra de Menus",
                 " Touch and go...\nYou can obtained Help Notes in the Menu Bar"},
-         std::nullopt, Texto2{"Ayuda se va...\nClick", "Help go home\nClick"}, true},
+         std::nullopt, Texto{"Ayuda se va...\nClick", "Help go home\nClick"}, true},
     };
     return t;
 }
@@ -463,23 +460,23 @@ const std::vector<Control>& ordenLimpiarMarcas() {
 }
 
 namespace hoja {
-const Texto2 A1{"Potencia de salida :", "Output power:"};
-const Texto2 A3{"         Eo(eficaz)^2 / RLw =", "        Eo(r.m.s.)^2 / RLw ="};
-const Texto2 A5{"           ", "            "};
-const Texto2 A7{" microW", " microW "};
-const Texto2 A9{" La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al generador",
+const Texto A1{"Potencia de salida :", "Output power:"};
+const Texto A3{"         Eo(eficaz)^2 / RLw =", "        Eo(r.m.s.)^2 / RLw ="};
+const Texto A5{"           ", "            "};
+const Texto A7{" microW", " microW "};
+const Texto A9{" La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al generador",
                 " The entrance Zin is the sufficiently high thing and it didn't present a load ' heavy ' to the generator"};
-const Texto2 B1{"Potencia de salida :", "Output power:"};
-const Texto2 B3{"       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="};
-const Texto2 B5{"           ", "             "};
-const Texto2 B7{" microW", " microW "};
-const Texto2 B9{"La potencia que puede desarrollar el generador es:", "The power that can develop the generator is: "};
-const Texto2 B11{"             Pg = ", "            Pg = "};
-const Texto2 B13{" microW", " microW"};
-const Texto2 B15{" La Zin de entrada es mas pequeña que la del generador, este necesitara suministrar una potencia de :",
+const Texto B1{"Potencia de salida :", "Output power:"};
+const Texto B3{"       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="};
+const Texto B5{"           ", "             "};
+const Texto B7{" microW", " microW "};
+const Texto B9{"La potencia que puede desarrollar el generador es:", "The power that can develop the generator is: "};
+const Texto B11{"             Pg = ", "            Pg = "};
+const Texto B13{" microW", " microW"};
+const Texto B15{" La Zin de entrada es mas pequeña que la del generador, este necesitara suministrar una potencia de :",
                  "The entrance Zin is but small that that of the generator, this she/he needed to give a power of: "};
-const Texto2 B17{"                 Ein^2 / Zin =", "                 Ein^2 / Zin ="};
-const Texto2 B19{" microW", " microW "};
+const Texto B17{"                 Ein^2 / Zin =", "                 Ein^2 / Zin ="};
+const Texto B19{" microW", " microW "};
 } // namespace hoja
 
 } // namespace form17

@@ -3,6 +3,7 @@
 // named by the control or the situation it belongs to. Texts are picked in
 // the current language at the moment they are shown (operator()).
 #include "designers/form17/calculos.h"
+#include "designers/framework/texto.h"
 
 #include <QString>
 #include <functional>
@@ -11,25 +12,12 @@
 
 namespace form17 {
 
-// A text in Spanish and English (UTF-8 literals).
-struct Texto2 {
-    const char* es;
-    const char* en;
-    QString operator()() const;  // in the current language
-    QString espanol() const { return QString::fromUtf8(es); }
-    QString ingles() const { return QString::fromUtf8(en); }
-};
-
-// A message box: prompt, title and style (buttons + icon).
-struct Mensaje {
-    Texto2 texto;
-    Texto2 titulo;
-    int estilo;
-};
+using disenos::Mensaje;
+using disenos::Texto;
 
 namespace mensajes {
 // Enter in an empty box.
-extern const Mensaje CifraVacia;
+inline const Mensaje& CifraVacia = disenos::vacio::A;
 // Ec max below Eopp + 1 (Enter in the Ec max box).
 extern const Mensaje EoppSuperaEcMax;
 // Quiescent or obtained current above 40 % of Ic max.
@@ -50,41 +38,41 @@ extern const Mensaje NoCalculable;
 extern const Mensaje SinAnalisis;
 } // namespace mensajes
 
-// Instruction written into SSPanel2 when a box is entered (empty Texto2 for
+// Instruction written into SSPanel2 when a box is entered (empty Texto for
 // a box without one).
-std::optional<Texto2> pista(Control caja);
+std::optional<Texto> pista(Control caja);
 
 // Notes of the note label Label19 and texts of the instruction line that the
 // steps write.
 namespace notas {
-extern const Texto2 Vbe;            // leaving the Vbe box
-extern const Texto2 RLw;            // entering the load box
-extern const Texto2 Eopp;           // entering the Eopp box
-extern const Texto2 QIc;            // entering the QIc box
-extern const Texto2 ERes;           // emitter resistor box
-extern const Texto2 Fuente;         // entering the supply box
-extern const Texto2 AnalisisQic;    // entering the Rb1 box
-extern const Texto2 PistaRes;       // SSPanel2 on entering the emitter resistor box
-extern const Texto2 FormulaRb2Res;  // SSPanel2 after Yes to the 3 V question
-extern const Texto2 FormulaRb2;     // SSPanel2 on entering the Rb2 box
-extern const Texto2 PistaFuente;    // SSPanel2 on entering the supply box
-extern const Texto2 PistaRb1;       // SSPanel2 on entering the Rb1 box
-extern const Texto2 Semaforo;       // SSPanel2 after Enter in the Rb1 box
-extern const Texto2 ValorComercial;     // second line of the Rb2 label
-extern const Texto2 ValorComercialRb1;  // second line of the Rb1 label
-extern const Texto2 Minimizar;      // the window's background and the drawing
+extern const Texto Vbe;            // leaving the Vbe box
+extern const Texto RLw;            // entering the load box
+extern const Texto Eopp;           // entering the Eopp box
+extern const Texto QIc;            // entering the QIc box
+extern const Texto ERes;           // emitter resistor box
+extern const Texto Fuente;         // entering the supply box
+extern const Texto AnalisisQic;    // entering the Rb1 box
+extern const Texto PistaRes;       // SSPanel2 on entering the emitter resistor box
+extern const Texto FormulaRb2Res;  // SSPanel2 after Yes to the 3 V question
+extern const Texto FormulaRb2;     // SSPanel2 on entering the Rb2 box
+extern const Texto PistaFuente;    // SSPanel2 on entering the supply box
+extern const Texto PistaRb1;       // SSPanel2 on entering the Rb1 box
+extern const Texto Semaforo;       // SSPanel2 after Enter in the Rb1 box
+extern const Texto ValorComercial;     // second line of the Rb2 label
+extern const Texto ValorComercialRb1;  // second line of the Rb1 label
+extern const Texto Minimizar;      // the window's background and the drawing
 } // namespace notas
 
 // Captions and window texts.
 namespace rotulos {
-extern const Texto2 TituloVentana;     // "  Colector Común" (File, New, clones)
+extern const Texto TituloVentana;     // "  Colector Común" (File, New, clones)
 extern const char* const CaptionDiseno; // design-time caption of the window
-extern const Texto2 Filtro;            // MiFiltro
-extern const Texto2 Label6;            // heading, set on load
-extern const Texto2 Label11;           // heading, set on load
-extern const Texto2 Label4;            // Rg caption, set on load
+extern const Texto Filtro;            // MiFiltro
+extern const Texto Label6;            // heading, set on load
+extern const Texto Label11;           // heading, set on load
+extern const Texto Label4;            // Rg caption, set on load
 extern const char* const ArchivoGuia;  // lab guide of both languages
-extern const Texto2 AyudaCaja;         // Text22 (Spanish) / Text23 (English)
+extern const Texto AyudaCaja;         // Text22 (Spanish) / Text23 (English)
 } // namespace rotulos
 
 // Design-time text of a box or caption of a label.
@@ -97,9 +85,9 @@ const std::vector<TextoDiseno>& textosDiseno();
 // Mouse-over texts of a control.
 struct TextoRaton {
     Control control;
-    std::optional<Texto2> panel;   // SSPanel2
-    std::optional<Texto2> nota;    // Label19 (its visibility is not touched)
-    std::optional<Texto2> rotulo;  // Label29
+    std::optional<Texto> panel;   // SSPanel2
+    std::optional<Texto> nota;    // Label19 (its visibility is not touched)
+    std::optional<Texto> rotulo;  // Label29
     bool muestraRotulo = false;    // Label29 made visible first
     bool conFecha = false;         // the current date follows the panel text
     bool ocultaTira = false;       // the main window's button strip is hidden
@@ -124,8 +112,8 @@ const std::vector<Control>& ordenLimpiarMarcas();
 
 // Analysis sheet texts (pieces in order; the values go between them).
 namespace hoja {
-extern const Texto2 A1, A3, A5, A7, A9;
-extern const Texto2 B1, B3, B5, B7, B9, B11, B13, B15, B17, B19;
+extern const Texto A1, A3, A5, A7, A9;
+extern const Texto B1, B3, B5, B7, B9, B11, B13, B15, B17, B19;
 } // namespace hoja
 
 } // namespace form17

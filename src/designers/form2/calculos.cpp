@@ -34,14 +34,8 @@ QString rePlano(double re) { return QStringLiteral(" R'e =") + plat::Cuatro(re) 
 
 // ---------------------------------------------------------------------------
 Acotado Acotar(const LimiteCaja& limite, double valor) {
-    Acotado r;
-    r.valor = valor;
-    if (valor < limite.minimo || (limite.conMaximo && valor > limite.maximo) || !fin(valor)) {
-        r.valor = limite.reemplazo;
-        r.reemplazado = true;
-    }
-    r.texto = plat::Texto(r.valor);
-    return r;
+    const disenos::Recorte r = disenos::recortar(limite, valor);
+    return {r.valor, plat::Texto(r.valor), r.reemplazado};
 }
 
 Acotado Acotar(const LimiteCaja& limite, const QString& texto) { return Acotar(limite, plat::Val(texto)); }

@@ -49,6 +49,8 @@
 //
 // Whether a box has an Esc default, and its limits, are also data:
 // ValorEsc(Caja), LimiteAlSalir(Caja), LimiteAlEnter(Caja).
+#include "designers/framework/recorte.h"
+
 #include <QString>
 #include <optional>
 
@@ -64,15 +66,10 @@ enum class Caja {
 // Limits of the boxes
 // ---------------------------------------------------------------------------
 
-// A box's limits: a value strictly below `minimo` (or strictly above `maximo`
-// when the box has an upper limit) is replaced by `reemplazo`; a value equal
-// to a limit stays. An empty text reads as 0.
-struct LimiteCaja {
-    double minimo = 0;
-    bool conMaximo = false;
-    double maximo = 0;
-    double reemplazo = 0;
-};
+// A box's limits (disenos::Limite): a value strictly below `minimo` (or
+// strictly above `maximo` when the box has an upper limit) is replaced by
+// `reemplazo`; a value equal to a limit stays. An empty text reads as 0.
+using LimiteCaja = disenos::Limite;
 
 // Result of putting a value within limits: the value and its plain text.
 struct Acotado {
@@ -85,27 +82,27 @@ Acotado Acotar(const LimiteCaja& limite, const QString& texto);
 Acotado Acotar(const LimiteCaja& limite, double valor);
 
 namespace limites {
-inline constexpr LimiteCaja kText1Salir{1, true, 10, 10};
-inline constexpr LimiteCaja kText3Salir{25, true, 200, 25};
-inline constexpr LimiteCaja kText4Salir{2, true, 3, 2.5};
-inline constexpr LimiteCaja kText8Enter{0.4, false, 0, 1};
-inline constexpr LimiteCaja kText21Enter{1, false, 0, 20};
-inline constexpr LimiteCaja kText15Enter{0.01, false, 0, 0.01};   // the floor itself
-inline constexpr LimiteCaja kText15Salir{1e-08, false, 0, 1};
-inline constexpr LimiteCaja kText9Salir{0.1, false, 0, 10};
-inline constexpr LimiteCaja kText10Salir{1, true, 20, 10};
-inline constexpr LimiteCaja kText11Salir{1, false, 0, 5};
-inline constexpr LimiteCaja kText12Salir{1, false, 0, 20};
-inline constexpr LimiteCaja kText13Enter{1e-05, false, 0, 1};
-inline constexpr LimiteCaja kText14Salir{1e-10, false, 0, 0.001};
-inline constexpr LimiteCaja kText16Enter{0.001, false, 0, 21};     // base-polarised only
-inline constexpr LimiteCaja kText17Salir{0.1, false, 0, 0.1};
-inline constexpr LimiteCaja kText2Salir{0.001, false, 0, 80};
-inline constexpr LimiteCaja kText5Enter{1, false, 0, 25};
-inline constexpr LimiteCaja kText6Enter{10, false, 0, 100};
-inline constexpr LimiteCaja kText7Salir{0.2, true, 0.7, 0.6};
-inline constexpr LimiteCaja kText18Salir{0.001, false, 0, 12};
-inline constexpr LimiteCaja kText19{0.001, false, 0, 120};          // Enter and leave
+inline constexpr LimiteCaja kText1Salir{1, 10, 10, true};
+inline constexpr LimiteCaja kText3Salir{25, 200, 25, true};
+inline constexpr LimiteCaja kText4Salir{2, 3, 2.5, true};
+inline constexpr LimiteCaja kText8Enter{0.4, std::nullopt, 1, true};
+inline constexpr LimiteCaja kText21Enter{1, std::nullopt, 20, true};
+inline constexpr LimiteCaja kText15Enter{0.01, std::nullopt, 0.01, true};   // the floor itself
+inline constexpr LimiteCaja kText15Salir{1e-08, std::nullopt, 1, true};
+inline constexpr LimiteCaja kText9Salir{0.1, std::nullopt, 10, true};
+inline constexpr LimiteCaja kText10Salir{1, 20, 10, true};
+inline constexpr LimiteCaja kText11Salir{1, std::nullopt, 5, true};
+inline constexpr LimiteCaja kText12Salir{1, std::nullopt, 20, true};
+inline constexpr LimiteCaja kText13Enter{1e-05, std::nullopt, 1, true};
+inline constexpr LimiteCaja kText14Salir{1e-10, std::nullopt, 0.001, true};
+inline constexpr LimiteCaja kText16Enter{0.001, std::nullopt, 21, true};     // base-polarised only
+inline constexpr LimiteCaja kText17Salir{0.1, std::nullopt, 0.1, true};
+inline constexpr LimiteCaja kText2Salir{0.001, std::nullopt, 80, true};
+inline constexpr LimiteCaja kText5Enter{1, std::nullopt, 25, true};
+inline constexpr LimiteCaja kText6Enter{10, std::nullopt, 100, true};
+inline constexpr LimiteCaja kText7Salir{0.2, 0.7, 0.6, true};
+inline constexpr LimiteCaja kText18Salir{0.001, std::nullopt, 12, true};
+inline constexpr LimiteCaja kText19{0.001, std::nullopt, 120, true};          // Enter and leave
 } // namespace limites
 
 // The fixed clamp a box applies when it is left, if it has one. Boxes whose
@@ -366,7 +363,7 @@ struct ResultadoDivisor {
     QString text19;                 // Rb1, plain
 };
 // Leaving Text18. The window first clamps the box (Acotar(kText18Salir)),
-// then, when Text10 is empty, shows textos::kVacioB and ends the step;
+// then, when Text10 is empty, shows disenos::vacio::B and ends the step;
 // otherwise it calls this.
 std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d);
 

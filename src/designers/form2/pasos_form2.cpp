@@ -35,11 +35,7 @@ void alturaAyuda(int altoTw) {
     f->ponerTamanoTw(plat::tw(f->width()), altoTw);
 }
 
-void limites(PasoCaja& p, const ::form2::LimiteCaja& l) {
-    p.minimo = l.minimo;
-    if (l.conMaximo) p.maximo = l.maximo;
-    p.reemplazo = l.reemplazo;
-}
+void limites(PasoCaja& p, const ::form2::LimiteCaja& l) { p.limite = l; }
 
 } // namespace
 
@@ -68,7 +64,7 @@ void Form2::describirPasos() {
                 Line[i]->hide();
             }
     };
-    auto imposible = [] { tx::kCalculoImposible.mostrar(); };
+    auto imposible = [] { mostrar(tx::kCalculoImposible); };
     auto deshabilitar = [](std::initializer_list<QWidget*> l) {
         for (QWidget* w : l) w->setEnabled(false);
     };
@@ -90,7 +86,7 @@ void Form2::describirPasos() {
             Picture6->show();
             Label21->hide();
         };
-        p.vacioEnter = vacioA();
+        p.vacioEnter = vacio::A;
         p.enter = [=, this] {
             if (plat::Visible(Picture11)) {
                 Picture10->hide();
@@ -157,7 +153,7 @@ void Form2::describirPasos() {
             RestaurarAyuda();
         };
         p.alClick = [this] { RestaurarAyuda(); };
-        p.vacioEnter = vacioBCifra();
+        p.vacioEnter = vacio::BCifra;
         p.enter = [=, this] {
             indica(tx::t3::kInstruccionEnter);
             siguiente(Text4);
@@ -186,7 +182,7 @@ void Form2::describirPasos() {
             RestaurarAyuda();
         };
         p.alClick = [this] { RestaurarAyuda(); };
-        p.vacioEnter = vacioBCifra();
+        p.vacioEnter = vacio::BCifra;
         p.enter = [=, this] {
             siguiente(Text8);
             ventanas::descargar<ventanas::Form21>();
@@ -333,7 +329,7 @@ void Form2::describirPasos() {
         p.enter = [=, this] {
             if (HayFuenteNegativa()) {
                 if (Text15->text().isEmpty()) {
-                    vacioB().mostrar();
+                    mostrar(vacio::B);
                     enfocar(Text15);
                     return;
                 }
@@ -363,7 +359,7 @@ void Form2::describirPasos() {
             sta1->show();
             Text6->setEnabled(true);
             if (r->superaIcMax) {
-                tx::t15::kMensajeIcMax.mostrar();
+                mostrar(tx::t15::kMensajeIcMax);
                 enfocar(Text15);
                 return;
             }
@@ -420,7 +416,7 @@ void Form2::describirPasos() {
             indica(tx::t10::kInstruccionEnter);
             status40->hide();
         };
-        p.vacioSalir = vacioB();
+        p.vacioSalir = vacio::B;
         p.focoSiVacio = Text9;
         limites(p, lim::kText10Salir);
         p.alPasarRaton = [=, this] {
@@ -460,7 +456,7 @@ void Form2::describirPasos() {
             ventanas::descargar<ventanas::Form21>();
         };
         p.antesDeSalir = [this] { SSCommand1->show(); };
-        p.vacioSalir = vacioC();
+        p.vacioSalir = vacio::C;
         p.focoSiVacio = Text10;
         limites(p, lim::kText11Salir);
         p.alSalir = [=, this] {
@@ -471,7 +467,7 @@ void Form2::describirPasos() {
             statu18->setText(r->statu18);
             RLw = r->rlw;
             if (r->resultado == ::form2::ResultadoGanancia::CargaInsuficiente) {
-                tx::t11::kMensajeCarga.mostrar();
+                mostrar(tx::t11::kMensajeCarga);
                 siguiente(Text8);
                 return;
             }
@@ -485,11 +481,11 @@ void Form2::describirPasos() {
             status40->show();
             status40->raise();
             status40->repaint();
-            tx::t11::kMensajeElevarVg.mostrar();
+            mostrar(tx::t11::kMensajeElevarVg);
             siguiente(Text8);
             switch (r->segundo) {
-            case ::form2::SegundoMensajeRL::ElevarVg: tx::t11::kMensajeElevarVg2.mostrar(); break;
-            case ::form2::SegundoMensajeRL::DisminuirVg: tx::t11::kMensajeDisminuirVg.mostrar(); break;
+            case ::form2::SegundoMensajeRL::ElevarVg: mostrar(tx::t11::kMensajeElevarVg2); break;
+            case ::form2::SegundoMensajeRL::DisminuirVg: mostrar(tx::t11::kMensajeDisminuirVg); break;
             case ::form2::SegundoMensajeRL::Ninguno: break;
             }
             status40->hide();
@@ -510,7 +506,7 @@ void Form2::describirPasos() {
             explica(tx::t17::kExplicacion);
             sta2->hide();
         };
-        p.vacioEnter = vacioB();
+        p.vacioEnter = vacio::B;
         p.enter = [=, this] {
             const auto r = ::form2::EnterText17(Text17->text(), RL.toDouble(), val(Text8));
             if (!r) return imposible();
@@ -553,7 +549,7 @@ void Form2::describirPasos() {
         };
         p.escDefecto = QStringLiteral("20");
         p.esc = p.enter;
-        p.vacioSalir = vacioB();
+        p.vacioSalir = vacio::B;
         p.focoSiVacio = Text11;
         limites(p, lim::kText12Salir);
         p.alPasarRaton = [=, this] {
@@ -576,7 +572,7 @@ void Form2::describirPasos() {
             Text13->setText(r->text13);
             if (r->rlBaja) {
                 siguiente(Text12);
-                tx::t13::kMensajeRLBaja.mostrar();
+                mostrar(tx::t13::kMensajeRLBaja);
             } else {
                 siguiente(Text16);
                 Text14->setText(r->text14);
@@ -593,7 +589,7 @@ void Form2::describirPasos() {
         p.antesDeSalir = [this] {
             if (Text13->text().isEmpty()) Text12->setEnabled(true);
         };
-        p.vacioSalir = vacioC();
+        p.vacioSalir = vacio::C;
         p.focoSiVacio = Text12;
         p.alPasarRaton = [=, this] {
             ocultar({10});
@@ -617,7 +613,7 @@ void Form2::describirPasos() {
             Text13->setText(r->text13);
             enfocar(Text13);
         };
-        p.vacioSalir = vacioB();
+        p.vacioSalir = vacio::B;
         p.focoSiVacio = Text13;
         limites(p, lim::kText14Salir);
         p.alPasarRaton = [=, this] {
@@ -639,7 +635,7 @@ void Form2::describirPasos() {
             explica(tx::t16::kExplicacionFoco);
             indica(tx::t16::kInstruccionFoco);
         };
-        p.vacioEnter = vacioB();
+        p.vacioEnter = vacio::B;
         p.enter = [=, this] {
             statu21->hide();
             const bool emisor = EsPolarizadoPorEmisor();
@@ -650,9 +646,9 @@ void Form2::describirPasos() {
             Text16->setText(r->text16);
             switch (r->resultado) {
             case ::form2::ResultadoFuente::EqBaja:
-                (emisor ? tx::t16::kMensajeEqBaja1Emisor : tx::t16::kMensajeEqBaja1).mostrar();
+                mostrar(emisor ? tx::t16::kMensajeEqBaja1Emisor : tx::t16::kMensajeEqBaja1);
                 statu25->setText(r->statu25);
-                tx::t16::kMensajeEqBaja2.mostrar();
+                mostrar(tx::t16::kMensajeEqBaja2);
                 if (emisor) {
                     siguiente(Text16);
                 } else {
@@ -667,7 +663,7 @@ void Form2::describirPasos() {
                 } else {
                     statu25->setText(r->statu25);
                 }
-                tx::t16::kMensajeEcMax.mostrar();
+                mostrar(tx::t16::kMensajeEcMax);
                 enfocar(Text16);
                 return;
             case ::form2::ResultadoFuente::Acepta: break;
@@ -703,7 +699,7 @@ void Form2::describirPasos() {
             for (QWidget* w : {Text8, Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text17})
                 if (!(aEopp && w == Text13)) w->setEnabled(false);
         };
-        p.vacioSalir = vacioB();
+        p.vacioSalir = vacio::B;
         p.focoSiVacio = Text16;
         p.alSalir = [=, this] {
             const auto r = ::form2::SalirText16(val(Text15), val(Text10));
@@ -720,7 +716,7 @@ void Form2::describirPasos() {
             Text16->setEnabled(true);
             explica(tx::t2::kExplicacionFoco);
         };
-        p.vacioEnter = vacioBCifra();
+        p.vacioEnter = vacio::BCifra;
         p.enter = [=, this] {
             indica(tx::t2::kInstruccionEnter);
             siguiente(Text6);
@@ -753,7 +749,7 @@ void Form2::describirPasos() {
                 return;
             }
             if (Text5->text().isEmpty()) {
-                vacioBCifra().mostrar();
+                mostrar(vacio::BCifra);
                 enfocar(Text5);
                 return;
             }
@@ -779,7 +775,7 @@ void Form2::describirPasos() {
             Text6->setText(::form2::Acotar(lim::kText6Enter, Text6->text()).texto);
             indica(tx::t6::kInstruccionEnter);
             if (::form2::QIcSuperaLimite(val(Text8), val(Text6))) {
-                tx::t6::kMensajeLimite.mostrar();
+                mostrar(tx::t6::kMensajeLimite);
                 enfocar(Text6);
                 return;
             }
@@ -791,7 +787,7 @@ void Form2::describirPasos() {
             indica(tx::t6::kInstruccionEnter);
             siguiente(Text7);
         };
-        p.vacioSalir = vacioBCifra();
+        p.vacioSalir = vacio::BCifra;
         p.focoSiVacio = Text5;
         p.alPasarRaton = [=, this] {
             ocultar({16, 14, 13});
@@ -807,7 +803,7 @@ void Form2::describirPasos() {
             alturaAyuda(1815);
             explica(tx::t7::kExplicacionFoco);
         };
-        p.vacioEnter = vacioBCifra();
+        p.vacioEnter = vacio::BCifra;
         p.enter = [=, this] {
             sta3->hide();
             indica(tx::t7::kInstruccionEnter);
@@ -831,7 +827,7 @@ void Form2::describirPasos() {
             alturaAyuda(7380);
             explica(tx::t18::kExplicacionFoco);
         };
-        p.vacioEnter = vacioB();
+        p.vacioEnter = vacio::B;
         p.enter = [=, this] {
             if (!plat::Visible(Picture1) && !plat::Visible(Picture10)) {
                 sta4->hide();
@@ -850,7 +846,7 @@ void Form2::describirPasos() {
         limites(p, lim::kText18Salir);
         p.alSalir = [=, this] {
             if (Text10->text().isEmpty()) {
-                vacioB().mostrar();
+                mostrar(vacio::B);
                 return;
             }
             ::form2::DatosDivisor d;
@@ -877,7 +873,7 @@ void Form2::describirPasos() {
             statu32->setText(r->statu32);
             statu33->setText(r->statu33);
             statu62->setText(r->statu62);
-            if (r->rb2MenorQueRes) tx::t18::kMensajeRb2MenorRes.mostrar();
+            if (r->rb2MenorQueRes) mostrar(tx::t18::kMensajeRb2MenorRes);
             Text19->setText(r->text19);
         };
     }
@@ -947,7 +943,7 @@ void Form2::describirPasos() {
                 Label24->show();
                 Label24->setText(r->label24);
                 if (r->fueraDeTolerancia) {
-                    tx::t19::kMensajeIc.mostrar();
+                    mostrar(tx::t19::kMensajeIc);
                     enfocar(Text19);
                 }
                 return;

@@ -8,6 +8,7 @@
 // Names: one namespace per box (t1 = Text1 ...); kInstruccion* go to STA70,
 // kExplicacion* to SSPanel1, kGlobo* to the box's balloon (statusN), kMensaje*
 // are message boxes (text, title, style).
+#include "designers/framework/texto.h"
 #include "platform/idioma.h"
 
 #include <QString>
@@ -16,24 +17,9 @@
 
 namespace form2::textos {
 
-// A text in both languages.
-struct Bilingue {
-    QString es;
-    QString en;
-    Bilingue(const char* es_, const char* en_) : es(QString::fromUtf8(es_)), en(QString::fromUtf8(en_)) {}
-    Bilingue(QString es_, QString en_) : es(std::move(es_)), en(std::move(en_)) {}
-    // The text in the current language.
-    QString operator()() const { return plat::IdiomaIngles ? en : es; }
-};
-
-// A message box: text, title, style (buttons + icon).
-struct Mensaje {
-    Bilingue texto;
-    Bilingue titulo;
-    int estilo = 0;
-    // Shows it through the platform's dialogs in the current language.
-    int mostrar() const;
-};
+// A text in both languages; a message box (text, title, style).
+using Bilingue = disenos::Texto;
+using Mensaje = disenos::Mensaje;
 
 // n blanks.
 inline QString Blancos(int n) { return QString(n, QChar(u' ')); }
@@ -54,16 +40,8 @@ inline QString U(const char* s) { return QString::fromUtf8(s); }
 // Messages shared by several boxes
 // ---------------------------------------------------------------------------
 
-// Kind A: Enter in an empty Text1.
-inline const Mensaje kVacioA{{"Debe colocar una cifra...", " Place a number..."}, {"Error", "Error"}, 48};
-// Kind B: empty Text10, Text12, Text14, Text15 (emitter-polarised), Text16, Text17, Text18.
-inline const Mensaje kVacioB{{"Debe colocar una cifra", "It should place a value"},
-                             {"Error de datos", "Error of data"}, 0};
-// The empty-box message of Text2, Text3, Text4, Text5, Text6, Text7.
-inline const Mensaje kVacioCifra{{"Debe colocar una cifra", "It should place a figure"},
-                                 {"Error de datos", "Error of data"}, 0};
-// Kind C: leaving an empty Text11 or Text13 (a message without text).
-inline const Mensaje kVacioC{{"", ""}, {"Error de datos", "Error of date"}, 0};
+// The empty-box messages are the framework's (disenos::vacio).
+
 // A step that cannot compute with the values in the boxes (a zero divisor or
 // a number too large): nothing is written, the focus stays.
 inline const Mensaje kCalculoImposible{

@@ -68,26 +68,6 @@ int lineasDeValores(const QString& texto) {
     return n;
 }
 
-// ---------------------------------------------------------------- messages
-
-void Mensaje::mostrar() const { plat::MsgBox(plat::L(es, en), estilo, plat::L(tituloEs, tituloEn)); }
-
-Mensaje vacioA() {
-    return {QStringLiteral("Debe colocar una cifra..."), QStringLiteral(" Place a number..."), QStringLiteral("Error"),
-            QStringLiteral("Error"), plat::vbExclamation};
-}
-Mensaje vacioB() {
-    return {QStringLiteral("Debe colocar una cifra"), QStringLiteral("It should place a value"),
-            QStringLiteral("Error de datos"), QStringLiteral("Error of data"), 0};
-}
-Mensaje vacioBCifra() {
-    return {QStringLiteral("Debe colocar una cifra"), QStringLiteral("It should place a figure"),
-            QStringLiteral("Error de datos"), QStringLiteral("Error of data"), 0};
-}
-Mensaje vacioC() {
-    return {QString(), QString(), QStringLiteral("Error de datos"), QStringLiteral("Error of date"), 0};
-}
-
 // ---------------------------------------------------------------- the window
 
 Disenador::Disenador(QWidget* padre) : QWidget(padre) {
@@ -588,7 +568,7 @@ void Disenador::teclaCaja(PasoCaja& p, int& KeyAscii) {
     if (KeyAscii == 13) {
         KeyAscii = 0;
         if (p.vacioEnter && p.caja->text().isEmpty()) {
-            p.vacioEnter->mostrar();
+            mostrar(*p.vacioEnter);
             ev.SetFocus(p.caja);
             return;
         }
@@ -605,18 +585,18 @@ void Disenador::salirCaja(PasoCaja& p) {
     aplicarMarcas(p.marcasSalir, p.caja);
     if (p.antesDeSalir) p.antesDeSalir();
     if (p.vacioSalir && p.caja->text().isEmpty()) {
-        p.vacioSalir->mostrar();
+        mostrar(*p.vacioSalir);
         QWidget* destino = p.focoSiVacio;
         if (!destino || !plat::Enabled(destino) || !plat::Visible(destino)) destino = p.caja;
         ev.SetFocus(destino);
         return;
     }
-    if (p.minimo || p.maximo) {
-        double v = plat::Val(p.caja->text());
+    if (p.limite) {
+        const double v = plat::Val(p.caja->text());
         shell::ValorPrueba = v;
-        if ((p.minimo && v < *p.minimo) || (p.maximo && v > *p.maximo)) v = p.reemplazo;
-        shell::ValorPrueba = v;
-        p.caja->setText(p.formato ? p.formato(v) : plat::Texto(v));
+        const Recorte r = recortar(*p.limite, v);
+        shell::ValorPrueba = r.valor;
+        if (r.texto) p.caja->setText(*r.texto);
     }
     if (p.alSalir) p.alSalir();
 }

@@ -20,6 +20,9 @@
 // file lines (lineasArchivo), its filter, topics and step cards, and calls
 // cargar() at the end of its constructor.
 #include "designers/framework/controles.h"
+#include "designers/framework/recorte.h"
+#include "designers/framework/texto.h"
+#include "designers/framework/vista.h"
 #include "platform/eventos.h"
 #include "shell/documento.h"
 
@@ -79,22 +82,6 @@ QString textoDeLineas(const std::vector<LineaArchivo>& lineas);
 // splits them, less the one empty line the writer adds at the end.
 int lineasDeValores(const QString& texto);
 
-// ---- messages ----
-
-// A message box of a step, in both languages.
-struct Mensaje {
-    QString es, en;
-    QString tituloEs, tituloEn;
-    int estilo = 0;
-    void mostrar() const;
-};
-
-// The empty-box messages of the designers.
-Mensaje vacioA();        // "Debe colocar una cifra..." titled "Error", exclamation
-Mensaje vacioB();        // "Debe colocar una cifra" / "It should place a value", "Error de datos"
-Mensaje vacioBCifra();   // the same with "It should place a figure"
-Mensaje vacioC();        // empty text titled "Error de datos" / "Error of date"
-
 // ---- step cards ----
 
 // Field marker changes that one event of a box makes (before its actions).
@@ -128,10 +115,8 @@ struct PasoCaja {
     // of the leave runs.
     std::optional<Mensaje> vacioSalir;
     QWidget* focoSiVacio = nullptr;
-    // Limits, compared strictly: below minimo or above maximo gives reemplazo.
-    std::optional<double> minimo, maximo;
-    double reemplazo = 0;
-    std::function<QString(double)> formato;  // default: plain text
+    // The clamp (the box is written back as the clamp says).
+    std::optional<Limite> limite;
     std::function<void()> alSalir;
 
     // Focus and click (after their marker changes).

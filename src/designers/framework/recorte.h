@@ -1,0 +1,30 @@
+#pragma once
+// The clamp of an input box: what leaving it (or Enter, for some boxes)
+// does to a value out of range.
+#include <QString>
+#include <optional>
+
+namespace disenos {
+
+struct Limite {
+    // Compared strictly: a value below minimo or above maximo (or one that is
+    // not a finite number) is replaced; a value equal to a limit stays.
+    double minimo = 0;
+    std::optional<double> maximo;
+    double reemplazo = 0;
+    // True: the box is written back in plain form always; false: only when
+    // the value was replaced (with the replacement's text).
+    bool escribeSiempre = false;
+};
+
+struct Recorte {
+    double valor = 0;              // the value after the clamp
+    bool reemplazado = false;
+    std::optional<QString> texto;  // what the box shows afterwards, when it is written
+};
+
+// Applies a clamp to the value read from a box. `formato` gives the text
+// written back (plat::Texto when empty).
+Recorte recortar(const Limite& l, double x, QString (*formato)(double) = nullptr);
+
+} // namespace disenos
