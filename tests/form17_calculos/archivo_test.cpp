@@ -7,7 +7,15 @@
 #include <map>
 
 using C = form17::Control;
-using T = form17::LineaArchivo::Tipo;
+using T = disenos::LineaArchivo::Tipo;
+
+namespace {
+// The file text of the table, each control giving its value.
+template <class F> QString textoArchivo(F valor) {
+    return disenos::textoArchivo(form17::lineasArchivo(), [&](int id) { return valor(static_cast<C>(id)); });
+}
+C control(const disenos::LineaArchivo& l) { return static_cast<C>(l.control); }
+} // namespace
 
 TEST(Archivo, LayoutOfTheThirtyLines) {
     const auto& l = form17::lineasArchivo();
@@ -17,8 +25,8 @@ TEST(Archivo, LayoutOfTheThirtyLines) {
                              "Text17",  "Text18",  "Text20",  "Label19", "Label20", "Label21", "Label22", "Label23",
                              "Label24", "Label25", "Label26", "Label28", "Label30", "Label32"};
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(form17::nombre(l[i].control), nombres[i]) << i + 1;
-        const T esperado = i < 14 ? T::TextoCaja : i < 19 ? T::CajaTardia : T::Rotulo;
+        EXPECT_EQ(form17::nombre(control(l[i])), nombres[i]) << i + 1;
+        const T esperado = i < 14 ? T::Caja : i < 19 ? T::CajaTardia : T::RotuloVisible;
         EXPECT_EQ(l[i].tipo, esperado) << i + 1;
     }
     EXPECT_EQ(l[21].top, 4400);
@@ -30,12 +38,12 @@ TEST(Archivo, LayoutOfTheThirtyLines) {
 TEST(Archivo, WritesEveryValueWithCrLfAndReadsItBack) {
     std::map<C, QString> valores;
     int k = 0;
-    for (const auto& l : form17::lineasArchivo()) valores[l.control] = QString("v%1").arg(++k);
+    for (const auto& l : form17::lineasArchivo()) valores[control(l)] = QString("v%1").arg(++k);
     valores[C::Label21] = QString::fromUtf8("Rb2 =100 Kohm\nColoque un valor comercial.");
     valores[C::Text3] = "";
     valores[C::Label19] = QString::fromUtf8("señal ñ º");
     auto valor = [&](C c) { return valores[c]; };
-    const QString texto = form17::textoArchivo(valor);
+    const QString texto = textoArchivo(valor);
     EXPECT_TRUE(texto.endsWith("v30\r\n\r\n"));
     EXPECT_EQ(texto.count("\r\n"), 31);
     EXPECT_TRUE(texto.contains("Rb2 =100 Kohm\nColoque un valor comercial.\r\n")) << "a caption's LF stays inside its line";
@@ -46,16 +54,16 @@ TEST(Archivo, WritesEveryValueWithCrLfAndReadsItBack) {
     ASSERT_TRUE(plat::escribirArchivoAnsi(ruta, texto));
     const auto leido = plat::leerArchivoAnsi(ruta);
     ASSERT_TRUE(leido.has_value());
-    const auto r = form17::leerDatos(*leido);
-    ASSERT_TRUE(r.completo);
+    const auto r = disenos::leerDatos(*leido, 30);
+    ASSERT_TRUE(r.completa());
     int i = 0;
-    for (const auto& l : form17::lineasArchivo()) EXPECT_EQ(r.valores[i++], valores[l.control]);
+    for (const auto& l : form17::lineasArchivo()) EXPECT_EQ(r.valores[i++], valores[control(l)]);
 }
 
 TEST(Archivo, CarriageReturnInsideAValueCannotSplitTheLine) {
     auto valor = [](C c) { return c == C::Label19 ? QString("a\rb") : QString("x"); };
-    const auto r = form17::leerDatos(form17::textoArchivo(valor));
-    ASSERT_TRUE(r.completo);
+    const auto r = disenos::leerDatos(textoArchivo(valor), 30);
+    ASSERT_TRUE(r.completa());
     EXPECT_EQ(r.valores[19], "a b");
     EXPECT_EQ(r.valores[29], "x");
 }
@@ -63,8 +71,8 @@ TEST(Archivo, CarriageReturnInsideAValueCannotSplitTheLine) {
 TEST(Archivo, ShortFileIsReportedIncomplete) {
     QString texto;
     for (int i = 1; i <= 12; ++i) texto += QString("%1\r\n").arg(i);
-    const auto r = form17::leerDatos(texto);
-    EXPECT_FALSE(r.completo);
-    EXPECT_EQ(r.valores.size(), 12);
-    EXPECT_FALSE(form17::leerDatos(QString()).completo);
+    const auto r = disenos::leerDatos(texto, 30);
+    EXPECT_EQ(r.estado, disenos::LecturaArchivo::Estado::Incompleta);
+    EXPECT_EQ(r.leidas(), 12);
+    EXPECT_FALSE(disenos::leerDatos(QString(), 30).completa());
 }

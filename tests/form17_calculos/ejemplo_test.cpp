@@ -108,7 +108,8 @@ TEST_F(Cadena, WorkedExampleWithTheDesignTimeTexts) {
     EXPECT_EQ(m.preguntasSinRespuesta, 0);
 
     // The design file of the finished design, line by line.
-    const QString archivo = form17::textoArchivo([&](C c) { return m.texto(c); });
+    const QString archivo =
+        disenos::textoArchivo(form17::lineasArchivo(), [&](int id) { return m.texto(static_cast<C>(id)); });
     const QStringList esperado = {
         " s/uso", "100", " s/uso", "10", "20", "100", "0.6", "1.0467135 mA", "0.5", "10", "1", "20", "0.99687",
         "0.3535", "10", "100", "11.4744", "1.1067 mA", "12.464",
@@ -121,8 +122,8 @@ TEST_F(Cadena, WorkedExampleWithTheDesignTimeTexts) {
     EXPECT_EQ(archivo.toStdString(), texto.toStdString());
 
     // Read back: the same 30 values.
-    const auto leido = form17::leerDatos(archivo);
-    EXPECT_TRUE(leido.completo);
+    const auto leido = disenos::leerDatos(archivo, form17::kLineasArchivo);
+    EXPECT_TRUE(leido.completa());
     EXPECT_EQ(leido.valores, esperado);
 
     // The analysis sheet of the finished design: Zin below the generator's

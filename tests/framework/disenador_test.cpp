@@ -48,8 +48,9 @@ public:
         globo = disenos::nuevoGlobo(this, "globo", "", 1500, 1500, 2000, 600);
         flecha = disenos::nuevaLinea(this, "flecha", 1020, 1600, 1500, 1600);
         ponerFiltro("Prueba (*.PRB)|*.PRB", "Test (*.TST)|*.TST");
-        ponerLineas({disenos::lineaCaja(A), disenos::lineaRotuloVisible(R),
-                     disenos::lineaOmitida([] { return QStringLiteral("7"); }), disenos::lineaCaja(B)});
+        using L = disenos::LineaArchivo;
+        ponerArchivo({L::de(0), L::de(1, L::Tipo::RotuloVisible), L::omitida("7"), L::de(2)},
+                     [this](int id) { return std::vector<QWidget*>{A, R, B}.at(size_t(id)); });
         ponerPanel(panel);
         ponerIndicaciones(linea);
         ponerGlobos({{globo, flecha}});

@@ -1,48 +1,27 @@
 #include "designers/form17/archivo.h"
 
-#include "platform/ansi.h"
 
 namespace form17 {
 
-const std::vector<LineaArchivo>& lineasArchivo() {
+const std::vector<disenos::LineaArchivo>& lineasArchivo() {
     using C = Control;
-    using T = LineaArchivo::Tipo;
-    static const std::vector<LineaArchivo> t = {
-        {C::Text1, T::TextoCaja},   {C::Text2, T::TextoCaja},   {C::Text3, T::TextoCaja},
-        {C::Text4, T::TextoCaja},   {C::Text5, T::TextoCaja},   {C::Text6, T::TextoCaja},
-        {C::Text7, T::TextoCaja},   {C::Text8, T::TextoCaja},   {C::Text9, T::TextoCaja},
-        {C::Text10, T::TextoCaja},  {C::Text11, T::TextoCaja},  {C::Text12, T::TextoCaja},
-        {C::Text13, T::TextoCaja},  {C::Text14, T::TextoCaja},  {C::Text15, T::CajaTardia},
-        {C::Text16, T::CajaTardia}, {C::Text17, T::CajaTardia}, {C::Text18, T::CajaTardia},
-        {C::Text20, T::CajaTardia}, {C::Label19, T::Rotulo},    {C::Label20, T::Rotulo},
-        {C::Label21, T::Rotulo, 4400, -1},
-        {C::Label22, T::Rotulo},    {C::Label23, T::Rotulo},
-        {C::Label24, T::Rotulo, 1300, 3680},
-        {C::Label25, T::Rotulo},    {C::Label26, T::Rotulo},    {C::Label28, T::Rotulo},
-        {C::Label30, T::Rotulo},    {C::Label32, T::Rotulo},
+    using T = disenos::LineaArchivo::Tipo;
+    auto l = [](C c, T t = T::Caja, int top = -1, int left = -1) { return disenos::LineaArchivo::de(c, t, top, left); };
+    static const std::vector<disenos::LineaArchivo> t = {
+        l(C::Text1),   l(C::Text2),   l(C::Text3),
+        l(C::Text4),   l(C::Text5),   l(C::Text6),
+        l(C::Text7),   l(C::Text8),   l(C::Text9),
+        l(C::Text10),  l(C::Text11),  l(C::Text12),
+        l(C::Text13),  l(C::Text14),  l(C::Text15, T::CajaTardia),
+        l(C::Text16, T::CajaTardia), l(C::Text17, T::CajaTardia), l(C::Text18, T::CajaTardia),
+        l(C::Text20, T::CajaTardia), l(C::Label19, T::RotuloVisible),    l(C::Label20, T::RotuloVisible),
+        l(C::Label21, T::RotuloVisible, 4400, -1),
+        l(C::Label22, T::RotuloVisible),    l(C::Label23, T::RotuloVisible),
+        l(C::Label24, T::RotuloVisible, 1300, 3680),
+        l(C::Label25, T::RotuloVisible),    l(C::Label26, T::RotuloVisible),    l(C::Label28, T::RotuloVisible),
+        l(C::Label30, T::RotuloVisible),    l(C::Label32, T::RotuloVisible),
     };
     return t;
-}
-
-QString datos(const std::function<QString(Control)>& valor) {
-    QString s;
-    for (const auto& l : lineasArchivo()) {
-        QString v = valor(l.control);
-        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        s += plat::lineaCRLF(v);
-    }
-    return s;
-}
-
-QString textoArchivo(const std::function<QString(Control)>& valor) { return plat::lineaCRLF(datos(valor)); }
-
-LecturaArchivo leerDatos(const QString& texto) {
-    LecturaArchivo r;
-    plat::LectorLineas lector(texto);
-    QString linea;
-    while (r.valores.size() < kLineasArchivo && lector.leer(linea)) r.valores << linea;
-    r.completo = r.valores.size() == kLineasArchivo;
-    return r;
 }
 
 } // namespace form17

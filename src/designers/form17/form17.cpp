@@ -319,20 +319,7 @@ void Form17::construirIconos() {
 // ---------------------------------------------------------------- document
 
 void Form17::describirArchivo() {
-    std::vector<LineaArchivo> lineas;
-    for (const auto& l : ::form17::lineasArchivo()) {
-        QWidget* w = control(l.control);
-        switch (l.tipo) {
-        case ::form17::LineaArchivo::Tipo::TextoCaja: lineas.push_back(lineaCaja(static_cast<QLineEdit*>(w))); break;
-        case ::form17::LineaArchivo::Tipo::CajaTardia:
-            lineas.push_back(lineaCajaTardia(static_cast<QLineEdit*>(w)));
-            break;
-        case ::form17::LineaArchivo::Tipo::Rotulo:
-            lineas.push_back(lineaRotuloVisible(static_cast<QLabel*>(w), l.top, l.left));
-            break;
-        }
-    }
-    ponerLineas(std::move(lineas));
+    ponerArchivo(::form17::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
 }
 
 // ---------------------------------------------------------------- steps, markers and topics

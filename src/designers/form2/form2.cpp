@@ -333,20 +333,34 @@ void Form2::construirIconos() {
 // ---------------------------------------------------------------- document
 
 void Form2::describirArchivo() {
-    ponerLineas({
-        lineaCaja(Text1),           lineaCaja(Text2),           lineaCaja(Text3),
-        lineaCaja(Text4),           lineaRotulo(Voltaje),       lineaCaja(Text5),
-        lineaCaja(Text6),           lineaCaja(Text7),           lineaCaja(Text8),
-        lineaCaja(Text9),           lineaCaja(Text10),          lineaCaja(Text11),
-        lineaCaja(Text12),          lineaCaja(Text13),          lineaCaja(Text14),
-        lineaCaja(Text15),          lineaCaja(Text16),          lineaCaja(Text17),
-        lineaCaja(Text18),          lineaCaja(Text19),          lineaRotuloVisible(Text20),
-        lineaCaja(Text21),          lineaRotuloVisible(statu25), lineaRotuloVisible(statu22),
-        lineaRotuloVisible(VRes),   lineaRotuloVisible(ER),     lineaRotuloVisible(res),
+    using T = LineaArchivo::Tipo;
+    // The widgets of the file, in file order; a line's control id is its
+    // place in this list.
+    const std::pair<QWidget*, T> filas[] = {
+        {Text1, T::Caja},           {Text2, T::Caja},           {Text3, T::Caja},
+        {Text4, T::Caja},           {Voltaje, T::Rotulo},       {Text5, T::Caja},
+        {Text6, T::Caja},           {Text7, T::Caja},           {Text8, T::Caja},
+        {Text9, T::Caja},           {Text10, T::Caja},          {Text11, T::Caja},
+        {Text12, T::Caja},          {Text13, T::Caja},          {Text14, T::Caja},
+        {Text15, T::Caja},          {Text16, T::Caja},          {Text17, T::Caja},
+        {Text18, T::Caja},          {Text19, T::Caja},          {Text20, T::RotuloVisible},
+        {Text21, T::Caja},          {statu25, T::RotuloVisible}, {statu22, T::RotuloVisible},
+        {VRes, T::RotuloVisible},   {ER, T::RotuloVisible},     {res, T::RotuloVisible},
         // The picture value of the bypass capacitor: no reader uses it.
-        lineaOmitida([] { return QStringLiteral("0"); }),
-        lineaRotuloVisible(Label24), lineaRotuloVisible(statu30),
-    });
+        {nullptr, T::Omitida},
+        {Label24, T::RotuloVisible}, {statu30, T::RotuloVisible},
+    };
+    std::vector<LineaArchivo> lineas;
+    std::vector<QWidget*> controles;
+    for (const auto& [w, t] : filas) {
+        if (t == T::Omitida) {
+            lineas.push_back(LineaArchivo::omitida(QStringLiteral("0")));
+            continue;
+        }
+        lineas.push_back(LineaArchivo::de(int(controles.size()), t));
+        controles.push_back(w);
+    }
+    ponerArchivo(std::move(lineas), [controles](int id) { return controles.at(size_t(id)); });
 }
 
 void Form2::alAbrir() {

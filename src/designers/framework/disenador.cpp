@@ -32,11 +32,6 @@ namespace {
 constexpr int kFlagsGuardar = 0x28440E;
 constexpr int kFlagsAbrir = 0x285C0C;
 
-QString limpiarValor(QString v) {
-    v.replace(QChar(13), QChar(32));
-    return v;
-}
-
 void ponerTexto(QWidget* w, const QString& s) {
     if (auto* c = qobject_cast<QLineEdit*>(w)) c->setText(s);
     else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
@@ -49,24 +44,6 @@ QString textoDe(const QWidget* w) {
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- file text
-
-QString textoDeLineas(const std::vector<LineaArchivo>& lineas) {
-    QString s;
-    for (const auto& l : lineas) {
-        const QString v = l.tipo == LineaArchivo::Omitida ? (l.escrito ? l.escrito() : QString()) : textoDe(l.control);
-        s += plat::lineaCRLF(limpiarValor(v));
-    }
-    return s;
-}
-
-int lineasDeValores(const QString& texto) {
-    const QStringList lineas = plat::partirLineas(texto);
-    int n = int(lineas.size());
-    if (n > 0 && lineas.back().isEmpty()) --n;
-    return n;
-}
 
 // ---------------------------------------------------------------- the window
 
@@ -235,7 +212,9 @@ bool Disenador::PreguntarGuardar() {
 
 QString Disenador::MiFiltro() const { return plat::L(filtroEs_, filtroEn_); }
 
-QString Disenador::Datos() const { return textoDeLineas(lineas_); }
+QString Disenador::Datos() const {
+    return datosArchivo(lineas_, [this](int id) { return textoDe(controlArchivo_(id)); });
+}
 
 plat::CommonDialog& Disenador::dialogo(const QString& titulo, int flags) const {
     plat::CommonDialog& cd = shell::MDIForm1::instancia()->CommonDialog1;
@@ -293,72 +272,62 @@ void Disenador::avisoArchivo(const QString& es, const QString& en) {
     plat::MsgBox(plat::L(es, en), plat::vbExclamation, plat::L("Archivo", "File"));
 }
 
-Disenador::Lectura Disenador::leer(QString* motivo, int* leidas, bool* ajeno) {
-    *leidas = 0;
-    *ajeno = false;
-    const auto texto = plat::leerArchivoAnsi(NombreArchivo_, motivo);
-    if (!texto) return Lectura::NoAbierta;
-    if (avisoAjeno_) {
-        const int n = lineasDeValores(*texto);
-        const int propias = int(lineas_.size());
-        if (n != propias) {
-            const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
-            const int r = plat::MsgBox(
-                plat::L(QStringLiteral("El archivo\n%1\ntiene %2 líneas de valores y un diseño de este circuito "
-                                       "tiene %3: puede ser el diseño de otro circuito.\n"
-                                       "Aceptar lo lee en el orden de este circuito (el diseño quedará sin "
-                                       "nombre, para no escribir sobre ese archivo); Cancelar no lo abre.")
-                            .arg(nombre)
-                            .arg(n)
-                            .arg(propias),
-                        QStringLiteral("The file\n%1\nholds %2 value lines and a design of this circuit holds "
-                                       "%3: it may be another circuit's design.\n"
-                                       "OK reads it in this circuit's order (the design stays without a name, so "
-                                       "that file is not written over); Cancel does not open it.")
-                            .arg(nombre)
-                            .arg(n)
-                            .arg(propias)),
-                plat::vbOKCancel + plat::vbExclamation, plat::L("Archivo", "File"));
-            if (r != plat::vbOK) return Lectura::Rechazada;
-            *ajeno = true;
-        }
-    }
-    plat::LectorLineas lector(*texto);
-    for (const auto& l : lineas_) {
-        QString s;
-        if (!lector.leer(s)) return Lectura::Incompleta;
-        ++*leidas;
+void Disenador::ponerLeidos(const LecturaArchivo& r) {
+    for (int i = 0; i < r.leidas(); ++i) {
+        const LineaArchivo& l = lineas_[size_t(i)];
+        if (l.tipo == LineaArchivo::Tipo::Omitida) continue;
+        QWidget* w = controlArchivo_(l.control);
+        if (!w) continue;
         switch (l.tipo) {
-        case LineaArchivo::Omitida: break;
-        case LineaArchivo::RotuloVisible:
+        case LineaArchivo::Tipo::RotuloVisible:
             if (l.top >= 0 || l.left >= 0)
-                l.control->move(l.left >= 0 ? plat::px(l.left) : l.control->x(),
-                                l.top >= 0 ? plat::px(l.top) : l.control->y());
-            l.control->show();
-            ponerTexto(l.control, s);
+                w->move(l.left >= 0 ? plat::px(l.left) : w->x(), l.top >= 0 ? plat::px(l.top) : w->y());
+            w->show();
             break;
-        case LineaArchivo::CajaTardia:
-            l.control->setEnabled(false);
-            l.control->show();
-            ponerTexto(l.control, s);
+        case LineaArchivo::Tipo::CajaTardia:
+            w->setEnabled(false);
+            w->show();
             break;
-        default: ponerTexto(l.control, s); break;
+        default: break;
         }
+        ponerTexto(w, r.valores[i]);
     }
-    return Lectura::Completa;
 }
 
 void Disenador::Abrir() {
-    QString motivo;
-    int leidas = 0;
-    bool ajeno = false;
+    const LecturaArchivo r = leerArchivo(NombreArchivo_, int(lineas_.size()));
+    const QString motivo = r.motivo;
+    const int leidas = r.leidas();
     const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
-    const Lectura lectura = leer(&motivo, &leidas, &ajeno);
-    if (ajeno) {
+    if (r.estado != LecturaArchivo::Estado::NoAbierta && avisoAjeno_ && r.lineasEnArchivo != int(lineas_.size())) {
+        const int propias = int(lineas_.size());
+        const int n = r.lineasEnArchivo;
+        const int respuesta = plat::MsgBox(
+            plat::L(QStringLiteral("El archivo\n%1\ntiene %2 líneas de valores y un diseño de este circuito "
+                                   "tiene %3: puede ser el diseño de otro circuito.\n"
+                                   "Aceptar lo lee en el orden de este circuito (el diseño quedará sin "
+                                   "nombre, para no escribir sobre ese archivo); Cancelar no lo abre.")
+                        .arg(nombre)
+                        .arg(n)
+                        .arg(propias),
+                    QStringLiteral("The file\n%1\nholds %2 value lines and a design of this circuit holds "
+                                   "%3: it may be another circuit's design.\n"
+                                   "OK reads it in this circuit's order (the design stays without a name, so "
+                                   "that file is not written over); Cancel does not open it.")
+                        .arg(nombre)
+                        .arg(n)
+                        .arg(propias)),
+            plat::vbOKCancel + plat::vbExclamation, plat::L("Archivo", "File"));
+        if (respuesta != plat::vbOK) {
+            OperCancelo_ = true;
+            cerrarVentana();
+            return;
+        }
         // Read on the student's word: whatever was read stays, and the
         // design counts as never saved (the warning said so; no second
         // message for a short file).
-        if (lectura == Lectura::Completa) {
+        ponerLeidos(r);
+        if (r.completa()) {
             restaurarValores();
             alAbrir();
         }
@@ -366,18 +335,15 @@ void Disenador::Abrir() {
         modificado_ = true;
         return;
     }
-    switch (lectura) {
-    case Lectura::Rechazada:
-        OperCancelo_ = true;
-        cerrarVentana();
-        return;
-    case Lectura::NoAbierta:
+    if (r.estado != LecturaArchivo::Estado::NoAbierta) ponerLeidos(r);
+    switch (r.estado) {
+    case LecturaArchivo::Estado::NoAbierta:
         avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, motivo),
                      QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, motivo));
         OperCancelo_ = true;
         cerrarVentana();
         return;
-    case Lectura::Incompleta:
+    case LecturaArchivo::Estado::Incompleta:
         // The values read stay; the design counts as never saved, so that a
         // later save cannot overwrite the file with a half-read design.
         avisoArchivo(QStringLiteral("El archivo\n%1\nestá incompleto: tiene %2 de las %3 líneas de este circuito. "
@@ -393,7 +359,7 @@ void Disenador::Abrir() {
         NombreArchivo_.clear();
         modificado_ = true;
         return;
-    case Lectura::Completa: break;
+    case LecturaArchivo::Estado::Completa: break;
     }
     restaurarValores();
     alAbrir();

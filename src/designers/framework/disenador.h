@@ -19,6 +19,7 @@
 // A designer derives from Disenador, builds its controls, describes its
 // file lines (lineasArchivo), its filter, topics and step cards, and calls
 // cargar() at the end of its constructor.
+#include "designers/framework/archivo.h"
 #include "designers/framework/controles.h"
 #include "designers/framework/recorte.h"
 #include "designers/framework/texto.h"
@@ -42,45 +43,6 @@ class QMdiSubWindow;
 namespace plat { class CommonDialog; }
 
 namespace disenos {
-
-// ---- the design file ----
-
-// One line of a design file, in the order the file holds them.
-struct LineaArchivo {
-    enum Tipo {
-        Caja,           // an input box's text
-        Rotulo,         // a label's caption
-        RotuloVisible,  // a label's caption; reading it also makes the label visible
-        Omitida,        // a line that carries no design value: written, skipped when read
-        CajaTardia,     // a box of the late steps: reading it disables and shows the box first
-    };
-    Tipo tipo = Caja;
-    QWidget* control = nullptr;
-    std::function<QString()> escrito;  // for Omitida: what the writer puts there
-    // RotuloVisible: where reading puts the label before showing it (twips;
-    // -1 keeps that coordinate).
-    int top = -1, left = -1;
-};
-
-inline LineaArchivo lineaCaja(QLineEdit* c) { return {LineaArchivo::Caja, c, {}}; }
-inline LineaArchivo lineaRotulo(QLabel* l) { return {LineaArchivo::Rotulo, l, {}}; }
-inline LineaArchivo lineaRotuloVisible(QLabel* l) { return {LineaArchivo::RotuloVisible, l, {}}; }
-inline LineaArchivo lineaRotuloVisible(QLabel* l, int top, int left) {
-    return {LineaArchivo::RotuloVisible, l, {}, top, left};
-}
-inline LineaArchivo lineaCajaTardia(QLineEdit* c) { return {LineaArchivo::CajaTardia, c, {}}; }
-inline LineaArchivo lineaOmitida(std::function<QString()> escrito) {
-    return {LineaArchivo::Omitida, nullptr, std::move(escrito)};
-}
-
-// The file text of a table of lines: each value followed by CR LF. A CR
-// inside a value is written as a blank, so no value can break the line
-// structure; a bare LF (a caption of several lines) stays.
-QString textoDeLineas(const std::vector<LineaArchivo>& lineas);
-
-// How many value lines a design file's text holds: its lines as the reader
-// splits them, less the one empty line the writer adds at the end.
-int lineasDeValores(const QString& texto);
 
 // ---- step cards ----
 
@@ -220,7 +182,12 @@ public:
 protected:
     // ---- what a designer describes ----
     void ponerFiltro(const QString& es, const QString& en) { filtroEs_ = es; filtroEn_ = en; }
-    void ponerLineas(std::vector<LineaArchivo> lineas) { lineas_ = std::move(lineas); }
+    // The design file's table of lines (archivo.h) and the widget of each
+    // control id it names.
+    void ponerArchivo(std::vector<LineaArchivo> lineas, std::function<QWidget*(int)> control) {
+        lineas_ = std::move(lineas);
+        controlArchivo_ = std::move(control);
+    }
     // A complete read: the variant marks that follow from the values.
     virtual void alAbrir() {}
     // A complete read: the working values the steps carry from box to box
@@ -304,8 +271,8 @@ protected:
     static void avisoArchivo(const QString& es, const QString& en);
 
 private:
-    enum class Lectura { Completa, Incompleta, NoAbierta, Rechazada };
-    Lectura leer(QString* motivo, int* leidas, bool* ajeno);
+    // Puts the values read into the controls of their lines.
+    void ponerLeidos(const LecturaArchivo& r);
     // The main window's shared file dialog, set up for this designer.
     plat::CommonDialog& dialogo(const QString& titulo, int flags) const;
     void cablear(PasoCaja& p);
@@ -323,6 +290,7 @@ private:
 
     QString filtroEs_, filtroEn_;
     std::vector<LineaArchivo> lineas_;
+    std::function<QWidget*(int)> controlArchivo_;
     QPointer<QLabel> panel_;
     int panelAbierto_ = 8775, panelCerrado_ = 600;
     QPointer<QLabel> indicaciones_;

@@ -1,0 +1,68 @@
+#pragma once
+// The design file of a designer: one value a line, each ended by CR LF, in
+// the order of ONE table of lines, and one more CR LF at the end. The same
+// table drives writing and reading, so their order can never disagree.
+// Widget-free: lines name controls by the designer's control id (its enum
+// as a number); the window maps ids to its widgets.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace disenos {
+
+struct LineaArchivo {
+    enum class Tipo {
+        Caja,           // an input box's text; its enabled state is left alone on reading
+        CajaTardia,     // a box of the late steps: on reading it is disabled, shown, then written
+        Rotulo,         // a label's caption
+        RotuloVisible,  // a label's caption: on reading the label is moved (top/left >= 0), shown, then written
+        Omitida,        // a line that carries no design value: written (its control's text, or
+                        // `escrito` when it names none), skipped on reading
+    };
+    int control = -1;
+    Tipo tipo = Tipo::Caja;
+    int top = -1;   // twips, -1: not moved
+    int left = -1;  // twips, -1: not moved
+    QString escrito;
+
+    // A line of a control named by an enum value.
+    template <class C>
+    static LineaArchivo de(C c, Tipo t = Tipo::Caja, int top = -1, int left = -1) {
+        return {static_cast<int>(c), t, top, left, {}};
+    }
+    static LineaArchivo omitida(const QString& escrito) { return {-1, Tipo::Omitida, -1, -1, escrito}; }
+    template <class C> static LineaArchivo omitidaDe(C c) { return {static_cast<int>(c), Tipo::Omitida, -1, -1, {}}; }
+};
+
+// The design's lines: each value followed by CR LF, in table order. A CR
+// inside a value is written as a blank so it cannot split the line; a bare
+// LF (a caption of several lines) stays.
+QString datosArchivo(const std::vector<LineaArchivo>& lineas, const std::function<QString(int)>& valor);
+// What is written to the file: the design's lines and one more CR LF.
+QString textoArchivo(const std::vector<LineaArchivo>& lineas, const std::function<QString(int)>& valor);
+
+// What reading a design file gave.
+struct LecturaArchivo {
+    enum class Estado {
+        Completa,    // every line of the table was read
+        Incompleta,  // the file ended early: `valores` holds the lines it had
+        NoAbierta,   // the file could not be read: `motivo` says why
+    };
+    Estado estado = Estado::NoAbierta;
+    QStringList valores;  // in table order, at most one per line of the table
+    int lineasEnArchivo = 0;  // the value lines the file holds (lineasDeValores)
+    QString motivo;
+    int leidas() const { return int(valores.size()); }
+    bool completa() const { return estado == Estado::Completa; }
+};
+// How many value lines a design file's text holds: its lines as the reader
+// splits them, less the one empty line the writer adds at the end.
+int lineasDeValores(const QString& texto);
+
+// The values of a file text for a table of `lineas` lines.
+LecturaArchivo leerDatos(const QString& texto, int lineas);
+// The same from a file on disk (Windows-1252).
+LecturaArchivo leerArchivo(const QString& ruta, int lineas);
+
+} // namespace disenos
