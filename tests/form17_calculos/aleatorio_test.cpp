@@ -105,12 +105,12 @@ TEST(Aleatorio, StepsNeverShowInfOrNan) {
             revisarValores(m.v);
         }
         for (const auto& [c, t] : m.escrituras)
-            ASSERT_FALSE(malo(t)) << form17::nombre(c).toStdString() << ": " << t.toStdString() << " vuelta " << vuelta;
+            ASSERT_FALSE(malo(t)) << form17::tabla().nombre(c).toStdString() << ": " << t.toStdString() << " vuelta " << vuelta;
         // An overflow that slipped through would show as the largest double;
         // it may only appear when the student typed a number that large.
         if (!saturado) {
             for (const auto& [c, t] : m.escrituras)
-                ASSERT_FALSE(t.contains("E+308")) << form17::nombre(c).toStdString() << ": " << t.toStdString();
+                ASSERT_FALSE(t.contains("E+308")) << form17::tabla().nombre(c).toStdString() << ": " << t.toStdString();
         }
         // The report reads the boxes as they stand.
         form17::DatosInforme d;
@@ -146,8 +146,8 @@ TEST(Aleatorio, FormulasGiveAFiniteNumberOrNothing) {
         ASSERT_FALSE(malo(an.label1));
         for (double x : {an.RLac, an.Zin, an.Eo, an.Po, an.Pin, an.Pg}) ASSERT_TRUE(std::isfinite(x));
         // Every clamp gives a finite value and a text that reads back to it.
-        for (const auto& l : form17::limites()) {
-            const auto r = disenos::recortar(l, a);
+        for (C caja : form17::tabla().conLimite()) {
+            const auto r = disenos::recortar(*form17::tabla().limite(caja), a);
             ASSERT_TRUE(std::isfinite(r.valor));
             if (r.texto) {
                 ASSERT_EQ(plat::Val(*r.texto), plat::Val(plat::Texto(r.valor)));

@@ -1,5 +1,6 @@
 // The 30-line design file.
 #include "designers/form17/archivo.h"
+#include "designers/form17/textos.h"
 #include "platform/ansi.h"
 
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ TEST(Archivo, LayoutOfTheThirtyLines) {
                              "Text17",  "Text18",  "Text20",  "Label19", "Label20", "Label21", "Label22", "Label23",
                              "Label24", "Label25", "Label26", "Label28", "Label30", "Label32"};
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(form17::nombre(control(l[i])), nombres[i]) << i + 1;
+        EXPECT_EQ(form17::tabla().nombre(control(l[i])), nombres[i]) << i + 1;
         const T esperado = i < 14 ? T::Caja : i < 19 ? T::CajaTardia : T::RotuloVisible;
         EXPECT_EQ(l[i].tipo, esperado) << i + 1;
     }

@@ -23,7 +23,7 @@ std::string t(const Maqueta& m, C c) { return m.texto(c).toStdString(); }
 void hastaQIc(Maqueta& m) {
     m.abrir();
     for (C c : {C::Text12, C::Text5, C::Text6, C::Text7, C::Text2, C::Text4, C::Text9, C::Text13, C::Text14}) {
-        ASSERT_EQ(m.focoActual(), c) << form17::nombre(c).toStdString();
+        ASSERT_EQ(m.focoActual(), c) << form17::tabla().nombre(c).toStdString();
         m.enter(c);
     }
     ASSERT_EQ(m.focoActual(), C::Text8);

@@ -1,5 +1,6 @@
 // The clamp of every input box: below, at and above each limit, and empty.
 #include "designers/form17/calculos.h"
+#include "designers/form17/textos.h"
 #include "maqueta.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
@@ -18,7 +19,7 @@ struct Caso {
     const char* salida;  // the box after leaving it
 };
 
-std::string n(C c) { return form17::nombre(c).toStdString(); }
+std::string n(C c) { return form17::tabla().nombre(c).toStdString(); }
 
 } // namespace
 
@@ -160,11 +161,12 @@ TEST(Limites, ProposedSupplyIsAtLeastFourVolts) {
 
 TEST(Limites, TableMatchesTheBoxes) {
     // Strict comparisons: the limit itself is accepted.
-    for (const auto& l : form17::limites()) {
+    for (C caja : form17::tabla().conLimite()) {
+        const disenos::Limite& l = *form17::tabla().limite(caja);
         auto r = disenos::recortar(l, l.minimo);
-        EXPECT_FALSE(r.reemplazado) << n(l.caja);
+        EXPECT_FALSE(r.reemplazado) << n(caja);
         r = disenos::recortar(l, std::nextafter(l.minimo, -1.0));
-        EXPECT_TRUE(r.reemplazado) << n(l.caja);
+        EXPECT_TRUE(r.reemplazado) << n(caja);
         EXPECT_EQ(r.valor, l.reemplazo);
         ASSERT_TRUE(r.texto.has_value());
         EXPECT_EQ(*r.texto, plat::Texto(l.reemplazo));
@@ -173,5 +175,5 @@ TEST(Limites, TableMatchesTheBoxes) {
             EXPECT_TRUE(disenos::recortar(l, std::nextafter(*l.maximo, 2.0)).reemplazado);
         }
     }
-    EXPECT_EQ(form17::limites().size(), 12u);
+    EXPECT_EQ(form17::tabla().conLimite().size(), 12u);
 }

@@ -4,6 +4,7 @@
 #include "maqueta.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
+#include "platform/numeros.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -12,7 +13,7 @@ using C = form17::Control;
 using prueba17::Maqueta;
 
 namespace {
-std::string n(C c) { return form17::nombre(c).toStdString(); }
+std::string n(C c) { return form17::tabla().nombre(c).toStdString(); }
 }
 
 TEST(Temas, OrderKeysLineCountsAndResistorTable) {
@@ -39,21 +40,21 @@ TEST(Temas, OrderKeysLineCountsAndResistorTable) {
         {C::Text16, "Rb2", 6, true, "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, juntamente con Rb1"},
         {C::Text17, "Rb1.", 2, true, "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, juntamente con Rb2"},
     };
-    const auto& temas = form17::temas();
+    const auto temas = form17::tabla().conTema();
     ASSERT_EQ(temas.size(), std::size(esperado));
     for (size_t i = 0; i < temas.size(); ++i) {
-        const auto& t = temas[i];
+        const auto& t = *form17::tabla().tema(temas[i]);
         const auto& e = esperado[i];
-        EXPECT_EQ(t.caja, e.caja) << i;
-        EXPECT_STREQ(t.clave, e.clave) << n(e.caja);
-        EXPECT_EQ(t.tablaResistores, e.tabla) << n(e.caja);
-        const QString texto = QString::fromUtf8(t.texto);
+        EXPECT_EQ(temas[i], e.caja) << i;
+        EXPECT_EQ(t.clave.es, QString::fromUtf8(e.clave)) << n(e.caja);
+        EXPECT_EQ(t.despues != nullptr && QString(t.despues) == "Form14", e.tabla) << n(e.caja);
+        const QString texto = t.texto.es;
         EXPECT_EQ(texto.split('\n').size(), e.lineas) << n(e.caja);
         EXPECT_TRUE(texto.startsWith(QString::fromUtf8(e.comienzo))) << n(e.caja);
         EXPECT_FALSE(texto.endsWith('\n')) << n(e.caja);
     }
     // The formulas the topics name are part of their texts.
-    auto de = [](C c) { return QString::fromUtf8(form17::temaDe(c)->texto); };
+    auto de = [](C c) { return form17::tabla().tema(c)->texto.es; };
     EXPECT_TRUE(de(C::Text8).contains(" QIc = Eopp / (2 x Rlw)"));
     EXPECT_TRUE(de(C::Text12).contains(QString::fromUtf8("  Cout = 1 / (2 x ¶ x fo x 0.1 x Rlw )")));
     EXPECT_TRUE(de(C::Text13).contains("    Eq(min) = Eopp + 1 Volt "));
@@ -62,30 +63,38 @@ TEST(Temas, OrderKeysLineCountsAndResistorTable) {
     EXPECT_TRUE(de(C::Text20).contains(" Es(min) = ERes + EQ + ERL"));
     EXPECT_TRUE(de(C::Text16).contains(" Rb2 = S x Res"));
     EXPECT_TRUE(de(C::Text4).contains(" El valor debe ser asignado en Kohm"));
-    EXPECT_EQ(form17::temaDe(C::Text10), nullptr);
-    EXPECT_EQ(form17::temaDe(C::Text11), nullptr);
+    EXPECT_EQ(form17::tabla().tema(C::Text10), nullptr);
+    EXPECT_EQ(form17::tabla().tema(C::Text11), nullptr);
 }
 
 TEST(Temas, TheFirstMarkedBoxInTopicOrderGivesTheTopic) {
     std::map<C, QString> marcas;
-    auto marcador = [&](C c) { return marcas.count(c) ? marcas[c] : QString(); };
-    EXPECT_EQ(form17::temaMarcado(marcador), nullptr) << "no box marked";
+    // Marked: the marker reads as the number 1 (the framework's rule).
+    auto marcada = [&](C c) {
+        const QString t = marcas.count(c) ? marcas[c].trimmed() : QString();
+        return !t.isEmpty() && plat::Val(t) == 1.0;
+    };
+    auto clave = [&] {
+        auto c = form17::tabla().temaMarcado(marcada);
+        return c ? form17::tabla().tema(*c)->clave.es : QString("(none)");
+    };
+    EXPECT_EQ(clave(), "(none)") << "no box marked";
     marcas[C::Text17] = "1";
     marcas[C::Text9] = "1";
-    EXPECT_STREQ(form17::temaMarcado(marcador)->clave, " RLw..") << "Text9 comes before Text17";
+    EXPECT_EQ(clave(), " RLw..") << "Text9 comes before Text17";
     marcas[C::Text9] = "0";
-    EXPECT_STREQ(form17::temaMarcado(marcador)->clave, "Rb1.");
+    EXPECT_EQ(clave(), "Rb1.");
     marcas[C::Text17] = "";
-    EXPECT_EQ(form17::temaMarcado(marcador), nullptr) << "an empty marker is not marked";
+    EXPECT_EQ(clave(), "(none)") << "an empty marker is not marked";
     marcas[C::Text4] = "1.0";
-    EXPECT_STREQ(form17::temaMarcado(marcador)->clave, "Rg..") << "reads as the number 1";
+    EXPECT_EQ(clave(), "Rg..") << "reads as the number 1";
 }
 
 TEST(Temas, ClearingOrderCoversEveryMarkedBox) {
-    const auto& orden = form17::ordenLimpiarMarcas();
+    const auto orden = form17::tabla().marcasALimpiar();
     EXPECT_EQ(orden.size(), 19u);
-    for (const auto& t : form17::temas())
-        EXPECT_NE(std::find(orden.begin(), orden.end(), t.caja), orden.end()) << n(t.caja);
+    for (C c : form17::tabla().conTema())
+        EXPECT_NE(std::find(orden.begin(), orden.end(), c), orden.end()) << n(c);
     EXPECT_EQ(std::find(orden.begin(), orden.end(), C::Text1), orden.end());
     EXPECT_EQ(std::find(orden.begin(), orden.end(), C::Text3), orden.end());
 }
@@ -109,11 +118,14 @@ TEST(Raton, IconTextsAndLabelVisibility) {
     // Boxes write the panel and, for some, the note label.
     form17::sobre(C::Text13, m, "");
     EXPECT_EQ(m.texto(C::Label19), form17::notas::Eopp.espanol());
-    EXPECT_EQ(m.texto(C::SSPanel2), form17::pista(C::Text13)->espanol());
+    EXPECT_EQ(m.texto(C::SSPanel2), form17::tabla().pista(C::Text13)->espanol());
     form17::sobre(C::Image1, m, "");
     EXPECT_EQ(m.texto(C::SSPanel2), QString::fromUtf8("\n Al minimizar haga Click sobre la pantalla para obtener más circuitos"));
     // No text for these.
-    for (C c : {C::Text11, C::Text18, C::Text1, C::Text3}) EXPECT_EQ(form17::textoRaton(c), nullptr) << n(c);
+    for (C c : {C::Text11, C::Text18, C::Text1, C::Text3}) {
+        EXPECT_EQ(form17::textoRaton(c), nullptr) << n(c);
+        EXPECT_FALSE(form17::tabla().sobre(c).has_value()) << n(c);
+    }
 
     plat::IdiomaIngles = true;
     form17::sobre(C::Image4, m, "d");
@@ -132,14 +144,14 @@ TEST(Pistas, EnteringABoxWritesItsHintInTheCurrentLanguage) {
             m.v.RLw = 0.5;
             m.v.Eopp = 1;
             form17::entrar(c, m.v, m);
-            const auto p = form17::pista(c);
+            const auto p = form17::tabla().pista(c);
             ASSERT_TRUE(p.has_value()) << n(c);
             EXPECT_EQ(m.texto(C::SSPanel2), ingles ? p->ingles() : p->espanol()) << n(c);
         }
     }
     plat::IdiomaIngles = false;
-    EXPECT_EQ(form17::pista(C::Text4)->espanol().count('\n'), 1);
-    EXPECT_EQ(form17::pista(C::Text8)->ingles().count('\n'), 1);
+    EXPECT_EQ(form17::tabla().pista(C::Text4)->espanol().count('\n'), 1);
+    EXPECT_EQ(form17::tabla().pista(C::Text8)->ingles().count('\n'), 1);
 }
 
 TEST(Mensajes, TextsTitlesAndStyles) {
@@ -176,10 +188,9 @@ TEST(Rotulos, WindowCaptionsAndFilter) {
     EXPECT_EQ(form17::rotulos::Filtro.espanol(), QString::fromUtf8("Colector Común (*.CCC)|*.CCC"));
     EXPECT_EQ(form17::rotulos::Filtro.ingles(), "Common Collector(*.COC)|*.COC");
     EXPECT_STREQ(form17::rotulos::ArchivoGuia, "Coleco.Lab");
-    // Every design text names a control of the window.
-    for (const auto& t : form17::textosDiseno()) EXPECT_NE(QString(t.control), QString()) << t.texto;
+    // Every control of the window has its row, found by its name.
     for (int i = 0; i < form17::kControles; ++i) {
         const auto c = static_cast<C>(i);
-        EXPECT_EQ(form17::controlPorNombre(form17::nombre(c)), c);
+        EXPECT_EQ(form17::tabla().porNombre(form17::tabla().nombre(c)), c);
     }
 }

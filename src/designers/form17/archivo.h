@@ -11,7 +11,8 @@ namespace form17 {
 
 constexpr int kLineasArchivo = 30;
 
-// The 30 lines in file order; a line's control is a form17::Control.
+// The 30 lines in file order (the rows of the control table that have a
+// line); a line's control is a form17::Control.
 const std::vector<disenos::LineaArchivo>& lineasArchivo();
 
 // File types of the two languages.

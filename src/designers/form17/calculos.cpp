@@ -13,14 +13,6 @@ namespace {
 
 using C = Control;
 
-const char* const kNombres[kControles] = {
-    "Text1",   "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",    "Text9",
-    "Text10",  "Text11",  "Text12",  "Text13",  "Text14",  "Text15",  "Text16",  "Text17",   "Text18",
-    "Text20",  "Text22",  "Text23",  "Label19", "Label20", "Label21", "Label22", "Label23",  "Label24",
-    "Label25", "Label26", "Label28", "Label29", "Label30", "Label32", "SSPanel2", "Picture1", "Picture2",
-    "Picture3", "Image1", "Image3",  "Image4",  "Image5",  "Image6",  "Image7",  "Image34",  "Image35",
-};
-
 // Largest magnitude the four-decimal form can show.
 constexpr double kLimiteCuatro = 922337203685477.5807;
 
@@ -43,30 +35,17 @@ void falla(Superficie& s, C culpable) {
 QString eresTexto(double eres) { return QStringLiteral("ERes= ") + plat::Cuatro(eres) + QStringLiteral("  Volts"); }
 
 void ponerPista(Superficie& s, C caja) {
-    if (auto p = pista(caja)) s.ponerTexto(C::SSPanel2, (*p)());
+    if (auto p = tabla().pista(caja)) s.ponerTexto(C::SSPanel2, (*p)());
 }
 
 // Applies the fixed clamp of a box and writes the box as the clamp says.
 disenos::Recorte recortarCaja(Superficie& s, C caja) {
-    const LimiteCaja* l = limiteDe(caja);
-    disenos::Recorte r = disenos::recortar(*l, val(s, caja));
+    disenos::Recorte r = disenos::recortar(*tabla().limite(caja), val(s, caja));
     if (r.texto) s.ponerTexto(caja, *r.texto);
     return r;
 }
 
 } // namespace
-
-QString nombre(Control c) {
-    const int i = static_cast<int>(c);
-    if (i < 0 || i >= kControles) return {};
-    return QString::fromLatin1(kNombres[i]);
-}
-
-std::optional<Control> controlPorNombre(const QString& n) {
-    for (int i = 0; i < kControles; ++i)
-        if (n == QLatin1String(kNombres[i])) return static_cast<Control>(i);
-    return std::nullopt;
-}
 
 // ---------------------------------------------------------------------------
 // Formulas
@@ -137,33 +116,6 @@ bool superaIcMax(double qic, double icMax) { return qic > 0.4 * icMax; }
 std::optional<QString> cuatroEnRango(double v) {
     if (!std::isfinite(v) || std::fabs(v) > kLimiteCuatro) return std::nullopt;
     return plat::Cuatro(v);
-}
-
-// ---------------------------------------------------------------------------
-// Clamps
-
-const std::vector<LimiteCaja>& limites() {
-    static const std::vector<LimiteCaja> t = {
-        {{0.000001, std::nullopt, 20, false}, C::Text12},
-        {{0.000001, std::nullopt, 30, false}, C::Text5},
-        {{0.000001, std::nullopt, 100, false}, C::Text6},
-        {{0.2, 0.7, 0.6, true}, C::Text7},
-        {{0.000001, std::nullopt, 100, false}, C::Text2},
-        {{1, std::nullopt, 10, true}, C::Text4},
-        {{0.001, std::nullopt, 0.05, true}, C::Text9},
-        {{0.01, std::nullopt, 0.1, true}, C::Text13},
-        {{0.1, std::nullopt, 0.1, true}, C::Text8},
-        {{0.000001, std::nullopt, 10, false}, C::Text10},
-        {{0.000001, std::nullopt, 11, true}, C::Text15},
-        {{2, std::nullopt, 6, false}, C::Text20},
-    };
-    return t;
-}
-
-const LimiteCaja* limiteDe(Control caja) {
-    for (const auto& l : limites())
-        if (l.caja == caja) return &l;
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -383,7 +335,8 @@ void entrarText20(Valores& v, Superficie& s) {
 void aceptarText5(Valores& v, Superficie& s) {
     v.Eq = v.Eopp + 1;
     v.EcMax = val(s, C::Text5);
-    if (v.EcMax < limiteDe(C::Text5)->minimo) s.ponerTexto(C::Text5, plat::Texto(limiteDe(C::Text5)->reemplazo));
+    const disenos::Limite& ecMax = *tabla().limite(C::Text5);
+    if (v.EcMax < ecMax.minimo) s.ponerTexto(C::Text5, plat::Texto(ecMax.reemplazo));
     if (v.Eq > v.EcMax) {
         s.mensaje(mensajes::EoppSuperaEcMax);
         return;
@@ -847,6 +800,11 @@ void clic(Control caja, Valores& v, Superficie& s) {
 }
 
 bool sobre(Control c, Superficie& s, const QString& fecha) {
+    if (auto panel = tabla().sobre(c)) {
+        s.ponerTexto(C::SSPanel2, (*panel)());
+        if (const auto& nota = tabla().fila(c)->nota) s.ponerTexto(C::Label19, (*nota)());
+        return false;
+    }
     const TextoRaton* t = textoRaton(c);
     if (!t) return false;
     if (t->rotulo) {

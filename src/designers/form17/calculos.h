@@ -4,14 +4,18 @@
 //
 // Two levels:
 //  1. Plain formulas over doubles (qicPropuesta, rlac, zin, capacitor,
-//     corrienteObtenida, analizar ...) and the clamp table of the input boxes.
+//     corrienteObtenida, analizar ...).
 //  2. Step runners (entrar / aceptar / salir / clic) that play one event of one
-//     box in the exact order the window does it, through the small interface
-//     `Superficie`: read a box, write a box or a label, enable, show, move,
-//     ask for the focus, show a message. The window implements Superficie on
-//     its controls (a dozen lines); the tests implement it on a plain model.
+//     box in the exact order the window does it, through `Superficie` (the
+//     framework's disenos::Superficie and the analysis sheet). The window
+//     plays them on its widgets through the framework's disenos::Vista; the
+//     tests on the framework's plain model prueba::Maqueta.
+// The clamps, hints, mouse-over texts and topics of the boxes are rows of
+// the control table (textos.h).
 //
-// Map box -> event -> runner (the window registers exactly these):
+// Map box -> event -> runner. The window registers all four runners for
+// every box of the chain below; a runner does nothing for an event its box
+// has no step for (Text5 has no leave step, Text18 only the empty-box check):
 //   Text12 Fo       GotFocus entrar, Enter aceptar, LostFocus salir, Click clic
 //   Text5  Ec max   GotFocus entrar, Enter aceptar (no LostFocus),   Click clic
 //   Text6  Ic max   entrar / aceptar / salir / clic
@@ -33,15 +37,13 @@
 // only Enter (13) calls aceptar. The analysis sheet (green light click) is
 // `analizar`; the mouse-over texts are `sobre`; the right-button help is
 // `temaMarcado` in textos.h.
-#include "designers/framework/recorte.h"
+#include "designers/framework/superficie.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace disenos { struct Mensaje; }
 
 namespace form17 {
 
@@ -61,10 +63,6 @@ enum class Control : int {
     Cantidad_  // number of controls; not a control
 };
 constexpr int kControles = static_cast<int>(Control::Cantidad_);
-
-// "Text8", "Label21" ...
-QString nombre(Control c);
-std::optional<Control> controlPorNombre(const QString& n);
 
 // The numbers that pass from one step to a later one (0 in a new window, never
 // saved). Units: kohm, mA, V, Hz.
@@ -119,16 +117,6 @@ bool superaIcMax(double qic, double icMax);
 std::optional<QString> cuatroEnRango(double v);
 
 // ---------------------------------------------------------------------------
-// Clamps of the input boxes on leaving (Ec max: on Enter), applied with
-// disenos::recortar.
-struct LimiteCaja : disenos::Limite {
-    Control caja;
-};
-// Every box with a fixed replacement, in chain order (the Ein box, whose
-// replacement depends on Eopp, is `salir(Text14)`).
-const std::vector<LimiteCaja>& limites();
-const LimiteCaja* limiteDe(Control caja);
-
 // ---------------------------------------------------------------------------
 // Analysis sheet (click on the green light).
 struct Analisis {
@@ -144,23 +132,9 @@ struct Analisis {
 Analisis analizar(double rb1, double rb2, double beta, double res, double rlw, double rg, double eopp, bool ingles);
 
 // ---------------------------------------------------------------------------
-// What a step needs of the window.
-class Superficie {
+// What a step needs of the window: the framework's, and the analysis sheet.
+class Superficie : public disenos::Superficie<Control> {
 public:
-    virtual ~Superficie() = default;
-    // Text of a box or caption of a label as shown.
-    virtual QString texto(Control c) const = 0;
-    virtual void ponerTexto(Control c, const QString& t) = 0;
-    virtual bool habilitado(Control c) const = 0;
-    virtual void habilitar(Control c, bool si) = 0;
-    virtual void mostrar(Control c, bool si) = 0;
-    // Moves a control; a negative coordinate keeps that one (twips).
-    virtual void mover(Control c, int top, int left) = 0;
-    // Deferred focus move (ignored for a hidden or disabled box).
-    virtual void foco(Control c) = 0;
-    // Modal message box in the current language; returns the answer
-    // (plat::vbOK, vbYes, vbNo).
-    virtual int mensaje(const Mensaje& m) = 0;
     // Loads the analysis sheet without showing it, at Top 4100, Left 40.
     virtual void cargarHojaAnalisis() = 0;
 };

@@ -90,54 +90,19 @@ Pintor semaforo(bool rojo, bool ambar, bool verde) {
 
 // ---------------------------------------------------------------- the steps' view of the window
 
-class Form17::Vista : public ::form17::Superficie {
+class Form17::Vista : public disenos::Vista<::form17::Superficie> {
 public:
-    explicit Vista(Form17* f) : f_(f) {}
-
-    QString texto(C c) const override {
-        const QWidget* w = f_->control(c);
-        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-        if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
-        return {};
-    }
-    void ponerTexto(C c, const QString& t) override {
-        QWidget* w = f_->control(c);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
-        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-        else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
-    }
-    bool habilitado(C c) const override { return plat::Enabled(f_->control(c)); }
-    void habilitar(C c, bool si) override {
-        if (QWidget* w = f_->control(c)) w->setEnabled(si);
-    }
-    void mostrar(C c, bool si) override {
-        QWidget* w = f_->control(c);
-        if (!w) return;
-        w->setVisible(si);
-        // The traffic-light pictures share one spot: the one just shown is seen.
-        if (si && (c == C::Picture1 || c == C::Picture2 || c == C::Picture3)) w->raise();
-    }
-    void mover(C c, int top, int left) override {
-        QWidget* w = f_->control(c);
-        if (!w) return;
-        w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
-    }
-    void foco(C c) override { f_->ev.SetFocus(f_->control(c)); }
-    int mensaje(const Mensaje& m) override { return disenos::mostrar(m); }
+    using disenos::Vista<::form17::Superficie>::Vista;
     void cargarHojaAnalisis() override {
         auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
         h->Top(4100);
         h->Left(40);
     }
-
-private:
-    Form17* f_;
 };
 
 // ---------------------------------------------------------------- the window
 
-Form17::Form17() : vista_(std::make_unique<Vista>(this)) {
+Form17::Form17() : vista_(std::make_unique<Vista>(ev)) {
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QString::fromUtf8(::form17::rotulos::CaptionDiseno));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -160,6 +125,8 @@ Form17::Form17() : vista_(std::make_unique<Vista>(this)) {
 
 Form17::~Form17() = default;
 
+QWidget* Form17::control(C c) const { return vista_->control(c); }
+
 void Form17::construir() {
     // ---- left column: frames, headings and rows ----
     Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3540, 1980);
@@ -170,24 +137,19 @@ void Form17::construir() {
                           285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
-    colocarFilas(this, columna, kFilaTransistor, {
-        {&Label8, "Label8", " Ec máx.             ( V )", &Text5, "Text5", "20"},
-        {&Label9, "Label9", " Ic máx.            ( mA )", &Text6, "Text6", "100"},
-        {&Tipo, "Tipo", "      Si / Ge  ", &Text7, "Text7", ".6"},
-        {&Label7, "Label7", " Beta     (hFE)", &Text2, "Text2", "100"},
-    });
-    colocarFilas(this, columna, kFilaCircuito, {
-        {&Label16, "Label16", " Fo                   ( Hz )", &Text12, "Text12", "20"},
-        {&Label4, "Label4", " Rg", &Text4, "Text4", "10"},
-        {&Label13, "Label13", " RLw           ( Kohms )", &Text9, "Text9", ".5"},
-        {&Label17, "Label17", " Eopp             ( Vpp )", &Text13, "Text13", "1"},
-        {&Label18, "Label18", "Ein           ( V eficaz )", &Text14, "Text14", ".3535"},
-        {&Label12, "Label12", " QIc                 ( mA )", &Text8, "Text8", "1"},
-        {&Label14, "Label14", " S", &Text10, "Text10", "10"},
-        {&Label15, "Label15", " Vg", &Text11, "Text11", "1"},
-        {&Label1, "Label1", "%/\\Qic               ( % )", &Text1, "Text1", " s/uso"},
-        {&Label3, "Label3", " T*              ( *C )", &Text3, "Text3", " s/uso"},
-    });
+    // A row of the column: its caption and box as the control table names them.
+    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
+        const auto* f = ::form17::tabla().fila(c);
+        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
+    };
+    colocarFilas(this, columna, kFilaTransistor,
+                 {fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6), fila(Tipo, Text7, C::Text7),
+                  fila(Label7, Text2, C::Text2)});
+    colocarFilas(this, columna, kFilaCircuito,
+                 {fila(Label16, Text12, C::Text12), fila(Label4, Text4, C::Text4), fila(Label13, Text9, C::Text9),
+                  fila(Label17, Text13, C::Text13), fila(Label18, Text14, C::Text14), fila(Label12, Text8, C::Text8),
+                  fila(Label14, Text10, C::Text10), fila(Label15, Text11, C::Text11), fila(Label1, Text1, C::Text1),
+                  fila(Label3, Text3, C::Text3)});
 
     // ---- bottom: instruction line and explanation panel ----
     SSPanel2 = nuevoRotulo(this, QStringLiteral("SSPanel2"), QString(), 60, 6240, kAnchoTw - 120, 1080);
@@ -205,7 +167,6 @@ void Form17::construir() {
     Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), finEsquema + 90, 600,
                           kAnchoTw - (finEsquema + 90) - 120, 5400);
     colorTexto(Label19, QColor(0, 0, 128));
-    Label19->hide();
 
     // The help boxes (their place and size are set when they are shown).
     auto ayuda = [this](const char* nombre, const QString& texto) {
@@ -216,34 +177,19 @@ void Form17::construir() {
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setContextMenuPolicy(Qt::PreventContextMenu);
         plat::moverTw(t, 10, 0, 3735, 6500);
-        t->hide();
         return t;
     };
     Text22 = ayuda("Text22", ::form17::rotulos::AyudaCaja.espanol());
     Text23 = ayuda("Text23", ::form17::rotulos::AyudaCaja.ingles());
 
-    // The chain starts at the frequency box; each step enables the next.
-    for (QLineEdit* c : findChildren<QLineEdit*>()) c->setEnabled(c == Text12);
-    for (QLineEdit* c : {Text15, Text16, Text17, Text18}) c->hide();
     for (QLineEdit* c : {Text20, Text18}) colorTexto(c, kRojo);
     ponerPrimeraCaja(Text12);
 
-    // The controls the steps address by name.
-    const std::pair<C, QWidget*> mapa[] = {
-        {C::Text1, Text1},       {C::Text2, Text2},       {C::Text3, Text3},       {C::Text4, Text4},
-        {C::Text5, Text5},       {C::Text6, Text6},       {C::Text7, Text7},       {C::Text8, Text8},
-        {C::Text9, Text9},       {C::Text10, Text10},     {C::Text11, Text11},     {C::Text12, Text12},
-        {C::Text13, Text13},     {C::Text14, Text14},     {C::Text15, Text15},     {C::Text16, Text16},
-        {C::Text17, Text17},     {C::Text18, Text18},     {C::Text20, Text20},     {C::Text22, Text22},
-        {C::Text23, Text23},     {C::Label19, Label19},   {C::Label20, Label20},   {C::Label21, Label21},
-        {C::Label22, Label22},   {C::Label23, Label23},   {C::Label24, Label24},   {C::Label25, Label25},
-        {C::Label26, Label26},   {C::Label28, Label28},   {C::Label29, Label29},   {C::Label30, Label30},
-        {C::Label32, Label32},   {C::SSPanel2, SSPanel2}, {C::Picture1, Picture1}, {C::Picture2, Picture2},
-        {C::Picture3, Picture3}, {C::Image1, Image1},     {C::Image3, Image3},     {C::Image4, Image4},
-        {C::Image5, Image5},     {C::Image6, Image6},     {C::Image7, Image7},     {C::Image34, Image34},
-        {C::Image35, Image35},
-    };
-    for (const auto& [c, w] : mapa) controles_[static_cast<size_t>(c)] = w;
+    // The controls the steps address, in the state the window opens with
+    // (the chain starts at the frequency box; each step enables the next).
+    vista_->ponerTabla(this, ::form17::tabla());
+    // The traffic-light pictures share one spot: the one just shown is seen.
+    vista_->alFrenteAlMostrar({C::Picture1, C::Picture2, C::Picture3});
 }
 
 void Form17::construirEsquema() {
@@ -256,33 +202,34 @@ void Form17::construirEsquema() {
         plat::moverTw(w, esquema17::kColocacion.enTwips(r));
         w->raise();
     };
-    auto caja = [&](QLineEdit*& c, const char* nombre, const char* texto, const QRectF& r) {
-        c = nuevaCaja(this, QString::fromLatin1(nombre), QString::fromUtf8(texto), 0, 0, 100, 100);
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
+        const auto* f = ::form17::tabla().fila(control);
+        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
         colocar(c, r);
     };
-    auto rotulo = [&](QLabel*& l, const char* nombre, const char* texto, const QRectF& r, bool visible) {
-        l = nuevoRotulo(this, QString::fromLatin1(nombre), QString::fromUtf8(texto), 0, 0, 100, 100);
+    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
+        const auto* f = ::form17::tabla().fila(control);
+        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
         l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
         colocar(l, r);
-        l->setVisible(visible);
     };
     namespace s = esquema17::sitio;
-    caja(Text15, "Text15", "1", s::Text15);
-    caja(Text16, "Text16", "10", s::Text16);
-    caja(Text17, "Text17", "20", s::Text17);
-    caja(Text20, "Text20", "", s::Text20);
-    caja(Text18, "Text18", "", s::Text18);
+    caja(Text15, C::Text15, s::Text15);
+    caja(Text16, C::Text16, s::Text16);
+    caja(Text17, C::Text17, s::Text17);
+    caja(Text20, C::Text20, s::Text20);
+    caja(Text18, C::Text18, s::Text18);
 
-    rotulo(Label20, "Label20", "Res", s::Label20, true);
-    rotulo(Label21, "Label21", "Rb2", s::Label21, true);
-    rotulo(Label22, "Label22", "Erl", s::Label22, false);
-    rotulo(Label23, "Label23", "Eq", s::Label23, false);
-    rotulo(Label24, "Label24", "Rb1", s::Label24, true);
-    rotulo(Label25, "Label25", "Zin", s::Label25, false);
-    rotulo(Label26, "Label26", "C1", s::Label26, true);
-    rotulo(Label28, "Label28", "C3", s::Label28, true);
-    rotulo(Label30, "Label30", "RLw", s::Label30, false);
-    rotulo(Label32, "Label32", "  A", s::Label32, false);
+    rotulo(Label20, C::Label20, s::Label20);
+    rotulo(Label21, C::Label21, s::Label21);
+    rotulo(Label22, C::Label22, s::Label22);
+    rotulo(Label23, C::Label23, s::Label23);
+    rotulo(Label24, C::Label24, s::Label24);
+    rotulo(Label25, C::Label25, s::Label25);
+    rotulo(Label26, C::Label26, s::Label26);
+    rotulo(Label28, C::Label28, s::Label28);
+    rotulo(Label30, C::Label30, s::Label30);
+    rotulo(Label32, C::Label32, s::Label32);
     Label32->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     colorTexto(Label22, kRojo);
     colorTexto(Label23, kRojo);
@@ -307,13 +254,10 @@ void Form17::construirIconos() {
     icono(Image7, "Image7", pictogramas::informe, kSemaforoLeft + 4 * paso);
     icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), kSemaforoLeft + 5 * paso);
     icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), kSemaforoLeft + 5 * paso);
-    Image4->hide();
-    Image34->hide();
     Picture3->raise();
 
     Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), kSemaforoLeft + 6 * paso + 60, 0, 2400, 470);
     colorTexto(Label29, QColor(0, 0, 160));
-    Label29->hide();
 }
 
 // ---------------------------------------------------------------- document
@@ -330,31 +274,35 @@ void Form17::describirPasos() {
     // button are the framework's.
     const C cajas[] = {C::Text12, C::Text5,  C::Text6,  C::Text7,  C::Text2,  C::Text4,  C::Text9,  C::Text13,
                        C::Text14, C::Text8,  C::Text10, C::Text15, C::Text16, C::Text17, C::Text20, C::Text18};
+    const auto& tabla = ::form17::tabla();
     for (C c : cajas) {
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
         p.alEntrar = [this, c] { ::form17::entrar(c, v_, *vista_); };
         p.enter = [this, c] { ::form17::aceptar(c, v_, *vista_); };
         p.alSalir = [this, c] { ::form17::salir(c, v_, *vista_); };
         p.alClick = [this, c] { ::form17::clic(c, v_, *vista_); };
-        if (::form17::textoRaton(c)) p.alPasarRaton = [this, c] { pasarRaton(c); };
-        if (const ::form17::Tema* t = ::form17::temaDe(c)) {
+        if (tabla.sobre(c)) p.alPasarRaton = [this, c] { pasarRaton(c); };
+        if (const disenos::Tema* t = tabla.tema(c)) {
             // Right button: all markers cleared, this box marked, its topic,
             // and the resistor table for the resistor boxes.
             p.derechoLimpia = true;
             p.derechoMarca = true;
             p.derechoAyuda = true;
-            if (t->tablaResistores) p.derechoDespues = QStringLiteral("Form14");
+            if (t->despues) p.derechoDespues = QString::fromLatin1(t->despues);
         }
     }
 }
 
 void Form17::describirTemas() {
+    const auto& tabla = ::form17::tabla();
     std::vector<QWidget*> limpiar;
-    for (C c : ::form17::ordenLimpiarMarcas()) limpiar.push_back(control(c));
+    for (C c : tabla.marcasALimpiar()) limpiar.push_back(control(c));
     ponerMarcasALimpiar(std::move(limpiar));
     std::vector<Tema> temas;
-    for (const auto& t : ::form17::temas())
-        temas.push_back(Tema{control(t.caja), {}, QString::fromUtf8(t.clave), QString::fromUtf8(t.texto), {}, {}});
+    for (C c : tabla.conTema()) {
+        const disenos::Tema* t = tabla.tema(c);
+        temas.push_back(Tema{control(c), {}, t->clave.es, t->texto.es, {}, {}});
+    }
     ponerTemas(std::move(temas));
 }
 

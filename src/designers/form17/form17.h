@@ -51,7 +51,7 @@ public:
     // The working values of the design in progress (not saved).
     ::form17::Valores& valores() { return v_; }
     // The control of a step's name.
-    QWidget* control(::form17::Control c) const { return controles_[static_cast<size_t>(c)]; }
+    QWidget* control(::form17::Control c) const;
 
     // ---- handlers ----
     void Picture2_Click();
@@ -89,7 +89,6 @@ private:
     // Mouse over a control with a mouse-over text.
     void pasarRaton(::form17::Control c);
 
-    std::array<QWidget*, ::form17::kControles> controles_{};
     ::form17::Valores v_;
     std::unique_ptr<Vista> vista_;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/estilos.h"
 #include "platform/idioma.h"
-#include "platform/numeros.h"
 
 namespace form17 {
 
@@ -46,67 +45,6 @@ const Mensaje SinAnalisis{{"No se puede realizar el análisis: la impedancia de 
                           {"Hoja de Análisis", "Leaf of Analysis"},
                           plat::vbExclamation};
 } // namespace mensajes
-
-namespace {
-struct Pista {
-    Control caja;
-    Texto texto;
-};
-const std::vector<Pista>& pistas() {
-    static const std::vector<Pista> t = {
-        {Control::Text12,
-         {" Como los valores de impedancia de entrada (Zin) , son normalmente altos, los valores de capacitores, a "
-          "frecuencias de corte (fo) bajas,( 20 Hz ), son de reducido valor.",
-          "As the values of entrance impedance (Zin), they are usually high, the capacitors values, to cut off "
-          "frequencies (fo) so lower, (20 Hz), they are of reduced value."}},
-        {Control::Text5,
-         {" El dato de la tensión máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-          "The date of the voltage maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"}},
-        {Control::Text6,
-         {" El dato de la corriente máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-          "The date of the current maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"}},
-        {Control::Text7, {" Para transistores de Germanio, utilizar 0.2 Volts", "For Germanium transistor used 0.2 Volts"}},
-        {Control::Text2,
-         {" Si utiliza transistor BC548 es aconsejable un valor de Beta = 80 ",
-          " If uses transistor BC548  is advisable a value of Beta (hFE) = 80"}},
-        {Control::Text4,
-         {" Ingrese el valor de la resistencia interna del generador de señales (Rint), ó también llamada Impedancia "
-          "de Salida del generador de señales.\n Ejemplo: Generador de funciones con 0.5 K de Zout (Rint).",
-          " Enters the value of the internal resistance of the generator (Rg), or also called work immpedance.\n "
-          "Example: Function Generator with Zout 0.5 K of impedance (Rg)."}},
-        {Control::Text9,
-         {" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más exigencia de "
-          "corriente y menos impedancia de entrada ",
-          "This value corresponds to the load of the circuit, remember that it stops values small, more demand of "
-          "current and less entrance impedance"}},
-        {Control::Text13,
-         {" El nivel de señal de salida sera el mismo que el de entrada ya que esta configuración posee ganancia "
-          "unitaria...",
-          "The level of out sign will be the same one that in the entrance, this configuration since possesses "
-          "unitary gain..."}},
-        {Control::Text14,
-         {" Valor eficaz de la señal acorde al valor Pico - Pico de entrada...",
-          " Sing value in r.m.s. according to the sign value in peak - peak  of entrance..."}},
-        {Control::Text8,
-         {" Este valor de corriente resulta de la  formula :  QIc = Eopp / 2 x Rlw . \n El criterio es asignar un "
-          "valor de Res, veinte veces mayor a RLw, entonces la carga para señal (RLac) es :    RLac = RLw  ",
-          "This current value is : QIc = Eopp / 2 x Rlw. \nThe approach is to assign a value of Res, twenty times "
-          "bigger to RLw, then the load for sign (RLac) it is: RLac = RLw"}},
-        {Control::Text10,
-         {" Elegir valores altos numericos (pequeños de estabilidad), no implca inconvenientes, pues al ser un "
-          "circuito altamente realimentado por Res, es sumamente estable...",
-          "No inconvenient to choose numeric high values (small of stability), because to the being a circuit "
-          "highly feedback for Res, is extremely stable..."}},
-    };
-    return t;
-}
-} // namespace
-
-std::optional<Texto> pista(Control caja) {
-    for (const auto& p : pistas())
-        if (p.caja == caja) return p.texto;
-    return std::nullopt;
-}
 
 namespace notas {
 const Texto Vbe{"Si elige transistores con Beta mas elevado, podra elevar el valor de Res y así obtener mayor impedancia "
@@ -224,22 +162,389 @@ const Texto AyudaCaja{
     "of the generator."};
 } // namespace rotulos
 
-const std::vector<TextoDiseno>& textosDiseno() {
-    static const std::vector<TextoDiseno> t = {
-        {"Text12", "20"}, {"Text5", "20"}, {"Text6", "100"}, {"Text7", ".6"}, {"Text2", "100"}, {"Text4", "10"},
-        {"Text9", ".5"}, {"Text13", "1"}, {"Text14", ".3535"}, {"Text8", "1"}, {"Text11", "1"}, {"Text10", "10"},
-        {"Text15", "1"}, {"Text16", "10"}, {"Text17", "20"}, {"Text20", ""}, {"Text18", ""}, {"Text1", " s/uso"},
-        {"Text3", " s/uso"},
-        {"Label16", " Fo                   ( Hz )"}, {"Label8", " Ec máx.             ( V )"},
-        {"Label9", " Ic máx.            ( mA )"}, {"Tipo", "      Si / Ge  "}, {"Label7", " Beta     (hFE)"},
-        {"Label4", " Rg"}, {"Label13", " RLw           ( Kohms )"}, {"Label17", " Eopp             ( Vpp )"},
-        {"Label18", "Ein           ( V eficaz )"}, {"Label12", " QIc                 ( mA )"}, {"Label15", " Vg"},
-        {"Label14", " S"}, {"Label1", "%/\\Qic               ( % )"}, {"Label3", " T*              ( *C )"},
-        {"Label6", "Parametros del transistor"}, {"Label11", "Parametros del Circuito"},
-        {"Label19", ""}, {"Label20", "Res"}, {"Label21", "Rb2"}, {"Label22", "Erl"}, {"Label23", "Eq"},
-        {"Label24", "Rb1"}, {"Label25", "Zin"}, {"Label26", "C1"}, {"Label28", "C3"}, {"Label30", "RLw"},
-        {"Label32", "  A"}, {"Label29", ""}, {"SSPanel2", ""},
-    };
+// ---------------------------------------------------------------------------
+// The table of the window's controls
+
+const disenos::Tabla<Control>& tabla() {
+    using C = Control;
+    using T = disenos::LineaArchivo::Tipo;
+    // Boxes with a topic first, in the order the field help looks for the
+    // marked one; then the other boxes, the result labels and the rest.
+    static const disenos::Tabla<Control> t({
+        {.control = C::Text4,
+         .nombre = "Text4",
+         .alias = "Rg",
+         .inicio = "10",
+         .habilitada = false,
+         .rotulo = "Label4",
+         .caption = " Rg",
+         .limite = disenos::Limite{1, {}, 10, true},
+         .pista = Texto{" Ingrese el valor de la resistencia interna del generador de señales (Rint), ó también llamada Impedancia "
+              "de Salida del generador de señales.\n Ejemplo: Generador de funciones con 0.5 K de Zout (Rint).",
+              " Enters the value of the internal resistance of the generator (Rg), or also called work immpedance.\n "
+              "Example: Function Generator with Zout 0.5 K of impedance (Rg)."},
+         .tema = disenos::Tema{{"Rg..", ""},
+                       {"En este cuadro UD, asigna el valor de resistencia interna de generador de señales (Rg).\n"
+                                 "Una vez diseñado el circuito, el programa la compara con la impedancia de entrada (Zin) y le ofrece una "
+                                 "Hoja de Análisis con los resultados posibles.\n"
+                                 " El valor debe ser asignado en Kohm",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 4},
+        {.control = C::Text8,
+         .nombre = "Text8",
+         .alias = "QIc",
+         .inicio = "1",
+         .habilitada = false,
+         .rotulo = "Label12",
+         .caption = " QIc                 ( mA )",
+         .limite = disenos::Limite{0.1, {}, 0.1, true},
+         .pista = Texto{" Este valor de corriente resulta de la  formula :  QIc = Eopp / 2 x Rlw . \n El criterio es asignar un "
+              "valor de Res, veinte veces mayor a RLw, entonces la carga para señal (RLac) es :    RLac = RLw  ",
+              "This current value is : QIc = Eopp / 2 x Rlw. \nThe approach is to assign a value of Res, twenty times "
+              "bigger to RLw, then the load for sign (RLac) it is: RLac = RLw"},
+         .nota = notas::QIc,
+         .tema = disenos::Tema{{"   QIc...", ""},
+                       {"Usted puede càlcular si desea la corriente de reposo de Colector con la fórmula:\n"
+                                 " QIc = Eopp / (2 x Rlw)\n"
+                                 "Si no desea calcularla, deje el valor que le ofrece el programa, que soluciona casi todos los problemas...",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 8},
+        {.control = C::Text15,
+         .nombre = "Text15",
+         .alias = "Res",
+         .inicio = "1",
+         .visible = false,
+         .habilitada = false,
+         .limite = disenos::Limite{0.000001, {}, 11, true},
+         .sobre = Texto{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para asegurar una "
+                    "elevada impedancia de entrada (Zin). Puede asignar valores superiores si cuenta con un transistor de "
+                    "Beta elevado, (y una fuente elevada...).",
+                    "The program assigns a resistor value (Res) twenty times upper to the load RLw, to assure a high "
+                    "entrance impedance (Zin).You can assign upper values if it has a transistor of Beta so high, (and a "
+                    "high source...)."},
+         .tema = disenos::Tema{{"   Res..", ""},
+                       {"En este cuadro UD, puede asignar un valor normalizado de resistencia de Emisor (Res), ayudándose con la "
+                                 "tabla de valores según la tolerancia del resistor (5%, 10% ó 20%). Un valor menor al calculado no cambia "
+                                 "QIc, pero sí la tensión de estabilidad ERes; valores mayores dan más estabilidad pero exigen más tensión "
+                                 "de fuente. La resistencia de Shockley r'e se desprecia por ser pequeña frente a Res. Aquí la estabilidad "
+                                 "no preocupa, pero Res se mantiene 20 veces RLw, lo que exige una fuente elevada.\n"
+                                 " Si necesitaramos disminuir Res, entonces...",
+                        ""},
+                       "Form14"},
+         .limpiaMarca = true,
+         .linea = 15,
+         .tipoLinea = T::CajaTardia},
+        {.control = C::Text9,
+         .nombre = "Text9",
+         .alias = "RLw",
+         .inicio = ".5",
+         .habilitada = false,
+         .rotulo = "Label13",
+         .caption = " RLw           ( Kohms )",
+         .limite = disenos::Limite{0.001, {}, 0.05, true},
+         .pista = Texto{" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más exigencia de "
+              "corriente y menos impedancia de entrada ",
+              "This value corresponds to the load of the circuit, remember that it stops values small, more demand of "
+              "current and less entrance impedance"},
+         .nota = notas::RLw,
+         .tema = disenos::Tema{{" RLw..", ""},
+                       {"En este cuadro UD, puede asignar un valor de resistencia de carga (RLw), que representa la impedancia de "
+                                 "entrada de la etapa siguiente, un relé, un LED o un motor.\n"
+                                 "El programa calcula la corriente QIc necesaria para manejarla.\n"
+                                 "Con valores menores a 0.5 Kohms el diseño probablemente fallará, pues el transistor debería entregar más "
+                                 "del 40% de la corriente máxima del fabricante; además Beta disminuye y crece la corriente de fuga "
+                                 "Colector - Base (Ico).\n"
+                                 "Los ejercicios del icono del Editor de Informes lo demuestran.",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 9},
+        {.control = C::Text12,
+         .nombre = "Text12",
+         .alias = "Fo",
+         .inicio = "20",
+         .rotulo = "Label16",
+         .caption = " Fo                   ( Hz )",
+         .limite = disenos::Limite{0.000001, {}, 20, false},
+         .pista = Texto{" Como los valores de impedancia de entrada (Zin) , son normalmente altos, los valores de capacitores, a "
+              "frecuencias de corte (fo) bajas,( 20 Hz ), son de reducido valor.",
+              "As the values of entrance impedance (Zin), they are usually high, the capacitors values, to cut off "
+              "frequencies (fo) so lower, (20 Hz), they are of reduced value."},
+         .tema = disenos::Tema{{" fo...", ""},
+                       {"En este cuadro UD, asigna un valor de frecuencia a la cuál la señal del generador diminuye un 10 % "
+                                 "respecto de la señal sobre Zin.\n"
+                                 "Es la frecuencia más baja requerida (generalmente 20 hertz para un preamplificador de audio),\n"
+                                 "con ella se calcula el capacitor de acoplamiento de entrada 'Ccin', entre el generador y la red Rb1/Rb2.\n"
+                                 "Con la misma fo se calcula el capacitor de salida:  Cout = 1 / (2 x ¶ x fo x 0.1 x Rlw )\n"
+                                 "Cin y Cout fijan la frecuencia de trabajo más baja del circuito.\n"
+                                 "fo no puede ser muy pequeña, o los capacitores resultarán demasiado grandes.",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 12},
+        {.control = C::Text13,
+         .nombre = "Text13",
+         .alias = "Eopp",
+         .inicio = "1",
+         .habilitada = false,
+         .rotulo = "Label17",
+         .caption = " Eopp             ( Vpp )",
+         .limite = disenos::Limite{0.01, {}, 0.1, true},
+         .pista = Texto{" El nivel de señal de salida sera el mismo que el de entrada ya que esta configuración posee ganancia "
+              "unitaria...",
+              "The level of out sign will be the same one that in the entrance, this configuration since possesses "
+              "unitary gain..."},
+         .nota = notas::Eopp,
+         .tema = disenos::Tema{{"  mas Eopp....", ""},
+                       {"En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (RLw)\n"
+                                 "Eopp es la tensión alterna de salida sobre RLw.\n"
+                                 "La fórmula de ganancia es:\n"
+                                 " Vg = Eopp / Einpp\n"
+                                 "Vg: relación de ganancia; Eopp: tensión de salida pico a pico; Einpp: tensión de entrada pico a pico.\n"
+                                 "Los valores pico a pico sirven para calcular la tensión continua Colector - Emisor:\n"
+                                 "    Eq(min) = Eopp + 1 Volt \n"
+                                 "la mínima tensión continua que sostiene la onda alterna durante todo su período en clase A,\n"
+                                 "más 1 Volt para que el transistor nunca se quede sin tensión.\n"
+                                 "En este circuito Vg es uno,\n"
+                                 "por lo tanto Eopp = Einpp.",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 13},
+        {.control = C::Text14,
+         .nombre = "Text14",
+         .alias = "Ein",
+         .inicio = ".3535",
+         .habilitada = false,
+         .rotulo = "Label18",
+         .caption = "Ein           ( V eficaz )",
+         .pista = Texto{" Valor eficaz de la señal acorde al valor Pico - Pico de entrada...",
+              " Sing value in r.m.s. according to the sign value in peak - peak  of entrance..."},
+         .tema = disenos::Tema{{"  Ein(rms)", ""},
+                       {"En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (Zin)\n"
+                                 "Ein es la tensión alterna a la entrada del amplificador.\n"
+                                 "La fórmula de ganancia es:\n"
+                                 " Vg = Eopp / Einpp\n"
+                                 "Vg: relación de ganancia; Eopp: salida pico a pico; Einpp: entrada pico a pico.\n"
+                                 "La tensión eficaz de entrada es:\n"
+                                 " Ein(rms) = (Einpp/2 ) x 0.707 \n"
+                                 "La potencia eficaz de entrada es:\n"
+                                 " Pin(rms) = (Ein(rms)^2) / Zin\n"
+                                 "donde Zin es la impedancia de entrada del circuito, en ohms.\n"
+                                 "Pin es la potencia que debe entregar el generador de señales\n"
+                                 "(un micrófono o la salida de otro preamplificador).",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 14},
+        {.control = C::Text20,
+         .nombre = "Text20",
+         .alias = "Es",
+         .inicio = "",
+         .habilitada = false,
+         .limite = disenos::Limite{2, {}, 6, false},
+         .sobre = notas::PistaFuente,
+         .nota = notas::Fuente,
+         .tema = disenos::Tema{{"Es...", ""},
+                       {"En este cuadro UD, asigna el valor de tensión  continua  que tiene disponible en su fuente de "
+                                 "alimentación.\n"
+                                 "La fuente debe ser 1 Volt mayor que la que solicita el programa.\n"
+                                 "Con una fuente muy elevada, todo el excedente se asigna a la tensión Colector - Emisor.\n"
+                                 "La fuente mínima es:\n"
+                                 " Es(min) = ERes + EQ + ERL\n"
+                                 "Es(min): tensión mínima de fuente.\n"
+                                 "ERes: tensión de estabilidad sobre el resistor de Emisor.\n"
+                                 "EQ: tensión Colector - Emisor.\n"
+                                 "ERL: tensión sobre la carga RL.",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 19,
+         .tipoLinea = T::CajaTardia},
+        {.control = C::Text2,
+         .nombre = "Text2",
+         .alias = "Beta",
+         .inicio = "100",
+         .habilitada = false,
+         .rotulo = "Label7",
+         .caption = " Beta     (hFE)",
+         .limite = disenos::Limite{0.000001, {}, 100, false},
+         .pista = Texto{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 80 ",
+              " If uses transistor BC548  is advisable a value of Beta (hFE) = 80"},
+         .tema = disenos::Tema{{"Beta...", ""},
+                       {"En este cuadro UD, asigna el valor de Beta (hFE) de continua y de alterna del transistor, según el "
+                                 "Manual.\n"
+                                 "Medido con un medidor de hFE o tomado del Manual es un valor relativo y aproximado, pues en "
+                                 "funcionamiento depende de QIc y de la temperatura de trabajo.\n"
+                                 "Esto afecta las predicciones de Rb1, Rb2 y Zin;\n"
+                                 "por eso Rb1 se reemplaza por un preset y Zin es una aproximación.",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 2},
+        {.control = C::Text5,
+         .nombre = "Text5",
+         .alias = "EcMax",
+         .inicio = "20",
+         .habilitada = false,
+         .rotulo = "Label8",
+         .caption = " Ec máx.             ( V )",
+         .limite = disenos::Limite{0.000001, {}, 30, false},
+         .pista = Texto{" El dato de la tensión máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
+              "The date of the voltage maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"},
+         .tema = disenos::Tema{{"Ec(max)", ""},
+                       {"En este cuadro UD, asigna el valor de tensión màxima que soporta el transistor entre Colector - Emisor\n"
+                                 "según el Manual de Transistores.\n"
+                                 "Este cuadro toma el foco sólo cuando la tensión Colector - Emisor supera su valor: entonces debe cambiar "
+                                 "el tipo de transistor.",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 5},
+        {.control = C::Text6,
+         .nombre = "Text6",
+         .alias = "IcMax",
+         .inicio = "100",
+         .habilitada = false,
+         .rotulo = "Label9",
+         .caption = " Ic máx.            ( mA )",
+         .limite = disenos::Limite{0.000001, {}, 100, false},
+         .pista = Texto{" El dato de la corriente máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
+              "The date of the current maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"},
+         .tema = disenos::Tema{{"Ic(max)", ""},
+                       {"En este cuadro UD, asigna el valor de corriente màxima que soporta el transistor entre Colector - Emisor\n"
+                                 "según el Manual. Si la corriente Colector - Emisor supera el 40 % de este valor debe cambiar el tipo de "
+                                 "transistor;\n"
+                                 "por encima del 40 % el diseño es totalmente inestable: Ico, S y Beta se vuelven impredecibles.",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 6},
+        {.control = C::Text7,
+         .nombre = "Text7",
+         .alias = "Vbe",
+         .inicio = ".6",
+         .habilitada = false,
+         .rotulo = "Tipo",
+         .caption = "      Si / Ge  ",
+         .limite = disenos::Limite{0.2, 0.7, 0.6, true},
+         .pista = Texto{" Para transistores de Germanio, utilizar 0.2 Volts", "For Germanium transistor used 0.2 Volts"},
+         .tema = disenos::Tema{{"Si/Ge", ""},
+                       {" En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del transistor, Silicio ó "
+                                 "Germanio",
+                        ""}},
+         .limpiaMarca = true,
+         .linea = 7},
+        {.control = C::Text16,
+         .nombre = "Text16",
+         .alias = "Rb2",
+         .inicio = "10",
+         .visible = false,
+         .habilitada = false,
+         .sobre = notas::FormulaRb2,
+         .tema = disenos::Tema{{"Rb2", ""},
+                       {"En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, "
+                                 "juntamente con Rb1\n"
+                                 "Para una estabilidad de 10, Rb2 vale 10 veces el resistor de Emisor Res.\n"
+                                 "La estabilidad S se estima según el tipo de diseño y Rb2 resulta de: Rb2 = S x Res (S: factor de "
+                                 "estabilidad, Res: resistor de Emisor).\n"
+                                 "Cuanto menor es Rb2, mayor es la estabilidad 'S', pues se drena mucha corriente a masa:\n"
+                                 "el circuito es estable pero consume mucha potencia del generador (baja impedancia de entrada).\n"
+                                 " Es aquí donde entra en juego el criterio del diseñador",
+                        ""},
+                       "Form14"},
+         .limpiaMarca = true,
+         .linea = 16,
+         .tipoLinea = T::CajaTardia},
+        {.control = C::Text17,
+         .nombre = "Text17",
+         .alias = "Rb1",
+         .inicio = "20",
+         .visible = false,
+         .habilitada = false,
+         .sobre = notas::PistaRb1,
+         .nota = notas::AnalisisQic,
+         .tema = disenos::Tema{{"Rb1.", ""},
+                       {"En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, "
+                                 "juntamente con Rb2\n"
+                                 "Es aconsejable un preset (resistor ajustable) para fijar la corriente de reposo QIc según los parámetros "
+                                 "del circuito; no se usa un resistor fijo como el calculado porque la Beta del Manual vale sólo a cierta "
+                                 "temperatura y corriente: hFE es impredecible y no se puede conocer de antemano la corriente de base "
+                                 "necesaria para la QIc pedida.",
+                        ""},
+                       "Form14"},
+         .limpiaMarca = true,
+         .linea = 17,
+         .tipoLinea = T::CajaTardia},
+        {.control = C::Text10,
+         .nombre = "Text10",
+         .alias = "S",
+         .inicio = "10",
+         .habilitada = false,
+         .rotulo = "Label14",
+         .caption = " S",
+         .limite = disenos::Limite{0.000001, {}, 10, false},
+         .pista = Texto{" Elegir valores altos numericos (pequeños de estabilidad), no implca inconvenientes, pues al ser un "
+              "circuito altamente realimentado por Res, es sumamente estable...",
+              "No inconvenient to choose numeric high values (small of stability), because to the being a circuit "
+              "highly feedback for Res, is extremely stable..."},
+         .limpiaMarca = true,
+         .linea = 10},
+        {.control = C::Text11,
+         .nombre = "Text11",
+         .alias = "Vg",
+         .inicio = "1",
+         .habilitada = false,
+         .rotulo = "Label15",
+         .caption = " Vg",
+         .limpiaMarca = true,
+         .linea = 11},
+        {.control = C::Text1,
+         .nombre = "Text1",
+         .alias = "DeltaQic",
+         .inicio = " s/uso",
+         .habilitada = false,
+         .rotulo = "Label1",
+         .caption = "%/\\Qic               ( % )",
+         .linea = 1},
+        {.control = C::Text3,
+         .nombre = "Text3",
+         .alias = "T",
+         .inicio = " s/uso",
+         .habilitada = false,
+         .rotulo = "Label3",
+         .caption = " T*              ( *C )",
+         .linea = 3},
+        {.control = C::Text18,
+         .nombre = "Text18",
+         .alias = "IcObtenida",
+         .inicio = "",
+         .visible = false,
+         .habilitada = false,
+         .limpiaMarca = true,
+         .linea = 18,
+         .tipoLinea = T::CajaTardia},
+        {.control = C::Text22, .nombre = "Text22", .visible = false, .limpiaMarca = true},
+        {.control = C::Text23, .nombre = "Text23", .visible = false, .limpiaMarca = true},
+        {.control = C::Label19, .nombre = "Label19", .visible = false, .linea = 20, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label20, .nombre = "Label20", .inicio = "Res", .linea = 21, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label21, .nombre = "Label21", .inicio = "Rb2", .linea = 22, .tipoLinea = T::RotuloVisible, .lineaTop = 4400},
+        {.control = C::Label22, .nombre = "Label22", .inicio = "Erl", .visible = false, .linea = 23, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label23, .nombre = "Label23", .inicio = "Eq", .visible = false, .linea = 24, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label24, .nombre = "Label24", .inicio = "Rb1", .linea = 25, .tipoLinea = T::RotuloVisible, .lineaTop = 1300, .lineaLeft = 3680},
+        {.control = C::Label25, .nombre = "Label25", .inicio = "Zin", .visible = false, .linea = 26, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label26, .nombre = "Label26", .inicio = "C1", .linea = 27, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label28, .nombre = "Label28", .inicio = "C3", .linea = 28, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label29, .nombre = "Label29", .visible = false},
+        {.control = C::Label30, .nombre = "Label30", .inicio = "RLw", .visible = false, .linea = 29, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label32, .nombre = "Label32", .inicio = "  A", .visible = false, .linea = 30, .tipoLinea = T::RotuloVisible},
+        {.control = C::SSPanel2, .nombre = "SSPanel2"},
+        {.control = C::Picture1, .nombre = "Picture1"},
+        {.control = C::Picture2, .nombre = "Picture2"},
+        {.control = C::Picture3, .nombre = "Picture3"},
+        {.control = C::Image1, .nombre = "Image1"},
+        {.control = C::Image3, .nombre = "Image3"},
+        {.control = C::Image4, .nombre = "Image4", .visible = false},
+        {.control = C::Image5, .nombre = "Image5"},
+        {.control = C::Image6, .nombre = "Image6"},
+        {.control = C::Image7, .nombre = "Image7"},
+        {.control = C::Image34, .nombre = "Image34", .visible = false},
+        {.control = C::Image35, .nombre = "Image35"},
+    });
     return t;
 }
 
@@ -249,28 +554,6 @@ const std::vector<TextoRaton>& textosRaton() {
                                       "When the Traffic Light is green, you see the Leaf of Analysis"};
     static const Texto semaforoRotulo{"Semaforo", "Traffic Light"};
     static const std::vector<TextoRaton> t = {
-        {C::Text2, pista(C::Text2), std::nullopt, std::nullopt},
-        {C::Text4, pista(C::Text4), std::nullopt, std::nullopt},
-        {C::Text5, pista(C::Text5), std::nullopt, std::nullopt},
-        {C::Text6, pista(C::Text6), std::nullopt, std::nullopt},
-        {C::Text7, pista(C::Text7), std::nullopt, std::nullopt},
-        {C::Text8, pista(C::Text8), notas::QIc, std::nullopt},
-        {C::Text9, pista(C::Text9), notas::RLw, std::nullopt},
-        {C::Text10, pista(C::Text10), std::nullopt, std::nullopt},
-        {C::Text12, pista(C::Text12), std::nullopt, std::nullopt},
-        {C::Text13, pista(C::Text13), notas::Eopp, std::nullopt},
-        {C::Text14, pista(C::Text14), std::nullopt, std::nullopt},
-        {C::Text15,
-         Texto{" El programa asigna un valor de resistor (Res) veinte veces superior a la carga RLw, para asegurar una "
-                "elevada impedancia de entrada (Zin). Puede asignar valores superiores si cuenta con un transistor de "
-                "Beta elevado, (y una fuente elevada...).",
-                "The program assigns a resistor value (Res) twenty times upper to the load RLw, to assure a high "
-                "entrance impedance (Zin).You can assign upper values if it has a transistor of Beta so high, (and a "
-                "high source...)."},
-         std::nullopt, std::nullopt},
-        {C::Text16, notas::FormulaRb2, std::nullopt, std::nullopt},
-        {C::Text17, notas::PistaRb1, notas::AnalisisQic, std::nullopt},
-        {C::Text20, notas::PistaFuente, notas::Fuente, std::nullopt},
         {C::Image1, notas::Minimizar, std::nullopt, std::nullopt},
         {C::Label19, notas::Minimizar, std::nullopt, std::nullopt},
         // Icons and traffic light.
@@ -312,151 +595,6 @@ const TextoRaton* textoRaton(Control c) {
     for (const auto& t : textosRaton())
         if (t.control == c) return &t;
     return nullptr;
-}
-
-const std::vector<Tema>& temas() {
-    using C = Control;
-    static const std::vector<Tema> t = {
-        {C::Text4, "Rg..",
-         "En este cuadro UD, asigna el valor de resistencia interna de generador de señales (Rg).\n"
-         "Una vez diseñado el circuito, el programa la compara con la impedancia de entrada (Zin) y le ofrece una "
-         "Hoja de Análisis con los resultados posibles.\n"
-         " El valor debe ser asignado en Kohm",
-         false},
-        {C::Text8, "   QIc...",
-         "Usted puede càlcular si desea la corriente de reposo de Colector con la fórmula:\n"
-         " QIc = Eopp / (2 x Rlw)\n"
-         "Si no desea calcularla, deje el valor que le ofrece el programa, que soluciona casi todos los problemas...",
-         false},
-        {C::Text15, "   Res..",
-         "En este cuadro UD, puede asignar un valor normalizado de resistencia de Emisor (Res), ayudándose con la "
-         "tabla de valores según la tolerancia del resistor (5%, 10% ó 20%). Un valor menor al calculado no cambia "
-         "QIc, pero sí la tensión de estabilidad ERes; valores mayores dan más estabilidad pero exigen más tensión "
-         "de fuente. La resistencia de Shockley r'e se desprecia por ser pequeña frente a Res. Aquí la estabilidad "
-         "no preocupa, pero Res se mantiene 20 veces RLw, lo que exige una fuente elevada.\n"
-         " Si necesitaramos disminuir Res, entonces...",
-         true},
-        {C::Text9, " RLw..",
-         "En este cuadro UD, puede asignar un valor de resistencia de carga (RLw), que representa la impedancia de "
-         "entrada de la etapa siguiente, un relé, un LED o un motor.\n"
-         "El programa calcula la corriente QIc necesaria para manejarla.\n"
-         "Con valores menores a 0.5 Kohms el diseño probablemente fallará, pues el transistor debería entregar más "
-         "del 40% de la corriente máxima del fabricante; además Beta disminuye y crece la corriente de fuga "
-         "Colector - Base (Ico).\n"
-         "Los ejercicios del icono del Editor de Informes lo demuestran.",
-         false},
-        {C::Text12, " fo...",
-         "En este cuadro UD, asigna un valor de frecuencia a la cuál la señal del generador diminuye un 10 % "
-         "respecto de la señal sobre Zin.\n"
-         "Es la frecuencia más baja requerida (generalmente 20 hertz para un preamplificador de audio),\n"
-         "con ella se calcula el capacitor de acoplamiento de entrada 'Ccin', entre el generador y la red Rb1/Rb2.\n"
-         "Con la misma fo se calcula el capacitor de salida:  Cout = 1 / (2 x ¶ x fo x 0.1 x Rlw )\n"
-         "Cin y Cout fijan la frecuencia de trabajo más baja del circuito.\n"
-         "fo no puede ser muy pequeña, o los capacitores resultarán demasiado grandes.",
-         false},
-        {C::Text13, "  mas Eopp....",
-         "En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (RLw)\n"
-         "Eopp es la tensión alterna de salida sobre RLw.\n"
-         "La fórmula de ganancia es:\n"
-         " Vg = Eopp / Einpp\n"
-         "Vg: relación de ganancia; Eopp: tensión de salida pico a pico; Einpp: tensión de entrada pico a pico.\n"
-         "Los valores pico a pico sirven para calcular la tensión continua Colector - Emisor:\n"
-         "    Eq(min) = Eopp + 1 Volt \n"
-         "la mínima tensión continua que sostiene la onda alterna durante todo su período en clase A,\n"
-         "más 1 Volt para que el transistor nunca se quede sin tensión.\n"
-         "En este circuito Vg es uno,\n"
-         "por lo tanto Eopp = Einpp.",
-         false},
-        {C::Text14, "  Ein(rms)",
-         "En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (Zin)\n"
-         "Ein es la tensión alterna a la entrada del amplificador.\n"
-         "La fórmula de ganancia es:\n"
-         " Vg = Eopp / Einpp\n"
-         "Vg: relación de ganancia; Eopp: salida pico a pico; Einpp: entrada pico a pico.\n"
-         "La tensión eficaz de entrada es:\n"
-         " Ein(rms) = (Einpp/2 ) x 0.707 \n"
-         "La potencia eficaz de entrada es:\n"
-         " Pin(rms) = (Ein(rms)^2) / Zin\n"
-         "donde Zin es la impedancia de entrada del circuito, en ohms.\n"
-         "Pin es la potencia que debe entregar el generador de señales\n"
-         "(un micrófono o la salida de otro preamplificador).",
-         false},
-        {C::Text20, "Es...",
-         "En este cuadro UD, asigna el valor de tensión  continua  que tiene disponible en su fuente de "
-         "alimentación.\n"
-         "La fuente debe ser 1 Volt mayor que la que solicita el programa.\n"
-         "Con una fuente muy elevada, todo el excedente se asigna a la tensión Colector - Emisor.\n"
-         "La fuente mínima es:\n"
-         " Es(min) = ERes + EQ + ERL\n"
-         "Es(min): tensión mínima de fuente.\n"
-         "ERes: tensión de estabilidad sobre el resistor de Emisor.\n"
-         "EQ: tensión Colector - Emisor.\n"
-         "ERL: tensión sobre la carga RL.",
-         false},
-        {C::Text2, "Beta...",
-         "En este cuadro UD, asigna el valor de Beta (hFE) de continua y de alterna del transistor, según el "
-         "Manual.\n"
-         "Medido con un medidor de hFE o tomado del Manual es un valor relativo y aproximado, pues en "
-         "funcionamiento depende de QIc y de la temperatura de trabajo.\n"
-         "Esto afecta las predicciones de Rb1, Rb2 y Zin;\n"
-         "por eso Rb1 se reemplaza por un preset y Zin es una aproximación.",
-         false},
-        {C::Text5, "Ec(max)",
-         "En este cuadro UD, asigna el valor de tensión màxima que soporta el transistor entre Colector - Emisor\n"
-         "según el Manual de Transistores.\n"
-         "Este cuadro toma el foco sólo cuando la tensión Colector - Emisor supera su valor: entonces debe cambiar "
-         "el tipo de transistor.",
-         false},
-        {C::Text6, "Ic(max)",
-         "En este cuadro UD, asigna el valor de corriente màxima que soporta el transistor entre Colector - Emisor\n"
-         "según el Manual. Si la corriente Colector - Emisor supera el 40 % de este valor debe cambiar el tipo de "
-         "transistor;\n"
-         "por encima del 40 % el diseño es totalmente inestable: Ico, S y Beta se vuelven impredecibles.",
-         false},
-        {C::Text7, "Si/Ge",
-         " En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del transistor, Silicio ó "
-         "Germanio",
-         false},
-        {C::Text16, "Rb2",
-         "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, "
-         "juntamente con Rb1\n"
-         "Para una estabilidad de 10, Rb2 vale 10 veces el resistor de Emisor Res.\n"
-         "La estabilidad S se estima según el tipo de diseño y Rb2 resulta de: Rb2 = S x Res (S: factor de "
-         "estabilidad, Res: resistor de Emisor).\n"
-         "Cuanto menor es Rb2, mayor es la estabilidad 'S', pues se drena mucha corriente a masa:\n"
-         "el circuito es estable pero consume mucha potencia del generador (baja impedancia de entrada).\n"
-         " Es aquí donde entra en juego el criterio del diseñador",
-         true},
-        {C::Text17, "Rb1.",
-         "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias, "
-         "juntamente con Rb2\n"
-         "Es aconsejable un preset (resistor ajustable) para fijar la corriente de reposo QIc según los parámetros "
-         "del circuito; no se usa un resistor fijo como el calculado porque la Beta del Manual vale sólo a cierta "
-         "temperatura y corriente: hFE es impredecible y no se puede conocer de antemano la corriente de base "
-         "necesaria para la QIc pedida.",
-         true},
-    };
-    return t;
-}
-
-const Tema* temaDe(Control caja) {
-    for (const auto& t : temas())
-        if (t.caja == caja) return &t;
-    return nullptr;
-}
-
-const Tema* temaMarcado(const std::function<QString(Control)>& marcador) {
-    for (const auto& t : temas())
-        if (plat::Val(marcador(t.caja)) == 1.0) return &t;
-    return nullptr;
-}
-
-const std::vector<Control>& ordenLimpiarMarcas() {
-    using C = Control;
-    static const std::vector<Control> t = {C::Text15, C::Text8,  C::Text9,  C::Text11, C::Text12, C::Text14, C::Text10,
-                                           C::Text17, C::Text13, C::Text16, C::Text5,  C::Text6,  C::Text7,  C::Text18,
-                                           C::Text20, C::Text22, C::Text23, C::Text4,  C::Text2};
-    return t;
 }
 
 namespace hoja {

@@ -3,6 +3,7 @@
 // named by the control or the situation it belongs to. Texts are picked in
 // the current language at the moment they are shown (operator()).
 #include "designers/form17/calculos.h"
+#include "designers/framework/filas.h"
 #include "designers/framework/texto.h"
 
 #include <QString>
@@ -38,10 +39,6 @@ extern const Mensaje NoCalculable;
 extern const Mensaje SinAnalisis;
 } // namespace mensajes
 
-// Instruction written into SSPanel2 when a box is entered (empty Texto for
-// a box without one).
-std::optional<Texto> pista(Control caja);
-
 // Notes of the note label Label19 and texts of the instruction line that the
 // steps write.
 namespace notas {
@@ -75,14 +72,13 @@ extern const char* const ArchivoGuia;  // lab guide of both languages
 extern const Texto AyudaCaja;         // Text22 (Spanish) / Text23 (English)
 } // namespace rotulos
 
-// Design-time text of a box or caption of a label.
-struct TextoDiseno {
-    const char* control;  // control name
-    const char* texto;
-};
-const std::vector<TextoDiseno>& textosDiseno();
+// The window's controls: names, start texts and states, captions, clamps,
+// hints, mouse-over texts of the boxes, field help topics, markers and the
+// design file's lines.
+const disenos::Tabla<Control>& tabla();
 
-// Mouse-over texts of a control.
+// Mouse-over texts of the icons, the traffic light and the drawing (the
+// boxes' are in the table).
 struct TextoRaton {
     Control control;
     std::optional<Texto> panel;   // SSPanel2
@@ -94,21 +90,6 @@ struct TextoRaton {
 };
 const std::vector<TextoRaton>& textosRaton();
 const TextoRaton* textoRaton(Control c);
-
-// Right-button help: the boxes in the order the marked one is looked for.
-struct Tema {
-    Control caja;
-    const char* clave;      // caption of the help window's topic button
-    const char* texto;      // short topic text (Spanish; lines joined by LF)
-    bool tablaResistores;   // the right click also shows the resistor table
-};
-const std::vector<Tema>& temas();
-const Tema* temaDe(Control caja);
-// The first box (in topic order) whose marker reads as the number 1;
-// nullptr when none. `marcador` gives a box's marker text ("1", "0", "").
-const Tema* temaMarcado(const std::function<QString(Control)>& marcador);
-// Boxes whose marker LimpiarMarcas writes "0", in its order.
-const std::vector<Control>& ordenLimpiarMarcas();
 
 // Analysis sheet texts (pieces in order; the values go between them).
 namespace hoja {

@@ -32,16 +32,6 @@ namespace {
 constexpr int kFlagsGuardar = 0x28440E;
 constexpr int kFlagsAbrir = 0x285C0C;
 
-void ponerTexto(QWidget* w, const QString& s) {
-    if (auto* c = qobject_cast<QLineEdit*>(w)) c->setText(s);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
-}
-
-QString textoDe(const QWidget* w) {
-    if (auto* c = qobject_cast<const QLineEdit*>(w)) return c->text();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    return QString();
-}
 
 } // namespace
 
@@ -213,7 +203,7 @@ bool Disenador::PreguntarGuardar() {
 QString Disenador::MiFiltro() const { return plat::L(filtroEs_, filtroEn_); }
 
 QString Disenador::Datos() const {
-    return datosArchivo(lineas_, [this](int id) { return textoDe(controlArchivo_(id)); });
+    return datosArchivo(lineas_, [this](int id) { return textoDeControl(controlArchivo_(id)); });
 }
 
 plat::CommonDialog& Disenador::dialogo(const QString& titulo, int flags) const {
@@ -280,8 +270,7 @@ void Disenador::ponerLeidos(const LecturaArchivo& r) {
         if (!w) continue;
         switch (l.tipo) {
         case LineaArchivo::Tipo::RotuloVisible:
-            if (l.top >= 0 || l.left >= 0)
-                w->move(l.left >= 0 ? plat::px(l.left) : w->x(), l.top >= 0 ? plat::px(l.top) : w->y());
+            moverControl(w, l.top, l.left);
             w->show();
             break;
         case LineaArchivo::Tipo::CajaTardia:
@@ -290,7 +279,7 @@ void Disenador::ponerLeidos(const LecturaArchivo& r) {
             break;
         default: break;
         }
-        ponerTexto(w, r.valores[i]);
+        ponerTextoEnControl(w, r.valores[i]);
     }
 }
 

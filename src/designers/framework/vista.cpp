@@ -1,9 +1,32 @@
 #include "designers/framework/vista.h"
 
 #include "platform/dialogos.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace disenos {
 
 int mostrar(const Mensaje& m) { return plat::MsgBox(m.texto(), m.estilo, m.titulo()); }
+
+QString textoDeControl(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+    return {};
+}
+
+void ponerTextoEnControl(QWidget* w, const QString& t) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+    else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
+}
+
+void moverControl(QWidget* w, int top, int left) {
+    if (!w) return;
+    w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
+}
 
 } // namespace disenos

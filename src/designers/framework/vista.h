@@ -1,11 +1,77 @@
 #pragma once
-// What the steps ask of a window, played on its widgets.
+// The steps' view of a designer window: disenos::Superficie played on the
+// window's widgets, for any designer. The window fills the control map
+// (poner) as it builds its widgets; a designer whose Superficie asks for
+// more derives from Vista and adds those calls.
+#include "designers/framework/filas.h"
+#include "designers/framework/superficie.h"
 #include "designers/framework/texto.h"
+#include "platform/eventos.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <vector>
 
 namespace disenos {
 
 // Shows a message box in the current language; returns the answer
-// (plat::vbOK, vbYes, vbNo ...).
+// (plat::vbOK, vbYes, vbNo ...). The one call that puts a step's message on
+// the screen.
 int mostrar(const Mensaje& m);
+
+// Text of a box, a label or a help box; empty for other widgets.
+QString textoDeControl(const QWidget* w);
+void ponerTextoEnControl(QWidget* w, const QString& t);
+// Moves a widget (twips); a negative coordinate keeps that one.
+void moverControl(QWidget* w, int top, int left);
+
+template <class Sup> class Vista : public Sup {
+public:
+    using C = typename Sup::Control;
+
+    // `ev` is the window's event model (focus moves go through it).
+    explicit Vista(plat::ModeloEventos& ev) : ev_(ev) {}
+
+    void poner(C c, QWidget* w) { controles_[i(c)] = w; }
+    // Maps every control of the table to the window's widget of its name,
+    // and gives each the visible and enabled state the window opens with.
+    void ponerTabla(QWidget* ventana, const Tabla<C>& t) {
+        for (const auto& f : t.filas()) {
+            QWidget* w = ventana->findChild<QWidget*>(QString::fromLatin1(f.nombre));
+            poner(f.control, w);
+            if (!w) continue;
+            w->setVisible(f.visible);
+            w->setEnabled(f.habilitada);
+        }
+    }
+    QWidget* control(C c) const { return controles_[i(c)]; }
+    // Controls that share one spot: the one just shown comes to the front.
+    void alFrenteAlMostrar(std::vector<C> cs) { alFrente_ = std::move(cs); }
+
+    QString texto(C c) const override { return textoDeControl(control(c)); }
+    void ponerTexto(C c, const QString& t) override { ponerTextoEnControl(control(c), t); }
+    bool habilitado(C c) const override { return plat::Enabled(control(c)); }
+    void habilitar(C c, bool si) override {
+        if (QWidget* w = control(c)) w->setEnabled(si);
+    }
+    void mostrar(C c, bool si) override {
+        QWidget* w = control(c);
+        if (!w) return;
+        w->setVisible(si);
+        if (si)
+            for (C f : alFrente_)
+                if (f == c) w->raise();
+    }
+    void mover(C c, int top, int left) override { moverControl(control(c), top, left); }
+    void foco(C c) override { ev_.SetFocus(control(c)); }
+    int mensaje(const Mensaje& m) override { return disenos::mostrar(m); }
+
+private:
+    static size_t i(C c) { return static_cast<size_t>(c); }
+    plat::ModeloEventos& ev_;
+    std::array<QWidget*, Sup::kControles> controles_{};
+    std::vector<C> alFrente_;
+};
 
 } // namespace disenos

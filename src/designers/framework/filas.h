@@ -1,0 +1,123 @@
+#pragma once
+// The one table of a designer's controls: a row per control the steps or
+// the file name (input boxes, result labels, the panel, icons), holding
+// everything about it that is data rather than behaviour. The window
+// builds its boxes and labels from it, the step tests' model starts from
+// it, and the design file, the clamps, the hints, the mouse-over texts, the
+// field help and the markers are read from it.
+//
+// Rows are written with designated initializers, naming only what a row has:
+//   {.control = C::Text12, .nombre = "Text12", .alias = "Fo", .inicio = "20",
+//    .rotulo = "Label16", .caption = " Fo   ( Hz )", .limite = Limite{0.000001, {}, 20},
+//    .pista = Texto{"...", "..."}, .tema = Tema{{"fo...", ""}, {"...", ""}}, .linea = 12}
+// The table's order is the order the field help looks for the marked box.
+#include "designers/framework/archivo.h"
+#include "designers/framework/recorte.h"
+#include "designers/framework/texto.h"
+
+#include <QString>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace disenos {
+
+// The right button's help on a box: the topic window's button caption and
+// text (an empty English text: the Spanish one), and the window shown after
+// the help, if any (the resistor table "Form14").
+struct Tema {
+    Texto clave;
+    Texto texto;
+    const char* despues = nullptr;
+};
+
+template <class C> struct Fila {
+    C control;
+    const char* nombre = "";            // the widget's objectName
+    const char* alias = nullptr;        // the circuit's name for the value ("Fo", "Rb1")
+    const char* inicio = "";            // text or caption as the window opens (UTF-8)
+    bool visible = true;                // as the window opens
+    bool habilitada = true;             // as the window opens
+    const char* rotulo = nullptr;       // the caption beside the box: objectName ...
+    const char* caption = nullptr;      // ... and its text as the window opens
+    std::optional<Limite> limite;       // the clamp its leave (or Enter) step applies
+    std::optional<Texto> pista;         // the instruction line its entering step writes
+    std::optional<Texto> sobre;         // the panel text on mouse-over (none: the hint)
+    std::optional<Texto> nota;          // the note label's text on mouse-over
+    std::optional<Tema> tema;           // the right button's field help
+    bool limpiaMarca = false;           // LimpiarMarcas writes "0" into its marker
+    int linea = 0;                      // its line of the design file (1-based); 0: none
+    LineaArchivo::Tipo tipoLinea = LineaArchivo::Tipo::Caja;
+    int lineaTop = -1, lineaLeft = -1;  // where reading its line puts a label (twips)
+};
+
+template <class C> class Tabla {
+public:
+    explicit Tabla(std::vector<Fila<C>> filas) : filas_(std::move(filas)) {}
+
+    const std::vector<Fila<C>>& filas() const { return filas_; }
+    // The row of a control, or nullptr.
+    const Fila<C>* fila(C c) const {
+        for (const auto& f : filas_)
+            if (f.control == c) return &f;
+        return nullptr;
+    }
+    QString nombre(C c) const {
+        const Fila<C>* f = fila(c);
+        return f ? QString::fromLatin1(f->nombre) : QString();
+    }
+    std::optional<C> porNombre(const QString& n) const {
+        for (const auto& f : filas_)
+            if (n == QLatin1String(f.nombre)) return f.control;
+        return std::nullopt;
+    }
+    const Limite* limite(C c) const {
+        const Fila<C>* f = fila(c);
+        return f && f->limite ? &*f->limite : nullptr;
+    }
+    std::optional<Texto> pista(C c) const {
+        const Fila<C>* f = fila(c);
+        return f ? f->pista : std::nullopt;
+    }
+    // The panel text of the mouse over a box (its own, else its hint).
+    std::optional<Texto> sobre(C c) const {
+        const Fila<C>* f = fila(c);
+        if (!f) return std::nullopt;
+        return f->sobre ? f->sobre : f->pista;
+    }
+    const Tema* tema(C c) const {
+        const Fila<C>* f = fila(c);
+        return f && f->tema ? &*f->tema : nullptr;
+    }
+    // The boxes with a topic, in the order the field help looks for the marked one.
+    std::vector<C> conTema() const { return donde([](const Fila<C>& f) { return f.tema.has_value(); }); }
+    std::vector<C> conLimite() const { return donde([](const Fila<C>& f) { return f.limite.has_value(); }); }
+    std::vector<C> marcasALimpiar() const { return donde([](const Fila<C>& f) { return f.limpiaMarca; }); }
+    // The first box, in topic order, whose marker reads as the number 1.
+    template <class F> std::optional<C> temaMarcado(F marcada) const {
+        for (C c : conTema())
+            if (marcada(c)) return c;
+        return std::nullopt;
+    }
+    // The design file's lines, in line order.
+    std::vector<LineaArchivo> lineasArchivo() const {
+        std::vector<const Fila<C>*> en;
+        for (const auto& f : filas_)
+            if (f.linea > 0) en.push_back(&f);
+        std::sort(en.begin(), en.end(), [](auto* a, auto* b) { return a->linea < b->linea; });
+        std::vector<LineaArchivo> r;
+        for (auto* f : en) r.push_back(LineaArchivo::de(f->control, f->tipoLinea, f->lineaTop, f->lineaLeft));
+        return r;
+    }
+
+private:
+    template <class P> std::vector<C> donde(P p) const {
+        std::vector<C> r;
+        for (const auto& f : filas_)
+            if (p(f)) r.push_back(f.control);
+        return r;
+    }
+    std::vector<Fila<C>> filas_;
+};
+
+} // namespace disenos

@@ -1,0 +1,121 @@
+#pragma once
+// A plain model of a designer window for the step tests, for any designer:
+// texts, visible and enabled flags and places of the controls, the focus
+// with the window's deferred focus moves (plat::ColaFoco, the very queue of
+// the real event model), scripted message answers.
+//
+// A designer's tests derive from it once: they hand it the control table and
+// set its four runners (entering, Enter, leaving, left click) to the
+// designer's step functions, and implement what the designer's own
+// Superficie adds.
+#include "designers/framework/filas.h"
+#include "designers/framework/superficie.h"
+#include "platform/colafoco.h"
+#include "platform/estilos.h"
+
+#include <QString>
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace prueba {
+
+template <class Sup> class Maqueta : public Sup {
+public:
+    using C = typename Sup::Control;
+    static constexpr int N = Sup::kControles;
+
+    // The window as it opens: the table's start texts and states, no focus.
+    explicit Maqueta(const disenos::Tabla<C>& tabla) {
+        visible_.fill(true);
+        habil_.fill(true);
+        for (const auto& f : tabla.filas()) {
+            textos_[i(f.control)] = QString::fromUtf8(f.inicio);
+            visible_[i(f.control)] = f.visible;
+            habil_[i(f.control)] = f.habilitada;
+        }
+        cola_.puede = [this](const std::optional<C>& c) { return c && visible_[i(*c)] && habil_[i(*c)]; };
+        cola_.salir = [this](const std::optional<C>& c) {
+            if (salirPaso) salirPaso(*c);
+        };
+        cola_.entrar = [this](const std::optional<C>& c) {
+            if (entrarPaso) entrarPaso(*c);
+        };
+    }
+
+    // The designer's step runners.
+    std::function<void(C)> entrarPaso, aceptarPaso, salirPaso, clicPaso;
+
+    // Superficie
+    QString texto(C c) const override { return textos_[i(c)]; }
+    void ponerTexto(C c, const QString& t) override {
+        textos_[i(c)] = t;
+        escrituras.emplace_back(c, t);
+    }
+    bool habilitado(C c) const override { return habil_[i(c)]; }
+    void habilitar(C c, bool si) override { habil_[i(c)] = si; }
+    void mostrar(C c, bool si) override { visible_[i(c)] = si; }
+    void mover(C c, int top, int left) override {
+        auto& p = posiciones[c];
+        if (top >= 0) p.first = top;
+        if (left >= 0) p.second = left;
+    }
+    void foco(C c) override { cola_.solicitar(c); }
+    int mensaje(const disenos::Mensaje& m) override {
+        mensajes.push_back(&m);
+        if ((m.estilo & 7) == plat::vbYesNo) {
+            if (respuestas.empty()) {
+                ++preguntasSinRespuesta;
+                return plat::vbYes;
+            }
+            const int r = respuestas.front();
+            respuestas.pop_front();
+            return r;
+        }
+        return plat::vbOK;
+    }
+
+    // What the student does.
+    void escribir(C c, const QString& t) { textos_[i(c)] = t; }  // typing (no event)
+    void enter(C c) {  // Enter in the box holding the focus
+        cola_.despachar([&] {
+            if (aceptarPaso) aceptarPaso(c);
+        });
+    }
+    void enfocar(C c) { foco(c); }  // a click that moves the focus
+    void clicIzquierdo(C c) {       // focus (when needed) then the click effect
+        if (!habil_[i(c)] || !visible_[i(c)]) return;  // mouse events reach enabled boxes only
+        foco(c);
+        cola_.despachar([&] {
+            if (clicPaso) clicPaso(c);
+        });
+    }
+
+    bool visible(C c) const { return visible_[i(c)]; }
+    std::optional<C> focoActual() const { return cola_.actual(); }
+
+    std::vector<const disenos::Mensaje*> mensajes;
+    std::deque<int> respuestas;  // answers for questions (Yes/No)
+    int preguntasSinRespuesta = 0;
+    std::map<C, std::pair<int, int>> posiciones;
+    std::vector<std::pair<C, QString>> escrituras;  // every text written by a step, in order
+
+    bool huboMensaje(const disenos::Mensaje& m) const {
+        for (auto* x : mensajes)
+            if (x == &m) return true;
+        return false;
+    }
+
+private:
+    static size_t i(C c) { return static_cast<size_t>(c); }
+    std::array<QString, N> textos_{};
+    std::array<bool, N> visible_{};
+    std::array<bool, N> habil_{};
+    plat::ColaFoco<std::optional<C>> cola_;
+};
+
+} // namespace prueba
