@@ -25,7 +25,9 @@ public:
         C = disenos::nuevaCaja(this, "C", "c", 120, 840, 900);
         R = disenos::nuevoRotulo(this, "R", "r", 1500, 120, 2000, 300);
         ponerFiltro("Prueba (*.PRB)|*.PRB", "Test (*.FVS)|*.FVS");
-        ponerLineas({disenos::lineaCaja(A), disenos::lineaCaja(B), disenos::lineaRotulo(R), disenos::lineaCaja(C)});
+        using L = disenos::LineaArchivo;
+        ponerArchivo({L::de(0), L::de(1), L::de(2, L::Tipo::Rotulo), L::de(3)},
+                     [this](int id) { return std::vector<QWidget*>{A, B, R, C}.at(size_t(id)); });
         avisarArchivoAjeno(aviso);
         cargar();
     }

@@ -335,25 +335,22 @@ void Form15::construirIconos() {
 // ---------------------------------------------------------------- document
 
 void Form15::describirArchivo() {
+    using T = LineaArchivo::Tipo;
     std::vector<LineaArchivo> lineas;
     for (const auto& l : form15::lineasArchivo()) {
-        QWidget* w = control(l.control);
-        auto* caja = qobject_cast<QLineEdit*>(w);
-        auto* rotulo = qobject_cast<QLabel*>(w);
+        const bool caja = qobject_cast<QLineEdit*>(control(l.control)) != nullptr;
         switch (l.lectura) {
         case form15::Lectura::Nada:
-        case form15::Lectura::Ocultar:
-            lineas.push_back(caja ? lineaCaja(caja) : lineaRotulo(rotulo));
-            break;
+        case form15::Lectura::Ocultar: lineas.push_back(LineaArchivo::de(l.control, caja ? T::Caja : T::Rotulo)); break;
         case form15::Lectura::Mostrar:
         case form15::Lectura::MostrarTerminada:
         case form15::Lectura::MostrarTrasLabel14:
         case form15::Lectura::MostrarTrasLabel17:
-            lineas.push_back(caja ? lineaCajaTardia(caja) : lineaRotuloVisible(rotulo));
+            lineas.push_back(LineaArchivo::de(l.control, caja ? T::CajaTardia : T::RotuloVisible));
             break;
         }
     }
-    ponerLineas(std::move(lineas));
+    ponerArchivo(std::move(lineas), [this](int id) { return control(static_cast<clasea::Control>(id)); });
 }
 
 // A complete read: the design shown as finished, its boxes locked.

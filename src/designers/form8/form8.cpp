@@ -71,10 +71,6 @@ Pintor pregunta(const QColor& fondo, const QColor& signo) {
     };
 }
 
-Mensaje mensajeMarco(const ::form8::Mensaje& m) {
-    return {m.texto.espanol(), m.texto.ingles(), m.titulo.espanol(), m.titulo.ingles(), m.estilo};
-}
-
 // The boxes whose marker every marker step clears (the Rb1 box is not
 // among them: once marked it stays marked).
 constexpr C kMarcas[] = {C::Text7,  C::Text6, C::Text2,  C::Text5,  C::Text15, C::Text16, C::Text8,
@@ -136,7 +132,7 @@ public:
         if (si && (c == C::Image8 || c == C::image2)) w->raise();
     }
     void foco(C c) override { f_->ev.SetFocus(f_->control(c)); }
-    int mensaje(const ::form8::Mensaje& m) override { return plat::MsgBox(m.texto(), m.estilo, m.titulo()); }
+    int mensaje(const Mensaje& m) override { return disenos::mostrar(m); }
     void rojo(C c) override { colorTexto(f_->control(c), QColor(255, 0, 0)); }
     void fondoVentana(C c) override {
         QWidget* w = f_->control(c);
@@ -387,18 +383,18 @@ void Form8::mostrarVariante(bool desacoplado) {
 // ---------------------------------------------------------------- document
 
 void Form8::describirArchivo() {
+    using T = LineaArchivo::Tipo;
     std::vector<LineaArchivo> lineas;
     for (const auto& l : ::form8::lineasArchivo()) {
-        QWidget* w = control(l.control);
-        using T = ::form8::LineaArchivo::Tipo;
+        using F = ::form8::LineaArchivo::Tipo;
         switch (l.tipo) {
-        case T::TextoCaja: lineas.push_back(lineaCaja(static_cast<QLineEdit*>(w))); break;
-        case T::CajaTardia: lineas.push_back(lineaCajaTardia(static_cast<QLineEdit*>(w))); break;
-        case T::Rotulo: lineas.push_back(lineaRotuloVisible(static_cast<QLabel*>(w))); break;
-        case T::Indicacion: lineas.push_back(lineaOmitida([this] { return Label33->text(); })); break;
+        case F::TextoCaja: lineas.push_back(LineaArchivo::de(l.control)); break;
+        case F::CajaTardia: lineas.push_back(LineaArchivo::de(l.control, T::CajaTardia)); break;
+        case F::Rotulo: lineas.push_back(LineaArchivo::de(l.control, T::RotuloVisible)); break;
+        case F::Indicacion: lineas.push_back(LineaArchivo::omitidaDe(l.control)); break;
         }
     }
-    ponerLineas(std::move(lineas));
+    ponerArchivo(std::move(lineas), [this](int id) { return control(static_cast<::form8::Control>(id)); });
 }
 
 void Form8::alAbrir() {
@@ -414,7 +410,7 @@ void Form8::describirPasos() {
     for (const auto& t : ::form8::temas()) {
         const C c = t.caja;
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.vacioEnter = mensajeMarco(::form8::mensajeVacio(c));
+        p.vacioEnter = ::form8::mensajeVacio(c);
         p.alEntrar = [this, c] { ::form8::entrar(c, v_, *vista_); };
         p.enter = [this, c] { ::form8::aceptar(c, v_, *vista_); };
         p.alSalir = [this, c] { ::form8::salir(c, v_, *vista_); };

@@ -24,13 +24,14 @@
 // The field markers, the right button's help and the left clicks (markers
 // only) are the window's.
 #include "designers/form8/calculos.h"
+#include "designers/framework/texto.h"
 
 #include <QString>
 #include <optional>
 
 namespace form8 {
 
-struct Mensaje;
+using disenos::Mensaje;
 
 // The controls the steps read or write, named as on the window.
 enum class Control : int {

@@ -8,10 +8,7 @@
 
 namespace form8 {
 
-QString Texto2::operator()() const { return plat::L(es, en); }
-
 namespace mensajes {
-const Mensaje CifraVacia{{"Debe colocar una cifra...", " Place a number..."}, {"Error", "Error"}, plat::vbExclamation};
 const Mensaje ValorVacio{{"Debe colocar una cifra...", "It should place a value..."},
                          {"Error", "Error"},
                          plat::vbExclamation};
@@ -46,7 +43,7 @@ const Mensaje EqSuperaErl{{"El valor de tensión en ERl debe ser superior a EQ p
 namespace {
 struct Pista {
     Control caja;
-    Texto2 texto;
+    Texto texto;
 };
 const std::vector<Pista>& pistas() {
     using C = Control;
@@ -94,48 +91,48 @@ const std::vector<Pista>& pistas() {
 }
 } // namespace
 
-std::optional<Texto2> pista(Control caja) {
+std::optional<Texto> pista(Control caja) {
     for (const auto& p : pistas())
         if (p.caja == caja) return p.texto;
     return std::nullopt;
 }
 
 namespace notas {
-const Texto2 Beta{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 480 ",
+const Texto Beta{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 480 ",
                   " If it uses transistor BC548 it is advisable a value of Beta = 480"};
-const Texto2 RL{" Coloque un valor normalizado de RL...", " It places a normalized value of RL..."};
-const Texto2 FuenteMayor{" Es aconsejable asignar un valor mas elevado al minimo calculado, (el programa elevará el "
+const Texto RL{" Coloque un valor normalizado de RL...", " It places a normalized value of RL..."};
+const Texto FuenteMayor{" Es aconsejable asignar un valor mas elevado al minimo calculado, (el programa elevará el "
                          "valor del resistor RL)",
                          "It is advisable to assign a value more high to the calculated minimum, (the program will "
                          "elevate the value of the resistor RL)"};
-const Texto2 Continuar{" Coloque un valor normalizado para Rb1, ( es preferible un Preset de más valor que el "
+const Texto Continuar{" Coloque un valor normalizado para Rb1, ( es preferible un Preset de más valor que el "
                        "calculado...).",
                        "It places a value normalized for Rb1, (it is preferable a Preset of more value that the one "
                        "calculated...)."};
-const Texto2 Rb1{" Coloque un valór normalizado para Rb1, (es preferible un Preset de más elevado valor...).",
+const Texto Rb1{" Coloque un valór normalizado para Rb1, (es preferible un Preset de más elevado valor...).",
                  "It places a valór normalized for Rb1, (it is preferable a Preset of higher value...)."};
-const Texto2 Rg{"Haga Click sobre el boton superior para hacer Bootstrapping ó ingrese la resistencia interna del "
+const Texto Rg{"Haga Click sobre el boton superior para hacer Bootstrapping ó ingrese la resistencia interna del "
                 "generador (Rint) en KOhms...",
                 "You makes Click on the superior button to make Bootstrapping or Enter the internal resistance of the "
                 "generator (Rg) in KOhms..."};
 } // namespace notas
 
 namespace rotulos {
-const Texto2 TituloVentana{"  Circuito Realimentado por Tensión Simple", "  Feedback  Voltage Circuits Simple"};
+const Texto TituloVentana{"  Circuito Realimentado por Tensión Simple", "  Feedback  Voltage Circuits Simple"};
 const char* const CaptionDiseno = "Circuito Realimentado por Tensión Simple";
-const Texto2 Filtro{"Realimentado por Tensión Simple(*.RPT)|*.RPT", "Feedback Voltage Simple(*.FVS)|*.FVS"};
-const Texto2 Label11{"Parámetros del Circuito", "Circuit Parameters"};
-const Texto2 Label6{"Parámetros del transistor", "Transistor Parameters"};
-const Texto2 Label5{"Tensión de estabilidad", "Stability Voltage"};
+const Texto Filtro{"Realimentado por Tensión Simple(*.RPT)|*.RPT", "Feedback Voltage Simple(*.FVS)|*.FVS"};
+const Texto Label11{"Parámetros del Circuito", "Circuit Parameters"};
+const Texto Label6{"Parámetros del transistor", "Transistor Parameters"};
+const Texto Label5{"Tensión de estabilidad", "Stability Voltage"};
 const char* const Label10 = "RL (Kohms)";
-const Texto2 Label25{"Zin del Generador (Kohm)", "Zin of Generator (Kohm)"};
+const Texto Label25{"Zin del Generador (Kohm)", "Zin of Generator (Kohm)"};
 const char* const AvisoFuente = " Asigne un nuevo valor de ES";
 const char* const SinS = "..?";
-const Texto2 Frame1{"Cambia Fuente de Alimentación?", "DC Volt Change?"};
-const Texto2 Command1{"Cambiar", "Change"};
-const Texto2 Command2{"Continuar", "Follow"};
+const Texto Frame1{"Cambia Fuente de Alimentación?", "DC Volt Change?"};
+const Texto Command1{"Cambiar", "Change"};
+const Texto Command2{"Continuar", "Follow"};
 
-const Texto2 AyudaCaja{
+const Texto AyudaCaja{
     "Circuito Realimentado por Tensión.\n"
     "\n"
     "Las fórmulas de este circuito son pocas y sencillas: con ellas puede observar cómo varían los parámetros del "

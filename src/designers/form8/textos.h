@@ -3,6 +3,7 @@
 // languages, named by the control or the situation it belongs to. Texts are
 // picked in the current language at the moment they are shown (operator()).
 #include "designers/form8/pasos.h"
+#include "designers/framework/texto.h"
 
 #include <QString>
 #include <optional>
@@ -10,25 +11,12 @@
 
 namespace form8 {
 
-// A text in Spanish and English (UTF-8 literals).
-struct Texto2 {
-    const char* es;
-    const char* en;
-    QString operator()() const;  // in the current language
-    QString espanol() const { return QString::fromUtf8(es); }
-    QString ingles() const { return QString::fromUtf8(en); }
-};
-
-// A message box: prompt, title and style (buttons + icon).
-struct Mensaje {
-    Texto2 texto;
-    Texto2 titulo;
-    int estilo;
-};
+using disenos::Mensaje;
+using disenos::Texto;
 
 namespace mensajes {
 // Enter in an empty box (" Place a number..." in English).
-extern const Mensaje CifraVacia;
+inline const Mensaje& CifraVacia = disenos::vacio::A;
 // Enter in the empty supply or generator box ("It should place a value...").
 extern const Mensaje ValorVacio;
 // Enter in the Ec max box: 0.66 x Eopp above the transistor's maximum.
@@ -47,34 +35,34 @@ extern const Mensaje EqSuperaErl;
 
 // The instruction written into Label33 when one of the first ten boxes is
 // entered; nullopt for the other boxes.
-std::optional<Texto2> pista(Control caja);
+std::optional<Texto> pista(Control caja);
 
 // Other texts of the instruction line.
 namespace notas {
-extern const Texto2 Beta;         // entering the Beta box
-extern const Texto2 RL;           // entering the RL box
-extern const Texto2 FuenteMayor;  // Yes to the RL question, "Cambiar", a low supply
-extern const Texto2 Continuar;    // after "Continuar"
-extern const Texto2 Rb1;          // after the supply step
-extern const Texto2 Rg;           // entering the generator box
+extern const Texto Beta;         // entering the Beta box
+extern const Texto RL;           // entering the RL box
+extern const Texto FuenteMayor;  // Yes to the RL question, "Cambiar", a low supply
+extern const Texto Continuar;    // after "Continuar"
+extern const Texto Rb1;          // after the supply step
+extern const Texto Rg;           // entering the generator box
 } // namespace notas
 
 // Captions the steps and the window write.
 namespace rotulos {
-extern const Texto2 TituloVentana;      // "  Circuito Realimentado por Tensión Simple" (openers, clones)
+extern const Texto TituloVentana;      // "  Circuito Realimentado por Tensión Simple" (openers, clones)
 extern const char* const CaptionDiseno; // design-time caption of the window
-extern const Texto2 Filtro;             // MiFiltro
-extern const Texto2 Label11;            // headings, set on load and activation
-extern const Texto2 Label6;
-extern const Texto2 Label5;             // set on load only
+extern const Texto Filtro;             // MiFiltro
+extern const Texto Label11;            // headings, set on load and activation
+extern const Texto Label6;
+extern const Texto Label5;             // set on load only
 extern const char* const Label10;       // "RL (Kohms)" once the Beta step ran
-extern const Texto2 Label25;            // the generator's heading from the Rg step on
+extern const Texto Label25;            // the generator's heading from the Rg step on
 extern const char* const AvisoFuente;   // statu18 after the Eq-above-ERl warning (both languages)
 extern const char* const SinS;          // Text10 after that warning
-extern const Texto2 Frame1;             // the supply question
-extern const Texto2 Command1;           // "Cambiar"
-extern const Texto2 Command2;           // "Continuar"
-extern const Texto2 AyudaCaja;          // Text22 (Spanish) / Text23 (English)
+extern const Texto Frame1;             // the supply question
+extern const Texto Command1;           // "Cambiar"
+extern const Texto Command2;           // "Continuar"
+extern const Texto AyudaCaja;          // Text22 (Spanish) / Text23 (English)
 } // namespace rotulos
 
 // Design-time text of a box or caption of a label (controls named as on
