@@ -384,7 +384,7 @@ void MDIForm1::ponerCaption(const QString& caption) {
 // ---- Load, activation, language ----
 
 void MDIForm1::MDIForm_Load() {
-    mdi_->cascadeSubWindows();
+    Arrange(vbCascade);
     move(0, 0);
     for (int n = 1; n <= 13; ++n) picture(n)->hide();
     Picture2->move(0, Picture2->y());

@@ -1,7 +1,8 @@
 // Child windows in the main window's workspace: every arrangement (the
-// Window menu's, the automatic ones before an editor opens, the editors'
-// own Window menu) with the transistor pictures, the launcher, the find
-// window and a designer open; where a new child appears; its icon.
+// Window menu's, the automatic ones before an editor opens and at the main
+// window's load, the editors' own Window menu) with the transistor pictures,
+// the launcher, the find window and a designer open; where a new child
+// appears; its icon.
 #include "support/prueba.h"
 #include "editors/buscar.h"
 #include "editors/editor.h"
@@ -143,6 +144,7 @@ TEST_F(Ordenar, NingunArregloAchicaUnaVentanaPorDebajoDeSuDiseno) {
              hijas[1].marco->resize(200, 120);
              m->pulsar(QStringLiteral("mnuHoriz"));
          }},
+        {"la cascada de la carga de la ventana principal", [this] { m->MDIForm_Load(); }},
     };
     for (const auto& a : arreglos) {
         SCOPED_TRACE(a.nombre);
