@@ -47,6 +47,12 @@ public:
         linea = disenos::nuevoRotulo(this, "linea", "", 60, 3600, 6000, 300);
         globo = disenos::nuevoGlobo(this, "globo", "", 1500, 1500, 2000, 600);
         flecha = disenos::nuevaLinea(this, "flecha", 1020, 1600, 1500, 1600);
+        // The common-emitter kind: the English hint label, the titled help
+        // window, the report overwrite question, the calculator closed.
+        ponerRasgos({.preguntaSobrescribirInforme = true,
+                     .pistaInglesEnRotulo = true,
+                     .cierraCalculadora = true,
+                     .ayudaTitulada = true});
         ponerFiltro("Prueba (*.PRB)|*.PRB", "Test (*.TST)|*.TST");
         using L = disenos::LineaArchivo;
         ponerArchivo({L::de(0), L::de(1, L::Tipo::RotuloVisible), L::omitida("7"), L::de(2)},

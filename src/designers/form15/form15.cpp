@@ -146,8 +146,7 @@ Form15::Form15() : vista_(std::make_unique<Vista>(this)) {
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    ponerVarianteMarco(Variante::Segunda);
-    ocultarGaleriaAlActivar(true);
+    ponerRasgos(form15::kRasgos);
     motor_ = std::make_unique<clasea::Motor>(form15::kPerfil, v_, *vista_);
     construir();
     ponerFiltro(form15::rotulos::Filtro.en_(false), form15::rotulos::Filtro.en_(true));

@@ -2,11 +2,17 @@
 // Simple class A power amplifier designer: every text of the window in both
 // languages, named by the control or the situation it belongs to.
 #include "designers/clasea/pasos.h"
+#include "designers/framework/rasgos.h"
 
 #include <QString>
 #include <optional>
 
 namespace form15 {
+
+// What the window carries of the behaviour only some designers share.
+inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
+                                         .cajasAyuda = true,
+                                         .ocultaGaleria = true};
 
 // A text in Spanish and English (UTF-8 literals).
 struct Texto2 {

@@ -112,8 +112,7 @@ Form17::Form17() : vista_(std::make_unique<Vista>(ev)) {
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    ponerVarianteMarco(Variante::Segunda);
-    ocultarGaleriaAlActivar(true);
+    ponerRasgos(::form17::kRasgos);
     construir();
     ponerFiltro(::form17::rotulos::Filtro.espanol(), ::form17::rotulos::Filtro.ingles());
     describirArchivo();

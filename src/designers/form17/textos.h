@@ -3,6 +3,7 @@
 // named by the control or the situation it belongs to. Texts are picked in
 // the current language at the moment they are shown (operator()).
 #include "designers/form17/calculos.h"
+#include "designers/framework/rasgos.h"
 #include "designers/framework/filas.h"
 #include "designers/framework/texto.h"
 
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace form17 {
+
+// What the window carries of the behaviour only some designers share.
+inline constexpr disenos::Rasgos kRasgos{.marcasCampo = true,
+                                         .rotulosIconos = true,
+                                         .cajasAyuda = true,
+                                         .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;

@@ -4,6 +4,7 @@
 #include "designers/form2/esquema_form2.h"
 #include "designers/form2/informe.h"
 #include "designers/form2/pistas_form2.h"
+#include "designers/form2/textos.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -49,6 +50,7 @@ Form2::Form2() {
     setWindowTitle(QStringLiteral("  Emisor Común Realimentado por Corriente"));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
     setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    ponerRasgos(::form2::kRasgos);
     construir();
     ponerFiltro(QStringLiteral("Emisor Común Realimentado por Corriente (*.RPC)|*.RPC"),
                 QStringLiteral("Common Emitter Feedback Current (*.CEC)|*.CEC"));

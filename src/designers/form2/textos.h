@@ -8,12 +8,30 @@
 // Names: one namespace per box (t1 = Text1 ...); kInstruccion* go to STA70,
 // kExplicacion* to SSPanel1, kGlobo* to the box's balloon (statusN), kMensaje*
 // are message boxes (text, title, style).
+#include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 #include "platform/idioma.h"
 
 #include <QString>
 #include <initializer_list>
 #include <utility>
+
+namespace form2 {
+
+// What the window carries of the behaviour only some designers share: the
+// common-emitter kind (Esc defaults, balloons, the report overwrite
+// question, the English hint label, the calculator closed with the window,
+// the help window titled).
+inline constexpr disenos::Rasgos kRasgos{.marcasCampo = true,
+                                         .panelExplicacion = true,
+                                         .escPredeterminados = true,
+                                         .globos = true,
+                                         .preguntaSobrescribirInforme = true,
+                                         .pistaInglesEnRotulo = true,
+                                         .cierraCalculadora = true,
+                                         .ayudaTitulada = true};
+
+} // namespace form2
 
 namespace form2::textos {
 

@@ -169,8 +169,7 @@ Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    ponerVarianteMarco(Variante::Segunda);
-    ocultarGaleriaAlActivar(true);
+    ponerRasgos(::form8::kRasgos);
     construir();
     ponerFiltro(::form8::rotulos::Filtro.espanol(), ::form8::rotulos::Filtro.ingles());
     // The English type "FVS" is the stabilised designer's too: its designs

@@ -3,6 +3,7 @@
 // languages, named by the control or the situation it belongs to. Texts are
 // picked in the current language at the moment they are shown (operator()).
 #include "designers/form8/pasos.h"
+#include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 
 #include <QString>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace form8 {
+
+// What the window carries of the behaviour only some designers share.
+inline constexpr disenos::Rasgos kRasgos{.marcasCampo = true, .cajasAyuda = true, .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;

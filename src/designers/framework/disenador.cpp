@@ -117,7 +117,7 @@ void Disenador::ocultarBarrasPrincipal() {
 void Disenador::Form_Activate() {
     ventanas::descargar<ventanas::Form21>();
     ocultarBarrasPrincipal();
-    if (ocultaGaleria_)
+    if (rasgos_.ocultaGaleria)
         if (QWidget* g = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"))) g->hide();
     alActivar();
     entrarPrimeraCaja();
@@ -167,7 +167,7 @@ bool Disenador::Form_Unload() {
         return false;
     }
     alDescargar();
-    if (QWidget* c = variante_ == Variante::Primera
+    if (QWidget* c = rasgos_.cierraCalculadora
                          ? shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))
                          : nullptr) {
         c->hide();
@@ -385,9 +385,9 @@ const Disenador::Tema* Disenador::temaMarcado() const {
 void Disenador::AyudaCampo() {
     auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
     f->show();
-    if (variante_ == Variante::Primera) f->setWindowTitle(QStringLiteral(" Ayuda"));
+    if (rasgos_.ayudaTitulada) f->setWindowTitle(QStringLiteral(" Ayuda"));
     if (plat::IdiomaIngles) {
-        if (variante_ == Variante::Primera) f->Label1->setVisible(true);
+        if (rasgos_.pistaInglesEnRotulo) f->Label1->setVisible(true);
         f->Text22->setVisible(false);
         AyudaCampoIngles();
         return;
@@ -403,7 +403,7 @@ void Disenador::AyudaCampo() {
 
 void Disenador::AyudaCampoIngles() {
     auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
-    if (variante_ == Variante::Segunda) {
+    if (!rasgos_.pistaInglesEnRotulo) {
         // The window's own English page; the topic button keeps its caption.
         f->Label1->setVisible(false);
         f->Text23->setVisible(true);
@@ -426,7 +426,7 @@ void Disenador::ponerPanel(QLabel* panel, int abiertoTw, int cerradoTw) {
     // The gallery stands at its fixed place over the designers that leave it
     // shown: the panel's text keeps clear of it.
     mantenerTextoLibre(panel, [this]() -> QWidget* {
-        return ocultaGaleria_ ? nullptr : shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"));
+        return rasgos_.ocultaGaleria ? nullptr : shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"));
     });
 }
 
@@ -633,7 +633,7 @@ void Disenador::abrirInforme(bool preguntar) {
     if (r == plat::vbOK) Informe();
 }
 
-void Disenador::abrirInforme() { abrirInforme(variante_ == Variante::Primera); }
+void Disenador::abrirInforme() { abrirInforme(rasgos_.preguntaSobrescribirInforme); }
 
 void Disenador::ponerInforme(const QString& hoja) {
     if (editores::EditorInformes* editor = editores::EditorInformesActual()) editor->txtEdit->setPlainText(hoja);

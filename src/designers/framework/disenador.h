@@ -21,6 +21,7 @@
 // cargar() at the end of its constructor.
 #include "designers/framework/archivo.h"
 #include "designers/framework/controles.h"
+#include "designers/framework/rasgos.h"
 #include "designers/framework/recorte.h"
 #include "designers/framework/texto.h"
 #include "designers/framework/vista.h"
@@ -174,7 +175,7 @@ public:
     // and writes the sheet (Informe); with preguntar, an editor in use asks
     // before its text is overwritten.
     void abrirInforme(bool preguntar);
-    // The same, asking as the designer's variant does.
+    // The same, asking as the designer's features say.
     void abrirInforme();
     static void mostrarCalculadora();
     static void mostrarAyudaGeneral();
@@ -225,8 +226,8 @@ protected:
     void ponerTemas(std::vector<Tema> temas) { temas_ = std::move(temas); }
     // The first marked topic, or nullptr.
     const Tema* temaMarcado() const;
-    // In English: fills the English hint label (the common-emitter
-    // designers); others show the window's English page.
+    // In English: fills the English hint label (Rasgos::pistaInglesEnRotulo);
+    // otherwise shows the help window's English page.
     virtual void AyudaCampoIngles();
 
     // ---- life cycle hooks ----
@@ -239,25 +240,17 @@ protected:
     virtual void alMoverSobreVentana() {}
     // Closing for good: what the designer closes with it.
     virtual void alDescargar() {}
-    // Whether the activation also hides the gallery.
-    void ocultarGaleriaAlActivar(bool si) { ocultaGaleria_ = si; }
     // The box that holds the focus when the window opens: its entering step
     // runs once, when the window first becomes the active child, by whatever
     // road it was opened and whether or not the system activates windows.
     void ponerPrimeraCaja(QWidget* caja) { primeraCaja_ = caja; }
 
 public:
-    // The two kinds of designer the framework serves. Primera: the three
-    // common-emitter designers (Esc defaults, balloons, the report overwrite
-    // question, the English hint label of the topic help, the calculator
-    // closed with the window, the help window titled). Segunda: the other
-    // twelve (the report editor in use is only shown, the topic help shows
-    // its own English page, the calculator stays open).
-    enum class Variante { Primera, Segunda };
-    Variante varianteMarco() const { return variante_; }
+    // What this designer carries of the behaviour only some share.
+    const Rasgos& rasgos() const { return rasgos_; }
 
 protected:
-    void ponerVarianteMarco(Variante v) { variante_ = v; }
+    void ponerRasgos(const Rasgos& r) { rasgos_ = r; }
     // The report sheet: the designer writes it with ponerInforme.
     virtual void Informe() {}
     // Replaces the whole text of the report editor of the current language.
@@ -298,10 +291,9 @@ private:
     std::vector<QWidget*> marcasALimpiar_;
     std::vector<Tema> temas_;
     std::map<QLineEdit*, PasoCaja> pasos_;
-    bool ocultaGaleria_ = false;
     QPointer<QWidget> primeraCaja_;
     bool primeraEntrada_ = false;
-    Variante variante_ = Variante::Primera;
+    Rasgos rasgos_;
     bool metiendo_ = false;
     bool conectadoArea_ = false;
     bool avisoAjeno_ = false;

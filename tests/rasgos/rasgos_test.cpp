@@ -1,0 +1,98 @@
+// The features of the fifteen designers, one row each: what the window of
+// each class carries of the behaviour only some designers share. A row whose
+// designer is not built yet is pending (no features, no declaration); the
+// change that builds the designer fills the row in and points it at the
+// designer's own kRasgos.
+#include "designers/form15/textos.h"
+#include "designers/form17/textos.h"
+#include "designers/form2/textos.h"
+#include "designers/form8/textos.h"
+#include "designers/framework/rasgos.h"
+#include "shell/registro.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <string>
+
+using disenos::Rasgos;
+
+namespace {
+
+struct Fila {
+    const char* clase;
+    std::optional<Rasgos> esperado;  // nullopt: designer not built yet
+    const Rasgos* declarado;         // the designer's kRasgos
+};
+
+// The three common-emitter designers share this set; each of them states it
+// again in its own row.
+constexpr Rasgos kEmisorComun{.marcasCampo = true,
+                              .panelExplicacion = true,
+                              .escPredeterminados = true,
+                              .globos = true,
+                              .preguntaSobrescribirInforme = true,
+                              .pistaInglesEnRotulo = true,
+                              .cierraCalculadora = true,
+                              .ayudaTitulada = true};
+
+const Fila kFilas[] = {
+    {"Form2", kEmisorComun, &form2::kRasgos},
+    {"ParcDesac", std::nullopt, nullptr},
+    {"desaco", std::nullopt, nullptr},
+    {"Form18", std::nullopt, nullptr},
+    {"Form8", Rasgos{.marcasCampo = true, .cajasAyuda = true, .ocultaGaleria = true}, &form8::kRasgos},
+    {"Form17",
+     Rasgos{.marcasCampo = true, .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},
+     &form17::kRasgos},
+    {"Form4", std::nullopt, nullptr},
+    {"Form9", std::nullopt, nullptr},
+    {"Form3", std::nullopt, nullptr},
+    {"Form12", std::nullopt, nullptr},
+    {"Form13", std::nullopt, nullptr},
+    {"Form10", std::nullopt, nullptr},
+    {"Form11", std::nullopt, nullptr},
+    {"Form15", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form15::kRasgos},
+    {"form20", std::nullopt, nullptr},
+};
+
+bool esDe(const std::set<std::string>& clases, const char* clase) { return clases.count(clase) > 0; }
+
+} // namespace
+
+TEST(Rasgos, EveryBuiltDesignerDeclaresItsRowAndEveryPendingRowIsUnbuilt) {
+    ASSERT_EQ(std::size(kFilas), 15u);
+    std::set<std::string> vistas;
+    for (const Fila& f : kFilas) {
+        EXPECT_TRUE(vistas.insert(f.clase).second) << "row twice: " << f.clase;
+        // A registered window class has its row filled in; a pending row's
+        // class is not built (fill the row in when building it).
+        EXPECT_EQ(shell::hayVentana(QString::fromLatin1(f.clase)), f.esperado.has_value()) << f.clase;
+        if (!f.esperado) {
+            EXPECT_EQ(f.declarado, nullptr) << f.clase;
+            continue;
+        }
+        ASSERT_NE(f.declarado, nullptr) << f.clase;
+        EXPECT_TRUE(*f.declarado == *f.esperado) << f.clase;
+    }
+}
+
+TEST(Rasgos, FeaturesSharedAcrossDesignersFallOnTheRightClasses) {
+    // What the program as a whole promises: only the three common-emitter
+    // designers keep the gallery, put the box default on Esc, show balloons
+    // and the explanation panel and ask before overwriting the report; five
+    // designers mark their boxes for the field help on a right click.
+    const std::set<std::string> emisorComun{"Form2", "ParcDesac", "desaco"};
+    const std::set<std::string> conMarcas{"Form2", "Form4", "Form8", "Form17", "Form18"};
+    for (const Fila& f : kFilas) {
+        if (!f.esperado) continue;
+        const Rasgos& r = *f.esperado;
+        const bool ec = esDe(emisorComun, f.clase);
+        EXPECT_EQ(r.ocultaGaleria, !ec) << f.clase;
+        EXPECT_EQ(r.escPredeterminados, ec) << f.clase;
+        EXPECT_EQ(r.preguntaSobrescribirInforme, ec) << f.clase;
+        EXPECT_EQ(r.panelExplicacion, ec) << f.clase;
+        EXPECT_EQ(r.globos, ec) << f.clase;
+        EXPECT_EQ(r.marcasCampo, esDe(conMarcas, f.clase)) << f.clase;
+    }
+}
