@@ -52,7 +52,9 @@ const Fila kFilas[] = {
     {"Form13", std::nullopt, nullptr},
     {"Form10", std::nullopt, nullptr},
     {"Form11", std::nullopt, nullptr},
-    {"Form15", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form15::kRasgos},
+    {"Form15",
+     Rasgos{.rotulosIconos = true, .cajasAyuda = true, .cierraCalculadora = true, .ocultaGaleria = true},
+     &form15::kRasgos},
     {"form20", std::nullopt, nullptr},
 };
 

@@ -9,7 +9,6 @@
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
-#include "shell/mdiform1.h"
 #include "shell/registro.h"
 
 #include <QApplication>
@@ -390,20 +389,13 @@ void Form15::describirPasos() {
 // ---------------------------------------------------------------- life cycle
 
 void Form15::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    disenos::anfitrion().ocultarPanel();
     ponerFondo(Label28, colorVentana());
     motor_->cargar();
 }
 
-void Form15::alDescargar() {
-    if (QWidget* c = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))) {
-        c->hide();
-        c->deleteLater();
-    }
-}
-
 void Form15::Form_Click() {
-    if (QWidget* c = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))) {
+    if (QWidget* c = disenos::anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
         c->hide();
         c->deleteLater();
     }

@@ -64,7 +64,6 @@ protected:
     void Informe() override;
     void Form_Load() override;
     void alAbrir() override;
-    void alDescargar() override;
 
 private:
     class Vista;

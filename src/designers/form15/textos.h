@@ -12,6 +12,7 @@ namespace form15 {
 // What the window carries of the behaviour only some designers share.
 inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
                                          .cajasAyuda = true,
+                                         .cierraCalculadora = true,
                                          .ocultaGaleria = true};
 
 // A text in Spanish and English (UTF-8 literals).

@@ -9,7 +9,6 @@
 #include "platform/numeros.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
-#include "shell/mdiform1.h"
 #include "shell/registro.h"
 #include "windows/comun.h"
 #include "windows/form6.h"
@@ -308,7 +307,7 @@ void Form17::describirTemas() {
 // ---------------------------------------------------------------- life cycle
 
 void Form17::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    disenos::anfitrion().ocultarPanel();
     namespace r = ::form17::rotulos;
     Label6->setText(r::Label6());
     Label11->setText(r::Label11());
@@ -339,7 +338,7 @@ void Form17::Form_Click() {
 
 void Form17::pasarRaton(C c) {
     if (::form17::sobre(c, *vista_, ::form17::fechaCorta()))
-        if (auto* m = shell::MDIForm1::siExiste(); m && m->Picture14) m->Picture14->hide();
+        disenos::anfitrion().ocultarBarra();
 }
 
 void Form17::cablearVentana() {
@@ -394,7 +393,7 @@ void Form17::Picture1_Click() {
     Picture2->show();
     Picture2->raise();
     plat::Predeterminada<ventanas::Form6>::obtener()->hide();
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->Picture14) m->Picture14->hide();
+    disenos::anfitrion().ocultarBarra();
 }
 
 namespace {

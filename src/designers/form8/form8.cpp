@@ -442,7 +442,7 @@ void Form8::describirPasos() {
 // ---------------------------------------------------------------- life cycle
 
 void Form8::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    disenos::anfitrion().ocultarPanel();
     for (QWidget* c : {Text16, Text19, Text17}) fondoBoton(c);
     namespace r = ::form8::rotulos;
     Label11->setText(r::Label11());

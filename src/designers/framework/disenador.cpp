@@ -2,7 +2,8 @@
 
 #include "designers/framework/ajuste.h"
 
-#include "editors/informes.h"
+#include "designers/framework/anfitrion.h"
+#include "editors/editor.h"
 #include "platform/ansi.h"
 #include "platform/aplicacion.h"
 #include "platform/commondialog.h"
@@ -10,11 +11,7 @@
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
-#include "shell/mdiform1.h"
 #include "shell/modulo.h"
-#include "shell/registro.h"
-#include "windows/comun.h"
-#include "windows/form21.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -72,22 +69,22 @@ QMdiSubWindow* Disenador::subventana() const { return qobject_cast<QMdiSubWindow
 
 void Disenador::setVisible(bool visible) {
     if (visible) mostrada_ = true;
-    if (visible && !parentWidget() && !metiendo_) {
+    QMdiArea* area = visible && !parentWidget() && !metiendo_ ? anfitrion().area() : nullptr;
+    if (area) {
         metiendo_ = true;
-        auto* principal = shell::MDIForm1::instancia();
         const QSize tam = size();
-        QMdiSubWindow* sw = principal->mdi()->addSubWindow(this);
+        QMdiSubWindow* sw = area->addSubWindow(this);
         sw->setAttribute(Qt::WA_DeleteOnClose);
         if (!conectadoArea_) {
             conectadoArea_ = true;
-            connect(principal->mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
                 if (w && w == subventana()) ev.ejecutar([this] { Form_Activate(); });
             });
         }
         QWidget::setVisible(true);
         sw->resize(sw->sizeHint().expandedTo(tam));
         sw->show();
-        principal->mdi()->setActiveSubWindow(sw);
+        area->setActiveSubWindow(sw);
         metiendo_ = false;
         // Offscreen or without a window manager the system never activates
         // the main window, so no focus event would bring the first box in.
@@ -108,17 +105,15 @@ void Disenador::cerrarVentana() {
 }
 
 void Disenador::ocultarBarrasPrincipal() {
-    if (auto* m = shell::MDIForm1::siExiste()) {
-        if (m->SSPanel1) m->SSPanel1->hide();
-        if (m->Picture14) m->Picture14->hide();
-    }
+    anfitrion().ocultarPanel();
+    anfitrion().ocultarBarra();
 }
 
 void Disenador::Form_Activate() {
-    ventanas::descargar<ventanas::Form21>();
+    anfitrion().cerrarTemas();
     ocultarBarrasPrincipal();
     if (rasgos_.ocultaGaleria)
-        if (QWidget* g = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"))) g->hide();
+        if (QWidget* g = anfitrion().galeria()) g->hide();
     alActivar();
     entrarPrimeraCaja();
 }
@@ -168,7 +163,7 @@ bool Disenador::Form_Unload() {
     }
     alDescargar();
     if (QWidget* c = rasgos_.cierraCalculadora
-                         ? shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))
+                         ? anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))
                          : nullptr) {
         c->hide();
         c->deleteLater();
@@ -207,7 +202,7 @@ QString Disenador::Datos() const {
 }
 
 plat::CommonDialog& Disenador::dialogo(const QString& titulo, int flags) const {
-    plat::CommonDialog& cd = shell::MDIForm1::instancia()->CommonDialog1;
+    plat::CommonDialog& cd = anfitrion().dialogoArchivos();
     cd.DialogTitle = titulo;
     cd.Filter = MiFiltro();
     // The design's own file and folder; for a design never saved an empty
@@ -383,37 +378,26 @@ const Disenador::Tema* Disenador::temaMarcado() const {
 }
 
 void Disenador::AyudaCampo() {
-    auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
-    f->show();
-    if (rasgos_.ayudaTitulada) f->setWindowTitle(QStringLiteral(" Ayuda"));
-    if (plat::IdiomaIngles) {
-        if (rasgos_.pistaInglesEnRotulo) f->Label1->setVisible(true);
-        f->Text22->setVisible(false);
-        AyudaCampoIngles();
-        return;
-    }
-    f->Text22->setVisible(true);
-    f->Label1->setVisible(false);
-    if (const Tema* t = temaMarcado()) {
-        f->SSCommand1->setText(t->clave);
-        f->Text22->setText(t->pista);
-    }
-    f->Text23->setVisible(false);
-}
-
-void Disenador::AyudaCampoIngles() {
-    auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
-    if (!rasgos_.pistaInglesEnRotulo) {
+    PaginaTema p;
+    p.titulada = rasgos_.ayudaTitulada;
+    const Tema* t = temaMarcado();
+    if (!plat::IdiomaIngles) {
+        p.donde = PaginaTema::Donde::Pista;
+        if (t) {
+            p.clave = t->clave;
+            p.pista = t->pista;
+        }
+    } else if (rasgos_.pistaInglesEnRotulo) {
+        p.donde = PaginaTema::Donde::PistaEnRotulo;
+        if (t) {
+            p.clave = t->claveIngles.isEmpty() ? t->clave : t->claveIngles;
+            p.pista = t->pistaIngles.isEmpty() ? t->pista : t->pistaIngles;
+        }
+    } else {
         // The window's own English page; the topic button keeps its caption.
-        f->Label1->setVisible(false);
-        f->Text23->setVisible(true);
-        return;
+        p.donde = PaginaTema::Donde::PaginaInglesa;
     }
-    if (const Tema* t = temaMarcado()) {
-        f->SSCommand1->setText(t->claveIngles.isEmpty() ? t->clave : t->claveIngles);
-        f->Label1->setText(t->pistaIngles.isEmpty() ? t->pista : t->pistaIngles);
-    }
-    f->Text23->setVisible(false);
+    anfitrion().mostrarTema(p);
 }
 
 // ---------------------------------------------------------------- panel, line, balloons
@@ -426,7 +410,7 @@ void Disenador::ponerPanel(QLabel* panel, int abiertoTw, int cerradoTw) {
     // The gallery stands at its fixed place over the designers that leave it
     // shown: the panel's text keeps clear of it.
     mantenerTextoLibre(panel, [this]() -> QWidget* {
-        return rasgos_.ocultaGaleria ? nullptr : shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form16"));
+        return rasgos_.ocultaGaleria ? nullptr : anfitrion().galeria();
     });
 }
 
@@ -561,10 +545,10 @@ void Disenador::derechoCaja(PasoCaja& p, int Button) {
     if (p.derechoLimpia) LimpiarMarcas();
     if (p.derechoMarca) ponerTag(p.caja, QStringLiteral("1"));
     if (!p.derechoAntes.isEmpty())
-        if (QWidget* w = shell::ventanaPredeterminada(p.derechoAntes)) w->show();
+        if (QWidget* w = anfitrion().ventana(p.derechoAntes)) w->show();
     if (p.derechoAyuda) AyudaCampo();
     if (!p.derechoDespues.isEmpty())
-        if (QWidget* w = shell::ventanaPredeterminada(p.derechoDespues)) w->show();
+        if (QWidget* w = anfitrion().ventana(p.derechoDespues)) w->show();
 }
 
 void Disenador::enfocarParaCorregir(QWidget* w) {
@@ -577,21 +561,11 @@ void Disenador::enfocarParaCorregir(QWidget* w) {
 // ---------------------------------------------------------------- icons
 
 void Disenador::OrdenarVentanas(Orden para) {
-    auto* m = shell::MDIForm1::instancia();
-    for (const char* nombre : {"mnuCas", "mnuHoriz", "mnuVert"}) {
-        QAction* a = m->item(QString::fromLatin1(nombre));
-        if (a && a->isChecked()) {
-            m->pulsar(QString::fromLatin1(nombre));
-            return;
-        }
-    }
-    const QString nombre = para == Orden::Guia ? QStringLiteral("mnuCas") : QStringLiteral("mnuVert");
-    m->pulsar(nombre);
-    if (QAction* a = m->item(nombre)) a->setChecked(true);
+    anfitrion().ordenarVentanas(para == Orden::Guia ? Arreglo::Cascada : Arreglo::Vertical);
 }
 
 QWidget* Disenador::abrirDisenador(const QString& clase, const QString& captionEs, const QString& captionEn) {
-    QWidget* w = shell::crearVentana(clase);
+    QWidget* w = anfitrion().nuevaVentana(clase);
     if (!w) return nullptr;
     w->show();
     w->setWindowTitle(plat::L(captionEs, captionEn));
@@ -605,7 +579,7 @@ void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
     shell::ArchivoEditor = QFileInfo::exists(ruta) ? QFileInfo(ruta).fileName() : archivo;
     // The window that shows the guide opens in its normal state; no other
     // window of the class is made for it.
-    if (QWidget* w = shell::crearVentana(claseEditor)) {
+    if (QWidget* w = anfitrion().nuevaVentana(claseEditor)) {
         w->show();
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     }
@@ -613,7 +587,7 @@ void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
 
 void Disenador::abrirInforme(bool preguntar) {
     OrdenarVentanas(Orden::Informe);
-    editores::EditorInformes* editor = editores::EditorInformesActual();
+    editores::EditorTexto* editor = anfitrion().editorInformes();
     if (!editor) return;
     if (!editor->InformeEnUso) {
         editor->Show();
@@ -636,13 +610,13 @@ void Disenador::abrirInforme(bool preguntar) {
 void Disenador::abrirInforme() { abrirInforme(rasgos_.preguntaSobrescribirInforme); }
 
 void Disenador::ponerInforme(const QString& hoja) {
-    if (editores::EditorInformes* editor = editores::EditorInformesActual()) editor->txtEdit->setPlainText(hoja);
+    if (editores::EditorTexto* editor = anfitrion().editorInformes()) editor->txtEdit->setPlainText(hoja);
 }
 
 void Disenador::mostrarCalculadora() {
-    if (QWidget* c = shell::ventanaPredeterminada(QStringLiteral("Calculator"))) c->show();
+    if (QWidget* c = anfitrion().ventana(QStringLiteral("Calculator"))) c->show();
 }
 
-void Disenador::mostrarAyudaGeneral() { shell::MDIForm1::instancia()->pulsar(QStringLiteral("mnuayuda")); }
+void Disenador::mostrarAyudaGeneral() { anfitrion().ayudaGeneral(); }
 
 } // namespace disenos

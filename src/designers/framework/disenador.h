@@ -18,7 +18,12 @@
 //
 // A designer derives from Disenador, builds its controls, describes its
 // file lines (lineasArchivo), its filter, topics and step cards, and calls
-// cargar() at the end of its constructor.
+// cargar() at the end of its constructor (README.md in this folder).
+//
+// The main window, the gallery, the topic help window, the report editor
+// and the other windows are reached through the host (anfitrion.h), never
+// by their controls.
+#include "designers/framework/anfitrion.h"
 #include "designers/framework/archivo.h"
 #include "designers/framework/controles.h"
 #include "designers/framework/rasgos.h"
@@ -162,7 +167,7 @@ public:
     bool PreguntarGuardar();
 
     // ---- icons ----
-    // Arranges the main window's children by the checked Window item; with
+    // Arranges the workspace's windows by the checked Window item; with
     // none checked, reports tile vertically and guides cascade.
     enum class Orden { Guia, Informe };
     static void OrdenarVentanas(Orden para);
@@ -226,9 +231,6 @@ protected:
     void ponerTemas(std::vector<Tema> temas) { temas_ = std::move(temas); }
     // The first marked topic, or nullptr.
     const Tema* temaMarcado() const;
-    // In English: fills the English hint label (Rasgos::pistaInglesEnRotulo);
-    // otherwise shows the help window's English page.
-    virtual void AyudaCampoIngles();
 
     // ---- life cycle hooks ----
     // Runs Form_Load; the designer's constructor calls it last.
@@ -266,7 +268,7 @@ protected:
 private:
     // Puts the values read into the controls of their lines.
     void ponerLeidos(const LecturaArchivo& r);
-    // The main window's shared file dialog, set up for this designer.
+    // The host's shared file dialog, set up for this designer.
     plat::CommonDialog& dialogo(const QString& titulo, int flags) const;
     void cablear(PasoCaja& p);
     void aplicarMarcas(const CambioMarcas& m, QWidget* propia);

@@ -1,0 +1,76 @@
+#pragma once
+// The shell as the designer framework sees it: every service of the main
+// window and of the shared windows that a designer window uses, behind one
+// interface. The shell installs its own host as the program starts
+// (src/shell/anfitrion_principal.cpp); the framework's tests install a small
+// fake one and need no main window.
+//
+// Nothing in the framework names the main window, the gallery or the topic
+// help window's controls: it asks the host.
+#include <QString>
+#include <optional>
+
+class QMdiArea;
+class QWidget;
+
+namespace plat { class CommonDialog; }
+namespace editores { class EditorTexto; }
+
+namespace disenos {
+
+// What the topic help window is to show for the field help.
+struct PaginaTema {
+    enum class Donde {
+        Pista,          // the Spanish hint box, under the topic button
+        PistaEnRotulo,  // the English hint label, under the topic button
+        PaginaInglesa,  // the window's own English page
+    };
+    Donde donde = Donde::Pista;
+    bool titulada = false;  // the window is captioned " Ayuda"
+    // The topic button's caption and the hint; none: both keep what they
+    // showed before (no box is marked).
+    std::optional<QString> clave, pista;
+};
+
+// How the workspace arranges its windows (the Window menu's items).
+enum class Arreglo { Cascada, Horizontal, Vertical };
+
+class Anfitrion {
+public:
+    virtual ~Anfitrion() = default;
+
+    // The workspace designer windows are shown in; nullptr: none, a designer
+    // window is then a window of its own.
+    virtual QMdiArea* area() = 0;
+    // The main window's side panel and its button strip, which a designer
+    // keeps out of the way.
+    virtual void ocultarPanel() = 0;
+    virtual void ocultarBarra() = 0;
+    // The gallery window while it exists, else nullptr.
+    virtual QWidget* galeria() = 0;
+    // The program's one open and save dialog.
+    virtual plat::CommonDialog& dialogoArchivos() = 0;
+    // Arranges the workspace as the checked Window menu item says; with
+    // none checked, as sinMarca says, and checks that item.
+    virtual void ordenarVentanas(Arreglo sinMarca) = 0;
+    // The general help (the Help menu's command).
+    virtual void ayudaGeneral() = 0;
+    // The topic help window: shown with a page, or closed.
+    virtual void mostrarTema(const PaginaTema& p) = 0;
+    virtual void cerrarTemas() = 0;
+    // The report editor of the current language (created on first use).
+    virtual editores::EditorTexto* editorInformes() = 0;
+    // Window classes by name: a new window; the default window (created
+    // hidden on first use); the default window only if it exists. nullptr
+    // for a class that is not built.
+    virtual QWidget* nuevaVentana(const QString& clase) = 0;
+    virtual QWidget* ventana(const QString& clase) = 0;
+    virtual QWidget* ventanaSiExiste(const QString& clase) = 0;
+};
+
+// The installed host.
+Anfitrion& anfitrion();
+// Installs a host and returns the one it replaces (a test puts it back).
+Anfitrion* ponerAnfitrion(Anfitrion* a);
+
+} // namespace disenos

@@ -1,0 +1,78 @@
+// The shell's host of the designer windows: the main window, its workspace
+// and shared dialog, the gallery, the topic help window, the report editors
+// and the window registry, as disenos::Anfitrion names them.
+#include "designers/framework/anfitrion.h"
+#include "editors/informes.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+#include "windows/comun.h"
+#include "windows/form21.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+class Principal final : public disenos::Anfitrion {
+public:
+    QMdiArea* area() override { return MDIForm1::instancia()->mdi(); }
+    void ocultarPanel() override {
+        if (auto* m = MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    }
+    void ocultarBarra() override {
+        if (auto* m = MDIForm1::siExiste(); m && m->Picture14) m->Picture14->hide();
+    }
+    QWidget* galeria() override { return ventanaPredeterminadaSiExiste(QStringLiteral("Form16")); }
+    plat::CommonDialog& dialogoArchivos() override { return MDIForm1::instancia()->CommonDialog1; }
+
+    void ordenarVentanas(disenos::Arreglo sinMarca) override {
+        auto* m = MDIForm1::instancia();
+        for (const char* nombre : {"mnuCas", "mnuHoriz", "mnuVert"}) {
+            QAction* a = m->item(QString::fromLatin1(nombre));
+            if (a && a->isChecked()) {
+                m->pulsar(QString::fromLatin1(nombre));
+                return;
+            }
+        }
+        const QString nombre = sinMarca == disenos::Arreglo::Cascada      ? QStringLiteral("mnuCas")
+                               : sinMarca == disenos::Arreglo::Horizontal ? QStringLiteral("mnuHoriz")
+                                                                          : QStringLiteral("mnuVert");
+        m->pulsar(nombre);
+        if (QAction* a = m->item(nombre)) a->setChecked(true);
+    }
+
+    void ayudaGeneral() override { MDIForm1::instancia()->pulsar(QStringLiteral("mnuayuda")); }
+
+    void mostrarTema(const disenos::PaginaTema& p) override {
+        using D = disenos::PaginaTema::Donde;
+        auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+        f->show();
+        if (p.titulada) f->setWindowTitle(QStringLiteral(" Ayuda"));
+        f->Text22->setVisible(p.donde == D::Pista);
+        f->Label1->setVisible(p.donde == D::PistaEnRotulo);
+        // The English page keeps the topic button's caption.
+        f->Text23->setVisible(p.donde == D::PaginaInglesa);
+        if (p.donde == D::PaginaInglesa || !p.clave) return;
+        f->SSCommand1->setText(*p.clave);
+        if (p.donde == D::Pista) f->Text22->setText(p.pista.value_or(QString()));
+        else f->Label1->setText(p.pista.value_or(QString()));
+    }
+    void cerrarTemas() override { ventanas::descargar<ventanas::Form21>(); }
+
+    editores::EditorTexto* editorInformes() override { return editores::EditorInformesActual(); }
+
+    QWidget* nuevaVentana(const QString& clase) override { return crearVentana(clase); }
+    QWidget* ventana(const QString& clase) override { return ventanaPredeterminada(clase); }
+    QWidget* ventanaSiExiste(const QString& clase) override { return ventanaPredeterminadaSiExiste(clase); }
+};
+
+Principal principal;
+const bool instalado = (disenos::ponerAnfitrion(&principal), true);
+
+} // namespace
+
+} // namespace shell
