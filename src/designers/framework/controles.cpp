@@ -75,7 +75,37 @@ protected:
     }
 };
 
+class FormaDibujada : public QWidget {
+public:
+    FormaDibujada(QWidget* padre, const Forma& f) : QWidget(padre), f_(f) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, f_.elipse);
+        p.setPen(QPen(f_.linea, f_.ancho));
+        p.setBrush(f_.relleno ? QBrush(*f_.relleno) : QBrush(Qt::NoBrush));
+        const double m = f_.ancho / 2.0;
+        const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
+        if (f_.elipse) p.drawEllipse(r);
+        else p.drawRect(r);
+    }
+
+private:
+    Forma f_;
+};
+
 } // namespace
+
+QWidget* nuevaForma(QWidget* padre, const QString& nombre, const Forma& forma, int left, int top, int width,
+                    int height) {
+    auto* w = new FormaDibujada(padre, forma);
+    w->setObjectName(nombre);
+    plat::moverTw(w, left, top, width, height);
+    return w;
+}
 
 Caja::Caja(QWidget* padre) : QLineEdit(padre) {
     // A step's setText changes the text without an edit of the student's

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace disenos {
@@ -103,6 +104,18 @@ QWidget* nuevaLinea(QWidget* padre, const QString& nombre, int x1, int y1, int x
 
 // A rectangle frame (a shape control) drawn behind the controls it groups.
 QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, int width, int height);
+
+// A shape control of any look: a rectangle or an ellipse, its line (colour
+// and width in pixels) and an optional fill; the mouse goes through it. It is
+// not lowered: the caller puts it in front of or behind what it frames.
+struct Forma {
+    bool elipse = false;
+    QColor linea{0, 0, 128};
+    int ancho = 1;
+    std::optional<QColor> relleno;
+};
+QWidget* nuevaForma(QWidget* padre, const QString& nombre, const Forma& forma, int left, int top, int width,
+                    int height);
 
 // How a picture button or icon looks: it paints its face into the rectangle.
 using Pintor = std::function<void(QPainter&, const QRectF&)>;
