@@ -1,0 +1,87 @@
+#pragma once
+// Class B push-pull designer: the step runners. Each plays one event of one
+// control in the order the window does it, through `Superficie` (the
+// framework's disenos::Superficie plus the box colours, the analysis window
+// and places with sizes). The window plays them on its widgets; the tests on
+// the framework's plain model.
+//
+// Map box -> event -> runner (a runner does nothing for an event its box has
+// no step for):
+//   Text1  Po        entrar / aceptar / salir
+//   Text2  RLw       entrar / aceptar / salir (Po, RLw and the minimum supply)
+//   Text10 Es        entrar / aceptar (the two supply notices) / salir (clamp,
+//                    driver analysis, 20 V warning, the step-4 texts)
+//   Text5  Ibias     entrar ("6 mA") / aceptar / salir (RL and Rd)
+//   Text6  Rb1a      entrar / clic (the Rb1 panel) / aceptar / salir
+//   Text7  Rb1b      entrar / clic (the preset) / aceptar / salir
+//   Text8  Rb2       entrar / aceptar / salir
+//   Text3  RLb       entrar / aceptar / salir / clic
+//   Text4  RLa       entrar / aceptar (load checks, main computation) / salir
+//   Text9  Rs        entrar / clic (the same texts) / aceptar / salir
+//   Text11 Ic(max)   entrar / aceptar
+//   Text12 Vce(sat)  entrar / aceptar (the peak current)
+//   Command1         cerrarPanel
+// Every key press of a box first passes shell::FiltroTeclaNumerica and sets
+// modificado; only Enter calls aceptar, after the empty-box message.
+#include "designers/form10/calculos.h"
+#include "designers/framework/superficie.h"
+
+#include <QString>
+
+namespace form10 {
+
+// The controls the steps read or write, named as on the window.
+enum class Control : int {
+    Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
+    Text22, Text23,
+    Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label13,
+    Label14, Label15, Label28,
+    SSPanel2, Command1, Shape1, Image1,
+    Image3, Image4, Image5, SSCommand1, SSCommand3, Image34, Image35,
+    Cantidad_  // number of controls; not a control
+};
+constexpr int kControles = static_cast<int>(Control::Cantidad_);
+
+// The design in progress: the working values and what the RLa box's Enter
+// leaves for its leave step.
+struct Estado {
+    Valores v;
+    // The load checks already ran at Enter on these two texts: the leave
+    // step has nothing to correct (and must not warn a second time).
+    bool cargaComprobada = false;
+    QString cargaRLb, cargaRLa;
+};
+
+// Which picture the analysis window shows.
+enum class Recorte { Negativo, Positivo };  // Image4 (Eq short), Image3 (ERl short)
+
+class Superficie : public disenos::Superficie<Control> {
+public:
+    // Whether a control is shown (its own flag).
+    virtual bool visible(Control c) const = 0;
+    // Paints a box white (it has the focus) or light grey (it was left).
+    virtual void blanco(Control c) = 0;
+    virtual void gris(Control c) = 0;
+    // Moves and sizes a control (twips).
+    virtual void colocar(Control c, int left, int top, int width, int height) = 0;
+    // Shows the analysis window with the caption, the picture and the text.
+    virtual void analisis(const QString& caption, Recorte r, const QString& texto) = 0;
+};
+
+void entrar(Control c, Estado& e, Superficie& s);
+// Enter in a box: the empty-box message, or the box's Enter action.
+void aceptar(Control c, Estado& e, Superficie& s);
+void salir(Control c, Estado& e, Superficie& s);
+void clic(Control c, Estado& e, Superficie& s);
+// Mouse over a control: the explanation label, the icon label or hiding the
+// explanation (background, picture, instruction line).
+void sobre(Control c, const Estado& e, Superficie& s);
+// The results panel's close button.
+void cerrarPanel(Superficie& s);
+// The design restart after values that cannot be worked out.
+void reiniciar(Superficie& s);
+// A design read from its file: the working values the steps carry, worked
+// out again from the boxes (what the file does not hold stays 0).
+void restaurar(Estado& e, const Superficie& s);
+
+} // namespace form10

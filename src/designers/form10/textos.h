@@ -1,0 +1,67 @@
+#pragma once
+// Class B push-pull designer: every text of the window in both languages,
+// named by the control or the situation it belongs to, and the one table of
+// its controls.
+#include "designers/form10/pasos.h"
+#include "designers/framework/filas.h"
+#include "designers/framework/texto.h"
+
+#include <vector>
+
+namespace form10 {
+
+using disenos::Mensaje;
+using disenos::Texto;
+
+namespace mensajes {
+inline const Mensaje& CifraVacia = disenos::vacio::A;
+extern const Mensaje FuenteInsuficiente;  // Es below the least supply (OK / Cancel)
+extern const Mensaje CargaInsuficiente;   // ERl below half of Eopp (OK / Cancel)
+extern const Mensaje ColectorEmisor;      // Eq above 20 V
+extern const Mensaje SinBootstrap;        // RLb fell below 0.0001 kohm
+extern const Mensaje Reinicio;            // the design restarts
+} // namespace mensajes
+
+// Instruction lines, explanations and the texts the steps build around values.
+namespace textos {
+extern const Texto Paso1, Paso2, Paso3, Paso4, Paso5, Pulse6;
+extern const Texto Sobre1, Sobre2, Sobre10, Sobre5, Sobre6, Sobre7, Sobre8, Sobre3, Sobre4, Sobre9, Sobre12;
+extern const Texto FuenteMinimaA, FuenteMinimaB;  // around EfMin in Label2
+extern const Texto CaptionAnalisis;               // the analysis window's caption
+extern const Texto AnalisisA1, AnalisisA2, AnalisisA3;  // case A, around Eopp and Eq(min)
+extern const Texto AnalisisB1, AnalisisB2, AnalisisB3;  // case B, around Eopp and Erl(min)
+extern const Texto Label7Ibias;     // leaving the Ibias box
+extern const Texto Preset1, Preset2;  // Rb1b click, around Rb1 / 2
+extern const Texto Rb1a1, Rb1a2;      // Rb1b Enter, around Rb1aSugerida
+extern const Texto Rb2Pista;          // Rb2 focus, before the value
+extern const Texto RLb1, RLb2;        // Rb2 Enter, around 0.25 RL
+extern const Texto Bootstrap;         // RLb focus (Label8)
+extern const Texto RLa1, RLa2;        // RLa focus, around the calculated RLa
+extern const Texto Label7RLa;         // RLa focus (Label7)
+extern const Texto Rs1, Rs2;          // Rs focus, around the advised Rs
+extern const Texto Label28Rs;         // leaving the Rs box
+extern const Texto Pista11, Pista12;  // Ic(max), Vce(sat)
+extern const Texto Pico1, Pico2;      // the peak current, around its value
+extern const Texto Label28Inicio;     // set on load
+// The Rb1 panel (fifteen lines; values after lines 5, 7, 9, 11, 13, 15).
+extern const Texto PanelRb1[15];
+extern const Texto PanelRb1Sufijo5;
+// The main computation's panel (lines 2 to 15; values after 5, 7, 9, 13, 15).
+extern const Texto PanelPrincipal[14];
+} // namespace textos
+
+namespace rotulos {
+extern const Texto TituloVentana;       // File, New and the clones
+extern const char* const CaptionDiseno;  // design-time caption
+extern const Texto Filtro;
+extern const char* const ArchivoGuia;
+extern const Texto AyudaCaja;  // Text22 / Text23
+} // namespace rotulos
+
+// The window's controls: names, start texts and states, hints of the icons
+// (the icon label) and the design file's first 23 lines.
+const disenos::Tabla<Control>& tabla();
+// The design file's 28 lines (24 to 28 repeat five labels).
+std::vector<disenos::LineaArchivo> lineasArchivo();
+
+} // namespace form10

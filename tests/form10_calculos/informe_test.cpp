@@ -1,0 +1,70 @@
+// The class B report: line counts of both languages, the Pg line left out
+// before the main computation, and the values read from the design.
+#include "designers/form10/informe.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList lineas(const QString& hoja) {
+    EXPECT_TRUE(hoja.endsWith("\r\n"));
+    QStringList l = hoja.split("\r\n");
+    l.removeLast();
+    return l;
+}
+
+form10::DatosInforme nuevo() {
+    form10::DatosInforme d;
+    d.Text1 = "4";
+    d.Text2 = "8";
+    d.Text13 = "  QIc";
+    d.fecha = "14/12/2026";
+    d.hora = "20:00";
+    return d;
+}
+
+} // namespace
+
+TEST(Informe10, LineCountsWithAndWithoutThePgLine) {
+    form10::DatosInforme d = nuevo();
+    // A new window: no Pg line.
+    EXPECT_EQ(lineas(form10::informe(d, false)).size(), 53);
+    EXPECT_EQ(lineas(form10::informe(d, true)).size(), 54);
+    EXPECT_FALSE(form10::informe(d, false).contains("Pg = "));
+    // After the main computation (Zin known, no Rs yet): Pg is 0.
+    d.Zin = 1181.8944;
+    EXPECT_EQ(lineas(form10::informe(d, false)).size(), 54);
+    EXPECT_EQ(lineas(form10::informe(d, true)).size(), 55);
+    EXPECT_TRUE(form10::informe(d, false).contains("\tPg = 0  microW,  Valor con circuito activo y completo\r\n"));
+}
+
+TEST(Informe10, ValuesOfTheWorkedDesign) {
+    form10::DatosInforme d = nuevo();
+    d.Text13 = "3.3825 Amps";
+    d.Label3 = "Eq=12 V";
+    d.Label12 = "Cbp = 1 microF";
+    d.Eopp = 22.6;
+    d.Vg = 20.7;
+    d.Zin = 1181.8944;
+    d.RsComercial = 23.6379;
+    d.Ein = 22.1292;
+    const QStringList es = lineas(form10::informe(d, false));
+    ASSERT_EQ(es.size(), 54);
+    EXPECT_EQ(es[0].toStdString(), "                Elaboración de Informe : Clase B Simple");
+    EXPECT_EQ(es[4].toStdString(), "        Fecha: 14/12/2026");
+    EXPECT_EQ(es[35].toStdString(), "\tIcmáx (A)= 3.3825 Amps");
+    EXPECT_EQ(es[36].toStdString(), "\tEc(máx)) = Eq=12 V");
+    EXPECT_EQ(es[38].toStdString(), "\tCbp = 1 microF");
+    // ((22.1292 / 2) x 0.707)^2 / 24819.7944 x 1e6 = 2465.54 microwatt
+    EXPECT_EQ(es[41].toStdString(), "\tPg = 2465  microW,  Valor con circuito activo y completo");
+    EXPECT_EQ(es[42].toStdString(), "\tVg (Q1)= 20   Valor con circuito activo y completo");
+    EXPECT_EQ(es[44].toStdString(), "\tEopp = 22.6   Valor con circuito activo");
+    EXPECT_EQ(es.last().toStdString(), "\tAconsejo continuar con el diseño de Clase B mejorada (Darlington) ");
+    const QStringList en = lineas(form10::informe(d, true));
+    ASSERT_EQ(en.size(), 55);
+    EXPECT_EQ(en[7].toStdString(), "                Design :   Class B Simple ");
+    EXPECT_EQ(en[8].toStdString(), "");
+    EXPECT_EQ(en[25].toStdString(), "\tPo =  8 W ");
+    EXPECT_EQ(en[27].toStdString(), "                 Concluded the design calculates the  db gain  and  output voltage Peak - Peak ");
+}
