@@ -1,0 +1,400 @@
+#include "designers/form10/form10.h"
+
+#include "designers/form10/esquema_form10.h"
+#include "designers/form10/informe.h"
+#include "designers/form10/textos.h"
+#include "designers/framework/hoja.h"
+#include "platform/dialogos.h"
+#include "platform/estilos.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+#include "windows/comun.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form10> registro("Form10");
+
+using C = ::form10::Control;
+
+const QColor kBlanco(255, 255, 255);
+const QColor kGris(224, 224, 224);
+const QColor kRojo(192, 0, 0);
+
+void fondo(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+}
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// The boxes' own mouse pointer: a small pencil, its tip the hot spot.
+QCursor lapiz() {
+    QPixmap px(20, 20);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 210, 60));
+    const QPointF cuerpo[] = {{4, 13}, {14, 3}, {17, 6}, {7, 16}};
+    p.drawPolygon(cuerpo, 4);
+    p.setBrush(QColor(240, 200, 160));
+    const QPointF punta[] = {{4, 13}, {7, 16}, {1, 19}};
+    p.drawPolygon(punta, 3);
+    p.end();
+    return QCursor(px, 1, 19);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form10::Vista : public disenos::Vista<::form10::Superficie> {
+public:
+    using disenos::Vista<::form10::Superficie>::Vista;
+
+    bool visible(C c) const override { return plat::Visible(control(c)); }
+    void blanco(C c) override {
+        if (QWidget* w = control(c)) fondo(w, kBlanco);
+    }
+    void gris(C c) override {
+        if (QWidget* w = control(c)) fondo(w, kGris);
+    }
+    void colocar(C c, int left, int top, int width, int height) override {
+        QWidget* w = control(c);
+        if (!w) return;
+        const QRect g = w->geometry();
+        w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
+                       width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
+    }
+    void analisis(const QString& caption, ::form10::Recorte r, const QString& texto) override {
+        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+        h->show();
+        h->setWindowTitle(caption);
+        h->image2->hide();
+        h->Image5->hide();
+        h->Image4->setVisible(r == ::form10::Recorte::Negativo);
+        h->Image3->setVisible(r == ::form10::Recorte::Positivo);
+        h->Label1->setText(texto);
+    }
+};
+
+// ---------------------------------------------------------------- the window
+
+Form10::Form10() : vista_(std::make_unique<Vista>(ev)) {
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QString::fromUtf8(::form10::rotulos::CaptionDiseno));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows, so that the numbers
+    // fit their boxes.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerVarianteMarco(Variante::Segunda);
+    ocultarGaleriaAlActivar(true);
+    construir();
+    ponerFiltro(::form10::rotulos::Filtro.espanol(), ::form10::rotulos::Filtro.ingles());
+    ponerArchivo(::form10::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+Form10::~Form10() = default;
+
+QWidget* Form10::control(C c) const { return vista_->control(c); }
+
+void Form10::construir() {
+    // The schematic under everything.
+    Image1 = new esquema::Esquema(esquemaform10::dibujo(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, esquemaform10::kColocacion.rectangulo());
+
+    // The two white frames round the first boxes' captions.
+    SSPanel1 = nuevaForma(this, QStringLiteral("SSPanel1"), Forma{false, kBlanco, 2, {}}, 210, 150, 2565, 1395);
+    Shape2 = nuevaForma(this, QStringLiteral("Shape2"), Forma{false, kBlanco, 1, {}}, 270, 210, 2415, 1275);
+
+    auto rotulo = [this](QLabel*& l, const char* nombre, int left, int top, int width, int height) {
+        const auto* f = ::form10::tabla().fila(*::form10::tabla().porNombre(QString::fromLatin1(nombre)));
+        l = nuevoRotulo(this, QString::fromLatin1(nombre), QString::fromUtf8(f->inicio), left, top, width, height);
+    };
+    rotulo(Label28, "Label28", 390, 330, 1515, 1065);
+    rotulo(Label1, "Label1", 180, 1590, 3495, 2745);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rotulo(Label3, "Label3", 5280, 5280, 855, 375);
+    colorTexto(Label3, kRojo);
+    rotulo(Label4, "Label4", 5160, 1080, 1335, 615);
+    rotulo(Label5, "Label5", 4680, 4110, 495, 615);
+    rotulo(Label6, "Label6", 4680, 2880, 495, 615);
+    rotulo(Label8, "Label8", 3000, 2640, 1335, 735);
+    rotulo(Label9, "Label9", 3510, 4800, 1095, 615);
+    rotulo(Label10, "Label10", 3600, 5640, 1215, 615);
+    rotulo(Label11, "Label11", 2640, 4200, 615, 255);
+    rotulo(Label12, "Label12", 3630, 2160, 615, 615);
+    rotulo(Label13, "Label13", 5640, 4080, 495, 615);
+    rotulo(Label14, "Label14", 6240, 3240, 495, 375);
+    rotulo(Label15, "Label15", 6240, 3960, 495, 375);
+    rotulo(Label7, "Label7", 6990, 1440, 2535, 1575);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rotulo(Label2, "Label2", 6030, 0, 3345, 735);
+
+    Shape1 = nuevaForma(this, QStringLiteral("Shape1"), Forma{true, kRojo, 2, kBlanco}, 6500, 5640, 735, 615);
+
+    auto caja = [this](QLineEdit*& c, const char* nombre, int left, int top, int width, int height, bool lapizSi) {
+        const auto* f = ::form10::tabla().fila(*::form10::tabla().porNombre(QString::fromLatin1(nombre)));
+        c = nuevaCaja(this, QString::fromLatin1(nombre), QString::fromUtf8(f->inicio), left, top, width, height);
+        if (lapizSi) c->setCursor(lapiz());
+        // A locked box keeps its text readable on the grey the steps give.
+        QPalette p = c->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+        c->setPalette(p);
+    };
+    caja(Text1, "Text1", 1920, 345, 615, 360, true);
+    caja(Text2, "Text2", 1920, 900, 615, 360, true);
+    caja(Text10, "Text10", 8880, 960, 495, 360, true);
+    caja(Text5, "Text5", 4680, 4680, 495, 360, true);
+    caja(Text6, "Text6", 3690, 3360, 495, 360, false);
+    caja(Text7, "Text7", 2790, 4440, 495, 360, false);
+    caja(Text8, "Text8", 2760, 5880, 495, 360, true);
+    caja(Text3, "Text3", 4320, 1080, 495, 360, true);
+    caja(Text4, "Text4", 5280, 1920, 495, 360, true);
+    caja(Text9, "Text9", 1560, 5070, 495, 360, true);
+    caja(Text11, "Text11", 1920, 330, 615, 360, false);
+    caja(Text12, "Text12", 1950, 900, 615, 360, false);
+    caja(Text13, "Text13", 6600, 5760, 495, 300, false);
+    {
+        fondo(Text13, kBlanco);
+        QFont f = Text13->font();
+        f.setPointSize(12);
+        Text13->setFont(f);
+        QPalette p = Text13->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, kRojo);
+        p.setColor(QPalette::Text, kRojo);
+        Text13->setPalette(p);
+    }
+
+    // The help boxes.
+    auto ayuda = [this](const char* nombre, const QString& texto) {
+        auto* t = new QPlainTextEdit(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setPlainText(texto);
+        t->setReadOnly(true);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        plat::moverTw(t, 0, 5, 3735, 6400);
+        return t;
+    };
+    Text22 = ayuda("Text22", ::form10::rotulos::AyudaCaja.espanol());
+    Text23 = ayuda("Text23", ::form10::rotulos::AyudaCaja.ingles());
+
+    construirIconos();
+
+    // The results panel over everything, its close button over the panel.
+    SSPanel2 = nuevoRotulo(this, QStringLiteral("SSPanel2"), QString(), 6930, 5520, 2655, 1485);
+    SSPanel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SSPanel2->setWordWrap(true);
+    SSPanel2->setAutoFillBackground(true);
+    {
+        QFont f = SSPanel2->font();
+        f.setPointSize(12);
+        SSPanel2->setFont(f);
+        fondo(SSPanel2, kBlanco);
+    }
+    Command1 = new QPushButton(QStringLiteral("Click"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    plat::moverTw(Command1, 2340, 5880, 915, 315);
+
+    ponerPrimeraCaja(Text1);
+    vista_->ponerTabla(this, ::form10::tabla());
+    vista_->alFrenteAlMostrar({C::SSPanel2, C::Command1, C::Text22, C::Text23});
+}
+
+void Form10::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int width, int height) {
+        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, top, width, height);
+        w->setCursor(Qt::PointingHandCursor);
+    };
+    icono(Image5, "Image5", pictogramas::informe, 3000, 210, 435, 405);
+    icono(Image3, "Image3", pictogramas::clonar, 3630, 180, 435, 405);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, 3630, 180, 435, 405);
+    icono(SSCommand3, "SSCommand3", pictogramas::calculadora, 4170, 210, 525, 405);
+    icono(SSCommand1, "SSCommand1", pictogramas::guia, 4830, 180, 465, 405);
+    icono(Image35, "Image35", pictogramas::ayuda, 5520, 240, 372, 372);
+    icono(Image34, "Image34", pictogramas::ayuda, 5520, 240, 372, 372);
+}
+
+// ---------------------------------------------------------------- steps
+
+void Form10::describirPasos() {
+    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text5, C::Text6,  C::Text7,
+                       C::Text8, C::Text3, C::Text4,  C::Text9, C::Text11, C::Text12};
+    for (C c : cajas) {
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { ::form10::entrar(c, e_, *vista_); };
+        p.enter = [this, c] { ::form10::aceptar(c, e_, *vista_); };
+        p.alSalir = [this, c] { ::form10::salir(c, e_, *vista_); };
+        p.alClick = [this, c] { ::form10::clic(c, e_, *vista_); };
+        if (::form10::tabla().sobre(c)) p.alPasarRaton = [this, c] { ::form10::sobre(c, e_, *vista_); };
+        // The resistor boxes of the later steps open the resistor table.
+        if (c == C::Text8 || c == C::Text3 || c == C::Text4 || c == C::Text9)
+            p.derechoDespues = QStringLiteral("Form14");
+    }
+}
+
+void Form10::cablearVentana() {
+    ev.on(this).Click = [this] { Form_Click(); };
+    for (C c : {C::Image5, C::Image3, C::Image4, C::SSCommand1, C::SSCommand3, C::Image34, C::Image35, C::Image1,
+                C::Label1})
+        ev.on(control(c)).MouseMove = [this, c](int, int, double, double) { ::form10::sobre(c, e_, *vista_); };
+    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image5).Click = [this] { Image5_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form10::Form_Load() {
+    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    fondo(Label28, palette().color(QPalette::Window));
+    fondo(Command1, kBlanco);
+    Label28->setText(::form10::textos::Label28Inicio());
+}
+
+void Form10::alAbrir() {
+    // What reading a design shows besides the lines' own controls.
+    for (C c : {C::Text3, C::Text4, C::Text5, C::Text6, C::Text7, C::Text8, C::Text9, C::Text10, C::Text13})
+        control(c)->show();
+    Text11->hide();
+    Text12->hide();
+    Shape1->show();
+    Label11->show();
+    Label13->hide();
+    Label14->show();
+    Label15->show();
+}
+
+void Form10::restaurarValores() { ::form10::restaurar(e_, *vista_); }
+
+void Form10::alMoverSobreVentana() { Label7->hide(); }
+
+void Form10::alDescargar() {
+    ventanas::descargar<ventanas::Form6>();
+    ventanas::descargar<ventanas::Form7>();
+}
+
+void Form10::Form_Click() {
+    if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form10::Command1_Click() {
+    ::form10::cerrarPanel(*vista_);
+}
+
+void Form10::Image1_MouseDown(int Button, int Shift) {
+    if (Button != plat::vbRightButton) return;
+    const char* nombre = Shift == plat::vbCtrlMask ? "mnuOp" : Shift == plat::vbShiftMask ? "mnuayu" : "mnuCirc";
+    if (auto* m = shell::MDIForm1::siExiste())
+        if (QMenu* menu = m->menu(QString::fromLatin1(nombre))) menu->popup(QCursor::pos());
+}
+
+namespace {
+QWidget* clonar() {
+    namespace r = ::form10::rotulos;
+    return Disenador::abrirDisenador(QStringLiteral("Form10"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+}
+} // namespace
+
+void Form10::Image3_Click() {
+    if (!plat::Visible(Image3)) return;
+    Image4->show();
+    Image3->hide();
+    if (auto* f = qobject_cast<Form10*>(clonar())) {
+        f->Image4->show();
+        f->Image3->hide();
+    }
+}
+
+void Form10::Image4_Click() {
+    if (!plat::Visible(Image4)) return;
+    Image3->show();
+    Image4->hide();
+    clonar();
+}
+
+void Form10::Image5_Click() { abrirInforme(); }
+
+void Form10::Image35_Click() {
+    for (QPlainTextEdit* t : {Text22, Text23}) {
+        plat::moverTw(t, 0, 5, 3735, 6400);
+        t->raise();
+    }
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Image35->hide();
+    Image34->show();
+}
+
+void Form10::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+void Form10::SSCommand1_Click() {
+    abrirGuia(QString::fromUtf8(::form10::rotulos::ArchivoGuia),
+              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+}
+
+void Form10::SSCommand3_Click() { mostrarCalculadora(); }
+
+void Form10::Informe() {
+    ::form10::DatosInforme d;
+    d.Text1 = Text1->text();
+    d.Text2 = Text2->text();
+    d.Text13 = Text13->text();
+    d.Label3 = Label3->text();
+    d.Label12 = Label12->text();
+    const auto& v = e_.v;
+    d.Eopp = v.Eopp;
+    d.Vg = v.Vg;
+    d.Zin = v.Zin;
+    d.RsComercial = v.RsComercial;
+    d.Ein = v.Ein;
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
+    ponerInforme(::form10::informe(d, plat::IdiomaIngles));
+}
+
+} // namespace disenos

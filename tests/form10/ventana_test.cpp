@@ -1,0 +1,185 @@
+// The class B designer through the real window: its opening state by every
+// road, the worked values typed box by box, the supply notices and the
+// analysis window, the panels, the schematic's menus and the clones.
+#include "apoyo.h"
+#include "designers/form10/textos.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "windows/form6.h"
+
+#include <QMdiArea>
+#include <QMenu>
+
+using prueba10::Ventana10;
+
+namespace {
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+} // namespace
+
+TEST_F(Ventana10, OpensWithThePowerAndLoadBoxesAndTheFirstStepByEveryRoad) {
+    auto comprobarApertura = [](disenos::Form10* g) {
+        for (QLineEdit* c : {g->Text3, g->Text4, g->Text5, g->Text6, g->Text7, g->Text8, g->Text9, g->Text10,
+                             g->Text11, g->Text12, g->Text13})
+            EXPECT_FALSE(c->isVisible()) << s(c->objectName());
+        EXPECT_TRUE(g->Text1->isVisible());
+        EXPECT_TRUE(g->Text2->isVisible());
+        EXPECT_EQ(g->ev.ActiveControl(), g->Text1);
+        EXPECT_EQ(s(g->Label1->text()), " Paso 1: \n Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)");
+        EXPECT_EQ(g->Label28->text(), QString(33, ' ') + "Potencia   (W)" + QString(42, ' ') + "Impedancia  (ohm)");
+        EXPECT_FALSE(g->SSPanel2->isVisible());
+        EXPECT_FALSE(g->Command1->isVisible());
+    };
+    comprobarApertura(f);
+    // From File, New (the shell's circuit table) and from a clone.
+    auto* g = qobject_cast<disenos::Form10*>(disenos::Disenador::abrirDisenador(
+        QStringLiteral("Form10"), form10::rotulos::TituloVentana.espanol(), form10::rotulos::TituloVentana.ingles()));
+    ASSERT_NE(g, nullptr);
+    QApplication::processEvents();
+    comprobarApertura(g);
+    EXPECT_EQ(s(g->windowTitle()), "  Amplificador de Potencia Clase B");
+}
+
+TEST_F(Ventana10, WorkedExampleTypedThroughTheWindowInBothLanguagesFitsEveryStep) {
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        if (ingles) f = nuevaVentana();
+        comprobarCadaPaso = true;
+        enterEn("Text1");
+        enterEn("Text2");
+        EXPECT_TRUE(f->Label2->text().contains("23.0571"));
+        ASSERT_EQ(nombreFoco(), "Text10");
+        enterEn("Text10");
+        EXPECT_EQ(s(f->Label3->text()), "Eq=12 V");
+        EXPECT_EQ(s(f->Label4->text()), "ERl =  10.8 Volts");
+        EXPECT_EQ(s(f->Text5->text()), "6 mA");
+        enterEn("Text5");
+        EXPECT_EQ(s(f->Label4->text()), "ERl =  10.8 Volt\nRL(total) : 1.8 K");
+        EXPECT_EQ(s(f->Label13->text()), "Rd= 100\nOhms");
+        clic(f->Text6);
+        const QString hoja = f->SSPanel2->text();
+        for (const char* v : {"18 Kohms", "11.4 Volts", "633.3333 microA", "60 microA", "573.3333 microA",
+                              "1.0465 Kohms"})
+            EXPECT_TRUE(hoja.contains(v)) << v;
+        EXPECT_EQ(f->SSPanel2->geometry(), QRect(0, 0, plat::px(9720), plat::px(6975)));
+        EXPECT_FALSE(f->Text1->isVisible());
+        clic(f->Command1);
+        EXPECT_FALSE(f->SSPanel2->isVisible());
+        ASSERT_EQ(nombreFoco(), "Text7");
+        clic(f->Text7);
+        EXPECT_EQ(s(f->Text7->text()), "10");
+        enterEn("Text7");
+        EXPECT_EQ(s(f->Text6->text()), "12");
+        enterEn("Text6");
+        EXPECT_EQ(s(f->Text8->text()), "1");
+        enterEn("Text8");
+        teclear("0.47");
+        enterEn("Text3");
+        teclear("1.5");
+        enterEn("Text4");
+        EXPECT_TRUE(f->SSPanel2->isVisible());
+        EXPECT_TRUE(f->SSPanel2->text().contains(ingles ? "Entrance Impedance :" : "Impedancia de entrada:"));
+        clic(f->Command1);
+        ASSERT_EQ(nombreFoco(), "Text9");
+        EXPECT_TRUE(f->Text9->isEnabled());
+        teclear("0");
+        enterEn("Text9");
+        EXPECT_TRUE(f->Label2->text().startsWith("Z = "));
+        enterEn("Text11");
+        enterEn("Text12");
+        EXPECT_TRUE(f->Text13->text().endsWith(" Amps"));
+        EXPECT_TRUE(f->Shape1->isVisible());
+    }
+}
+
+TEST_F(Ventana10, SupplyNoticesAndTheAnalysisWindow) {
+    const struct {
+        const char* es;
+        std::vector<int> respuestas;
+        int imagen;  // 0 none, 3 or 4: the picture shown
+        const char* numeros[2];
+    } casos[] = {
+        {"23", {plat::vbCancel}, 4, {"15.9523", "10.5285"}},
+        {"10", {plat::vbCancel, plat::vbCancel}, 3, {"15.9523", "7.9762"}},
+        {"50", {plat::vbOK}, 0, {"", ""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.es);
+        f = nuevaVentana();
+        ventanas::Form6* h = plat::Predeterminada<ventanas::Form6>::obtener();
+        h->hide();
+        h->setWindowTitle("otro");
+        enterEn("Text1");
+        enterEn("Text2");
+        teclear(c.es);
+        guion->respuestas = c.respuestas;
+        guion->mensajes.clear();
+        enterEn("Text10");
+        EXPECT_EQ(nombreFoco(), "Text5");
+        EXPECT_EQ(guion->mensajes.size(), c.respuestas.size());
+        if (c.imagen == 0) {
+            EXPECT_FALSE(h->isVisible());
+            ASSERT_FALSE(guion->mensajes.empty());
+            EXPECT_EQ(s(guion->mensajes.back().titulo), "Cuidado !!");
+            continue;
+        }
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_EQ(s(h->windowTitle()), "Análisis de tensiones en Driver ");
+        EXPECT_EQ(h->Image4->isVisible(), c.imagen == 4);
+        EXPECT_EQ(h->Image3->isVisible(), c.imagen == 3);
+        for (const char* n : c.numeros) EXPECT_TRUE(h->Label1->text().contains(n)) << n;
+    }
+}
+
+TEST_F(Ventana10, TheSchematicPopsUpTheMainWindowsMenusByShiftState) {
+    auto* m = shell::MDIForm1::instancia();
+    const struct {
+        Qt::KeyboardModifiers mods;
+        const char* menu;
+    } casos[] = {{Qt::ControlModifier, "mnuOp"},
+                 {Qt::ShiftModifier, "mnuayu"},
+                 {Qt::NoModifier, "mnuCirc"},
+                 {Qt::ControlModifier | Qt::ShiftModifier, "mnuCirc"}};
+    for (const auto& c : casos) {
+        QMenu* menu = m->menu(c.menu);
+        ASSERT_NE(menu, nullptr) << c.menu;
+        QTest::mouseClick(f->Image1, Qt::RightButton, c.mods, QPoint(20, 20));
+        EXPECT_TRUE(menu->isVisible()) << c.menu;
+        for (const char* n : {"mnuOp", "mnuayu", "mnuCirc"})
+            if (QMenu* x = m->menu(n)) x->hide();
+    }
+}
+
+TEST_F(Ventana10, TwoClonesSwapTheCloneIcons) {
+    auto* area = shell::MDIForm1::instancia()->findChild<QMdiArea*>();
+    const auto antes = area ? area->subWindowList().size() : 0;
+    clic(f->Image3);
+    EXPECT_TRUE(f->Image4->isVisible());
+    EXPECT_FALSE(f->Image3->isVisible());
+    clic(f->Image4);
+    EXPECT_TRUE(f->Image3->isVisible());
+    if (area) {
+        EXPECT_EQ(area->subWindowList().size(), antes + 2);
+    }
+    QList<disenos::Form10*> ventanas = shell::MDIForm1::instancia()->findChildren<disenos::Form10*>();
+    int conImage4 = 0;
+    for (auto* v : ventanas)
+        if (v != f && v->Image4->isVisible()) ++conImage4;
+    EXPECT_EQ(conImage4, 1);
+}
+
+TEST_F(Ventana10, HelpBoxAtTheTopLeftInTheCurrentLanguage) {
+    for (bool ingles : {false, true}) {
+        plat::IdiomaIngles = ingles;
+        clic(f->Image35);
+        EXPECT_EQ(f->Text22->isVisible(), !ingles);
+        EXPECT_EQ(f->Text23->isVisible(), ingles);
+        EXPECT_EQ(f->Text22->geometry(), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
+        clic(f->Image34);
+        EXPECT_FALSE(f->Text22->isVisible());
+        EXPECT_FALSE(f->Text23->isVisible());
+    }
+}
