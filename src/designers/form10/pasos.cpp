@@ -1,5 +1,7 @@
 #include "designers/form10/pasos.h"
 
+#include "designers/claseb/reinicio.h"
+
 #include "designers/form10/textos.h"
 #include "platform/estilos.h"
 #include "platform/idioma.h"
@@ -23,7 +25,7 @@ void explicar(Superficie& s, const Texto& t) {
 }
 
 QString fuenteMinima(double efMin) {
-    return textos::FuenteMinimaA() + cuatro(efMin) + textos::FuenteMinimaB();
+    return claseb::textos::FuenteMinimaA() + cuatro(efMin) + claseb::textos::FuenteMinimaB();
 }
 
 // ---------------------------------------------------------------- steps 1-3
@@ -114,14 +116,16 @@ void salirText10(Estado& e, Superficie& s) {
     if (s.texto(C::Label3).startsWith(QStringLiteral("Eq="))) s.ponerTexto(C::Label3, textoEq(v.Eq));
     switch (analisisDriver(v.Es, v.ERl, v.Eopp, v.EfMin)) {
     case CasoDriver::EqInsuficiente:
-        s.analisis(textos::CaptionAnalisis(), Recorte::Negativo,
-                   textos::AnalisisA1() + cuatro(v.Eopp) + textos::AnalisisA2() + cuatro(eqMinimaDriver(v.Eopp)) +
-                       textos::AnalisisA3());
+        s.analisis(claseb::textos::CaptionAnalisis(), Recorte::Negativo,
+                   claseb::textos::AnalisisA1() + cuatro(v.Eopp) + textos::AnalisisA2() +
+                       cuatro(eqMinimaDriver(v.Eopp)) + textos::AnalisisA3());
         break;
     case CasoDriver::ERlInsuficiente:
-        s.analisis(textos::CaptionAnalisis(), Recorte::Positivo,
-                   textos::AnalisisB1() + cuatro(v.Eopp) + textos::AnalisisB2() + cuatro(erlMinimaDriver(v.Eopp)) +
-                       textos::AnalisisB3());
+        // Case B shows the caption of case A (the window may still carry
+        // another designer's).
+        s.analisis(claseb::textos::CaptionAnalisis(), Recorte::Positivo,
+                   claseb::textos::AnalisisB1() + cuatro(v.Eopp) + claseb::textos::AnalisisB2() +
+                       cuatro(erlMinimaDriver(v.Eopp)) + claseb::textos::AnalisisB3());
         break;
     case CasoDriver::Ninguno: break;
     }
@@ -139,21 +143,13 @@ void salirText10(Estado& e, Superficie& s) {
 
 // ---------------------------------------------------------------- steps 4-6
 
-// The restart of a failed driver step: the later boxes hidden, step 1 again.
-void reiniciarDriver(Superficie& s) {
-    s.mensaje(mensajes::Reinicio);
-    s.habilitar(C::Text1, true);
-    for (C c : {C::Text3, C::Text4, C::Text9, C::Text10, C::Text8, C::Text6, C::Text7, C::Text5}) s.mostrar(c, false);
-    s.foco(C::Text1);
-}
-
 void salirText5(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text5);
     v.Ibias = recortarIbias(val(s, C::Text5));
     s.ponerTexto(C::Text5, plat::Texto(v.Ibias));
     const auto d = driver(v.ERl, v.Ibias);
-    if (!d) return reiniciarDriver(s);
+    if (!d) return claseb::reiniciarDiseno(s);
     v.RL = d->RL;
     v.RdCientos = d->RdCientos;
     s.mostrar(C::Label4, true);

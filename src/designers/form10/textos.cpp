@@ -5,24 +5,8 @@
 namespace form10 {
 
 namespace mensajes {
-const Mensaje FuenteInsuficiente{{" Tensión Eq no puede manejar Eopp", "Voltage Eq can not manage  Eopp "},
-                                 {"Criterio de diseño", "design Approach"},
-                                 plat::vbOKCancel + plat::vbInformation};
-const Mensaje CargaInsuficiente{{" Tensión ERL es insuficiente..(ERl < 1/2 Eopp)",
-                                 "Insufficient voltage ERL.. (ERl < 1/2 Eopp)"},
-                                {"Criterio de diseño", "Design Approach"},
-                                plat::vbOKCancel + plat::vbInformation};
-const Mensaje ColectorEmisor{
-    {"Debe tener presente que la tensión Colector Emisor no sobrepase a  la especificada por el fabricante..",
-     " Should have present that the voltage Emitter - Collector doesn't surpass the one specified by the date of "
-     "Manual.."},
-    {"Cuidado !!", "Care!!"},
-    plat::vbExclamation};
 const Mensaje SinBootstrap{{"Sin Bootstrapping", "No Bootstrapping"}, {"Rl1b muy bajo...", "Rlb very low.."},
                            plat::vbExclamation};
-const Mensaje Reinicio{{"El diseño se reiniciara...", "The DESIGN was RESTARTED"},
-                       {"Ha colocado datos inesperados...", "Parameters outside of control..."},
-                       plat::vbExclamation};
 } // namespace mensajes
 
 namespace textos {
@@ -71,10 +55,6 @@ const Texto Pulse6{"Pulse Click sobre Rb1b", "Push Click over Rb1b"};
 
 const Texto Sobre1 = L::lineas({{"Formula de cálculo: ", "Formulate: "},
                                  {"    Po = Eo^2(rms) / RLw", "    Po = Eo^2(rms) / RLw"}});
-const Texto Sobre2{"Esta carga representa la impedancia del parlante, para el rango de frcuencias el cual trabajara, no "
-                   "el valor ohmico puro...",
-                   "This load represents the speaker's impedance, for the frecuency range which worked, not the value "
-                   "ohmmico of the wire.."};
 const Texto Sobre10 = L::lineas({{"Formula utilizada : ", " Formulates used:"},
                                   {" EF(min) = EQ(min x 2 ", "EF(min) = EQ(min) x 2"},
                                   {"Es conveniente colocar unos volts mas para  compensar caidas en Vbe",
@@ -115,21 +95,10 @@ const Texto Sobre12 = L::lineas({{"Formulas : ", "Formulate : "},
                                   {"ERes = Ic(max) x Res", "ERes = Ic(max) x Res"},
                                   {"QIc (pico) = Eo (pico) / RLw", "QIc (peak) = Eo (peak) / RLw"}});
 
-const Texto FuenteMinimaA{"La tensión mínima de fuente (Es), es : ", "The minimum voltage of source (ERes), it is :"};
-const Texto FuenteMinimaB{"  Volts, coloque tensión conveniente...", "Volts, place convenient voltage..."};
-
-const Texto CaptionAnalisis{"Análisis de tensiones en Driver ", " Driver voltage analysis"};
-const Texto AnalisisA1{"La señal de  salida es ", "The output sign is: "};
 const Texto AnalisisA2{" V, para ello es necesaria una tensión mínima de Eq de ",
                        " V, for it is necessary a minimum voltage of Eq : "};
 const Texto AnalisisA3{" , es  aconsejable elevar  la tensión de fuente..",
                        ", it is advisable to elevate the source voltage.."};
-const Texto AnalisisB1{"Tensión  en ERl no puede manejar la mitad de EOPP, la señal de  salida es ",
-                       "Voltage in ERl can not manage half of EOPP, the output sign is "};
-const Texto AnalisisB2{" V, para ello es necesaria una tensión mínima  Erl de ",
-                       " V, for it is necessary a minimum voltage Erl of: "};
-const Texto AnalisisB3 = AnalisisA3;
-
 const Texto Label7Ibias{"Las bases de los transistores de salida pueden cargar  a Rl, solucionando esto el resistor Rd  de "
                         "ajuste de polarización",
                         "The Base of the Output transistors can load Rl, solving this the resistor Rd of polarization "
@@ -271,7 +240,7 @@ const disenos::Tabla<Control>& tabla() {
     namespace t = textos;
     static const disenos::Tabla<Control> tb({
         {.control = C::Text1, .nombre = "Text1", .alias = "Po", .inicio = "4", .sobre = t::Sobre1, .linea = 1},
-        {.control = C::Text2, .nombre = "Text2", .alias = "RLw", .inicio = "8", .sobre = t::Sobre2, .linea = 2},
+        {.control = C::Text2, .nombre = "Text2", .alias = "RLw", .inicio = "8", .sobre = claseb::textos::SobreCarga, .linea = 2},
         {.control = C::Text3, .nombre = "Text3", .alias = "RLb", .inicio = "RLb", .visible = false,
          .habilitada = false, .sobre = t::Sobre3, .linea = 3},
         {.control = C::Text4, .nombre = "Text4", .alias = "RLa", .inicio = "RLa", .visible = false,

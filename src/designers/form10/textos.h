@@ -2,6 +2,7 @@
 // Class B push-pull designer: every text of the window in both languages,
 // named by the control or the situation it belongs to, and the one table of
 // its controls.
+#include "designers/claseb/textos.h"
 #include "designers/form10/pasos.h"
 #include "designers/framework/filas.h"
 #include "designers/framework/texto.h"
@@ -15,21 +16,18 @@ using disenos::Texto;
 
 namespace mensajes {
 inline const Mensaje& CifraVacia = disenos::vacio::A;
-extern const Mensaje FuenteInsuficiente;  // Es below the least supply (OK / Cancel)
-extern const Mensaje CargaInsuficiente;   // ERl below half of Eopp (OK / Cancel)
-extern const Mensaje ColectorEmisor;      // Eq above 20 V
-extern const Mensaje SinBootstrap;        // RLb fell below 0.0001 kohm
-extern const Mensaje Reinicio;            // the design restarts
+inline const Mensaje& FuenteInsuficiente = claseb::mensajes::FuenteInsuficiente;
+inline const Mensaje& CargaInsuficiente = claseb::mensajes::CargaInsuficiente;
+inline const Mensaje& ColectorEmisor = claseb::mensajes::ColectorEmisor;
+inline const Mensaje& Reinicio = claseb::mensajes::Reinicio;
+extern const Mensaje SinBootstrap;  // RLb fell below 0.0001 kohm
 } // namespace mensajes
 
 // Instruction lines, explanations and the texts the steps build around values.
 namespace textos {
 extern const Texto Paso1, Paso2, Paso3, Paso4, Paso5, Pulse6;
-extern const Texto Sobre1, Sobre2, Sobre10, Sobre5, Sobre6, Sobre7, Sobre8, Sobre3, Sobre4, Sobre9, Sobre12;
-extern const Texto FuenteMinimaA, FuenteMinimaB;  // around EfMin in Label2
-extern const Texto CaptionAnalisis;               // the analysis window's caption
-extern const Texto AnalisisA1, AnalisisA2, AnalisisA3;  // case A, around Eopp and Eq(min)
-extern const Texto AnalisisB1, AnalisisB2, AnalisisB3;  // case B, around Eopp and Erl(min)
+extern const Texto Sobre1, Sobre10, Sobre5, Sobre6, Sobre7, Sobre8, Sobre3, Sobre4, Sobre9, Sobre12;
+extern const Texto AnalisisA2, AnalisisA3;  // case A, after Eopp and Eq(min)
 extern const Texto Label7Ibias;     // leaving the Ibias box
 extern const Texto Preset1, Preset2;  // Rb1b click, around Rb1 / 2
 extern const Texto Rb1a1, Rb1a2;      // Rb1b Enter, around Rb1aSugerida

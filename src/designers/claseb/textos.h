@@ -1,0 +1,27 @@
+#pragma once
+// The texts the two class B push-pull designers (simple and Darlington)
+// share word for word: the supply notices, the driver analysis, the 20 V
+// warning, the design restart and the load box's explanation.
+#include "designers/framework/texto.h"
+
+namespace claseb {
+
+using disenos::Mensaje;
+using disenos::Texto;
+
+namespace mensajes {
+extern const Mensaje FuenteInsuficiente;  // Es below the least supply (OK / Cancel)
+extern const Mensaje CargaInsuficiente;   // ERl below half of Eopp (OK / Cancel)
+extern const Mensaje ColectorEmisor;      // Eq above 20 V
+extern const Mensaje Reinicio;            // the design restarts
+} // namespace mensajes
+
+namespace textos {
+extern const Texto FuenteMinimaA, FuenteMinimaB;  // around the least supply in the icon label
+extern const Texto CaptionAnalisis;               // the analysis window's caption
+extern const Texto AnalisisA1;                    // case A (Eq short), before Eopp
+extern const Texto AnalisisB1, AnalisisB2, AnalisisB3;  // case B (ERl short), around Eopp and Erl(min)
+extern const Texto SobreCarga;                    // mouse over the load box
+} // namespace textos
+
+} // namespace claseb
