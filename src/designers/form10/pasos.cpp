@@ -548,7 +548,10 @@ void aceptar(C c, Estado& e, Superficie& s) {
     case C::Text4: return aceptarText4(e, s);
     case C::Text9: return aceptarText9(s);
     case C::Text11:
-        s.habilitar(C::Text11, false);
+        // The box is locked as the focus leaves it: locked while it still
+        // holds the focus, the window would hand the focus on by itself and
+        // the Vce(sat) box's entering step would never run.
+        e.bloquearIcMax = true;
         s.foco(C::Text12);
         return;
     case C::Text12: return aceptarText12(e, s);
@@ -564,6 +567,10 @@ void salir(C c, Estado& e, Superficie& s) {
     case C::Text5: return salirText5(e, s);
     case C::Text6: return salirText6(e, s);
     case C::Text7: s.habilitar(C::Text7, false); return;
+    case C::Text11:
+        if (e.bloquearIcMax) s.habilitar(C::Text11, false);
+        e.bloquearIcMax = false;
+        return;
     case C::Text8: return salirText8(e, s);
     case C::Text3: return salirText3(e, s);
     case C::Text4: return salirText4(e, s);

@@ -50,6 +50,8 @@ struct Estado {
     // step has nothing to correct (and must not warn a second time).
     bool cargaComprobada = false;
     QString cargaRLb, cargaRLa;
+    // Enter in the Ic(max) box: the box is locked when the focus leaves it.
+    bool bloquearIcMax = false;
 };
 
 // Which picture the analysis window shows.
