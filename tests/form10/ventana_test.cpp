@@ -42,11 +42,12 @@ TEST_F(Ventana10, OpensWithThePowerAndLoadBoxesAndTheFirstStepByEveryRoad) {
     EXPECT_EQ(s(g->windowTitle()), "  Amplificador de Potencia Clase B");
 }
 
-TEST_F(Ventana10, WorkedExampleTypedThroughTheWindowInBothLanguages) {
+TEST_F(Ventana10, WorkedExampleTypedThroughTheWindowInBothLanguagesFitsEveryStep) {
     for (bool ingles : {false, true}) {
         SCOPED_TRACE(ingles ? "English" : "Spanish");
         plat::IdiomaIngles = ingles;
         if (ingles) f = nuevaVentana();
+        comprobarCadaPaso = true;
         enterEn("Text1");
         enterEn("Text2");
         EXPECT_TRUE(f->Label2->text().contains("23.0571"));
@@ -68,6 +69,8 @@ TEST_F(Ventana10, WorkedExampleTypedThroughTheWindowInBothLanguages) {
         clic(f->Command1);
         EXPECT_FALSE(f->SSPanel2->isVisible());
         ASSERT_EQ(nombreFoco(), "Text7");
+        // No step of a box the panel hid ran when the chain moved on.
+        EXPECT_EQ(s(f->Label4->text()), "ERl =  10.8 Volt\nRL(total) : 1.8 K");
         clic(f->Text7);
         EXPECT_EQ(s(f->Text7->text()), "10");
         enterEn("Text7");
@@ -84,6 +87,9 @@ TEST_F(Ventana10, WorkedExampleTypedThroughTheWindowInBothLanguages) {
         clic(f->Command1);
         ASSERT_EQ(nombreFoco(), "Text9");
         EXPECT_TRUE(f->Text9->isEnabled());
+        EXPECT_EQ(s(f->Text5->text()), "6.6667");
+        EXPECT_EQ(s(f->Label4->text()), "ERl =  10.8 Volts\nRL(total) : 1.8 K");
+        EXPECT_EQ(s(f->Label13->text()), "Rd= 100\nOhms");
         teclear("0");
         enterEn("Text9");
         EXPECT_TRUE(f->Label2->text().startsWith("Z = "));

@@ -3,6 +3,7 @@
 #include "designers/form10/esquema_form10.h"
 #include "designers/form10/informe.h"
 #include "designers/form10/textos.h"
+#include "designers/framework/ajuste.h"
 #include "designers/framework/hoja.h"
 #include "platform/dialogos.h"
 #include "platform/estilos.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 namespace disenos {
 
@@ -71,9 +73,25 @@ QCursor lapiz() {
 
 class Form10::Vista : public disenos::Vista<::form10::Superficie> {
 public:
-    using disenos::Vista<::form10::Superficie>::Vista;
+    Vista(plat::ModeloEventos& ev, QWidget* ventana) : disenos::Vista<::form10::Superficie>(ev), ventana_(ventana) {}
 
+    // A box that holds the focus and is hidden or locked by a step gives the
+    // focus to the window first: otherwise the toolkit hands it to the next
+    // box of the chain, whose leave step would then run when the chain moves
+    // on (the panels hide the box that opened them).
+    void mostrar(C c, bool si) override {
+        if (!si) soltarFoco(c);
+        disenos::Vista<::form10::Superficie>::mostrar(c, si);
+    }
+    void habilitar(C c, bool si) override {
+        if (!si) soltarFoco(c);
+        disenos::Vista<::form10::Superficie>::habilitar(c, si);
+    }
     bool visible(C c) const override { return plat::Visible(control(c)); }
+    void ponerTexto(C c, const QString& t) override {
+        disenos::Vista<::form10::Superficie>::ponerTexto(c, t);
+        if (c != C::SSPanel2) crecer(control(c));
+    }
     void blanco(C c) override {
         if (QWidget* w = control(c)) fondo(w, kBlanco);
     }
@@ -86,6 +104,7 @@ public:
         const QRect g = w->geometry();
         w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
                        width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
+        if (c != C::SSPanel2) crecer(w);
     }
     void analisis(const QString& caption, ::form10::Recorte r, const QString& texto) override {
         auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
@@ -97,11 +116,33 @@ public:
         h->Image3->setVisible(r == ::form10::Recorte::Positivo);
         h->Label1->setText(texto);
     }
+
+    // A label or box too small for the text a step gives it grows (to the
+    // right and down) until the text fits: the window's places are drawn for
+    // a narrower type than the one the screen may give.
+    static void crecer(QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QRect r = disenos::rectanguloTexto(l);
+            const QSize n = disenos::tamanoTexto(l, r.width());
+            const int dw = std::max(0, n.width() - r.width()), dh = std::max(0, n.height() - r.height());
+            if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
+            if (n > e->width()) e->resize(n, e->height());
+        }
+    }
+
+private:
+    void soltarFoco(C c) {
+        QWidget* w = control(c);
+        if (w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget* ventana_;
 };
 
 // ---------------------------------------------------------------- the window
 
-Form10::Form10() : vista_(std::make_unique<Vista>(ev)) {
+Form10::Form10() : vista_(std::make_unique<Vista>(ev, this)) {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QString::fromUtf8(::form10::rotulos::CaptionDiseno));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -229,6 +270,8 @@ void Form10::construir() {
     ponerPrimeraCaja(Text1);
     vista_->ponerTabla(this, ::form10::tabla());
     vista_->alFrenteAlMostrar({C::SSPanel2, C::Command1, C::Text22, C::Text23});
+    for (const auto& fila : ::form10::tabla().filas())
+        if (fila.control != C::SSPanel2) Vista::crecer(control(fila.control));
 }
 
 void Form10::construirIconos() {
