@@ -3,6 +3,7 @@
 // designer is not built yet is pending (no features, no declaration); the
 // change that builds the designer fills the row in and points it at the
 // designer's own kRasgos.
+#include "designers/form10/textos.h"
 #include "designers/form15/textos.h"
 #include "designers/form17/textos.h"
 #include "designers/form2/textos.h"
@@ -50,7 +51,7 @@ const Fila kFilas[] = {
     {"Form3", std::nullopt, nullptr},
     {"Form12", std::nullopt, nullptr},
     {"Form13", std::nullopt, nullptr},
-    {"Form10", std::nullopt, nullptr},
+    {"Form10", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form10::kRasgos},
     {"Form11", std::nullopt, nullptr},
     {"Form15",
      Rasgos{.rotulosIconos = true, .cajasAyuda = true, .cierraCalculadora = true, .ocultaGaleria = true},

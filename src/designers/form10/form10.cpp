@@ -128,7 +128,8 @@ public:
             if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
-            if (n > e->width()) e->resize(n, e->height());
+            const int h = e->fontMetrics().height() + 6;
+            if (n > e->width() || h > e->height()) e->resize(std::max(n, e->width()), std::max(h, e->height()));
         }
     }
 
@@ -152,8 +153,7 @@ Form10::Form10() : vista_(std::make_unique<Vista>(ev, this)) {
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    ponerVarianteMarco(Variante::Segunda);
-    ocultarGaleriaAlActivar(true);
+    ponerRasgos(::form10::kRasgos);
     construir();
     ponerFiltro(::form10::rotulos::Filtro.espanol(), ::form10::rotulos::Filtro.ingles());
     ponerArchivo(::form10::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
@@ -326,7 +326,7 @@ void Form10::cablearVentana() {
 // ---------------------------------------------------------------- life cycle
 
 void Form10::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    disenos::anfitrion().ocultarPanel();
     fondo(Label28, palette().color(QPalette::Window));
     fondo(Command1, kBlanco);
     Label28->setText(::form10::textos::Label28Inicio());
@@ -355,7 +355,7 @@ void Form10::alDescargar() {
 }
 
 void Form10::Form_Click() {
-    if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
+    if (QWidget* e = disenos::anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
 }
 
 // ---------------------------------------------------------------- handlers

@@ -5,11 +5,15 @@
 #include "designers/claseb/textos.h"
 #include "designers/form10/pasos.h"
 #include "designers/framework/filas.h"
+#include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 
 #include <vector>
 
 namespace form10 {
+
+// What the window carries of the behaviour only some designers share.
+inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;
