@@ -198,9 +198,11 @@ TEST(EsquemasDeVentanas, LugaresDadosEnTwips) {
     };
     for (const auto& c : casos) {
         const QRect t = c.c.enTwips(c.grid);
+        // The common-base drawing stands further right than the classic window's.
+        const int dx = &c.c == &e4::kColocacion ? e4::kDesplazamiento : 0;
         EXPECT_EQ(t.top(), c.twips.top()) << c.que;
         if (c.twips.left()) {
-            EXPECT_EQ(t.left(), c.twips.left()) << c.que;
+            EXPECT_EQ(t.left(), c.twips.left() + dx) << c.que;
         }
         if (c.twips.width()) {
             EXPECT_EQ(t.width(), c.twips.width()) << c.que;

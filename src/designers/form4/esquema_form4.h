@@ -14,8 +14,12 @@
 // The drawing names no component: the window's own labels do (the tags
 // "Res", "Rb2", "Rb1", "RL", "Q1", "RLw" and the captions C1 to C3).
 //
-// The sheet is 76 x 47 grid units, shown at Left 3120, Top 480 twips, one
-// unit being 120 twips (kColocacion turns a grid rectangle into twips).
+// The sheet is 76 x 47 grid units, one unit being 120 twips (kColocacion
+// turns a grid rectangle into twips). The twips quoted beside the places
+// below are those of the classic window, whose drawing stood at Left 3120;
+// here it stands kDesplazamiento further right, to leave the input boxes
+// of the left column wide enough for a gain in full form, and every place
+// on it moves with it.
 #include "schematic/lienzo.h"
 #include "schematic/sitios.h"
 
@@ -24,7 +28,8 @@
 
 namespace disenos::esquema4 {
 
-inline const esquema::Colocacion kColocacion{3120, 480, 120, QSizeF(76, 47)};
+inline constexpr int kDesplazamiento = 600;
+inline const esquema::Colocacion kColocacion{3120 + kDesplazamiento, 480, 120, QSizeF(76, 47)};
 
 enum class Arreglo {
     BaseComun,  // the design's own stage (`Image3` shown)

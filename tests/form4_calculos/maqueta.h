@@ -1,0 +1,39 @@
+#pragma once
+// The framework's plain window model (support/maqueta.h) playing the
+// common-base steps, with the working values, the instruction line's font,
+// the analysis sheet's visibility and the shared working temperature.
+#include "designers/form4/pasos.h"
+#include "support/maqueta.h"
+
+#include <map>
+#include <utility>
+
+namespace prueba4 {
+
+using form4::Control;
+
+class Maqueta : public prueba::Maqueta<form4::Superficie> {
+public:
+    Maqueta() : prueba::Maqueta<form4::Superficie>(form4::tabla()) {
+        entrarPaso = [this](Control c) { form4::entrar(c, v, *this); };
+        aceptarPaso = [this](Control c) { form4::aceptar(c, v, *this); };
+        salirPaso = [this](Control c) { form4::salir(c, v, *this); };
+        clicPaso = [this](Control c) { form4::clic(c, v, *this); };
+    }
+    void letraIndicaciones(int puntos) override { letra = puntos; }
+    void dimensionar(Control c, int ancho, int alto) override { tamanos[c] = {ancho, alto}; }
+    bool hojaVisible() const override { return hoja; }
+    double temperaturaAmbiente() const override { return temperatura; }
+    void ponerTemperaturaAmbiente(double t) override { temperatura = t; }
+
+    // The window takes the focus in its first box.
+    void abrir() { foco(Control::Text1); }
+
+    form4::Valores v;
+    int letra = 0;
+    bool hoja = false;
+    double temperatura = 0;
+    std::map<Control, std::pair<int, int>> tamanos;
+};
+
+} // namespace prueba4
