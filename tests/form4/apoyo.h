@@ -3,6 +3,7 @@
 // as a student does: keys into the box that holds the focus, focus moves,
 // clicks; message boxes and file dialogs answered by the script.
 #include "designers/form4/form4.h"
+#include "schematic/esquema.h"
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
 #include "support/ajuste.h"

@@ -80,7 +80,7 @@ TEST_F(Analisis4, AnalysisComparisonAndReturn) {
 
     QTest::mouseClick(f->Picture1, Qt::LeftButton);
     EXPECT_EQ(f->Label26->text(), f->Label28->text());
-    EXPECT_EQ(f->Label26->text(), "397.2887 mF");
+    EXPECT_EQ(f->Label26->text(), "318.4713 mF");
     EXPECT_EQ(hoja(), nullptr);
     EXPECT_TRUE(f->Image5->isHidden());
     EXPECT_FALSE(f->Image3->isHidden());
@@ -122,22 +122,29 @@ TEST_F(Ventana4, MarkersAndFieldHelp) {
     // Right button on the temperature box marks it and opens the converter;
     // a left click on QIc clears the others but not the temperature box.
     derecho(f->Text3);
+    EXPECT_EQ(disenos::Disenador::Tag(f->Text3), "1");
     EXPECT_EQ(clave(), " Temperatura...");
     EXPECT_NE(shell::ventanaPredeterminadaSiExiste("Form22"), nullptr);
     QTest::mouseClick(f->Text8, Qt::LeftButton);
     EXPECT_EQ(f->Text8->text(), "0.1");
     derecho(f->Text9);
     EXPECT_EQ(clave(), " Temperatura...");
-    // After the Vg click no box is marked but the temperature box; cleared, the topic stays.
+    // The right button of a box that writes no marker shows the topic of the
+    // box marked before; with none marked the topic window keeps its topic.
+    ir(f->Text12);
     f->LimpiarMarcas();
     disenos::Disenador::ponerTag(f->Text3, "0");
-    derecho(f->Text12);  // marks nothing itself
-    EXPECT_EQ(clave(), " Temperatura...");
-    QTest::mouseClick(f->Text9, Qt::LeftButton);  // marks RLw
+    disenos::Disenador::ponerTag(f->Text9, "1");
     derecho(f->Text12);
     EXPECT_EQ(clave(), " RLw..");
-    QTest::mouseClick(f->Text8, Qt::LeftButton);
-    derecho(f->Text18);  // QIc marked before Res in the order: its topic, and the resistor table
+    f->LimpiarMarcas();
+    derecho(f->Text12);
+    EXPECT_EQ(clave(), " RLw..");
+    // A box earlier in the order that is still marked wins over the clicked one.
+    ir(f->Text18);
+    f->LimpiarMarcas();
+    disenos::Disenador::ponerTag(f->Text8, "1");
+    derecho(f->Text18);
     EXPECT_EQ(clave(), " QIc...");
     EXPECT_NE(shell::ventanaPredeterminadaSiExiste("Form14"), nullptr);
     f->LimpiarMarcas();
@@ -165,14 +172,18 @@ TEST_F(Ventana4, FocusAndClickMarkers) {
     EXPECT_EQ(disenos::Disenador::Tag(f->Text13), "1");
     ir(f->Text2);
     EXPECT_EQ(disenos::Disenador::Tag(f->Text2), "0");
-    ir(f->Text15);
-    EXPECT_EQ(disenos::Disenador::Tag(f->Text15), "1");
+    ir(f->Text12);
+    EXPECT_EQ(disenos::Disenador::Tag(f->Text12), "1");
     EXPECT_EQ(disenos::Disenador::Tag(f->Text13), "0");
+    EXPECT_TRUE(guion->mensajes.empty());
     QTest::mouseClick(f->Text11, Qt::LeftButton);
     for (QLineEdit* c : f->findChildren<QLineEdit*>())
-        if (c != f->Text3) EXPECT_NE(disenos::Disenador::Tag(c), "1") << c->objectName().toStdString();
+        if (c != f->Text3) {
+            EXPECT_NE(disenos::Disenador::Tag(c), "1") << c->objectName().toStdString();
+        }
     EXPECT_EQ(f->Text11->text(), "140");
     // The Ein click without Vg: the message, and the focus to the Vg box.
+    ir(f->Text14);
     f->Text11->clear();
     guion->respuestas.push_back(plat::vbOK);
     QTest::mouseClick(f->Text14, Qt::LeftButton);

@@ -75,6 +75,7 @@ TEST_F(Pasos, TemperatureBoxShowsTheSharedTemperatureRounded) {
     hasta(m, C::Text3);
     EXPECT_EQ(t(m, C::Text3), "75");
     m.temperatura = 312.5;  // handed over by the converter: a half goes to the even neighbour
+    m.habilitar(C::Text4, true);
     m.enfocar(C::Text4);
     m.enfocar(C::Text3);
     EXPECT_EQ(t(m, C::Text3), "312");

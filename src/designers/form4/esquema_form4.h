@@ -28,7 +28,7 @@
 
 namespace disenos::esquema4 {
 
-inline constexpr int kDesplazamiento = 600;
+inline constexpr int kDesplazamiento = 1020;
 inline const esquema::Colocacion kColocacion{3120 + kDesplazamiento, 480, 120, QSizeF(76, 47)};
 
 enum class Arreglo {

@@ -3,6 +3,7 @@
 #include "designers/form4/archivo.h"
 #include "designers/form4/esquema_form4.h"
 #include "designers/form4/informe.h"
+#include "designers/framework/ajuste.h"
 #include "designers/framework/hoja.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -31,7 +32,7 @@ namespace e4 = esquema4;
 // Left column: captions and boxes, one row every 360 twips; the boxes are
 // wide enough for a gain or a stability factor in full form.
 constexpr int kCaptionLeft = 120, kCaptionWidth = 2040;
-constexpr int kBoxLeft = 2160, kBoxWidth = 1440, kBoxHeight = 330;
+constexpr int kBoxLeft = 2160, kBoxWidth = 1860, kBoxHeight = 330;
 constexpr int kFila = 360;
 constexpr int kFilaCircuito = 480;     // first row of the upper frame
 constexpr int kFilaTransistor = 4260;  // first row of the lower frame
@@ -106,14 +107,34 @@ public:
         letra.setPointSize(puntos);
         f_.Label33->setFont(letra);
     }
-    void dimensionar(C c, int ancho, int alto) override {
-        if (QWidget* w = control(c)) w->resize(plat::px(ancho), plat::px(alto));
-    }
     // The steps place labels in the twips of the classic window; the drawing
     // stands kDesplazamiento further right here, and so do they.
     void mover(C c, int top, int left) override {
         disenos::Vista<::form4::Superficie>::mover(c, top, left >= 0 ? left + e4::kDesplazamiento : left);
     }
+    // A label on the drawing grows downwards to hold the text a step gives it
+    // (the window's type runs taller than the classic one's).
+    void ponerTexto(C c, const QString& t) override {
+        disenos::Vista<::form4::Superficie>::ponerTexto(c, t);
+        if (auto* l = qobject_cast<QLabel*>(control(c)); l && l != f_.Label33) crecer(l);
+    }
+    void dimensionar(C c, int ancho, int alto) override {
+        QWidget* w = control(c);
+        if (!w) return;
+        w->resize(plat::px(ancho), plat::px(alto));
+        w->setProperty(kAltoPropio, w->height());
+        if (auto* l = qobject_cast<QLabel*>(w)) crecer(l);
+    }
+    // Its own height, or the height its text needs when that is more.
+    static void crecer(QLabel* l) {
+        if (!l->property(kAltoPropio).isValid()) l->setProperty(kAltoPropio, l->height());
+        const int propio = l->property(kAltoPropio).toInt();
+        l->resize(l->width(), propio);
+        const int margen = l->height() - rectanguloTexto(l).height();
+        const int alto = tamanoTexto(l, rectanguloTexto(l).width()).height() + margen;
+        if (alto > propio) l->resize(l->width(), alto);
+    }
+    static constexpr const char* kAltoPropio = "altoPropio";
     bool hojaVisible() const override {
         auto* h = plat::Predeterminada<ventanas::Form6>::siExiste();
         return h && h->isVisible();
@@ -153,12 +174,12 @@ Form4::~Form4() = default;
 QWidget* Form4::control(C c) const { return vista_->control(c); }
 
 void Form4::construir() {
-    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 60, 3600, 3720);
-    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 3840, 3600, 2280);
-    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 120, 3480,
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 60, 4020, 3720);
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 3840, 4020, 2280);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 120, 3900,
                           285);
     Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 3900,
-                         3480, 285);
+                         3900, 285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
     auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
@@ -236,6 +257,7 @@ void Form4::construirEsquema() {
     auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
         const auto* f = ::form4::tabla().fila(control);
         c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        c->setTextMargins(0, 0, 0, 0);  // the places on the drawing are narrow
         colocar(c, r);
     };
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
@@ -369,7 +391,12 @@ void Form4::alDescargar() {
     ventanas::descargar<ventanas::Form6>();
 }
 
-void Form4::alAbrir() { image2->show(); }
+void Form4::alAbrir() {
+    image2->show();
+    for (QLabel* l : {Label2, Label10, Label19, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28,
+                      Label31, Label32})
+        Vista::crecer(l);
+}
 
 void Form4::Form_Click() {
     if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
@@ -476,7 +503,7 @@ void Form4::Image4_DragDrop(QWidget* fuente) {
     image2->show();
     Label25->show();
     const ::form4::Comparacion c = ::form4::comparar(v_, plat::Val(Text18->text()));
-    if (c.ZinEC) Label25->setText(QStringLiteral(" Zin = ") + plat::TextoEntero(*c.ZinEC) + QStringLiteral(" Ohms"));
+    if (c.ZinEC) vista_->ponerTexto(C::Label25, QStringLiteral(" Zin = ") + plat::TextoEntero(*c.ZinEC) + QStringLiteral(" Ohms"));
     const auto mf = [](const std::optional<double>& x, QLabel* l) {
         if (x) l->setText(plat::Cuatro(*x) + QStringLiteral(" mF"));
     };
@@ -498,8 +525,8 @@ void Form4::Picture1_Click() {
     Label25->hide();
     Label30->show();
     const QString zin = QStringLiteral("Zin=") + plat::TextoEntero(v_.Zin) + QStringLiteral(" Ohm");
-    Label30->setText(zin);
-    Label25->setText(zin);
+    vista_->ponerTexto(C::Label30, zin);
+    vista_->ponerTexto(C::Label25, zin);
     if (r.CinMicro) {
         Label26->setText(plat::Cuatro(*r.CinMicro) + QStringLiteral(" mF"));
         Label28->setText(plat::Cuatro(*r.CinMicro) + QStringLiteral(" mF"));
@@ -510,7 +537,7 @@ void Form4::Picture1_Click() {
     Image4->setEnabled(false);
     image2->setEnabled(false);
     arreglo(false);
-    Label25->setText(QStringLiteral(" Zin = ") + plat::TextoEntero(v_.Zin) + QStringLiteral(" Ohms"));
+    vista_->ponerTexto(C::Label25, QStringLiteral(" Zin = ") + plat::TextoEntero(v_.Zin) + QStringLiteral(" Ohms"));
     ventanas::descargar<ventanas::Form6>();
 }
 

@@ -63,7 +63,7 @@ public:
     void Image34_Click();
     void Form_Click();
 
-    static constexpr int kAnchoTw = 12960;
+    static constexpr int kAnchoTw = 13380;
     static constexpr int kAltoTw = 6960;
 
 protected:

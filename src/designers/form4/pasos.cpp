@@ -286,10 +286,9 @@ void entrar(Control c, Valores& v, Superficie& s) {
         return;
     case C::Text14:
         ponerPista(s, c);
-        if (auto ein = entrarEin(v, val(s, C::Text11), val(s, C::Text13)))
-            s.ponerTexto(C::Text14, plat::Texto(*ein));
-        else
-            falla(s, C::Text11);
+        // Without a gain (only a click can leave the Vg box at 0) the box
+        // keeps its text; its click says what is missing.
+        if (auto ein = entrarEin(v, val(s, C::Text11), val(s, C::Text13))) s.ponerTexto(C::Text14, plat::Texto(*ein));
         return;
     case C::Text18:
         ponerPista(s, c);

@@ -1,0 +1,66 @@
+// Pictures of the common-base window for looking at it: written only when
+// VELMORA_CAPTURAS names a folder. The check that always runs: the boxes
+// and result labels on the drawing lie inside it and do not overlap.
+#include "apoyo.h"
+#include "platform/idioma.h"
+#include "windows/form6.h"
+
+#include <QDir>
+
+using prueba4::Ventana4;
+
+namespace {
+
+TEST_F(Ventana4, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
+    const QRect dibujo = f->Image1->geometry();
+    const QList<QWidget*> sitios{f->Text15, f->Text16, f->Text17, f->Text18, f->Text20, f->Label2,  f->Label10,
+                                 f->Label19, f->Label20, f->Label21, f->Label22, f->Label23, f->Label24, f->Label26,
+                                 f->Label27, f->Label28, f->Label30, f->Label31, f->Label32};
+    for (QWidget* a : sitios) {
+        EXPECT_TRUE(dibujo.contains(a->geometry())) << a->objectName().toStdString();
+        for (QWidget* b : sitios) {
+            if (a != b && !a->isHidden() && !b->isHidden()) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " " << b->objectName().toStdString();
+            }
+        }
+    }
+    for (QLineEdit* c : f->findChildren<QLineEdit*>())
+        if (!sitios.contains(c)) {
+            EXPECT_FALSE(dibujo.intersects(c->geometry())) << c->objectName().toStdString();
+        }
+    EXPECT_TRUE(f->rect().contains(f->Label33->geometry()));
+}
+
+class Captura4 : public Ventana4, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Captura4, PicturesOfBothArrangements) {
+    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+    const QString idioma = GetParam() ? "en" : "es";
+    plat::IdiomaIngles = GetParam();
+    f->Form_Activate();
+    auto foto = [&](const char* que) {
+        QApplication::processEvents();
+        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("form4_" + idioma + "_" + que + ".png"));
+    };
+    foto("inicio");
+    ejemplo();
+    foto("final");
+    f->Picture2_Click();
+    foto("analisis");
+    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_base.png"));
+    f->Image4_DragDrop(f->image2);
+    foto("emisor");
+    h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_emisor.png"));
+    f->Picture1_Click();
+    foto("vuelta");
+    f->Image35_Click();
+    foto("ayuda");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Captura4, ::testing::Values(false, true));
+
+} // namespace
