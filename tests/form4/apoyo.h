@@ -6,6 +6,7 @@
 #include "schematic/esquema.h"
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
+#include "shell/modulo.h"
 #include "support/ajuste.h"
 #include "support/prueba.h"
 
@@ -26,6 +27,13 @@ protected:
         prueba::ConGuion::SetUp();
         prueba::mostrarYEsperar(shell::MDIForm1::instancia());
         f = nuevaVentana();
+    }
+
+    // What a design shares with the rest of the program goes back as it was.
+    void TearDown() override {
+        prueba::ConGuion::TearDown();
+        shell::TemperaturaAmbiente = QVariant();
+        shell::ArchivoEditor.clear();
     }
 
     static disenos::Form4* nuevaVentana() {

@@ -40,6 +40,8 @@ TEST_P(Captura4, PicturesOfBothArrangements) {
     QDir().mkpath(carpeta);
     const QString idioma = GetParam() ? "en" : "es";
     plat::IdiomaIngles = GetParam();
+    shell::MDIForm1::instancia()->resize(f->width() + 40, f->height() + 120);
+    if (QWidget* marco = f->subventana()) marco->resize(f->width() + 16, f->height() + 40);
     f->Form_Activate();
     auto foto = [&](const char* que) {
         QApplication::processEvents();

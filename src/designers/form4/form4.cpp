@@ -516,6 +516,9 @@ void Form4::Image4_DragDrop(QWidget* fuente) {
     h->show();
     const auto hojas = ::form4::hojaComparacion(v_, c);
     if (hojas.first) h->Label1->setText(*hojas.first);
+    // The common-emitter panel takes the sheet's left half, where the trace
+    // stood: the trace goes so that the panel can be read.
+    for (QWidget* traza : {h->image2, h->Image3, h->Image4, h->Image5}) traza->hide();
     h->Label2->show();
     if (hojas.second) h->Label2->setText(*hojas.second);
 }
