@@ -7,6 +7,7 @@
 #include "designers/form15/textos.h"
 #include "designers/form17/textos.h"
 #include "designers/form2/textos.h"
+#include "designers/form4/textos.h"
 #include "designers/form8/textos.h"
 #include "designers/framework/rasgos.h"
 #include "shell/registro.h"
@@ -46,7 +47,13 @@ const Fila kFilas[] = {
     {"Form17",
      Rasgos{.marcasCampo = true, .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},
      &form17::kRasgos},
-    {"Form4", std::nullopt, nullptr},
+    {"Form4",
+     Rasgos{.marcasCampo = true,
+            .rotulosIconos = true,
+            .cajasAyuda = true,
+            .cierraCalculadora = true,
+            .ocultaGaleria = true},
+     &form4::kRasgos},
     {"Form9", std::nullopt, nullptr},
     {"Form3", std::nullopt, nullptr},
     {"Form12", std::nullopt, nullptr},

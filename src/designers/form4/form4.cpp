@@ -9,10 +9,8 @@
 #include "platform/numeros.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
-#include "shell/mdiform1.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
-#include "windows/calculator.h"
 #include "windows/comun.h"
 #include "windows/form6.h"
 
@@ -159,8 +157,7 @@ Form4::Form4() : vista_(std::make_unique<Vista>(ev, *this)) {
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    ponerVarianteMarco(Variante::Segunda);
-    ocultarGaleriaAlActivar(true);
+    ponerRasgos(::form4::kRasgos);
     construir();
     ponerFiltro(::form4::rotulos::Filtro.espanol(), ::form4::rotulos::Filtro.ingles());
     ponerArchivo(::form4::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
@@ -367,7 +364,7 @@ void Form4::describirPasos() {
 // ---------------------------------------------------------------- life cycle
 
 void Form4::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    anfitrion().ocultarPanel();
 }
 
 void Form4::alActivar() {
@@ -386,10 +383,7 @@ void Form4::alActivar() {
 
 void Form4::alMoverSobreVentana() { Label29->hide(); }
 
-void Form4::alDescargar() {
-    ventanas::descargar<ventanas::Calculator>();
-    ventanas::descargar<ventanas::Form6>();
-}
+void Form4::alDescargar() { ventanas::descargar<ventanas::Form6>(); }
 
 void Form4::alAbrir() {
     image2->show();
@@ -399,7 +393,7 @@ void Form4::alAbrir() {
 }
 
 void Form4::Form_Click() {
-    if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
+    if (QWidget* e = anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
 }
 
 // ---------------------------------------------------------------- handlers

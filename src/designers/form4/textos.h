@@ -6,6 +6,7 @@
 // design file line.
 #include "designers/form4/calculos.h"
 #include "designers/framework/filas.h"
+#include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 
 #include <QString>
@@ -13,6 +14,13 @@
 #include <vector>
 
 namespace form4 {
+
+// What the window carries of the behaviour only some designers share.
+inline constexpr disenos::Rasgos kRasgos{.marcasCampo = true,
+                                         .rotulosIconos = true,
+                                         .cajasAyuda = true,
+                                         .cierraCalculadora = true,
+                                         .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;
