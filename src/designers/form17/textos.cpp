@@ -32,6 +32,12 @@ const Mensaje FuenteInsuficiente{{"Insuficiente Fuente", "Not enugth source"},
 const Mensaje AjusteRb1{{"Corriente de Colector obtenida es diferente a QIc diseñada...", " Collector currents it's different to design.."},
                         {"Ajuste valor de Rb1", "Adjust Preset Rb1..."},
                         plat::vbExclamation};
+const Mensaje NoCalculable{{"No se puede calcular con estos datos (división por cero o número fuera de rango). "
+                            "Corrija el valor de esta casilla.",
+                            "These data cannot be computed (a division by zero or a number out of range). "
+                            "Correct the value of this box."},
+                           {"Error", "Error"},
+                           plat::vbExclamation};
 const Mensaje SinAnalisis{{"No se puede realizar el análisis: la impedancia de entrada, la carga o la resistencia "
                            "del generador es cero. Corrija el valor de esta casilla.",
                            "The analysis cannot be made: the input impedance, the load or the generator resistance "

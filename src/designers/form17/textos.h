@@ -41,7 +41,7 @@ extern const Mensaje FuenteInsuficiente;
 // Obtained collector current outside QIc +-10 %.
 extern const Mensaje AjusteRb1;
 // A value that cannot be computed (zero divisor, number out of range).
-inline const Mensaje& NoCalculable = disenos::NoCalculable;
+extern const Mensaje NoCalculable;
 // The analysis sheet cannot be worked out (a zero impedance).
 extern const Mensaje SinAnalisis;
 } // namespace mensajes

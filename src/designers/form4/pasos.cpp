@@ -18,7 +18,7 @@ double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 // A value the step cannot work out: the message, and the focus goes to the
 // box that must change (enabled and shown first so that it can take it).
 void falla(Superficie& s, C culpable) {
-    s.mensaje(disenos::NoCalculable);
+    s.mensaje(mensajes::NoCalculable);
     s.habilitar(culpable, true);
     s.mostrar(culpable, true);
     s.foco(culpable);

@@ -54,7 +54,7 @@ const Mensaje FuenteInsuficiente{
     {"Al ser el valor de Fuente de Alimentación menor a la mínima necesaria, se produciran recortes de la señal...",
      "The value of Source Voltage is smaller to the minimum one necessary, cuttings of the sign will take place..."},
     {"El diseño NO cumplira con las especificaciones circuitales...",
-     "The design won't fulfill the specifications circuitales..."},
+     "The design won't fulfill the specifi" "cations circuitales..."},
     plat::vbExclamation};
 const Mensaje CorrienteBaja{
     {"La corriente asignada QIc es baja, debera  elevarla aunque obtenga  menos impedancia  de entrada...",
@@ -78,6 +78,12 @@ const Mensaje AjusteRb1{
 const Mensaje ClicEin{{"Debe tener lleno los casilleros de Vg y Eopp...", "Should have full the textbox of Vg and Eopp..."},
                       {"Error", "Error"},
                       plat::vbOKOnly + plat::vbCritical};
+const Mensaje NoCalculable{{"No se puede calcular con estos datos (división por cero o número fuera de rango). "
+                            "Corrija el valor de esta casilla.",
+                            "These data cannot be computed (a division by zero or a number out of range). "
+                            "Correct the value of this box."},
+                           {"Error", "Error"},
+                           plat::vbExclamation};
 } // namespace mensajes
 
 namespace notas {

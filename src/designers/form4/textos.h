@@ -61,6 +61,9 @@ extern const Mensaje ErlMenor;
 extern const Mensaje AjusteRb1;
 // Left click on the Ein box without Vg and Eopp.
 extern const Mensaje ClicEin;
+// A value a step cannot work out (a zero divisor, a number beyond what the
+// boxes show): the student is sent to the box to correct.
+extern const Mensaje NoCalculable;
 } // namespace mensajes
 
 namespace notas {

@@ -65,8 +65,4 @@ extern const Mensaje BCifra;
 extern const Mensaje C;
 } // namespace vacio
 
-// A value a step cannot work out (a zero divisor, a number beyond what the
-// boxes can show): the student is sent to the box to correct.
-extern const Mensaje NoCalculable;
-
 } // namespace disenos
