@@ -56,7 +56,7 @@ namespace realimentada {
 
 // The sheet on the designer window: 80 x 47 units at Left 3120, Top 600
 // twips, 120 twips a unit (Right 12720, Bottom 6240). The data column ends
-// at Left 2895 and the toolbar at Top 525, so neither lies on the sheet.
+// before Left 3120 and the toolbar at Top 525, so neither lies on the sheet.
 inline const Colocacion kColocacion{3120, 600, 120, QSizeF(80, 47)};
 
 struct Variante {

@@ -9,26 +9,11 @@
 namespace form8 {
 
 namespace mensajes {
-const Mensaje ValorVacio{{"Debe colocar una cifra...", "It should place a value..."},
-                         {"Error", "Error"},
-                         plat::vbExclamation};
-const Mensaje EoppSuperaEcMax{
-    {"La tensión ' Eopp ', no debe supera la máxima que soporta el transistor.",
-     "The voltage ' Eopp ', it doesn't should it overcomes the maxim that supports the transistor."},
-    {"Criterio de diseño...", "Design Approach..."},
-    plat::vbCritical};
-const Mensaje Cuarenta{{"La corriente de Colector  no debe superar el 40% de la máxima del manual.",
-                        "The current of Collector should not overcome 40% of the maxim of the manual."},
-                       {"Criterio de diseño...", "Design Approach..."},
-                       plat::vbCritical};
 const Mensaje ErlBaja{{"Soluciones: De ser posible elevar o disminuir valor de  QIc.",
                        "Solution: Of being possible to elevate or disminishvalue of QIc."},
                       {"Tensión de ERl mínima debe ser la mitad de Eopp...",
                        "Voltage of minimum ERl should be half of Eopp..."},
                       plat::vbCritical};
-const Mensaje BandaRL{{"Cambiar el valor de fuente..? ", "To change the source value..? "},
-                      {"    El valor de RL asignado no es posible...", "    The value of assigned RL is not possible..."},
-                      plat::vbYesNo + plat::vbQuestion};
 const Mensaje BandaPreset{{"El preset debe ser ajustado dentro de un rango del 20% del valor calculado...",
                            "The preset should be adjusted inside a range of 20% of the calculated value..."},
                           {"Que no le tiemble el pulso..!", "That doesn't tremble him the pulse..!"},
@@ -47,42 +32,19 @@ struct Pista {
 };
 const std::vector<Pista>& pistas() {
     using C = Control;
+    namespace p = realimentacion::pistas;
     static const std::vector<Pista> t = {
-        {C::Text12,
-         {" Como los valores de impedancia de entrada (Zin), son normalmente bajos, los valores de capacitores, a "
-          "frecuencias de corte (fo) bajas, son de elevado valor.",
-          "As the values of entrance impedance (Zin), they are usually low, the capacitor values, to cutt off "
-          "frequencies (fo) you lower, they are of high value."}},
-        {C::Text5,
-         {" El dato de la tensión máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-          " The date of the voltage maximum Collector - Emitter extracts it of the ' Manual of Transistors '"}},
-        {C::Text6,
-         {" El dato de la corriente máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-          "The date of the current maximum Collector - Emitter extracts it of the ' Manual of Transistors '"}},
-        {C::Text7, {" Para transistores de Germanio, utilizar 0.2 Volts", "For transistors of Germanium, to use 0.2 Volts"}},
-        {C::Text8,
-         {"  Comience asignando la corriente a la cual fueron probados los parámetros del transistór, según el Manual "
-          "de Transistores",
-          "Begin assigning the current to which the parameters of the transistór were proven, according to the Manual "
-          "of Transistors"}},
-        {C::Text9,
-         {" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más exigencia de "
-          "corriente y menos impedancia de entrada ",
-          "This value corresponds to the load of the circuit, remember that it stops values small, more demand of "
-          "current and less entrance impedance"}},
+        {C::Text12, p::Fo},
+        {C::Text5, p::EcMax},
+        {C::Text6, p::IcMax},
+        {C::Text7, p::Vbe},
+        {C::Text8, p::QIc},
+        {C::Text9, p::RLw},
         {C::Text13,
          {"Tensión de señal de salida en valor Pico - Pico, de no poseer este dato , pulse Enter...",
           "Voltage of output sign in value Peak-Peak, of not possessing this date, Enter pulse..."}},
-        {C::Text11,
-         {"En este tipo de configuración la ganancia de tensión es elevada...( Vg = Rlac / r'e ); el resistor Res no "
-          "se encuentra en el cicuito ",
-          "In this configuration type the gain of voltage is high... (Vg = Rlac / r'e); the resistor Res is not in the "
-          "cicuit"}},
-        {C::Text14,
-         {" Ingrese la señal de entrada en valor eficaz si no posee el dato de la tensión de salida (Eopp). Caso "
-          "contrario pulse ENTER",
-          " Enters in the entrance sign in r.m.s. value, if it doesn't possess the fact of the output  voltage (Eopp). "
-          "Contrary case presses ENTER"}},
+        {C::Text11, p::Vg},
+        {C::Text14, p::Ein},
         {C::Text10,
          {" El valor de estabilidad (S) no se asigna para cajculo de el valor del resistor Rb1.",
           "Not assigned the value of stability (S) "}},
@@ -100,21 +62,6 @@ std::optional<Texto> pista(Control caja) {
 namespace notas {
 const Texto Beta{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 480 ",
                   " If it uses transistor BC548 it is advisable a value of Beta = 480"};
-const Texto RL{" Coloque un valor normalizado de RL...", " It places a normalized value of RL..."};
-const Texto FuenteMayor{" Es aconsejable asignar un valor mas elevado al minimo calculado, (el programa elevará el "
-                         "valor del resistor RL)",
-                         "It is advisable to assign a value more high to the calculated minimum, (the program will "
-                         "elevate the value of the resistor RL)"};
-const Texto Continuar{" Coloque un valor normalizado para Rb1, ( es preferible un Preset de más valor que el "
-                       "calculado...).",
-                       "It places a value normalized for Rb1, (it is preferable a Preset of more value that the one "
-                       "calculated...)."};
-const Texto Rb1{" Coloque un valór normalizado para Rb1, (es preferible un Preset de más elevado valor...).",
-                 "It places a valór normalized for Rb1, (it is preferable a Preset of higher value...)."};
-const Texto Rg{"Haga Click sobre el boton superior para hacer Bootstrapping ó ingrese la resistencia interna del "
-                "generador (Rint) en KOhms...",
-                "You makes Click on the superior button to make Bootstrapping or Enter the internal resistance of the "
-                "generator (Rg) in KOhms..."};
 } // namespace notas
 
 namespace rotulos {
@@ -128,9 +75,6 @@ const char* const Label10 = "RL (Kohms)";
 const Texto Label25{"Zin del Generador (Kohm)", "Zin of Generator (Kohm)"};
 const char* const AvisoFuente = " Asigne un nuevo valor de ES";
 const char* const SinS = "..?";
-const Texto Frame1{"Cambia Fuente de Alimentación?", "DC Volt Change?"};
-const Texto Command1{"Cambiar", "Change"};
-const Texto Command2{"Continuar", "Follow"};
 
 const Texto AyudaCaja{
     "Circuito Realimentado por Tensión.\n"
@@ -373,31 +317,14 @@ const Tema* temaDe(Control caja) {
 }
 
 QString hojaAnalisis(const Analisis& a) {
-    const bool en = plat::IdiomaIngles;
-    const QString micro = QStringLiteral(" microW");
-    QStringList l;
-    if (a.hojaA) {
-        l << (en ? QStringLiteral("Output  power :") : QStringLiteral("Potencia de salida :"))
-          << (en ? QStringLiteral("         Eo(r.m.s.)^2 / RLw =") : QStringLiteral("         Eo(eficaz)^2 / RLw ="))
-          << QStringLiteral("           ") + plat::TextoEntero(a.Po * kMicro) + micro
-          << (en ? QStringLiteral("The entrance Zin is the sufficiently high thing and it didn't present a load ' "
-                                  "heavy ' to the generator")
-                 : QStringLiteral(" La Zin de entrada es lo suficientemente elevada y no presentara una carga "
-                                  "'pesada'  al generador"));
-    } else {
-        l << (en ? QStringLiteral("Output power :") : QStringLiteral("Potencia de salida :"))
-          << (en ? QStringLiteral("       Eo(r.m.s.)^2 / RLw =") : QStringLiteral("       Eo(eficaz)^2 / RLw ="))
-          << QStringLiteral("           ") + plat::Cuatro(a.Po * kMicro) + micro
-          << (en ? QStringLiteral("The power that can develop the generator is:")
-                 : QStringLiteral("La potencia que puede desarrollar el generador es:"))
-          << QStringLiteral("             Pg = ") + plat::Cuatro(a.Pg * kFactorPgPin) + micro
-          << (en ? QStringLiteral(" The entrance Zin is too small that that of the generator,  he needed to give a "
-                                  "power of :")
-                 : QString::fromUtf8(" La Zin de entrada es mas pequeña que la del generador, este necesitara "
-                                     "suministrar una potencia de :"))
-          << QStringLiteral("                 Ein^2 / Zin =") + plat::Cuatro(a.Pin * kFactorPgPin) + micro;
-    }
-    return l.join(QLatin1Char('\n'));
+    namespace h = realimentacion::hoja;
+    if (a.hojaA) return h::corta(plat::TextoEntero(a.Po * kMicro));
+    static const Texto menorZin{" La Zin de entrada es mas pequeña que la del generador, este necesitara suministrar "
+                                "una potencia de :",
+                                " The entrance Zin is too small that that of the generator,  he needed to give a "
+                                "power of :"};
+    return h::larga(plat::Cuatro(a.Po * kMicro), plat::Cuatro(a.Pg * kFactorPgPin), plat::Cuatro(a.Pin * kFactorPgPin),
+                    menorZin);
 }
 
 } // namespace form8

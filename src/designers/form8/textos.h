@@ -5,6 +5,7 @@
 #include "designers/form8/pasos.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/realimentacion/textos.h"
 
 #include <QString>
 #include <optional>
@@ -22,15 +23,15 @@ namespace mensajes {
 // Enter in an empty box (" Place a number..." in English).
 inline const Mensaje& CifraVacia = disenos::vacio::A;
 // Enter in the empty supply or generator box ("It should place a value...").
-extern const Mensaje ValorVacio;
+inline const Mensaje& ValorVacio = realimentacion::mensajes::CifraVaciaValor;
 // Enter in the Ec max box: 0.66 x Eopp above the transistor's maximum.
-extern const Mensaje EoppSuperaEcMax;
+inline const Mensaje& EoppSuperaEcMax = realimentacion::mensajes::EoppSuperaEcMax;
 // Leaving the QIc box: QIc above 40 % of Ic max.
-extern const Mensaje Cuarenta;
+inline const Mensaje& Cuarenta = realimentacion::mensajes::CuarentaPorCiento;
 // Entering the Beta box: ERl below half of Eopp.
 extern const Mensaje ErlBaja;
 // Leaving the RL box outside +-20 % of the least RL (Yes / No).
-extern const Mensaje BandaRL;
+inline const Mensaje& BandaRL = realimentacion::mensajes::BandaRL;
 // Leaving the Rb1 box with a preset outside +-20 % of the calculated Rb1.
 extern const Mensaje BandaPreset;
 // Entering the generator box with Eq above ERl.
@@ -44,11 +45,11 @@ std::optional<Texto> pista(Control caja);
 // Other texts of the instruction line.
 namespace notas {
 extern const Texto Beta;         // entering the Beta box
-extern const Texto RL;           // entering the RL box
-extern const Texto FuenteMayor;  // Yes to the RL question, "Cambiar", a low supply
-extern const Texto Continuar;    // after "Continuar"
-extern const Texto Rb1;          // after the supply step
-extern const Texto Rg;           // entering the generator box
+inline const Texto& RL = realimentacion::pistas::RL;                   // entering the RL box
+inline const Texto& FuenteMayor = realimentacion::pistas::Fuente;      // Yes to the RL question, "Cambiar", a low supply
+inline const Texto& Continuar = realimentacion::pistas::Rb1;           // after "Continuar"
+inline const Texto& Rb1 = realimentacion::pistas::Rb1Fuente;           // after the supply step
+inline const Texto& Rg = realimentacion::pistas::Generador;            // entering the generator box
 } // namespace notas
 
 // Captions the steps and the window write.
@@ -63,9 +64,9 @@ extern const char* const Label10;       // "RL (Kohms)" once the Beta step ran
 extern const Texto Label25;            // the generator's heading from the Rg step on
 extern const char* const AvisoFuente;   // statu18 after the Eq-above-ERl warning (both languages)
 extern const char* const SinS;          // Text10 after that warning
-extern const Texto Frame1;             // the supply question
-extern const Texto Command1;           // "Cambiar"
-extern const Texto Command2;           // "Continuar"
+inline const Texto& Frame1 = realimentacion::pregunta::Frame1;      // the supply question
+inline const Texto& Command1 = realimentacion::pregunta::Command1;  // "Cambiar"
+inline const Texto& Command2 = realimentacion::pregunta::Command2;  // "Continuar"
 extern const Texto AyudaCaja;          // Text22 (Spanish) / Text23 (English)
 } // namespace rotulos
 

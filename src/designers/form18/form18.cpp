@@ -1,0 +1,583 @@
+#include "designers/form18/form18.h"
+
+#include "designers/form18/esquema_form18.h"
+#include "designers/form18/informe.h"
+#include "designers/form18/textos.h"
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+#include "windows/comun.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QTime>
+#include <algorithm>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form18> registro("Form18");
+
+using C = ::form18::Control;
+
+// The data column: captions and boxes, one row every 330 twips, in three
+// framed groups; the drawing starts at Left 3120. A box holds a number of
+// four decimals and two whole digits ("0.0088375").
+constexpr int kCaptionLeft = 75, kCaptionWidth = 1965;
+constexpr int kBoxLeft = 2040, kBoxWidth = 1005, kBoxHeight = 300;
+constexpr int kFila = 330;
+constexpr int kMarcoLeft = 30, kMarcoAncho = 3045;
+// The instruction line under the drawing.
+constexpr int kLineaTop = 6300, kLineaAlto = 870;
+
+const QColor kRojo(192, 0, 0);
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+// A frame for an icon face.
+void fondoIcono(QPainter& p, const QRectF& r, const QColor& fondo) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(fondo);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}
+
+// Help icon pair: a yellow question mark (help on) and a blue one (off).
+Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
+    return [fondo, signo](QPainter& p, const QRectF& r) {
+        fondoIcono(p, r, fondo);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(int(r.height() * 0.75));
+        p.setFont(f);
+        p.setPen(signo);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+    };
+}
+
+// An icon face over a pictogram.
+Pintor conFondo(const QColor& fondo, Pintor pictograma) {
+    return [fondo, pictograma](QPainter& p, const QRectF& r) {
+        fondoIcono(p, r, fondo);
+        pictograma(p, r.adjusted(r.width() * 0.12, r.height() * 0.1, -r.width() * 0.12, -r.height() * 0.1));
+    };
+}
+
+QString fechaCorta() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString horaCorta() { return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat); }
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form18::Vista : public disenos::Vista<::form18::Superficie> {
+public:
+    Vista(Form18* f) : disenos::Vista<::form18::Superficie>(f->ev), f_(f) {}
+
+    void mostrar(C c, bool si) override {
+        switch (c) {
+        // Parts of the drawing rather than widgets: the decoupled input
+        // network and the preset's marks.
+        case C::Picture4:
+            f_->desacoplado_ = si;
+            f_->dibujar();
+            return;
+        case C::Shape2: case C::Line1: case C::Line2: case C::Line3:
+            if (f_->preset_ != si) {
+                f_->preset_ = si;
+                f_->dibujar();
+            }
+            return;
+        default: break;
+        }
+        QWidget* w = control(c);
+        if (!w) return;
+        // A control hidden while it holds the keyboard focus (the question's
+        // button just clicked) lets it go first, so that the toolkit does not
+        // hand it to the next box of its own accord: where the focus goes is
+        // the steps' business.
+        if (!si)
+            if (QWidget* foco = QApplication::focusWidget(); foco && (foco == w || w->isAncestorOf(foco)))
+                foco->clearFocus();
+        w->setVisible(si);
+        if (!si) return;
+        w->raise();
+        // The question's framing shapes lie behind its frame.
+        if (c == C::Shape5 || c == C::Shape6) f_->Frame1->raise();
+    }
+    void hojaAnalisis(const QString& texto, bool corta) override {
+        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+        h->show();
+        h->Top(1200);
+        h->Label1->setText(texto);
+        h->image2->setVisible(corta);
+        h->Image5->setVisible(!corta);
+    }
+
+private:
+    Form18* f_;
+};
+
+// ---------------------------------------------------------------- the window
+
+Form18::Form18() : vista_(std::make_unique<Vista>(this)) {
+    setObjectName(QStringLiteral("Form18"));
+    setWindowTitle(QString::fromUtf8(::form18::rotulos::CaptionDiseno));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows, so that the numbers
+    // fit their boxes.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerVarianteMarco(Variante::Segunda);
+    ocultarGaleriaAlActivar(true);
+    // "FVS" is also the simple voltage-feedback designer's English file type.
+    avisarArchivoAjeno(true);
+    // The right button over a box asks for its help; it does not enter it.
+    ev.ponerDerechoSinFoco(true);
+    construir();
+    ponerFiltro(::form18::rotulos::Filtro.espanol(), ::form18::rotulos::Filtro.ingles());
+    describirArchivo();
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+Form18::~Form18() = default;
+
+QWidget* Form18::control(C c) const { return vista_->control(c); }
+
+void Form18::construir() {
+    construirColumna();
+    construirHoja();
+    construirIconos();
+
+    // The instruction line under the drawing.
+    Label33 = nuevoRotulo(this, QStringLiteral("Label33"), QString(), 60, kLineaTop, kAnchoTw - 120, kLineaAlto);
+    Label33->setFrameShape(QFrame::Panel);
+    Label33->setFrameShadow(QFrame::Sunken);
+    Label33->setMargin(3);
+    colorTexto(Label33, QColor(0, 0, 128));
+    ponerIndicaciones(Label33);
+
+    // The help boxes (their place and size are set when they are shown).
+    auto ayuda = [this](const char* nombre, const QString& texto, int ancho, int alto) {
+        auto* t = new QPlainTextEdit(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setPlainText(texto);
+        t->setReadOnly(true);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(9);
+        t->setFont(f);
+        plat::moverTw(t, nombre[5] == '2' ? 120 : 0, 4920, ancho, alto);
+        t->hide();
+        return t;
+    };
+    Text22 = ayuda("Text22", ::form18::rotulos::AyudaCaja.espanol(), 3732, 540);
+    Text23 = ayuda("Text23", ::form18::rotulos::AyudaCaja.ingles(), 3732, 552);
+
+    // The controls the steps address, in the state the window opens with.
+    vista_->ponerTabla(this, ::form18::tabla());
+    colorTexto(Text16, kRojo);
+    ponerPrimeraCaja(Text12);
+}
+
+void Form18::construirColumna() {
+    auto marco = [this](const char* nombre, int top, int alto) {
+        nuevoMarco(this, QString::fromLatin1(nombre), kMarcoLeft, top, kMarcoAncho, alto);
+    };
+    auto titulo = [this](QLabel*& l, const char* nombre, int top) {
+        l = nuevoTitulo(this, QString::fromLatin1(nombre), QString(), kMarcoLeft + 45, top, kMarcoAncho - 90, 285);
+    };
+    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    // Rows of the box table, top-down from `top`.
+    auto filas = [&](int top, std::initializer_list<std::pair<QLabel**, QLineEdit**>> ps,
+                     std::initializer_list<C> ids) {
+        auto id = ids.begin();
+        for (const auto& [r, c] : ps) {
+            const auto* f = ::form18::tabla().fila(*id++);
+            colocarFilas(this, columna, top, {{r, f->rotulo, f->caption, c, f->nombre, f->inicio}});
+            top += kFila;
+        }
+        return top;
+    };
+
+    marco("marcoTransistor", 30, 1695);
+    titulo(Label6, "Label6", 60);
+    filas(375, {{&Label8, &Text5}, {&Label9, &Text6}, {&Tipo, &Text7}, {&Label7, &Text2}},
+          {C::Text5, C::Text6, C::Text7, C::Text2});
+    marco("marcoCircuito", 1785, 2685);
+    titulo(Label11, "Label11", 1815);
+    filas(2130,
+          {{&Label16, &Text12}, {&Label12, &Text8}, {&Label13, &Text9}, {&Label17, &Text13}, {&Label15, &Text11},
+           {&Label18, &Text14}, {&Label14, &Text10}},
+          {C::Text12, C::Text8, C::Text9, C::Text13, C::Text11, C::Text14, C::Text10});
+    marco("marcoEstabilidad", 4530, 1695);
+    titulo(Label5, "Label5", 4560);
+    const int top = filas(4875, {{&Label1, &Text1}, {&Label3, &Text3}, {&Label4, &Text4}},
+                          {C::Text1, C::Text3, C::Text4});
+    // Eres and its "S/uso": fixed captions where a box would be.
+    Label2 = nuevoRotulo(this, QStringLiteral("Label2"), QString::fromUtf8(::form18::tabla().fila(C::Label2)->inicio),
+                         kCaptionLeft, top + 30, kCaptionWidth, kBoxHeight);
+    Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QStringLiteral("S/uso"), kBoxLeft, top + 30, kBoxWidth,
+                          kBoxHeight);
+    for (QLabel* l : {Label2, Voltaje}) l->setWordWrap(false);
+}
+
+void Form18::construirHoja() {
+    namespace e18 = esquema18;
+    Image1 = new esquema::Esquema(e18::dibujo(false, false), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, e18::kColocacion.rectangulo());
+    Image1->lower();
+
+    auto colocar = [](QWidget* w, const QRectF& r) {
+        plat::moverTw(w, e18::kColocacion.enTwips(r));
+        w->raise();
+    };
+    auto caja = [&](QLineEdit*& c, C id, const QRectF& r) {
+        const auto* f = ::form18::tabla().fila(id);
+        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        colocar(c, r);
+    };
+    // A label with its name and caption from the control table.
+    auto rotulo = [&](QLabel*& l, C id, const QRectF& r) {
+        const auto* f = ::form18::tabla().fila(id);
+        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
+        colocar(l, r);
+    };
+    namespace s = e18::sitio;
+    caja(Text16, C::Text16, s::Text16);
+    caja(Text17, C::Text17, s::Text17);
+    caja(Text19, C::Text19, s::Text19);
+    caja(Text18, C::Text18, s::Text18);
+    caja(Text15, C::Text15, s::Text15);
+    // Headings of the late boxes and result labels (their visibility at
+    // load is the control table's).
+    rotulo(Label10, C::Label10, s::Label10);
+    rotulo(Label19, C::Label19, s::Label19);
+    rotulo(Label20, C::Label20, s::Label20);
+    rotulo(Label32, C::Label32, s::Label32);
+    rotulo(Label25, C::Label25, s::Label25);
+    rotulo(Label21, C::Label21, s::Label21);
+    rotulo(Label22, C::Label22, s::Label22);
+    rotulo(Label23, C::Label23, s::Label23);
+    rotulo(Label24, C::Label24, s::Label24);
+    rotulo(Label26, C::Label26, s::Label26);
+    rotulo(Label27, C::Label27, s::Label27);
+    rotulo(Label29, C::Label29, s::Label29);
+    rotulo(statu18, C::statu18, s::statu18);
+    rotulo(statu32, C::statu32, s::statu32);
+    rotulo(statu33, C::statu33, s::statu33);
+    rotulo(stas, C::stas, s::stas);
+    for (QLabel* l : {Label22, Label23, Label26, Label29}) colorTexto(l, kRojo);
+    colorTexto(Label27, QColor(0, 0, 128));
+
+    // The supply question: a frame with two buttons, framed by two shapes.
+    const QRect marco = e18::kColocacion.enTwips(s::Frame1);
+    Shape6 = nuevoMarco(this, QStringLiteral("Shape6"), marco.left() - 60, marco.top() - 60, marco.width() + 120,
+                        marco.height() + 120);
+    Shape5 = nuevoMarco(this, QStringLiteral("Shape5"), marco.left() - 30, marco.top() - 30, marco.width() + 60,
+                        marco.height() + 60);
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    plat::moverTw(Frame1, marco);
+    Frame1->setAutoFillBackground(true);
+    const int anchoBoton = (marco.width() - 360) / 2;
+    Command1 = new QPushButton(Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    plat::moverTw(Command1, 120, 330, anchoBoton, 420);
+    Command2 = new QPushButton(Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    plat::moverTw(Command2, 240 + anchoBoton, 330, anchoBoton, 420);
+    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Command1),
+                       static_cast<QWidget*>(Command2), Shape5, Shape6})
+        w->hide();
+    Shape6->raise();
+    Shape5->raise();
+    Frame1->raise();
+}
+
+void Form18::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
+        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, top, ancho, alto);
+        w->setCursor(Qt::PointingHandCursor);
+    };
+    const QColor blanco(250, 250, 250);
+    icono(Image3, "Image3", pictogramas::clonar, 3240, 150, 345, 345);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, 3240, 120, 345, 345);
+    icono(Image5, "Image5", pictogramas::calculadora, 3660, 150, 435, 375);
+    icono(Image7, "Image7", pictogramas::informe, 4170, 120, 375, 405);
+    icono(Image6, "Image6", pictogramas::guia, 4650, 90, 435, 435);
+    icono(image2, "image2", conFondo(blanco, pictogramas::capacitorVertical), 5190, 120, 375, 375);
+    icono(Image8, "Image8", conFondo(QColor(255, 240, 150), pictogramas::capacitorVertical), 5220, 120, 375, 375);
+    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), 5712, 120, 372, 372);
+    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), 5736, 120, 372, 372);
+    for (QWidget* w : {Image4, image2, Image8, Image34}) w->hide();
+
+    Label28 = nuevoRotulo(this, QStringLiteral("Label28"), QString(), 0, 0, 100, 100);
+    plat::moverTw(Label28, esquema18::kColocacion.enTwips(esquema18::sitio::Label28));
+    colorTexto(Label28, QColor(0, 0, 160));
+}
+
+void Form18::dibujar() { Image1->setDibujo(esquema18::dibujo(desacoplado_, preset_)); }
+
+// ---------------------------------------------------------------- document
+
+void Form18::describirArchivo() {
+    ponerArchivo(::form18::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+}
+
+void Form18::restaurarLinea(int id, const QString& valor) {
+    switch (static_cast<C>(id)) {
+    case C::Text2:
+        // Beta comes back locked: the student passes the chain again.
+        Text2->setText(valor);
+        Text2->setEnabled(false);
+        break;
+    case C::Label22:
+    case C::Label23:
+        // Hidden, with the caption it was saved with: a design saved again,
+        // and its reports, keep ERl and Eq.
+        control(static_cast<C>(id))->hide();
+        static_cast<QLabel*>(control(static_cast<C>(id)))->setText(valor);
+        break;
+    case C::Label33:
+        // The instruction line shows the first box's hint, not the saved one.
+        Label33->show();
+        Label33->setText((*::form18::tabla().pista(C::Text12))());
+        break;
+    default: break;
+    }
+}
+
+void Form18::restaurarValores() { ::form18::restaurar(v_, *vista_); }
+
+void Form18::alAbrir() {
+    // A design read whole shows Rb1 as the preset it became.
+    preset_ = true;
+    dibujar();
+}
+
+// ---------------------------------------------------------------- steps and markers
+
+void Form18::describirPasos() {
+    const auto& tabla = ::form18::tabla();
+    std::vector<QWidget*> limpiar;
+    for (C c : tabla.marcasALimpiar()) limpiar.push_back(control(c));
+    ponerMarcasALimpiar(std::move(limpiar));
+    std::vector<Tema> temas;
+    for (C c : tabla.conTema()) {
+        const disenos::Tema* t = tabla.tema(c);
+        temas.push_back(Tema{control(c), {}, t->clave.es, t->texto.es, {}, {}});
+    }
+    ponerTemas(std::move(temas));
+
+    auto lista = [this](const std::vector<C>& cs, C propia) {
+        std::vector<QWidget*> v;
+        for (C c : cs)
+            if (c != propia) v.push_back(control(c));
+        return v;
+    };
+    const C cadena[] = {C::Text12, C::Text5,  C::Text6,  C::Text7,  C::Text8,  C::Text9,  C::Text13, C::Text11,
+                        C::Text14, C::Text10, C::Text2,  C::Text17, C::Text16, C::Text19, C::Text18, C::Text15};
+    for (C c : cadena) {
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        if (c != C::Text16) p.alEntrar = [this, c] { ::form18::entrar(c, v_, *vista_); };
+        p.enter = [this, c] { ::form18::aceptar(c, v_, *vista_); };
+        p.alSalir = [this, c] { ::form18::salir(c, v_, *vista_); };
+        // Markers set by the focus of a step.
+        switch (c) {
+        case C::Text5: case C::Text13: case C::Text11: case C::Text14: case C::Text10: case C::Text2:
+            p.marcasEntrar = {QStringLiteral("1"), lista(::form18::marcasPaso(), c), false};
+            break;
+        case C::Text17: case C::Text18: case C::Text15:
+            p.marcasEntrar = {QStringLiteral("1"), lista(::form18::marcasPasoTardio(), c), false};
+            break;
+        case C::Text19: p.marcasEntrar = {QStringLiteral("1"), lista(::form18::marcasPasoRb1(), c), false}; break;
+        default: break;
+        }
+        // A left click marks the box among its set.
+        if (const auto limpiar = ::form18::marcasClic(c); !limpiar.empty()) {
+            p.marcasClick = {QStringLiteral("1"), lista(limpiar, c), false};
+            p.alClick = [this, c] { ::form18::clic(c, v_, *vista_); };
+        }
+        // The right button: the field help, and the resistor table for the
+        // resistor boxes.
+        if (const disenos::Tema* t = tabla.tema(c)) {
+            p.derechoLimpia = t->limpia;
+            p.derechoMarca = true;
+            p.derechoAyuda = true;
+            if (t->despues) p.derechoDespues = QString::fromLatin1(t->despues);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form18::Form_Load() {
+    if (auto* m = shell::MDIForm1::siExiste()) {
+        if (QAction* a = m->item(QStringLiteral("mnuVert"))) a->setChecked(true);
+        if (m->SSPanel1) m->SSPanel1->hide();
+    }
+    // The result boxes take the window's own background.
+    const QColor fondo = palette().color(QPalette::Window);
+    for (QLineEdit* c : {Text16, Text17, Text18, Text19}) ventanas::ponerFondo(c, fondo);
+    ventanas::ponerFondo(Frame1, fondo);
+    ventanas::ponerFondo(Shape5, fondo);
+    namespace r = ::form18::rotulos;
+    Label11->setText(r::Label11());
+    Label6->setText(r::Label6());
+    Label5->setText(r::Label5());
+}
+
+void Form18::alActivar() {
+    namespace r = ::form18::rotulos;
+    Label11->setText(r::Label11());
+    Label6->setText(r::Label6());
+    Label25->setText(r::Label25());
+    // Every activation brings the student to the frequency box.
+    Text12->setEnabled(true);
+    ev.SetFocus(Text12);
+}
+
+void Form18::alMoverSobreVentana() { Label28->hide(); }
+
+void Form18::alDescargar() {
+    ventanas::descargar<ventanas::Form6>();
+    ventanas::descargar<ventanas::Form7>();
+}
+
+void Form18::Form_Click() {
+    if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form18::nombrarIcono(C c) {
+    for (const auto& n : ::form18::nombresIconos()) {
+        if (n.icono != c) continue;
+        if (n.muestra) Label28->show();
+        Label28->setText(n.texto());
+        Label28->raise();
+        return;
+    }
+}
+
+void Form18::cablearVentana() {
+    ev.on(this).Click = [this] { Form_Click(); };
+    for (const auto& n : ::form18::nombresIconos()) {
+        const C c = n.icono;
+        ev.on(control(c)).MouseMove = [this, c](int, int, double, double) { nombrarIcono(c); };
+    }
+    ev.on(Image1).MouseMove = [this](int, int, double, double) { Label28->hide(); };
+    ev.on(Command1).Click = [this] { Command1_Click(); };
+    ev.on(Command2).Click = [this] { Command2_Click(); };
+    ev.on(image2).Click = [this] { image2_Click(); };
+    ev.on(Image8).Click = [this] { Image8_Click(); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image5).Click = [this] { Image5_Click(); };
+    ev.on(Image6).Click = [this] { Image6_Click(); };
+    ev.on(Image7).Click = [this] { Image7_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+}
+
+void Form18::Command1_Click() { ::form18::cambiar(v_, *vista_); }
+void Form18::Command2_Click() { ::form18::continuar(v_, *vista_); }
+void Form18::image2_Click() { ::form18::variante(true, v_, *vista_); }
+void Form18::Image8_Click() { ::form18::variante(false, v_, *vista_); }
+
+namespace {
+QWidget* clonar() {
+    namespace r = ::form18::rotulos;
+    return Disenador::abrirDisenador(QStringLiteral("Form18"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+}
+} // namespace
+
+void Form18::Image3_Click() {
+    if (!plat::Visible(Image3)) return;
+    Image4->show();
+    Image3->hide();
+    if (auto* f = qobject_cast<Form18*>(clonar())) {
+        f->Image4->show();
+        f->Image3->hide();
+    }
+}
+
+void Form18::Image4_Click() {
+    if (!plat::Visible(Image4)) return;
+    Image3->show();
+    Image4->hide();
+    clonar();
+}
+
+void Form18::Image5_Click() { mostrarCalculadora(); }
+
+void Form18::Image35_Click() {
+    // At the right edge of the main window, as far as this window reaches.
+    auto* m = shell::MDIForm1::siExiste();
+    const int ancho = std::min(m ? plat::tw(m->width()) : kAnchoTw, plat::tw(width()));
+    auto left = [ancho](QWidget* t) { return ancho - plat::tw(t->width()) - 100; };
+    Text23->move(Text23->x(), 0);
+    Text22->move(Text22->x(), 0);
+    Text22->resize(plat::px(3735), Text22->height());
+    Text23->move(plat::px(left(Text23)), 0);
+    Text22->move(plat::px(left(Text22)), 0);
+    Text23->resize(Text23->width(), plat::px(6500));
+    Text22->resize(Text22->width(), plat::px(6500));
+    Text23->resize(plat::px(3735), Text23->height());
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Text22->raise();
+    Text23->raise();
+    Image35->hide();
+    Image34->show();
+}
+
+void Form18::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+::form18::DatosInforme Form18::datosInforme() const {
+    ::form18::DatosInforme d;
+    d.valor = [this](C c) { return vista_->texto(c); };
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
+    return d;
+}
+
+QString Form18::InformeResultados() const {
+    return ::form18::informeResultados(datosInforme(), plat::IdiomaIngles);
+}
+
+void Form18::Image6_Click() { abrirResultados(InformeResultados(), Orden::Marcado); }
+
+void Form18::Image7_Click() { abrirInforme(false, Orden::Marcado); }
+
+void Form18::Informe() { ponerInforme(::form18::informe(datosInforme(), plat::IdiomaIngles)); }
+
+} // namespace disenos

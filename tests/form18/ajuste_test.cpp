@@ -1,0 +1,61 @@
+// Every text the stabilised voltage-feedback window shows fits its label or
+// box, at each step of the worked design and in each input network, in
+// both languages.
+#include "apoyo.h"
+#include "platform/idioma.h"
+#include "windows/form6.h"
+
+namespace {
+
+class Ajuste18 : public prueba18::Ventana18, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plat::IdiomaIngles = GetParam();
+        prueba18::Ventana18::SetUp();
+        plat::IdiomaIngles = GetParam();
+        comprobarCadaPaso = true;
+    }
+};
+
+TEST_P(Ajuste18, WorkedDesignBothNetworksAndTheSheets) {
+    prueba::comprobarAjuste(f, "window opened");
+    hastaBeta();
+    enter();
+    poner("6.8");
+    prueba::comprobarAjuste(f, "supply question");
+    clic(f->Command1);
+    poner("15");
+    poner("120");
+    poner("10");
+    poner("1");
+    prueba::comprobarAjuste(plat::Predeterminada<ventanas::Form6>::obtener(), "analysis sheet");
+    poner("0.6");
+    prueba::comprobarAjuste(plat::Predeterminada<ventanas::Form6>::obtener(), "short analysis sheet");
+    clic(f->image2);
+    prueba::comprobarAjuste(f, "decoupled network");
+    clic(f->Image8);
+    prueba::comprobarAjuste(f, "plain network");
+    clic(f->Image35);
+    prueba::comprobarAjuste(f, "help box");
+}
+
+TEST_P(Ajuste18, ContinuarRoadAndTheStepMessages) {
+    for (int i = 0; i < 8; ++i) enter();
+    poner("0");  // Ein worked out in full from Eopp
+    enter();
+    enter();
+    ASSERT_EQ(nombreFoco(), "Text17");
+    poner("6.8");
+    clic(f->Command2);
+    prueba::comprobarAjuste(f, "Continuar");
+    poner("100");
+    f->Text5->setText("1");
+    poner("1200");  // Eq above Ec max: "..?" in the S box
+    ASSERT_EQ(nombreFoco(), "Text5");
+    prueba::comprobarAjuste(f, "Eq above Ec max");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste18, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+
+} // namespace
