@@ -6,6 +6,7 @@
 #include "designers/form10/textos.h"
 #include "designers/form15/textos.h"
 #include "designers/form17/textos.h"
+#include "designers/form18/textos.h"
 #include "designers/form2/textos.h"
 #include "designers/form4/textos.h"
 #include "designers/form8/textos.h"
@@ -42,7 +43,9 @@ const Fila kFilas[] = {
     {"Form2", kEmisorComun, &form2::kRasgos},
     {"ParcDesac", std::nullopt, nullptr},
     {"desaco", std::nullopt, nullptr},
-    {"Form18", std::nullopt, nullptr},
+    {"Form18",
+     Rasgos{.marcasCampo = true, .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},
+     &form18::kRasgos},
     {"Form8", Rasgos{.marcasCampo = true, .cajasAyuda = true, .ocultaGaleria = true}, &form8::kRasgos},
     {"Form17",
      Rasgos{.marcasCampo = true, .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},

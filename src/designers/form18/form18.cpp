@@ -3,6 +3,9 @@
 #include "designers/form18/esquema_form18.h"
 #include "designers/form18/informe.h"
 #include "designers/form18/textos.h"
+#include "designers/framework/anfitrion.h"
+#include "editors/editor.h"
+#include "editors/informes.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -15,6 +18,9 @@
 #include "windows/form7.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QDate>
 #include <QLocale>
 #include <QPainter>
@@ -119,6 +125,17 @@ public:
         // The question's framing shapes lie behind its frame.
         if (c == C::Shape5 || c == C::Shape6) f_->Frame1->raise();
     }
+    // The supply question's frame title and button captions.
+    QString texto(C c) const override {
+        if (auto* g = qobject_cast<const QGroupBox*>(control(c))) return g->title();
+        if (auto* b = qobject_cast<const QPushButton*>(control(c))) return b->text();
+        return disenos::Vista<::form18::Superficie>::texto(c);
+    }
+    void ponerTexto(C c, const QString& t) override {
+        if (auto* g = qobject_cast<QGroupBox*>(control(c))) return g->setTitle(t);
+        if (auto* b = qobject_cast<QPushButton*>(control(c))) return b->setText(t);
+        disenos::Vista<::form18::Superficie>::ponerTexto(c, t);
+    }
     void hojaAnalisis(const QString& texto, bool corta) override {
         auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
         h->show();
@@ -144,18 +161,41 @@ Form18::Form18() : vista_(std::make_unique<Vista>(this)) {
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    ponerVarianteMarco(Variante::Segunda);
-    ocultarGaleriaAlActivar(true);
+    ponerRasgos(::form18::kRasgos);
     // "FVS" is also the simple voltage-feedback designer's English file type.
     avisarArchivoAjeno(true);
-    // The right button over a box asks for its help; it does not enter it.
-    ev.ponerDerechoSinFoco(true);
     construir();
     ponerFiltro(::form18::rotulos::Filtro.espanol(), ::form18::rotulos::Filtro.ingles());
     describirArchivo();
     describirPasos();
     cablearVentana();
+    // The right button over a box asks for its help; it does not enter it.
+    // (Installed last, this filter sees a box's events before the event
+    // model does.)
+    for (C c : ::form18::tabla().conTema()) control(c)->installEventFilter(this);
     cargar();
+}
+
+bool Form18::eventFilter(QObject* obj, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w) return Disenador::eventFilter(obj, e);
+    const Qt::MouseButtons b = QGuiApplication::mouseButtons();
+    const bool soloDerecho = (b & Qt::RightButton) && !(b & Qt::LeftButton);
+    // Qt's focus back where the event model holds it.
+    auto devolver = [this, w] {
+        QWidget* actual = ev.ActiveControl();
+        if (actual && actual != w) actual->setFocus(Qt::OtherFocusReason);
+        else w->clearFocus();
+    };
+    if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason &&
+        soloDerecho && w != ev.ActiveControl()) {
+        devolver();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
+        w->window()->focusWidget() == w && w != ev.ActiveControl())
+        devolver();
+    return Disenador::eventFilter(obj, e);
 }
 
 Form18::~Form18() = default;
@@ -347,32 +387,18 @@ void Form18::describirArchivo() {
     ponerArchivo(::form18::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
 }
 
-void Form18::restaurarLinea(int id, const QString& valor) {
-    switch (static_cast<C>(id)) {
-    case C::Text2:
-        // Beta comes back locked: the student passes the chain again.
-        Text2->setText(valor);
-        Text2->setEnabled(false);
-        break;
-    case C::Label22:
-    case C::Label23:
-        // Hidden, with the caption it was saved with: a design saved again,
-        // and its reports, keep ERl and Eq.
-        control(static_cast<C>(id))->hide();
-        static_cast<QLabel*>(control(static_cast<C>(id)))->setText(valor);
-        break;
-    case C::Label33:
-        // The instruction line shows the first box's hint, not the saved one.
-        Label33->show();
-        Label33->setText((*::form18::tabla().pista(C::Text12))());
-        break;
-    default: break;
-    }
-}
-
 void Form18::restaurarValores() { ::form18::restaurar(v_, *vista_); }
 
 void Form18::alAbrir() {
+    // Beta comes back locked: the student passes the chain again.
+    Text2->setEnabled(false);
+    // ERl and Eq hidden, with the captions they were saved with: a design
+    // saved again, and its reports, keep them.
+    Label22->hide();
+    Label23->hide();
+    // The instruction line shows the first box's hint, not the saved one.
+    Label33->show();
+    Label33->setText((*::form18::tabla().pista(C::Text12))());
     // A design read whole shows Rb1 as the preset it became.
     preset_ = true;
     dibujar();
@@ -424,7 +450,7 @@ void Form18::describirPasos() {
         // The right button: the field help, and the resistor table for the
         // resistor boxes.
         if (const disenos::Tema* t = tabla.tema(c)) {
-            p.derechoLimpia = t->limpia;
+            p.derechoLimpia = ::form18::limpiaAntesDeTema(c);
             p.derechoMarca = true;
             p.derechoAyuda = true;
             if (t->despues) p.derechoDespues = QString::fromLatin1(t->despues);
@@ -574,9 +600,44 @@ QString Form18::InformeResultados() const {
     return ::form18::informeResultados(datosInforme(), plat::IdiomaIngles);
 }
 
-void Form18::Image6_Click() { abrirResultados(InformeResultados(), Orden::Marcado); }
+// The report icons arrange the workspace only when a Window item is
+// checked; with none checked they leave the windows where they are.
+void Form18::ordenarSiMarcado() {
+    auto* m = shell::MDIForm1::siExiste();
+    if (!m) return;
+    for (const char* nombre : {"mnuCas", "mnuHoriz", "mnuVert"}) {
+        QAction* a = m->item(QString::fromLatin1(nombre));
+        if (a && a->isChecked()) {
+            m->pulsar(QString::fromLatin1(nombre));
+            return;
+        }
+    }
+}
 
-void Form18::Image7_Click() { abrirInforme(false, Orden::Marcado); }
+// The results report: into the text editor of the language, shown in its
+// normal state, replacing whatever it held.
+void Form18::Image6_Click() {
+    ordenarSiMarcado();
+    const QString hoja = InformeResultados();
+    editores::EditorTexto* editor = nullptr;
+    if (plat::IdiomaIngles) editor = plat::Predeterminada<editores::frmEdito3>::obtener();
+    else editor = plat::Predeterminada<editores::frmEdito1>::obtener();
+    editor->Show();
+    editor->WindowState(0);
+    editor->txtEdit->setPlainText(hoja);
+}
+
+// The exercise sheet: into the report editor unless it is in use (then the
+// editor is only shown).
+void Form18::Image7_Click() {
+    ordenarSiMarcado();
+    editores::EditorTexto* editor = anfitrion().editorInformes();
+    if (!editor) return;
+    editor->Show();
+    if (editor->InformeEnUso) return;
+    editor->WindowState(0);
+    Informe();
+}
 
 void Form18::Informe() { ponerInforme(::form18::informe(datosInforme(), plat::IdiomaIngles)); }
 

@@ -85,6 +85,7 @@ public:
     static constexpr int kAltoTw = 7245;
 
 protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
     void Informe() override;
     void Form_Load() override;
     void alActivar() override;
@@ -92,7 +93,6 @@ protected:
     void alDescargar() override;
     void alAbrir() override;
     void restaurarValores() override;
-    void restaurarLinea(int control, const QString& valor) override;
 
 private:
     class Vista;
@@ -104,6 +104,7 @@ private:
     void describirPasos();
     void cablearVentana();
     void nombrarIcono(::form18::Control c);
+    static void ordenarSiMarcado();
     void dibujar();
     QString InformeResultados() const;
     ::form18::DatosInforme datosInforme() const;

@@ -110,7 +110,7 @@ const disenos::Tabla<Control>& tabla() {
                     " menor corriente posible, pues el Beta (HFE y hFE) cambia mucho al crecer QIc, y cuanto más "
                     "corriente circula entre Colector y Emisor, menor es la impedancia de entrada del circuito.",
                                 }),
-                                QString()}, nullptr, true},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 8},
         {.control = C::Text14,
@@ -131,7 +131,7 @@ const disenos::Tabla<Control>& tabla() {
                     " Bootstrapping, con un resistor de Emisor de 100 ohms como realimentación de corriente, que "
                     "mejora la estabilidad S, la impedancia de entrada Zin y la distorsión.",
                                 }),
-                                QString()}, nullptr, false},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 14},
         {.control = C::Text9,
@@ -155,7 +155,7 @@ const disenos::Tabla<Control>& tabla() {
                     " Los ejercicios propuestos en el icono 'Editor de Informes' tratan de demostrar esta "
                     "situación.",
                                 }),
-                                QString()}, nullptr, true},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 9},
         {.control = C::Text10,
@@ -177,7 +177,7 @@ const disenos::Tabla<Control>& tabla() {
                     "de temperatura y variaciones de señal de entrada.",
                     "Es el criterio del diseñador el que decidira esta situacion",
                                 }),
-                                QString()}, nullptr, false},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 10},
         {.control = C::Text11,
@@ -203,7 +203,7 @@ const disenos::Tabla<Control>& tabla() {
                     "etapas en cascáda.",
                     " de no poseer este dato pulse Enter..",
                                 }),
-                                QString()}, nullptr, false},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 11},
         {.control = C::Text17,
@@ -228,7 +228,7 @@ const disenos::Tabla<Control>& tabla() {
                     " RL = (200 / -10) = -20 K",
                     "..emtonces?? ",
                                 }),
-                                QString()}, "Form14", false},
+                                QString()}, "Form14"},
          .limpiaMarca = true,
          .linea = 17,
          .tipoLinea = T::CajaTardia},
@@ -253,7 +253,7 @@ const disenos::Tabla<Control>& tabla() {
                     " Desde el punto de vista práctico el valor de 'fo' no puede ser muy pequeño pues se "
                     "agrandarian excesivamente estos capacitores",
                                 }),
-                                QString()}, nullptr, true},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 12},
         {.control = C::Text13,
@@ -280,7 +280,7 @@ const disenos::Tabla<Control>& tabla() {
                     " su período, observar que a diferencia del circuito 'Realimentado por Corriente', la tension "
                     "en Eq puede ser menor a Eopp",
                                 }),
-                                QString()}, nullptr, false},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 13},
         {.control = C::Text2,
@@ -306,10 +306,9 @@ const disenos::Tabla<Control>& tabla() {
                     " Por ello al momento del ajuste usamos un 'Preset' reemplazando a Rb1, (ajuste en continua) y "
                     "la 'Zin' es absolutamente por aproximación",
                                 }),
-                                QString()}, nullptr, false},
+                                QString()}},
          .limpiaMarca = true,
-         .linea = 2,
-         .tipoLinea = T::Propia},
+         .linea = 2},
         {.control = C::Text5,
          .nombre = "Text5",
          .inicio = "20",
@@ -326,7 +325,7 @@ const disenos::Tabla<Control>& tabla() {
                     "Es acosejable que este valor este un 20% por debajo del valor máximo que figura en las "
                     "caracteristicas del Manual de Transistores",
                                 }),
-                                QString()}, nullptr, true},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 5},
         {.control = C::Text6,
@@ -347,7 +346,7 @@ const disenos::Tabla<Control>& tabla() {
                     "pérdida de corriente Colector - Base (Ico), estabilidad (S) y beta (B) totalmente "
                     "impredecible.",
                                 }),
-                                QString()}, nullptr, true},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 6},
         {.control = C::Text7,
@@ -361,7 +360,7 @@ const disenos::Tabla<Control>& tabla() {
                     " En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del "
                     "transistor, Silicio ó Germanio",
                                 }),
-                                QString()}, nullptr, true},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 7},
         {.control = C::Text18,
@@ -382,7 +381,7 @@ const disenos::Tabla<Control>& tabla() {
                     "impedancia de entrada)",
                     " Es aquí donde entra en juego el criterio del diseñador",
                                 }),
-                                QString()}, "Form14", false},
+                                QString()}, "Form14"},
          .limpiaMarca = true,
          .linea = 18,
          .tipoLinea = T::CajaTardia},
@@ -399,7 +398,7 @@ const disenos::Tabla<Control>& tabla() {
                     "corrientes de Colector, que en el circuito cambian: el hFE es impredecible y no se puede saber"
                     " de antemano la corriente de Base que dará la QIc pedida.",
                                 }),
-                                QString()}, "Form14", false},
+                                QString()}, "Form14"},
          .linea = 19,
          .tipoLinea = T::CajaTardia},
         {.control = C::Text15,
@@ -414,7 +413,7 @@ const disenos::Tabla<Control>& tabla() {
                     " Pulsando sobre el Icono del capacitor puede hacer ó quitar el Bootstrapping para asi ver la "
                     "diferencia de impedancia de entrada (Zin)",
                                 }),
-                                QString()}, nullptr, false},
+                                QString()}},
          .limpiaMarca = true,
          .linea = 15,
          .tipoLinea = T::CajaTardia},
@@ -485,12 +484,12 @@ const disenos::Tabla<Control>& tabla() {
          .nombre = "Label22",
          .inicio = "Erl",
          .linea = 24,
-         .tipoLinea = T::Propia},
+         .tipoLinea = T::Rotulo},
         {.control = C::Label23,
          .nombre = "Label23",
          .inicio = "Eq",
          .linea = 25,
-         .tipoLinea = T::Propia},
+         .tipoLinea = T::Rotulo},
         {.control = C::Label24,
          .nombre = "Label24",
          .inicio = "RLw",
@@ -529,7 +528,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Label33,
          .nombre = "Label33",
          .linea = 30,
-         .tipoLinea = T::Propia},
+         .tipoLinea = T::Omitida},
         {.control = C::Text22,
          .nombre = "Text22",
          .visible = false,
@@ -594,6 +593,13 @@ const disenos::Tabla<Control>& tabla() {
          .nombre = "Image35"},
     });
     return t;
+}
+
+bool limpiaAntesDeTema(Control caja) {
+    switch (caja) {
+    case C::Text5: case C::Text6: case C::Text7: case C::Text8: case C::Text9: case C::Text12: return true;
+    default: return false;
+    }
 }
 
 const std::vector<disenos::LineaArchivo>& lineasArchivo() {

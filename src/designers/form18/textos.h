@@ -8,6 +8,7 @@
 // clicks and the icon names.
 #include "designers/form18/pasos.h"
 #include "designers/framework/filas.h"
+#include "designers/framework/rasgos.h"
 #include "designers/realimentacion/textos.h"
 
 #include <QString>
@@ -15,6 +16,12 @@
 #include <vector>
 
 namespace form18 {
+
+// What the window carries of the behaviour only some designers share.
+inline constexpr disenos::Rasgos kRasgos{.marcasCampo = true,
+                                         .rotulosIconos = true,
+                                         .cajasAyuda = true,
+                                         .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;
@@ -51,10 +58,14 @@ extern const Texto AyudaCaja;           // Text22 (Spanish) / Text23 (English)
 // The window's controls: names, start texts and states, the headings of
 // the boxes, the hints, the topics of the right button (in the order the
 // marked box is looked for), the markers LimpiarMarcas clears and the 32
-// lines of the design file. A file line of the kind Propia is restored by
-// the window (Beta locked, ERl and Eq hidden with the caption they were
-// saved with, the instruction line with the Fo hint).
+// lines of the design file. After a design is read the window locks Beta,
+// hides ERl and Eq (which keep the captions they were saved with) and shows
+// the Fo hint on the instruction line, whose own line is not read.
 const disenos::Tabla<Control>& tabla();
+// Whether the right button on a box with a topic clears every marker before
+// marking it (the transistor boxes, QIc, RLw and Fo); the other boxes leave
+// the markers as they are.
+bool limpiaAntesDeTema(Control caja);
 
 constexpr int kLineasArchivo = 32;
 // The 32 value lines in file order (the table's rows with a line).
