@@ -1,7 +1,9 @@
 // The simple class A window: the start state, the worked design typed through
 // the real window, the load pictures, the icons, the help boxes and the report.
 #include "apoyo.h"
+#include "designers/form15/esquema_form15.h"
 #include "editors/informes.h"
+#include "schematic/piezas.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "shell/registro.h"
@@ -126,6 +128,55 @@ TEST_F(Ventana15, LoudspeakerPictureTakesTheResistorsPlace) {
     EXPECT_EQ(plat::tw(f->image2->x()), 6240);
     clic(f->image2);
     EXPECT_EQ(s(f->Text2->text()), "7.84");
+}
+
+// The schematic shows the load the pictures offer, and each picture's click
+// zone lies over the symbol it stands for: the resistor RLw under Image1, the
+// loudspeaker under image2 wherever the step puts it.
+TEST_F(Ventana15, SchematicDrawsTheLoadUnderTheLoadPictures) {
+    using esquema::CargaClaseA;
+    auto zona = [](QWidget* w) {
+        return esquema::enRejilla(disenos::esquemaform15::kColocacion, plat::tw(w->x()), plat::tw(w->y()),
+                                  plat::tw(w->width()), plat::tw(w->height()));
+    };
+    struct Dibujado {
+        const esquema::Pieza* resistor = nullptr;  // RLw
+        std::vector<QRectF> parlantes;
+    };
+    auto dibujado = [this](std::vector<esquema::Pieza>& ps) {
+        ps = prueba::piezas(f->esquema()->dibujo());
+        Dibujado d;
+        for (const auto& p : ps) {
+            if (p.tipo == QLatin1String("LS")) d.parlantes.push_back(p.cuerpo);
+            else if (p.etiqueta == QLatin1String("RLw") && p.tipo != QLatin1String("TXT")) d.resistor = &p;
+        }
+        return d;
+    };
+    auto comprobar = [&](CargaClaseA esperada, const char* cuando) {
+        SCOPED_TRACE(cuando);
+        std::vector<esquema::Pieza> ps;
+        const Dibujado d = dibujado(ps);
+        const bool resistor = esperada != CargaClaseA::Altavoz, parlante = esperada != CargaClaseA::Resistor;
+        EXPECT_EQ(d.resistor != nullptr, resistor);
+        ASSERT_EQ(d.parlantes.size(), parlante ? 1u : 0u);
+        EXPECT_EQ(plat::Visible(f->image2), parlante);
+        if (resistor) EXPECT_TRUE(zona(f->Image1).intersects(d.resistor->cuerpo));
+        if (parlante) EXPECT_TRUE(zona(f->image2).contains(d.parlantes[0].center()));
+        if (esperada == CargaClaseA::Eleccion) EXPECT_FALSE(zona(f->image2).intersects(d.resistor->cuerpo));
+    };
+    comprobar(CargaClaseA::Resistor, "new window");
+    enterEn("Text1");
+    enterEn("Text2");
+    comprobar(CargaClaseA::Eleccion, "load-type prompt");
+    clic(f->image2);
+    comprobar(CargaClaseA::Altavoz, "loudspeaker chosen");
+    // A second pass offers both again, and the resistor takes the load back.
+    f->ev.SetFocusAhora(f->Text1);
+    enterEn("Text1");
+    enterEn("Text2");
+    comprobar(CargaClaseA::Eleccion, "prompt after the loudspeaker");
+    clic(f->Image1);
+    comprobar(CargaClaseA::Resistor, "resistor chosen");
 }
 
 TEST_F(Ventana15, WarningsTurnTheirTextDarkRed) {

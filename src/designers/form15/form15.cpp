@@ -2,6 +2,7 @@
 
 #include "designers/form15/archivo.h"
 #include "designers/form15/disposicion.h"
+#include "designers/form15/esquema_form15.h"
 #include "designers/form15/informe.h"
 #include "designers/form15/perfil.h"
 #include "designers/form15/textos.h"
@@ -108,6 +109,7 @@ public:
     bool visible(C c) const override { return plat::Visible(f_->control(c)); }
     void mostrar(C c, bool si) override {
         if (QWidget* w = f_->control(c)) w->setVisible(si);
+        if (c == C::Image1 || c == C::image2) f_->mostrarCarga();
     }
     void habilitar(C c, bool si) override {
         if (QWidget* w = f_->control(c)) w->setEnabled(si);
@@ -162,6 +164,13 @@ void Form15::construir() {
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     plat::moverTw(Picture1, form15::kPictureLeft, form15::kPictureTop, form15::kPictureAncho, form15::kPictureAlto);
+
+    // The schematic is Picture1's picture: it lets the clicks through to
+    // Picture1 and to the load pictures' zones laid over it.
+    esquema_ = new esquema::Esquema(esquemaform15::dibujo(), Picture1);
+    esquema_->setObjectName(QStringLiteral("Esquema"));
+    esquema_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    plat::moverTw(esquema_, esquemaform15::kColocacion.rectangulo());
 
     // The frame of the stacked boxes, under everything.
     SSPanel1 = new Panel(Picture1);
@@ -328,6 +337,18 @@ void Form15::construirIconos() {
     Image4->hide();
     Image34->hide();
     colorTexto(Label11, QColor(0, 0, 160));
+}
+
+// The drawing follows the load pictures: the loudspeaker offered beside the
+// resistor while both show, in the resistor's place once the resistor is
+// hidden, and the resistor alone otherwise.
+void Form15::mostrarCarga() {
+    using esquema::CargaClaseA;
+    const bool parlante = Image1 && image2 && !image2->isHidden();
+    const CargaClaseA c = !parlante ? CargaClaseA::Resistor
+                          : Image1->isHidden() ? CargaClaseA::Altavoz
+                                               : CargaClaseA::Eleccion;
+    esquema_->setDibujo(esquemaform15::dibujo(c));
 }
 
 // ---------------------------------------------------------------- document

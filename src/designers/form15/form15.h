@@ -6,6 +6,7 @@
 // designer's row (perfil.h), played on the window's controls.
 #include "designers/clasea/pasos.h"
 #include "designers/framework/disenador.h"
+#include "schematic/esquema.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,9 @@ public:
     QWidget *Image1, *image2;  // the load: resistor, loudspeaker
     QWidget *Image3, *Image4, *sscommand5, *SSCommand1, *SSCommand3, *Image34, *Image35;
 
+    // The schematic Picture1 shows, in the state of the load choice.
+    const esquema::Esquema* esquema() const { return esquema_; }
+
     // The working values of the design in progress (not saved).
     clasea::Valores& valores() { return v_; }
     QWidget* control(clasea::Control c) const { return controles_[static_cast<size_t>(c)]; }
@@ -73,7 +77,9 @@ private:
     void describirPasos();
     void cablearVentana();
     void rotuloIcono(const QString& texto);
+    void mostrarCarga();
 
+    esquema::Esquema* esquema_ = nullptr;
     std::array<QWidget*, clasea::kControles> controles_{};
     clasea::Valores v_;
     std::unique_ptr<Vista> vista_;
