@@ -160,9 +160,15 @@ TEST_F(Ventana15, SchematicDrawsTheLoadUnderTheLoadPictures) {
         EXPECT_EQ(d.resistor != nullptr, resistor);
         ASSERT_EQ(d.parlantes.size(), parlante ? 1u : 0u);
         EXPECT_EQ(plat::Visible(f->image2), parlante);
-        if (resistor) EXPECT_TRUE(zona(f->Image1).intersects(d.resistor->cuerpo));
-        if (parlante) EXPECT_TRUE(zona(f->image2).contains(d.parlantes[0].center()));
-        if (esperada == CargaClaseA::Eleccion) EXPECT_FALSE(zona(f->image2).intersects(d.resistor->cuerpo));
+        if (resistor) {
+            EXPECT_TRUE(zona(f->Image1).intersects(d.resistor->cuerpo));
+        }
+        if (parlante) {
+            EXPECT_TRUE(zona(f->image2).contains(d.parlantes[0].center()));
+        }
+        if (esperada == CargaClaseA::Eleccion) {
+            EXPECT_FALSE(zona(f->image2).intersects(d.resistor->cuerpo));
+        }
     };
     comprobar(CargaClaseA::Resistor, "new window");
     enterEn("Text1");

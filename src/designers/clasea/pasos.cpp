@@ -24,7 +24,7 @@ QString nombre(Control c) {
         "Text10",  "Text11",  "Text12",  "Text22",  "Text23",  "Label1",  "Label2",  "Label5",  "Label8",
         "Label10", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
         "Label21", "Label28", "Q1",      "Label3",  "Label4",  "Label6",  "Label7",  "Label9",  "Label11",
-        "Label12", "Shape2",  "Image1",  "image2",
+        "Label12", "Shape2",  "Image1",  "image2",  "Label22", "SSPanel1",
     };
     return QString::fromLatin1(nombres[static_cast<size_t>(c)]);
 }
@@ -46,6 +46,7 @@ void Motor::avisar(Aviso a) { s_.mensaje(p_.mensaje(a, plat::IdiomaIngles)); }
 // Nothing else is reset: values, texts, states and labels stay as they are.
 void Motor::reiniciar() {
     avisar(Aviso::Reinicio);
+    if (p_.reinicioMuestraPotencia) s_.mostrar(C::Text1, true);
     s_.habilitar(C::Text1, true);
     s_.volver(C::Text1);
 }
@@ -56,7 +57,12 @@ void Motor::siguiente(Control c, bool habilitar) {
     s_.foco(c);
 }
 
-void Motor::cargar() { escribir(C::Label28, Nota::LeyendaPotencia); }
+void Motor::cargar() { escribir(p_.leyenda, Nota::LeyendaPotencia); }
+
+void Motor::activar() {
+    escribir(p_.leyenda, Nota::LeyendaActivacion);
+    escribir(C::Label9, Nota::RotuloRL);
+}
 
 // ---------------------------------------------------------------- Enter
 
@@ -70,18 +76,36 @@ void Motor::aceptar(Control caja) {
     switch (caja) {
     case C::Text1: siguiente(C::Text2); break;
     case C::Text2: siguiente(C::Text12, false); break;
-    case C::Text10: siguiente(C::Text11); break;
-    case C::Text11: siguiente(C::Text3); break;
+    case C::Text10:
+        // Text11 takes the load's place.
+        if (p_.cajasApiladas) s_.mostrar(C::Text2, false);
+        siguiente(C::Text11);
+        break;
+    case C::Text11:
+        if (p_.cajasApiladas) {
+            s_.mostrar(C::Text1, true);
+            s_.mostrar(C::Text2, true);
+        }
+        siguiente(C::Text3);
+        break;
     case C::Text3:
         s_.habilitar(C::Text10, false);
         s_.habilitar(C::Text11, false);
         siguiente(C::Text4);
         break;
     case C::Text4:
+        if (p_.var.pasosAlEnter) {
+            aceptarFuente();
+            break;
+        }
         s_.habilitar(C::Text3, false);
         siguiente(C::Text5);
         break;
     case C::Text5:
+        if (p_.var.pasosAlEnter) {
+            aceptarRL();
+            break;
+        }
         s_.habilitar(C::Text3, false);
         siguiente(C::Text6);
         s_.fondo(C::Text5, Fondo::Ventana);
@@ -106,6 +130,43 @@ void Motor::aceptar(Control caja) {
         break;
     default: break;
     }
+}
+
+// The supply step taken on Enter: the RL box is shown first, so that on the
+// clipping warning it already holds its proposal while the focus stays here.
+void Motor::aceptarFuente() {
+    s_.habilitar(C::Text3, false);
+    s_.mostrar(C::Text5, true);
+    s_.habilitar(C::Text5, true);
+    const auto r = recortarFuente(plat::Val(s_.texto(C::Text4)), v_);
+    if (!r) {
+        reiniciar();
+        return;
+    }
+    if (r->texto) s_.ponerTexto(C::Text4, *r->texto);
+    switch (salirFuente()) {
+    case Fin::Reinicio: return;
+    case Fin::OndaRecortada:
+        avisar(Aviso::Recorte);
+        s_.rojo(C::Q1);
+        s_.foco(C::Text4);
+        return;
+    default: s_.foco(C::Text5); return;
+    }
+}
+
+// The driver-load step taken on Enter.
+void Motor::aceptarRL() {
+    const auto r = recortarRL(plat::Val(s_.texto(C::Text5)), v_);
+    if (!r) {
+        reiniciar();
+        return;
+    }
+    if (r->texto) s_.ponerTexto(C::Text5, *r->texto);
+    if (salirRL() != Fin::Sigue) return;
+    s_.habilitar(C::Text3, false);
+    siguiente(C::Text6);
+    s_.fondo(C::Text5, Fondo::Ventana);
 }
 
 // ---------------------------------------------------------------- entering
@@ -136,7 +197,7 @@ void Motor::entrar(Control caja) {
         s_.mostrar(C::Label17, true);
         s_.mostrar(C::Label14, true);
         s_.mostrar(C::Text12, false);
-        escribir(C::Label28, Nota::LeyendaBetaQ2);
+        escribir(p_.leyenda, Nota::LeyendaBetaQ2);
         s_.fondo(C::Text11, Fondo::Gris);
         s_.fondo(C::Text10, Fondo::Blanco);
         ayuda(Nota::AyudaBetaQ2);
@@ -144,7 +205,7 @@ void Motor::entrar(Control caja) {
         escribir(C::Label16, Nota::FormulasBetaQ2);
         break;
     case C::Text11:
-        escribir(C::Label28, Nota::LeyendaBetas);
+        escribir(p_.leyenda, Nota::LeyendaBetas);
         s_.fondo(C::Text10, Fondo::Gris);
         s_.fondo(C::Text11, Fondo::Blanco);
         escribir(C::Label16, Nota::FormulasBetaQ1);
@@ -157,7 +218,7 @@ void Motor::entrar(Control caja) {
         s_.mostrar(C::Text11, false);
         s_.habilitar(C::Text1, false);
         s_.habilitar(C::Text2, false);
-        escribir(C::Label28, Nota::LeyendaCorriente);
+        escribir(p_.leyenda, Nota::LeyendaCorriente);
         s_.fondo(C::Text2, Fondo::Gris);
         s_.fondo(C::Text3, Fondo::Blanco);
         break;
@@ -179,14 +240,14 @@ void Motor::entrar(Control caja) {
         break;
     case C::Text6:
         s_.mostrar(C::Label1, false);
-        s_.fondo(C::Text6, Fondo::Ventana);
+        if (p_.rb1bPintaCaja) s_.fondo(C::Text6, Fondo::Ventana);
         break;
     case C::Text7:
         s_.fondo(C::Text6, Fondo::Ventana);
         s_.mostrar(C::Label1, false);
         break;
     case C::Text8:
-        s_.ponerTexto(C::Label1, rotulos::eq2(v_.EQ2, p_.var));
+        if (p_.rb2RotulaEQ2) s_.ponerTexto(C::Label1, rotulos::eq2(v_.EQ2, p_.var));
         s_.fondo(C::Text7, Fondo::Ventana);
         ayuda(Nota::AyudaRb2);
         break;
@@ -205,7 +266,7 @@ void Motor::entrarPotencia() {
     s_.mostrar(C::Text11, false);
     s_.mostrar(C::Label14, true);
     s_.mostrar(C::Label17, true);
-    s_.mostrar(C::Label1, false);
+    if (p_.potenciaOcultaLabel1) s_.mostrar(C::Label1, false);
     escribir(C::Label15, Nota::CriteriosPotencia);
     escribir(C::Label16, Nota::FormulasPotencia);
     // A finished design shows the power its quiescent current delivers; a
@@ -251,16 +312,19 @@ void Motor::salir(Control caja) {
     case C::Text11:
         recorte(recortarBetaQ1(x));
         v_.BetaQ1 = plat::Val(s_.texto(C::Text11));
+        escribir(C::Label15, Nota::CifrasCarga);
+        escribir(C::Label16, Nota::FormulasCifrasCarga);
         s_.ponerTexto(C::Text3, plat::Cuatro(propuestaQIc2(v_.QIcRLw)));
         break;
     case C::Text3:
         if (recorte(recortarQIc2(x, v_))) salirCorriente();
         break;
+    // With the steps on Enter, leaving these boxes computes nothing.
     case C::Text4:
-        if (recorte(recortarFuente(x, v_))) salirFuente();
+        if (!p_.var.pasosAlEnter && recorte(recortarFuente(x, v_))) salirFuente();
         break;
     case C::Text5:
-        if (recorte(recortarRL(x, v_))) salirRL();
+        if (!p_.var.pasosAlEnter && recorte(recortarRL(x, v_))) salirRL();
         break;
     case C::Text6:
         if (recorte(recortarRb1b(x, v_))) salirRb1b();
@@ -308,11 +372,11 @@ void Motor::salirCorriente() {
     escribir(C::Label16, Nota::FormulasFuente);
 }
 
-void Motor::salirFuente() {
+Fin Motor::salirFuente() {
     const Resultado r = pasoFuente(v_, plat::Val(s_.texto(C::Text4)), p_.var);
     if (r.fin == Fin::Reinicio) {
         reiniciar();
-        return;
+        return r.fin;
     }
     if (r.eq2Supera) {
         avisar(Aviso::EQ2Supera);
@@ -328,16 +392,17 @@ void Motor::salirFuente() {
     s_.ponerTexto(C::Label10, rotulos::erl(v_.ERL));
     s_.ponerTexto(C::Text5, plat::Cuatro(v_.RL));
     s_.ponerTexto(C::Label17, rotulos::erlw(v_.ERLw));
+    return r.fin;
 }
 
-void Motor::salirRL() {
+Fin Motor::salirRL() {
     const Resultado r = pasoRL(v_, plat::Val(s_.texto(C::Text5)), p_.var);
     switch (r.fin) {
-    case Fin::Reinicio: reiniciar(); return;
+    case Fin::Reinicio: reiniciar(); return r.fin;
     case Fin::RLExcesiva:
         avisar(Aviso::RLExcesiva);
         s_.volver(C::Text5);
-        return;
+        return r.fin;
     default: break;
     }
     // The least driver current Q2 needs, also when it is not reached.
@@ -345,7 +410,7 @@ void Motor::salirRL() {
     if (r.fin == Fin::CorrienteInsuficiente) {
         avisar(Aviso::RLExcesiva);
         s_.volver(C::Text5);
-        return;
+        return r.fin;
     }
     if (r.superaCuarenta) avisar(Aviso::Cuarenta);
     s_.ponerTexto(C::Text6, plat::Cuatro(v_.Rb1b));
@@ -354,6 +419,7 @@ void Motor::salirRL() {
     s_.ponerTexto(C::Label8, rotulos::qic1(v_.QIc1));
     escribir(C::Label16, Nota::FormulasRb1);
     s_.habilitar(C::Text4, false);
+    return r.fin;
 }
 
 void Motor::salirRb1b() {
@@ -417,6 +483,14 @@ void Motor::salirRs() {
     s_.mostrar(C::Label20, true);
     s_.ponerTexto(C::Label20, rotulos::ein(v_.EgEficaz));
     s_.fondo(C::Text9, Fondo::Ventana);
+    if (!p_.var.divideRL) return;
+    // RL as its box shows it, split into RLb and the bootstrapped RLa.
+    if (pasoDivisionRL(v_, plat::Val(s_.texto(C::Text5))).fin == Fin::Reinicio) {
+        reiniciar();
+        return;
+    }
+    s_.ponerTexto(C::Label9, rotulos::rlb(v_.RLb));
+    s_.ponerTexto(C::Label22, rotulos::rlaCbp1(v_.RLa, v_.Cbp1));
 }
 
 // ---------------------------------------------------------------- clicks
@@ -426,7 +500,7 @@ void Motor::clic(Control c) {
     case C::Image1:
         // The resistor load: on to the Beta of Q2; RLw stays as the load
         // step set it.
-        siguiente(C::Text10);
+        clicCarga();
         s_.mostrar(C::Text12, false);
         s_.mostrar(C::image2, false);
         break;
@@ -436,10 +510,20 @@ void Motor::clic(Control c) {
     }
 }
 
-void Motor::clicParlante() {
+// A picture of the load chosen: on to the Beta of Q2, which takes the power
+// box's place.
+void Motor::clicCarga() {
+    if (p_.cajasApiladas) {
+        s_.mostrar(C::Text10, true);
+        s_.mostrar(C::Text1, false);
+    }
     siguiente(C::Text10);
+}
+
+void Motor::clicParlante() {
+    clicCarga();
     s_.mostrar(C::Text12, false);
-    s_.mostrar(C::Image1, false);
+    if (p_.parlanteOcultaResistor) s_.mostrar(C::Image1, false);
     s_.mover(C::image2, -1, p_.leftParlanteElegido);
     cargaParlante(v_, plat::Val(s_.texto(C::Text2)));
     s_.mostrar(C::Label14, true);

@@ -17,13 +17,15 @@
 //   Text10 Beta Q2 entrar, aceptar, salir
 //   Text11 Beta Q1 entrar, aceptar, salir (proposes QIc2)
 //   Text3  QIc2    entrar, aceptar, salir (the current step)
-//   Text4  Es      entrar, aceptar, salir (the supply step)
-//   Text5  RL      entrar (Zin of Q2), aceptar, salir (the driver-load step),
-//                  derecho (resistor table)
+//   Text4  Es      entrar, aceptar, salir (the supply step; in a row with
+//                  Variante::pasosAlEnter on Enter only)
+//   Text5  RL      entrar (Zin of Q2), aceptar, salir (the driver-load step;
+//                  likewise), derecho (resistor table)
 //   Text6  Rb1b    entrar, aceptar, salir, derecho
 //   Text7  Rb1a    entrar, aceptar, salir, derecho
 //   Text8  Rb2     entrar, aceptar, salir, derecho
-//   Text9  Rs      clic, entrar, aceptar, salir, derecho
+//   Text9  Rs      clic, entrar, aceptar, salir (Darlington: then RL split
+//                  into RLb and RLa), derecho
 // Every KeyPress of a numeric box first passes shell::FiltroTeclaNumerica and
 // sets modificado (the framework's); only Enter (13) calls aceptar.
 //
@@ -50,6 +52,9 @@ enum class Control : int {
     // Tags of the schematic that only the design file writes.
     Label3, Label4, Label6, Label7, Label9, Label11, Label12,
     Shape2, Image1, image2,
+    // The Darlington window's RLa label and its heading label over the
+    // stacked boxes (the simple window's legend is Label28).
+    Label22, SSPanel1,
     Cantidad_  // number of controls; not a control
 };
 constexpr int kControles = static_cast<int>(Control::Cantidad_);
@@ -66,8 +71,10 @@ enum class Fondo { Blanco, Gris, GrisClaro, Ventana };
 // gives each its text in the language asked for; nullopt: that designer's
 // step writes nothing there.
 enum class Nota {
-    // Label28: the legend of the two stacked box places.
+    // The legend of the two stacked box places (Perfil::leyenda).
     LeyendaPotencia,      // Form_Load: power and load
+    LeyendaActivacion,    // Form_Activate: power and load, narrow
+    RotuloRL,             // Label9 at Form_Activate: the whole collector load
     LeyendaBetaQ2,        // entering Text10
     LeyendaBetas,         // entering Text11
     LeyendaCorriente,     // entering Text3 (power and load again)
@@ -77,6 +84,7 @@ enum class Nota {
     CriteriosTipoCarga, FormulasTipoCarga,      // entering Text12
     CriteriosBeta, FormulasBetaQ2,              // entering Text10
     FormulasBetaQ1,                             // entering Text11
+    CifrasCarga, FormulasCifrasCarga,           // leaving Text11: the load step's figures
     CriteriosCorriente, FormulasCorriente,      // entering Text3 (Eopp, QIc2, ERLw)
     CriteriosFuente, FormulasFuente,            // leaving Text3
     CriteriosRL, FormulasRL,                    // entering Text5
@@ -100,6 +108,7 @@ enum class Aviso {
     EQ2Supera,        // EQ2 above 30 V
     EQ1Supera,        // EQ1 above 30 V
     RLExcesiva,       // 10 x RL above Zin, or QIc1 below the least Q2 needs
+    Recorte,          // ERL below half of Eopp: the wave clips at the top
     Cuarenta,         // QIc1 above 0.04 A
     Reinicio,         // the design restarts
     Rb2Tolerancia,    // Rb2 outside +-20 % of the held one
@@ -125,6 +134,22 @@ struct Perfil {
     // image2's left at the load-type prompt and once the loudspeaker is
     // chosen (twips).
     int leftParlanteEleccion, leftParlanteElegido;
+    // The label that heads the stacked boxes.
+    Control leyenda = Control::Label28;
+    // Entering the power box hides the output transistor's voltage label.
+    bool potenciaOcultaLabel1 = true;
+    // The boxes of each stacked place show one at a time: the load choice
+    // hides Text1 under Text10, Text10's Enter hides Text2 under Text11, and
+    // Text11's Enter shows Text1 and Text2 again.
+    bool cajasApiladas = false;
+    // Choosing the loudspeaker hides the resistor picture.
+    bool parlanteOcultaResistor = true;
+    // Entering Rb1b gives its box the window colour; entering Rb2 writes
+    // EQ2 into Label1 again.
+    bool rb1bPintaCaja = true;
+    bool rb2RotulaEQ2 = true;
+    // A restart also shows the power box (it may lie hidden under Text10).
+    bool reinicioMuestraPotencia = false;
 };
 
 // What a step needs of the window.
@@ -173,6 +198,8 @@ public:
 
     // Form_Load's legend.
     void cargar();
+    // Form_Activate: the narrow legend and the collector load's label.
+    void activar();
 
 private:
     void escribir(Control c, Nota n);
@@ -184,8 +211,11 @@ private:
     void entrarPotencia();
     void salirCarga();
     void salirCorriente();
-    void salirFuente();
-    void salirRL();
+    Fin salirFuente();
+    Fin salirRL();
+    void aceptarFuente();
+    void aceptarRL();
+    void clicCarga();
     void salirRb1b();
     void salirRb1a();
     void salirRb2();

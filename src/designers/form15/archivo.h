@@ -3,26 +3,16 @@
 // and one more CR LF at the end: the texts of the twelve input boxes and the
 // captions of the result and tag labels as the window shows them. The same
 // table drives writing and reading, so their order can never disagree.
-#include "designers/clasea/pasos.h"
+#include "designers/clasea/archivo.h"
 
 #include <array>
 
 namespace form15 {
 
-// What reading a line does to its control besides taking the value.
-enum class Lectura {
-    Nada,               // the box keeps its state
-    Mostrar,            // disabled, then made visible (boxes); made visible (labels)
-    MostrarTerminada,   // disabled, given the window colour, made visible
-    Ocultar,            // hidden
-    MostrarTrasLabel14, // Label14 made 4600 twips wide first, then shown
-    MostrarTrasLabel17, // Label17 made 4940 twips wide first, then shown
-};
-
-struct LineaArchivo {
-    clasea::Control control;
-    Lectura lectura;
-};
+// Reading a line: Mostrar and MostrarTerminada also lock a box; Label14 is
+// made 4600 twips wide and Label17 4940 before their lines are shown.
+using clasea::Lectura;
+using clasea::LineaArchivo;
 
 constexpr int kLineasArchivo = 34;
 

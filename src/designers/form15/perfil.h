@@ -14,6 +14,13 @@ inline const clasea::Perfil kPerfil{
     .topPotenciaEntregada = 2150,
     .leftParlanteEleccion = 7280,
     .leftParlanteElegido = 6240,
+    .leyenda = clasea::Control::Label28,
+    .potenciaOcultaLabel1 = true,
+    .cajasApiladas = false,
+    .parlanteOcultaResistor = true,
+    .rb1bPintaCaja = true,
+    .rb2RotulaEQ2 = true,
+    .reinicioMuestraPotencia = false,
 };
 
 } // namespace form15

@@ -1,32 +1,19 @@
 #include "designers/form15/textos.h"
 
+#include "designers/clasea/textos.h"
+
 #include "platform/idioma.h"
 #include "platform/numeros.h"
-
-#include <initializer_list>
 
 namespace form15 {
 
 using clasea::Aviso;
+using clasea::lineas;
 using clasea::Nota;
 
 QString Texto2::operator()() const { return en_(plat::IdiomaIngles); }
 
 namespace {
-
-constexpr int kExclamacion = 48;
-
-// Pieces joined by line feeds.
-QString lineas(std::initializer_list<QString> piezas) {
-    QString s;
-    bool primera = true;
-    for (const QString& p : piezas) {
-        if (!primera) s += QLatin1Char('\n');
-        s += p;
-        primera = false;
-    }
-    return s;
-}
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
@@ -55,22 +42,16 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
                  blancos(33) + u("Power   (W) ") + u("\n\n") + u("Impedance  (ohm)"));
 
     // ---- power
-    case Nota::CriteriosPotencia:
-        return L(lineas({u(" Criterios :"),
-                         u("               Ingrese la potencia eficaz (rms) que se desarrollará en la carga (RLw), "
-                           "esta puede ser ohmmica ó inductiva. ")}),
-                 lineas({u(" Approaches :"),
-                         u("               Enters the effective power (rms) that will be developed in the load "
-                           "(RLw), this it can be resistive or inductive. ")}));
-    case Nota::FormulasPotencia:
-        return L(lineas({u(kFormulasEs), u("La potencia útil ó eficaz (Po)es la potencia Pico dividida la Raiz "
-                                           "Cuadrada (SQR) de 2")}),
-                 lineas({u("Formulate of  Calculate:"), u("The useful or effective power (Po r.m.s.) is the  Peak "
-                                                         "power divided the Square Root (SQR) of 2")}));
     case Nota::PotenciaEntregada:
         return L(u("Este circuito entrega una Potencia (r.m.s.) = ") + plat::Cuatro(v.Po) + u(" Watts"),
                  u("This circuit gives a Power (r.m.s.) = ") + plat::Cuatro(v.Po) + u(" Watts "));
     case Nota::EtiquetaQ2: return u("EQ");
+    // The simple window has no activation legend, no RL caption to put back
+    // and no load-step figures on leaving the second beta.
+    case Nota::LeyendaActivacion:
+    case Nota::RotuloRL:
+    case Nota::CifrasCarga:
+    case Nota::FormulasCifrasCarga: return std::nullopt;
 
     // ---- load
     case Nota::AyudaCarga:
@@ -85,16 +66,7 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
                  lineas({u(" Approaches :"),
                          u("               Enters the value of the load in Ohms; with small values (loads heavy), "
                            "we will demand great quantity of current  (QIc2).")}));
-    case Nota::FormulasCarga:
-        return L(lineas({u(kFormulasEs),
-                         u("La potencia Po (eficaz) que se puede desarrollar en la carga depende de la relación  "
-                           "entre  la tensión eficaz (Eo) elevada al cuadrado y la carga (Rlw)")}),
-                 lineas({u(" Formulate of  Calculate:"),
-                         u("The power Po (effective) that you can develop in the load it depends on the "
-                           "relationship : Eo^2 / RLw ")}));
-
     // ---- load type
-    case Nota::TipoCarga: return L(u("Click en Resistencia ó Parlante"), u("Click in Resistor or Speaker"));
     case Nota::AyudaTipoCarga:
         return L(u("Si la bobina móvil del altoparlante sirve a la vez como carga simultánea a la c.c. y a la c.a.,"
                    "el programa tomará el dato (RLw) como la impedancia reflejada a una cierto rango de frecuencia  "
@@ -109,10 +81,6 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
                  lineas({u(" Approaches :"),
                          u("The program will take the fact (RLw) as the impedance reflected to a certain range of "
                            "frequency and it will convert it to the value ohmic of the wire of the same one.")}));
-    case Nota::FormulasTipoCarga:
-        return L(lineas({u(kFormulasEs), u("RLw (inductiva) = 1,5 x RLw (ohmmica)")}),
-                 lineas({u(" Formulate :"), u("RLw (inductive) = 1,5 x RLw (ohmmic)")}));
-
     // ---- betas
     case Nota::AyudaBetaQ2:
         // Only the Spanish box is written; the English one keeps its text.
@@ -123,18 +91,6 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
                  "tensión de señal de salida Eopp. Complicado..?, aun falta lo peor, si disminuimos demasiado RL "
                  "aumentará la corriente de Q1 y este valor (QIc) no debe superar el 40% de la corriente máxima "
                  "(Icmáx) especificada por el fabricante. ");
-    case Nota::CriteriosBeta:
-        return L(lineas({u(" Criterios :"),
-                         u("               Ingrese el valor de Beta (dato del Manual), según transistor a utilizar")}),
-                 lineas({u(" Approaches : "), u("                Enters the value of Beta - hFE (date of the Manual), "
-                                                "according to transistor to use")}));
-    case Nota::FormulasBetaQ2:
-        return L(lineas({u(kFormulasEs), u(" Corriente de Base (Ib) :"), u("        Ib = QIc2 / Beta ")}),
-                 lineas({u(" Formulate of Calculate:"), u("Current of Base (Ib) :"), u("        Ib = QIc2 / Beta ")}));
-    case Nota::FormulasBetaQ1:
-        return L(lineas({u(kFormulasEs), u(" Corriente de Base (Ib) :"), u("        Ib = QIc1 / Beta ")}),
-                 lineas({u("Formulate : "), u(" Current of Base (Ib) :"), u("        Ib = QIc1 / Beta ")}));
-
     // ---- quiescent current
     case Nota::AyudaCorriente:
         return L(u("La corriente mínima requerida para producir esta tensión sobre la carga es :") + blancos(27) +
@@ -152,23 +108,12 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
                              u("),  is :"),
                          blancos(15) + plat::Cuatro(v.QIc2) + u(" A   "), u("The D.C. voltage  on RLw  is"),
                          blancos(13) + plat::Cuatro(v.ERLw) + u(" Volts ")}));
-    case Nota::FormulasCorriente:
-        return lineas({ingles ? u("Formulate of Calculate : ") : u(kFormulasEs), u("  Eopp = SQR(Po.8.RLw)"),
-                       u("  Eq = 0.66 x Eopp"), u("  QIc2(min) = Eopp / (2 x RLw)"),
-                       u("  ERLw = Eq(Q1) - Vbe( 0.6 Volt)"),
-                       ingles ? u("  Current to produce ERLw = >") : u("  Corriente para producir ERLw =>"),
-                       u("  QIc(RLw) = ERLw / RLw")});
-
     // ---- supply
     case Nota::CriteriosFuente:
         return L(u("\n") + lineas({u("La tensión necesaria "), u("resulta acorde a: "),
                                    blancos(18) + u("ERLw = Eq2"), u("Asigne un valor...")}),
                  u("\n") + lineas({u("The necessary voltage is"), u("this way according to approach:"),
                                    blancos(19) + u("ERLw = Eq2"), u("Assigns a value...")}));
-    case Nota::FormulasFuente:
-        return L(lineas({u(kFormulasEs), u("   ERLw = QIc2 (asignado) x RLw"), u("   Es = ERLw x 2 ")}),
-                 lineas({u("Formulate of  Calculate:"), u("   ERLw = QIc2 (assigned) x RLw"), u("  Es = ERLw x 2")}));
-
     // ---- driver load
     case Nota::AyudaRL:
         return L(u("Observe el valor recomendado por el programa de RL, ó el asignado por ud., debe ser menor en 10 "
@@ -195,37 +140,24 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
                                                                 u(" for Q2, is  :"),
                          blancos(8) + plat::Cuatro(v.QIc1Minima) + u(" A"),
                          u(" if the obtained value is not enough it changes the value of RL")}));
+    // ---- the texts both class A windows share
+    case Nota::CriteriosPotencia:
+    case Nota::FormulasPotencia:
+    case Nota::FormulasCarga:
+    case Nota::TipoCarga:
+    case Nota::FormulasTipoCarga:
+    case Nota::CriteriosBeta:
+    case Nota::FormulasBetaQ2:
+    case Nota::FormulasBetaQ1:
+    case Nota::FormulasCorriente:
+    case Nota::FormulasFuente:
     case Nota::FormulasRb1:
-        return lineas({ingles ? u("Formulate : ") : u(kFormulasEs), u("     Rb1 (total) = S x RL"),
-                       u("     Rb1 (total)= ") + plat::Cuatro(v.Rb1Total / 1000) + u(" K"),
-                       u("     Rb1b = 10 x RLw =") + plat::Cuatro(10 * v.RLw) + u(" Ohm"),
-                       ingles ? u(" Put a normalized value...") : u(" Coloque un valor comercial...")});
-
-    // ---- base network
-    case Nota::CriteriosRb1b:
-        return L(lineas({u("Es conveniente que Rb1b sea un preset variable para ajustar la corriente de polarización "
-                           "de Q1"),
-                         u("Rb1b no debe superar el 25 % del total de Rb1"),
-                         u("La porción mayor de Rb1 debe ser para Rb1a, así Cbp no carga a la entrada"),
-                         u("Cbp (Bootstrapping), hará elevar la Zin de entrada del equipo...")}),
-                 lineas({u("Is convenient that Rb1b are a variable preset to adjust the quiescent current of Q1"),
-                         u("Rb1b should not overcome 25% of the total of Rb1"),
-                         u("The portion bigger than Rb1 should be for Rb1a, Cbp doesn't load this way to the "
-                           "entrance"),
-                         u("Cbp (Bootstrapping),  will make elevate the Zin of entrance of the amplifier...")}));
     case Nota::FormulasRb1b:
-        return lineas({ingles ? u("Formulate of  Calculate:") : u(kFormulasEs),
-                       u("         Rb1a = Rb1 (total) - Rb1b")});
-    case Nota::CriteriosRb2:
-        return L(lineas({u("Criterio de diseño:"), u("Asigne un valor comercial a Rb2..."),
-                         u("Este no debe ser diferente a un 20 % del calculado.")}),
-                 lineas({u("Design approach:"), u("Assigns a commercial value at Rb2..."),
-                         u("This it should not be different to 20% of the one calculated.")}));
     case Nota::FormulasRb2:
-        return lineas({ingles ? u("Formulate of Calculate : ") : u(kFormulasEs), u("        ERb1 = ERes - Vbe"),
-                       u("        IRb1 = ERb1 / Rb1"), u("        Ib = QIc1 / Beta (Q1)"),
-                       u("        IRb2 = IRb1 - Ib"),
-                       ingles ? u("        Rb2 = Vbe / IRb2") : u("        Rb2 = Vbe / IRb2 ")});
+    case Nota::CriteriosRb1b:
+    case Nota::CriteriosRb2:
+    case Nota::CriteriosRs:
+    case Nota::FormulasRs: return clasea::textoComun(n, v, ingles, false);
     case Nota::AyudaRb2:
         return L(u("El programa analiza la corriente QIc de Q1 obtenido con el valor de Rb2 asignado, de no ser "
                    "correcto apareceran mensajes pidiendole que cambie Rb2, simplemente asigne un valor mediato "
@@ -235,22 +167,6 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
                    "superior or normalized inferior..."));
 
     // ---- input
-    case Nota::CriteriosRs:
-        return L(lineas({u("Criterio de diseño:"),
-                         u("Asigne un valor comercial a Rs, esta aislara de la baja impedancia de entrada (Zin) al "
-                           "generador, debiendo entregar mas tensión eficaz de entrada...")}),
-                 lineas({u("Design approach :"),
-                         u(" Assigns a commercial value to Rs, this it isolated of the drop entrance impedance (Zin) "
-                           "to the generator, should surrender more effective voltage (r.m.s.) at the entrance...")}));
-    case Nota::FormulasRs:
-        return L(lineas({u("Formulas de Cálculo :"), u("        Vg = RL / ré"), u("        Rs = 20 x Zin"),
-                         u("        Tensión de entrada en Ccin: "),
-                         u("        Ein(pp) = Eopp / Vg= ") + plat::Cuatro(v.EinPP),
-                         u("        Ein(ef) = ( Eopp / 2 ) x 0.707"), u("        Eg (ef) = 20 x Ein ")}),
-                 lineas({u("Formulate of Calculation :"), u("        Vg = RL / ré"), u("        Rs = 20 x Zin"),
-                         u("        Entrance voltage in Ccin :"),
-                         u("         Ein(pp) = Eopp / Vg= ") + plat::Cuatro(v.EinPP),
-                         u("        Ein(ef) = (Eopp / 2) x 0.707"), u("        Eg (ef) = 20 x Ein")}));
     case Nota::AyudaRs:
         return L(u(" Si bien un valor más elevado, que el recomendado por el programa, de Rs, (resistor serie de "
                    "entrada), favorece a que el Generador se encuentre con una Zin (impedancia de entrada )más "
@@ -263,42 +179,7 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
     return std::nullopt;
 }
 
-clasea::Mensaje mensaje(Aviso a, bool ingles) {
-    auto m = [ingles](const char* es, const char* en, const char* tEs, const char* tEn) {
-        return clasea::Mensaje{u(ingles ? en : es), u(ingles ? tEn : tEs), kExclamacion};
-    };
-    switch (a) {
-    case Aviso::CifraVacia: return m("Debe colocar una cifra...", " Place a number...", "Error", "Error");
-    case Aviso::SuperaIcMax:
-        return m("Corriente Colector Emisor no debe superar a Ic(max)...", "Current Collector Emitter no upper to "
-                 "Ic(max)...", "Atención!!", "Attention!!");
-    case Aviso::EQ2Supera:
-        return m("Tensión EQ2 no debe superar a Ec(max)...", "Voltage EQ2 no upper to Ec(max)...", "Atención!!",
-                 "Attention!!");
-    case Aviso::EQ1Supera:
-        return m("Tensión EQ1 no debe superar a Ec(max)...", "Voltage EQ1 upper to Ec(max)...", "Atención!!",
-                 "Attention!!");
-    case Aviso::RLExcesiva:
-        return m("QIc1 no es suficiente para la  Zin de Q2", " QIc1 are not enough for the Zin Q2",
-                 "Disminuya el valor de RL...", "Diminishes the value of RL...");
-    case Aviso::Cuarenta:
-        return m("QIc no debe superar el 40 % de Ic(max)", "QIc should not overcome 40% of Ic(max)",
-                 "Criterio de diseño...", "design Approach...");
-    case Aviso::Reinicio:
-        return m("EL DISEñO SE REINICIARA", "The DESIGN was RESTARTED", "Parámetros fuera de control...",
-                 "Parameters outside of control...");
-    case Aviso::Rb2Tolerancia:
-        return m("El valor asignado a Rb2 no es conveniente...", "The value assigned at Rb2 is not convenient...",
-                 "Acorde al criterio de diseño :", "Chord to the design approach");
-    case Aviso::Preset25:
-        return m("...este NO debe superar el 25 % de Rb1", "... this it should not overcome 25% of Rb1",
-                 "Ya que decidió cambiar Rb1b por un PRESET...", "Since you decided to change Rb1b for a PRESET...");
-    case Aviso::Rb2Baja:
-        return m("Eleve el valor de Rb2...", "Up the value of Rb2...", "Rb1 es muy pequeña respecto de RLw...",
-                 "Rb1 are very small regarding RLw...");
-    }
-    return {};
-}
+clasea::Mensaje mensaje(Aviso a, bool ingles) { return clasea::mensajeComun(a, ingles); }
 
 namespace rotulos {
 

@@ -1,0 +1,24 @@
+#pragma once
+// The texts both class A designers write alike: the message boxes of the
+// steps and most criteria and formulas texts of the steps.
+#include "designers/clasea/pasos.h"
+
+#include <QString>
+#include <initializer_list>
+#include <optional>
+
+namespace clasea {
+
+// Pieces joined by line feeds.
+QString lineas(std::initializer_list<QString> piezas);
+
+// The message boxes, in the language asked for.
+Mensaje mensajeComun(Aviso a, bool ingles);
+
+// The criteria and formulas both designers write alike (nullopt for a note
+// whose text is each designer's own). The Darlington window's formulas
+// panels leave an empty line under their heading (lineaTrasTitulo); the Rs
+// step's formulas have none in either.
+std::optional<QString> textoComun(Nota n, const Valores& v, bool ingles, bool lineaTrasTitulo);
+
+} // namespace clasea

@@ -1,0 +1,18 @@
+#pragma once
+// Class A Darlington design file: 35 values, one a line, each ended by CR LF,
+// and one more CR LF at the end (see designers/clasea/archivo.h). Reading
+// makes the later boxes visible without locking them; Label14 and Label17
+// move to Left 4800 twips before the lines of Label4 and Label7.
+#include "designers/clasea/archivo.h"
+
+#include <array>
+
+namespace form20 {
+
+inline constexpr int kLineasArchivo = 35;
+inline constexpr int kLeftLabel14Archivo = 4800, kLeftLabel17Archivo = 4800;
+
+// The 35 lines in file order.
+const std::array<clasea::LineaArchivo, kLineasArchivo>& lineasArchivo();
+
+} // namespace form20

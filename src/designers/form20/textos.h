@@ -1,0 +1,16 @@
+#pragma once
+// Class A Darlington power amplifier designer: every text of the window in
+// both languages, named by the control or the situation it belongs to.
+#include "designers/clasea/pasos.h"
+
+#include <QString>
+#include <optional>
+
+namespace form20 {
+
+// The text a step writes (see clasea::Nota), in the language asked for.
+std::optional<QString> texto(clasea::Nota n, const clasea::Valores& v, bool ingles);
+// The message boxes of the steps.
+clasea::Mensaje mensaje(clasea::Aviso a, bool ingles);
+
+} // namespace form20

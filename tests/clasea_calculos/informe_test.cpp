@@ -1,0 +1,90 @@
+// The class A Darlington exercise sheet: its lines in both languages, the
+// values it takes from the window and how it writes them.
+#include "designers/form20/informe.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList lineas(const QString& hoja) {
+    EXPECT_TRUE(hoja.endsWith(QStringLiteral("\r\n")));
+    QStringList l = hoja.split(QStringLiteral("\r\n"));
+    l.removeLast();  // after the last CR LF
+    return l;
+}
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+} // namespace
+
+TEST(Informe, DarlingtonSheetInBothLanguages) {
+    form20::DatosInforme d;
+    d.Text1 = QStringLiteral("1.1002");
+    d.Text2 = QStringLiteral("16");
+    d.Text3 = QStringLiteral("0.3709");
+    d.Label3 = QStringLiteral("Rs");
+    d.Vg = 53.9;
+    d.Eopp = 10.119288;
+    d.fecha = QStringLiteral("14/12/2026");
+    d.hora = QStringLiteral("19:30");
+    struct Caso {
+        bool ingles;
+        int cantidad;
+        std::vector<std::pair<int, const char*>> lineas;  // 1-based
+    };
+    const Caso casos[] = {
+        {false,
+         47,
+         {{1, "                Elaboración de Informe : Clase A Compuesto"},
+          {2, ""},
+          {5, "        Fecha: 14/12/2026"},
+          {13, "\tPo =  8 W "},
+          {24, "\tRlw = 4 Ohm"},
+          {33, "        Resultados del diseño de Potencia en Clase A Compuesto: "},
+          {35, "        Parámetros del Circuito: "},
+          {36, "\tRLw = 16"},
+          {37, "\tPo (r.m.s.) = 1.1002"},
+          {38, "\tVg (Q1)= 53   Valor con circuito activo y completo"},
+          {40, "\tEopp = 10.1193   Valor con circuito activo"},
+          {41, "\tIcmáx (A)= 0.3709"},
+          {47, "\tAconsejo continuar con el diseño de Clase B mejorada (Darlington) "}}},
+        {true,
+         51,
+         {{1, "                Report Design"},
+          {6, "        Time: 19:30"},
+          {8, "                Design :   Class A Darlington "},
+          {17, "\tIc(máx)= 1 A"},
+          {18, "                 Concluded the design calculates the  db gain  and  output voltage Peak - Peak  "},
+          {20, "\tPo =  16 W "},
+          {28, "                 Concluded the design calculates the  db gain  and  output voltage Peak - Peak "},
+          {34, "\twith the Text Editor  "},
+          {36, "        Results of the design of Power in Class A Darlington : "},
+          {38, "\tEc(máx)) = Rs"},
+          {42, "\tVg (Q1)= 53   Value with complete and active circuit.. "},
+          {44, "\tEopp = 10.1193  Value with active circuit "},
+          {45, "\tIcmáx (A)= 0.3709"},
+          {51, "\tAdvise to continue with the design of Class  B (Darlington) "}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ingles ? "English" : "Spanish");
+        const QStringList l = lineas(form20::informe(d, c.ingles));
+        ASSERT_EQ(l.size(), c.cantidad);
+        for (const auto& [n, texto] : c.lineas) EXPECT_EQ(s(l[n - 1]), texto) << "line " << n;
+    }
+}
+
+// Before any step the gain and the output voltage are 0 and the current box
+// is empty.
+TEST(Informe, DarlingtonSheetOfANewWindow) {
+    form20::DatosInforme d;
+    d.Text1 = QStringLiteral("0.78");
+    d.Text2 = QStringLiteral("16");
+    const QStringList es = lineas(form20::informe(d, false));
+    EXPECT_EQ(s(es[37]), "\tVg (Q1)= 0   Valor con circuito activo y completo");
+    EXPECT_EQ(s(es[39]), "\tEopp = 0   Valor con circuito activo");
+    EXPECT_EQ(s(es[40]), "\tIcmáx (A)= ");
+    const QStringList en = lineas(form20::informe(d, true));
+    EXPECT_EQ(s(en[41]), "\tVg (Q1)= 0   Value with complete and active circuit.. ");
+    EXPECT_EQ(s(en[43]), "\tEopp = 0  Value with active circuit ");
+}
