@@ -4,6 +4,8 @@
 #include "platform/idioma.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 using prueba15::Ventana15;
 
@@ -22,7 +24,12 @@ TEST_P(Captura15, PicturesOfEveryStateOfTheLoadAndTheFinishedDesign) {
     f = g;
     auto foto = [&](const char* nombre) {
         QApplication::processEvents();
-        g->grab().save(QDir(carpeta).filePath(QStringLiteral("form15_") + idioma + "_" + nombre + ".png"));
+        const QString archivo = QStringLiteral("form15_") + idioma + "_" + nombre;
+        g->grab().save(QDir(carpeta).filePath(archivo + ".png"));
+        // On a real display also the whole screen, frames of the window
+        // manager included.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(archivo + "_pantalla.png"));
     };
     foto("inicio");
     enterEn("Text1");

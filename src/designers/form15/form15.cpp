@@ -1,5 +1,7 @@
 #include "designers/form15/form15.h"
 
+#include "designers/clasea/ventana_clasea.h"
+
 #include "designers/form15/archivo.h"
 #include "designers/form15/disposicion.h"
 #include "designers/form15/esquema_form15.h"
@@ -21,50 +23,10 @@ namespace {
 const shell::Registro<Form15> registro("Form15");
 
 using C = clasea::Control;
-
-const QColor kRojo(192, 0, 0);
-
-// The window's own colour: the system's button face.
-QColor colorVentana() { return QApplication::palette().color(QPalette::Button); }
-
-QColor colorDe(clasea::Fondo f) {
-    switch (f) {
-    case clasea::Fondo::Blanco: return QColor(0xFF, 0xFF, 0xFF);
-    case clasea::Fondo::Gris: return QColor(0xC0, 0xC0, 0xC0);
-    case clasea::Fondo::GrisClaro: return QColor(0xDF, 0xDF, 0xDF);
-    case clasea::Fondo::Ventana: break;
-    }
-    return colorVentana();
-}
-
-void ponerFondo(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
-}
-
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
-// The ring round the QIc1 value: a dark red circle that lets the mouse through.
-class Anillo : public QWidget {
-public:
-    explicit Anillo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kRojo, 2));
-        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
+using ventanaclasea::colorDe;
+using ventanaclasea::colorTexto;
+using ventanaclasea::colorVentana;
+using ventanaclasea::ponerFondo;
 
 // The raised panel that frames the stacked boxes.
 class Panel : public QWidget {
@@ -87,58 +49,11 @@ protected:
 
 } // namespace
 
-// ---------------------------------------------------------------- the steps' view of the window
-
-class Form15::Vista : public clasea::Superficie {
-public:
-    explicit Vista(Form15* f) : f_(f) {}
-
-    QString texto(C c) const override {
-        const QWidget* w = f_->control(c);
-        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-        if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
-        return {};
-    }
-    void ponerTexto(C c, const QString& t) override {
-        QWidget* w = f_->control(c);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
-        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-        else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
-    }
-    bool visible(C c) const override { return plat::Visible(f_->control(c)); }
-    void mostrar(C c, bool si) override {
-        if (QWidget* w = f_->control(c)) w->setVisible(si);
-        if (c == C::Image1 || c == C::image2) f_->mostrarCarga();
-    }
-    void habilitar(C c, bool si) override {
-        if (QWidget* w = f_->control(c)) w->setEnabled(si);
-    }
-    void fondo(C c, clasea::Fondo f) override {
-        if (QWidget* w = f_->control(c)) ponerFondo(w, colorDe(f));
-    }
-    void rojo(C c) override {
-        if (QWidget* w = f_->control(c)) colorTexto(w, kRojo);
-    }
-    void mover(C c, int top, int left) override {
-        QWidget* w = f_->control(c);
-        if (!w) return;
-        w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
-    }
-    void foco(C c) override { f_->ev.SetFocusAhora(f_->control(c)); }
-    void volver(C c) override { f_->ev.SetFocus(f_->control(c)); }
-    void mensaje(const clasea::Mensaje& m) override { plat::MsgBox(m.texto, m.estilo, m.titulo); }
-    void tablaResistores() override {
-        if (QWidget* w = shell::ventanaPredeterminada(QStringLiteral("Form14"))) w->show();
-    }
-
-private:
-    Form15* f_;
-};
-
 // ---------------------------------------------------------------- the window
 
-Form15::Form15() : vista_(std::make_unique<Vista>(this)) {
+Form15::Form15()
+    : vista_(std::make_unique<ventanaclasea::Vista>(
+          ev, [this](C c) { return control(c); }, [this] { mostrarCarga(); })) {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(QString::fromUtf8(form15::rotulos::CaptionDiseno));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -197,8 +112,7 @@ void Form15::construir() {
             break;
         }
         case C::Shape2:
-            w = new Anillo(Picture1);
-            w->setObjectName(nombre);
+            w = ventanaclasea::nuevoAnillo(Picture1, nombre);
             plat::moverTw(w, d.left, d.top, d.width, d.height);
             break;
         case C::Image1:
@@ -302,24 +216,6 @@ void Form15::construir() {
     Text23->raise();
 }
 
-namespace {
-// Help icon pair: a yellow question mark (help on) and a blue one (off).
-Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
-    return [fondo, signo](QPainter& p, const QRectF& r) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(90, 90, 90), 1));
-        p.setBrush(fondo);
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.75));
-        p.setFont(f);
-        p.setPen(signo);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-    };
-}
-} // namespace
-
 void Form15::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
         w = new Imagen(Picture1, QString::fromLatin1(nombre), std::move(pintor));
@@ -332,8 +228,8 @@ void Form15::construirIconos() {
     icono(Image4, "Image4", pictogramas::clonarAlterno, 3780, 30, 375, 375);
     icono(SSCommand1, "SSCommand1", pictogramas::guia, 4350, 60, 375, 375);
     icono(SSCommand3, "SSCommand3", pictogramas::calculadora, 4770, 30, 375, 375);
-    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), 5220, 45, 375, 375);
-    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), 5184, 48, 372, 372);
+    icono(Image35, "Image35", ventanaclasea::pregunta(QColor(255, 240, 150), QColor(170, 120, 0)), 5220, 45, 375, 375);
+    icono(Image34, "Image34", ventanaclasea::pregunta(QColor(215, 230, 255), QColor(0, 0, 170)), 5184, 48, 372, 372);
     Image4->hide();
     Image34->hide();
     colorTexto(Label11, QColor(0, 0, 160));

@@ -70,7 +70,6 @@ protected:
     void alAbrir() override;
 
 private:
-    class Vista;
     void construir();
     void construirIconos();
     void describirArchivo();
@@ -82,7 +81,7 @@ private:
     esquema::Esquema* esquema_ = nullptr;
     std::array<QWidget*, clasea::kControles> controles_{};
     clasea::Valores v_;
-    std::unique_ptr<Vista> vista_;
+    std::unique_ptr<clasea::Superficie> vista_;
     std::unique_ptr<clasea::Motor> motor_;
 };
 

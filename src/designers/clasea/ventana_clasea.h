@@ -1,0 +1,56 @@
+#pragma once
+// What both class A windows build alike: the steps' view of the window's
+// controls (the engine's Superficie over widgets and the window's event
+// model), the colours the steps give, the dark red ring round the QIc1
+// value and the help icons.
+#include "designers/clasea/pasos.h"
+#include "designers/framework/controles.h"
+#include "platform/eventos.h"
+
+#include <QColor>
+#include <functional>
+
+namespace disenos::ventanaclasea {
+
+// The window's own colour: the system's button face.
+QColor colorVentana();
+QColor colorDe(clasea::Fondo f);
+void ponerFondo(QWidget* w, const QColor& c);
+void colorTexto(QWidget* w, const QColor& c);
+inline const QColor kRojo(192, 0, 0);
+
+// The ring round the QIc1 value: a dark red circle that lets the mouse through.
+QWidget* nuevoAnillo(QWidget* padre, const QString& nombre);
+
+// Help icon pair: a yellow question mark (help on) and a blue one (off).
+Pintor pregunta(const QColor& fondo, const QColor& signo);
+
+// The steps' view of a class A window: its controls by the engine's names,
+// its focus moves through the window's event model. alCambiarCarga runs
+// whenever a step shows, hides or moves a load picture.
+class Vista : public clasea::Superficie {
+public:
+    Vista(plat::ModeloEventos& ev, std::function<QWidget*(clasea::Control)> control,
+          std::function<void()> alCambiarCarga)
+        : ev_(ev), control_(std::move(control)), alCambiarCarga_(std::move(alCambiarCarga)) {}
+
+    QString texto(clasea::Control c) const override;
+    void ponerTexto(clasea::Control c, const QString& t) override;
+    bool visible(clasea::Control c) const override;
+    void mostrar(clasea::Control c, bool si) override;
+    void habilitar(clasea::Control c, bool si) override;
+    void fondo(clasea::Control c, clasea::Fondo f) override;
+    void rojo(clasea::Control c) override;
+    void mover(clasea::Control c, int top, int left) override;
+    void foco(clasea::Control c) override;
+    void volver(clasea::Control c) override;
+    void mensaje(const clasea::Mensaje& m) override;
+    void tablaResistores() override;
+
+private:
+    plat::ModeloEventos& ev_;
+    std::function<QWidget*(clasea::Control)> control_;
+    std::function<void()> alCambiarCarga_;
+};
+
+} // namespace disenos::ventanaclasea

@@ -1,0 +1,543 @@
+#include "designers/form20/form20.h"
+
+#include "designers/clasea/ventana_clasea.h"
+#include "designers/form20/archivo.h"
+#include "designers/form20/esquema_form20.h"
+#include "designers/form20/informe.h"
+#include "designers/form20/perfil.h"
+#include "designers/framework/hoja.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form20> registro("form20");
+
+using C = clasea::Control;
+using F = clasea::Fondo;
+using ventanaclasea::colorDe;
+using ventanaclasea::colorTexto;
+using ventanaclasea::colorVentana;
+using ventanaclasea::ponerFondo;
+namespace s20 = esquemaform20::sitio;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kCaption = "  Clase A mejorada...";
+const char* const kCaptionEn = "  Power Amplifier. (Class A - Darlington)";
+
+// A control as designed: its text, its place (in the schematic's grid) and
+// its state.
+struct Diseno {
+    C control;
+    const char* texto;
+    QRectF sitio;
+    bool visible = true;
+    bool habilitado = true;
+    std::optional<F> fondo = std::nullopt;
+};
+
+// The stacked places of the power and the load, inside the heading frame.
+const QRectF kCajaArriba = esquema::enRejilla(esquemaform20::kColocacion, 1980, 480, 720, 360);
+const QRectF kCajaAbajo = esquema::enRejilla(esquemaform20::kColocacion, 1980, 930, 720, 360);
+
+const std::vector<Diseno>& disenoControles() {
+    namespace a = esquema::ventanaClaseA::sitio;
+    static const std::vector<Diseno> t = {
+        {C::Text1, "0.78", kCajaArriba, true, true, F::Gris},
+        {C::Text2, "16", kCajaAbajo, true, false, F::Gris},
+        {C::Text10, "50", kCajaArriba},
+        {C::Text11, "100", kCajaAbajo},
+        {C::Text12, "Click en Resistencia ó Parlante", a::Text12, false},
+        {C::Text3, "", s20::Text3, false},
+        {C::Text4, "", a::Text4, false},
+        {C::Text5, "", s20::Text5, false, true, F::GrisClaro},
+        {C::Text6, "", a::Text6, false, true, F::GrisClaro},
+        {C::Text7, "", a::Text7, false, true, F::GrisClaro},
+        {C::Text8, "", a::Text8, false, true, F::GrisClaro},
+        {C::Text9, "", a::Text9, false, true, F::GrisClaro},
+        {C::Label15, "              Criterios:", a::Label15},
+        {C::Label16, "Formulas:", a::Label16},
+        {C::SSPanel1, "Label28", a::SSPanel1},
+        {C::Label1, "", s20::Label1},
+        {C::Q1, "", s20::Q1},
+        {C::Label2, "Ccin", a::Label2},
+        {C::Label3, "Rs", a::Label3},
+        {C::Label4, "Rb2 (ohms)", a::Label4},
+        {C::Label5, "Cbp", a::Label5},
+        {C::Label6, "Rb1a", a::Label6},
+        {C::Label7, "Rb1b", a::Label7},
+        {C::Label8, "QIc1", a::Label8, false},
+        {C::Label9, "RL total (ohms)", s20::Label9},
+        {C::Label10, "ERL", s20::Label10},
+        {C::Label11, "Es", a::Label11},
+        {C::Label12, "QIc3", s20::Label12},
+        {C::Label13, "Zin", a::Label13},
+        {C::Label14, "RLw", s20::Label14, false},
+        {C::Label17, "ERLw", s20::Label17, false},
+        {C::Label18, "", a::Label18, false},
+        {C::Label19, "", s20::Label19, false},
+        {C::Label20, "", a::Label20, false},
+        {C::Label21, "", s20::Label21, false},
+        {C::Label22, "RLa", s20::Label22},
+        {C::Shape2, "", a::Shape2, false},
+        {C::Image1, "", esquemaform20::zona::Image1},
+        {C::image2, "", esquemaform20::zona::image2Eleccion, false},
+    };
+    return t;
+}
+
+// The help boxes' own texts.
+const char* const kAyudaEs =
+    "Amplificador Clase A Mejorada\n"
+    "(Par Darlington)\n"
+    "\n"
+    "Que hay para ver..?\n"
+    "Q1 es una etapa realimentada por tensión de gran ganancia de tensión: "
+    "excita al par de salida Q2 - Q3, que trabaja como seguidor por emisor, con "
+    "ganancia de tensión menor que uno y gran ganancia de corriente.\n"
+    "Su impedancia de entrada es el producto de los dos Beta por la carga:\n"
+    "Zin (Q2-Q3) = Beta x Beta x Rlw\n"
+    "Esta Zin tan alta no carga al excitador, que puede trabajar con una QIc mucho "
+    "menor y resulta más estable. A Q2 se le puede dar un Beta menor y más real que "
+    "el que tenía Q1 en el Clase A simple.\n"
+    "El capacitor de bootstrap sobre RL eleva la Eopp del excitador y su "
+    "impedancia de entrada, por la realimentación positiva al extremo de RLb.\n"
+    "\n"
+    "Que hay para hacer..?\n"
+    "Pruebe distintas potencias y cargas RLw, y juzgue qué circuitos se pueden "
+    "construir con los transistores del mercado. Dé a los resistores valores "
+    "comerciales (o imaginados).\n"
+    "Escriba un informe que responda: la corriente máxima de salida, ¿depende de la "
+    "QIc de Q1? La Eopp, ¿es mayor, menor o igual que la señal en el colector de "
+    "Q1? ¿Qué ganancia en db tiene la etapa comparada con la simple?\n"
+    "El paso siguiente es la etapa Clase B simple.\n"
+    "\n"
+    "Fin";
+const char* const kAyudaEn =
+    "Amplifier Class A Improved\n"
+    "(Pair Darlington)\n"
+    "\n"
+    "That it is necessary to see..?\n"
+    "Q1 is a voltage-feedback stage of high voltage gain: it drives the output "
+    "pair Q2 - Q3, which works as an emitter follower, with a voltage gain below "
+    "one and a high current gain.\n"
+    "Its input impedance is the product of both Betas and the load:\n"
+    "Zin (Q2-Q3) = Beta x Beta x Rlw\n"
+    "Such a high Zin does not load the driver, which can work with a much smaller "
+    "QIc and is more stable. Q2 may be given a smaller, more realistic Beta than "
+    "Q1 had in the simple class A stage.\n"
+    "The bootstrap capacitor on RL raises the driver's Eopp and its input "
+    "impedance, through the positive feedback to the top of RLb.\n"
+    "\n"
+    "That it is necessary to make..?\n"
+    "Try different powers and loads RLw, and judge which circuits can be built "
+    "with the transistors on the market. Give the resistors commercial (or "
+    "imagined) values.\n"
+    "Write a report answering: does the maximum output current depend on QIc of "
+    "Q1? Is Eopp larger than, smaller than or like the signal at Q1's collector? "
+    "What gain in db has the stage compared with the simple one?\n"
+    "The next step is the simple class B stage.\n"
+    "\n"
+    "End";
+
+constexpr int kAyudaTop = 55, kAyudaAncho = 3735, kAyudaAlto = 6450;
+
+} // namespace
+
+// ---------------------------------------------------------------- the window
+
+Form20::Form20()
+    : vista_(std::make_unique<ventanaclasea::Vista>(
+          ev, [this](C c) { return control(c); }, [this] { mostrarCarga(); })) {
+    setObjectName(QStringLiteral("form20"));
+    setWindowTitle(u(kCaption));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerVarianteMarco(Variante::Segunda);
+    ocultarGaleriaAlActivar(true);
+    motor_ = std::make_unique<clasea::Motor>(form20::kPerfil, v_, *vista_);
+    construir();
+    ponerFiltro(u("Clase A Darlington (*.CAD)|*.CAD"), u("Class A Darlington (*.DAC)|*.DAC"));
+    describirArchivo();
+    describirPasos();
+    cablearVentana();
+    cargar();
+    // The first box's entering step runs as the window is made: the first
+    // step's texts, and the betas hidden under the power and the load.
+    ev.ejecutar([this] { motor_->entrar(C::Text1); });
+}
+
+Form20::~Form20() = default;
+
+void Form20::construir() {
+    const auto& k = esquemaform20::kColocacion;
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    plat::moverTw(Picture1, 30, 0, 9465, 6600);
+
+    Image3 = new esquema::Esquema(esquemaform20::dibujo(), Picture1);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    plat::moverTw(Image3, k.rectangulo());
+
+    // The frames of the stacked boxes, drawn on the schematic.
+    SS = nuevoMarco(Picture1, QStringLiteral("SS"), 240, 180, 2565, 1395);
+    Shape1 = nuevoMarco(Picture1, QStringLiteral("Shape1"), 300, 240, 2415, 1275);
+
+    for (const auto& d : disenoControles()) {
+        const QString nombre = clasea::nombre(d.control);
+        const QString texto = u(d.texto);
+        const QRect r = k.enTwips(d.sitio);
+        QWidget* w = nullptr;
+        switch (d.control) {
+        case C::Shape2: w = ventanaclasea::nuevoAnillo(Picture1, nombre); break;
+        case C::Image1:
+        case C::image2:
+            // Click zones over the load the drawing shows.
+            w = new Imagen(Picture1, nombre, [](QPainter&, const QRectF&) {});
+            w->setCursor(Qt::PointingHandCursor);
+            break;
+        default:
+            if (nombre.startsWith(QLatin1String("Text"))) {
+                Caja* c = nuevaCaja(Picture1, nombre, texto, 0, 0, 100, 100);
+                QPalette p = c->palette();
+                p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+                c->setPalette(p);
+                w = c;
+            } else {
+                auto* l = nuevoRotulo(Picture1, nombre, texto, 0, 0, 100, 100);
+                l->setWordWrap(r.height() > 300);
+                w = l;
+            }
+            break;
+        }
+        plat::moverTw(w, r);
+        w->setVisible(d.visible);
+        w->setEnabled(d.habilitado);
+        if (d.fondo) ponerFondo(w, colorDe(*d.fondo));
+        controles_[static_cast<size_t>(d.control)] = w;
+    }
+    for (C c : {C::Text22, C::Text23}) {
+        auto* t = new QPlainTextEdit(Picture1);
+        t->setObjectName(clasea::nombre(c));
+        t->setPlainText(u(c == C::Text22 ? kAyudaEs : kAyudaEn));
+        t->setReadOnly(true);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        plat::moverTw(t, 9465 - kAyudaAncho - 50, kAyudaTop, kAyudaAncho, kAyudaAlto);
+        t->hide();
+        controles_[static_cast<size_t>(c)] = t;
+    }
+
+    auto caja = [this](C c) { return static_cast<QLineEdit*>(control(c)); };
+    auto rotulo = [this](C c) { return static_cast<QLabel*>(control(c)); };
+    Text1 = caja(C::Text1);
+    Text2 = caja(C::Text2);
+    Text3 = caja(C::Text3);
+    Text4 = caja(C::Text4);
+    Text5 = caja(C::Text5);
+    Text6 = caja(C::Text6);
+    Text7 = caja(C::Text7);
+    Text8 = caja(C::Text8);
+    Text9 = caja(C::Text9);
+    Text10 = caja(C::Text10);
+    Text11 = caja(C::Text11);
+    Text12 = caja(C::Text12);
+    Text22 = static_cast<QPlainTextEdit*>(control(C::Text22));
+    Text23 = static_cast<QPlainTextEdit*>(control(C::Text23));
+    Label15 = rotulo(C::Label15);
+    Label16 = rotulo(C::Label16);
+    SSPanel1 = rotulo(C::SSPanel1);
+    Label1 = rotulo(C::Label1);
+    Q1 = rotulo(C::Q1);
+    Label2 = rotulo(C::Label2);
+    Label3 = rotulo(C::Label3);
+    Label4 = rotulo(C::Label4);
+    Label5 = rotulo(C::Label5);
+    Label6 = rotulo(C::Label6);
+    Label7 = rotulo(C::Label7);
+    Label8 = rotulo(C::Label8);
+    Label9 = rotulo(C::Label9);
+    Label10 = rotulo(C::Label10);
+    Label11 = rotulo(C::Label11);
+    Label12 = rotulo(C::Label12);
+    Label13 = rotulo(C::Label13);
+    Label14 = rotulo(C::Label14);
+    Label17 = rotulo(C::Label17);
+    Label18 = rotulo(C::Label18);
+    Label19 = rotulo(C::Label19);
+    Label20 = rotulo(C::Label20);
+    Label21 = rotulo(C::Label21);
+    Label22 = rotulo(C::Label22);
+    Shape2 = control(C::Shape2);
+    Image1 = control(C::Image1);
+    image2 = control(C::image2);
+
+    // The transistor tags: never written, not saved.
+    auto tag = [&](QLabel*& l, const char* nombre, const char* texto, const QRectF& sitio) {
+        l = nuevoRotulo(Picture1, QString::fromLatin1(nombre), QString::fromLatin1(texto), 0, 0, 100, 100);
+        plat::moverTw(l, k.enTwips(sitio));
+    };
+    tag(Label23, "Label23", "Q1", s20::Label23);
+    tag(Label24, "Label24", "Q2", s20::Label24);
+    tag(Label25, "Label25", "Q4", s20::Label25);
+    StatusBar1 = nuevoRotulo(Picture1, QStringLiteral("StatusBar1"), QString(), 0, 0, 100, 100);
+    plat::moverTw(StatusBar1, k.enTwips(s20::StatusBar1));
+    StatusBar1->setFrameShape(QFrame::StyledPanel);
+    colorTexto(StatusBar1, QColor(0, 0, 160));
+
+    Text12->setReadOnly(true);
+    for (QLabel* l : {Label15, Label16}) {
+        QFont f = l->font();
+        f.setPointSizeF(7);
+        l->setFont(f);
+    }
+    // The headings run in one line of blanks and words: the frame's width
+    // breaks them into the heading of each place.
+    SSPanel1->setWordWrap(true);
+    SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SSPanel1->lower();
+    SS->lower();
+    Shape1->lower();
+    Image3->lower();
+    Text10->raise();
+    Text11->raise();
+    Shape2->raise();
+    for (QLineEdit* c : {Text5, Text6, Text7, Text8, Text9}) c->setFocusPolicy(Qt::ClickFocus);
+    ponerPrimeraCaja(Text1);
+
+    construirIconos();
+    Image1->raise();
+    image2->raise();
+    Text22->raise();
+    Text23->raise();
+}
+
+void Form20::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
+        w = new Imagen(Picture1, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, top, ancho, alto);
+        w->setCursor(Qt::PointingHandCursor);
+        w->raise();
+    };
+    icono(sscommand5, "sscommand5", pictogramas::informe, 3270, 60, 375, 375);
+    icono(Image5, "Image5", pictogramas::clonar, 3780, 30, 375, 375);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, 3780, 30, 375, 375);
+    icono(SSCommand1, "SSCommand1", pictogramas::guia, 4350, 60, 375, 375);
+    icono(SSCommand3, "SSCommand3", pictogramas::calculadora, 4770, 30, 375, 375);
+    icono(Image35, "Image35", ventanaclasea::pregunta(QColor(255, 240, 150), QColor(170, 120, 0)), 5220, 45, 375, 375);
+    icono(Image34, "Image34", ventanaclasea::pregunta(QColor(215, 230, 255), QColor(0, 0, 170)), 5184, 48, 372, 372);
+    Image4->hide();
+    Image34->hide();
+}
+
+// The drawing follows the load pictures: the loudspeaker offered beside the
+// resistor at the prompt, in the resistor's place once chosen.
+void Form20::mostrarCarga() {
+    using esquema::CargaClaseA;
+    CargaClaseA c = CargaClaseA::Resistor;
+    if (image2 && !image2->isHidden())
+        c = plat::tw(image2->x()) == form20::kPerfil.leftParlanteElegido ? CargaClaseA::Altavoz
+                                                                         : CargaClaseA::Eleccion;
+    Image3->setDibujo(esquemaform20::dibujo(c));
+}
+
+// ---------------------------------------------------------------- document
+
+void Form20::describirArchivo() {
+    using T = LineaArchivo::Tipo;
+    using L = clasea::Lectura;
+    std::vector<LineaArchivo> lineas;
+    for (const auto& l : form20::lineasArchivo()) {
+        const bool caja = qobject_cast<QLineEdit*>(control(l.control)) != nullptr;
+        if (l.lectura == L::Nada || l.lectura == L::Ocultar)
+            lineas.push_back(LineaArchivo::de(l.control, caja ? T::Caja : T::Rotulo));
+        else
+            lineas.push_back(LineaArchivo::de(l.control, caja ? T::CajaTardia : T::RotuloVisible));
+    }
+    ponerArchivo(std::move(lineas), [this](int id) { return control(static_cast<clasea::Control>(id)); });
+}
+
+// A complete read: the later boxes shown with the window colour, still
+// open to the student; the load's labels at their place for a read design.
+void Form20::alAbrir() {
+    using L = clasea::Lectura;
+    for (const auto& l : form20::lineasArchivo()) {
+        QWidget* w = control(l.control);
+        switch (l.lectura) {
+        case L::Ocultar: w->hide(); break;
+        case L::Mostrar: w->setEnabled(true); break;
+        case L::MostrarTerminada:
+            w->setEnabled(true);
+            ponerFondo(w, colorVentana());
+            break;
+        case L::MostrarTrasLabel14: Label14->move(plat::px(form20::kLeftLabel14Archivo), Label14->y()); break;
+        case L::MostrarTrasLabel17: Label17->move(plat::px(form20::kLeftLabel17Archivo), Label17->y()); break;
+        default: break;
+        }
+    }
+    Shape2->show();
+}
+
+// ---------------------------------------------------------------- steps
+
+void Form20::describirPasos() {
+    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text11, C::Text3, C::Text4,
+                       C::Text5, C::Text6, C::Text7,  C::Text8,  C::Text9};
+    for (C c : cajas) {
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { motor_->entrar(c); };
+        p.enter = [this, c] { motor_->aceptar(c); };
+        p.alSalir = [this, c] { motor_->salir(c); };
+        p.alClick = [this, c] { motor_->clic(c); };
+        if (c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9)
+            p.derechoDespues = QStringLiteral("Form14");
+    }
+    ev.on(Text12).GotFocus = [this] { motor_->entrar(C::Text12); };
+    ev.on(Image1).Click = [this] { motor_->clic(C::Image1); };
+    ev.on(image2).Click = [this] { motor_->clic(C::image2); };
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form20::Form_Load() {
+    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    motor_->cargar();
+}
+
+void Form20::alActivar() {
+    ponerFondo(SSPanel1, colorVentana());
+    motor_->activar();
+}
+
+void Form20::alDescargar() { Form_Click(); }
+
+void Form20::Form_Click() {
+    if (QWidget* c = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))) {
+        c->hide();
+        c->deleteLater();
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form20::cablearVentana() {
+    for (QWidget* w : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Label15),
+                       static_cast<QWidget*>(Label16), static_cast<QWidget*>(SSPanel1)})
+        ev.on(w).Click = [this] { Form_Click(); };
+    ev.on(Image5).Click = [this] { Image5_Click(); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    ev.on(sscommand5).Click = [this] { sscommand5_Click(); };
+    struct Pista {
+        QWidget* w;
+        const char* es;
+        const char* en;
+    };
+    const Pista pistas[] = {
+        {Image3, "   Si desea ver en ' Cascada ' el ó los  circuitos clones, haga Click en ' Ventana '  ",
+         "   If you wants to see in ' Cascade ' the  clone circuits , make Click in 'Window ' "},
+        {Image35, " Toqueme y  ayuda...   ", " Touch and Help... "},
+        {Image34, " Toqueme y  ayuda...   ", " Touch and Help... "},
+        {Image4,
+         " Click, Clonar Circuito   Si desea ver en ' Cascada ' el ó los  circuitos clones, haga Click en ' Ventana '  ",
+         " Click, Clon Circuits     If you wants to see in ' Cascade ' the  circuits clone, make Click in ' Window '  "},
+        {Image5,
+         " Click, Clonar Circuito   Si desea ver en ' Cascada ' el ó los  circuitos clones, haga Click en ' Ventana '   ",
+         " Click, Clon Circuits     If you wants to see in ' Cascade ' the  circuits clone, make Click in ' Window '   "},
+        {SSCommand1,
+         " Editor de Textos                   Puede obtener Clones del Editor de Textos en la Barra de Menus            ",
+         " Text editor                    You can obtained clone Notes in the Menu Bar            "},
+        {SSCommand3, " Toqueme y  Calculadora...   ", " Touch and Calculator... "},
+        {sscommand5, " Click, Informe, si desea puede CLONAR el Informe...   ",
+         " Click, Report     If you wants, make CLONE to the Report.   "},
+    };
+    for (const Pista& p : pistas) {
+        const QString es = u(p.es), en = u(p.en);
+        ev.on(p.w).MouseMove = [this, es, en](int, int, double, double) { estado(es, en); };
+    }
+}
+
+// The status line: the text of the control under the mouse and the current
+// date and time; nothing clears it.
+void Form20::estado(const QString& es, const QString& en) {
+    StatusBar1->setText((plat::IdiomaIngles ? en : es) +
+                        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+}
+
+namespace {
+QWidget* clonar() { return Disenador::abrirDisenador(QStringLiteral("form20"), u(kCaption), u(kCaptionEn)); }
+} // namespace
+
+void Form20::Image5_Click() {
+    if (!plat::Visible(Image5)) return;
+    Image4->show();
+    Image5->hide();
+    if (auto* f = qobject_cast<Form20*>(clonar())) {
+        f->Image4->show();
+        f->Image5->hide();
+    }
+}
+
+void Form20::Image4_Click() {
+    if (!plat::Visible(Image4)) return;
+    Image5->show();
+    Image4->hide();
+    clonar();
+}
+
+// The help boxes stand right-aligned in the picture, over the panels.
+void Form20::Image35_Click() {
+    const int left = plat::tw(Picture1->width()) - kAyudaAncho - 50;
+    for (QPlainTextEdit* t : {Text22, Text23}) {
+        plat::moverTw(t, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+        t->raise();
+    }
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Image35->hide();
+    Image34->show();
+}
+
+void Form20::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+void Form20::SSCommand1_Click() {
+    abrirGuia(u("Emisor común realimentado por corriente.Lab"),
+              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+}
+
+void Form20::SSCommand3_Click() { mostrarCalculadora(); }
+
+void Form20::sscommand5_Click() { abrirInforme(); }
+
+void Form20::Informe() {
+    form20::DatosInforme d;
+    d.Text1 = Text1->text();
+    d.Text2 = Text2->text();
+    d.Text3 = Text3->text();
+    d.Label3 = Label3->text();
+    d.Vg = v_.Vg;
+    d.Eopp = v_.Eopp;
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
+    ponerInforme(form20::informe(d, plat::IdiomaIngles));
+}
+
+} // namespace disenos

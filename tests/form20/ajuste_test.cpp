@@ -1,0 +1,42 @@
+// Every text the class A Darlington window shows fits its label or box, at each
+// step of the worked design with either load, in both languages.
+#include "apoyo.h"
+#include "platform/idioma.h"
+
+namespace {
+
+class Ajuste20 : public prueba20::Ventana20, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plat::IdiomaIngles = GetParam();
+        prueba20::Ventana20::SetUp();
+        comprobarCadaPaso = true;
+    }
+};
+
+TEST_P(Ajuste20, WorkedDesignWithTheResistor) {
+    prueba::comprobarAjuste(f, "window opened");
+    ejemplo();
+    clic(f->Image35);
+    prueba::comprobarAjuste(f, "help box");
+}
+
+TEST_P(Ajuste20, LoudspeakerAndTheWarnings) {
+    enterEn("Text1");
+    teclear(QStringLiteral("40"));
+    enterEn("Text2");
+    clic(f->image2);
+    enterEn("Text10");
+    enterEn("Text11");
+    teclear(QStringLiteral("1.0001"));
+    // Ic(max), EQ1 and the clipping: the focus stays in the supply box.
+    avisos(3);
+    enterEn("Text3");
+    enterEn("Text4");
+    EXPECT_EQ(nombreFoco(), "Text4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste20, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+
+} // namespace

@@ -1,0 +1,168 @@
+// The class A Darlington window: the worked design typed through the real
+// window, the load choice with its drawing, the design file and the report.
+#include "apoyo.h"
+#include "designers/form20/esquema_form20.h"
+#include "editors/informes.h"
+#include "platform/ansi.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/piezas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using disenos::Form20;
+using prueba20::Ventana20;
+
+namespace {
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+TEST_F(Ventana20, StartStateWithTheFirstStepsTexts) {
+    EXPECT_EQ(nombreFoco(), "Text1");
+    EXPECT_EQ(s(f->Text1->text()), "0.78");
+    EXPECT_FALSE(plat::Enabled(f->Text2));
+    EXPECT_FALSE(plat::Visible(f->Text10));
+    EXPECT_FALSE(plat::Visible(f->Text11));
+    EXPECT_TRUE(f->Label15->text().startsWith(QStringLiteral(" Criterios :\n")));
+    EXPECT_EQ(s(f->Label9->text()), " Valor total de RL");
+    EXPECT_TRUE(f->SSPanel1->text().startsWith(QString(33, QLatin1Char(' ')) + QStringLiteral("Potencia   (W)")));
+    EXPECT_EQ(s(f->windowTitle()), "  Clase A mejorada...");
+}
+
+TEST_F(Ventana20, WorkedDesignTypedThroughTheWindow) {
+    enterEn("Text1");
+    enterEn("Text2");
+    EXPECT_EQ(s(f->Q1->text()), "Eq= 6.5947 V");
+    EXPECT_EQ(plat::tw(f->image2->x()), 5685);  // 5680 twips, to the pixel
+    clic(f->Image1);
+    EXPECT_EQ(nombreFoco(), "Text10");
+    EXPECT_FALSE(plat::Visible(f->Text1));
+    enterEn("Text10");
+    enterEn("Text11");
+    for (const char* cifra : {"9.992", "0.3122", "5.3947", "0.3372"})
+        EXPECT_TRUE(f->Label15->text().contains(QString::fromLatin1(cifra))) << cifra;
+    EXPECT_EQ(s(f->Text3->text()), "0.3709");
+    enterEn("Text3");
+    EXPECT_EQ(s(f->Text4->text()), "11.8688");
+    enterEn("Text4");
+    EXPECT_EQ(s(f->Label1->text()), "EQ3= 5.9344 V");
+    EXPECT_EQ(s(f->Q1->text()), "EQ1= 6.5947 V");
+    EXPECT_EQ(s(f->Label10->text()), "ERL= 5.2741 V");
+    EXPECT_EQ(s(f->Text5->text()), "8000");
+    EXPECT_EQ(s(f->Label19->text()), "Zin= 80000 Ohm");
+    enterEn("Text5");
+    EXPECT_TRUE(f->Label15->text().contains(QStringLiteral("superBeta = 5000")));
+    EXPECT_EQ(s(f->Label8->text()), "0.0007\n   A");
+    EXPECT_EQ(s(f->Text6->text()), "160");
+    EXPECT_TRUE(f->Label16->text().contains(QStringLiteral("Rb1 (total)= 80 K")));
+    enterEn("Text6");
+    EXPECT_EQ(s(f->Text7->text()), "79840");
+    enterEn("Text7");
+    EXPECT_EQ(s(f->Text8->text()), "8779.4867");
+    EXPECT_EQ(s(f->Label5->text()), "Cbp= 49 mF");
+    avisos(1);
+    enterEn("Text8");
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(s(guion->mensajes[0].texto), "Eleve el valor de Rb2...");
+    EXPECT_EQ(s(f->Text6->text()), "159.9998");
+    EXPECT_EQ(nombreFoco(), "Text8");
+    teclear(QStringLiteral("9000"));
+    enter();
+    EXPECT_EQ(s(f->Text6->text()), "1988.528");
+    EXPECT_EQ(s(f->Label13->text()), "Zin= 2581 Ohms");
+    EXPECT_EQ(s(f->Label2->text()), "Ccin= 3 mF (200 c/s)");
+    EXPECT_EQ(s(f->Text9->text()), "51634");
+    EXPECT_EQ(s(f->Label21->text()), "Vg (Q1)= 210");
+    EXPECT_EQ(s(f->Label20->text()), "Eg= 0.3349 V(r.m.s.)");
+    enterEn("Text9");
+    EXPECT_EQ(s(f->Label9->text()), "RLb = 6400 Ohm");
+    EXPECT_EQ(s(f->Label22->text()), "RLa = 1600 Ohm\nCbp1 = 4 mF");
+    EXPECT_EQ(nombreFoco(), "Text1");
+    EXPECT_EQ(s(f->Text1->text()), "1.1002");
+    EXPECT_EQ(s(f->Label18->text()), "Este circuito entrega una Potencia (r.m.s.) = \n      1.1002 Watts");
+    EXPECT_EQ(guion->mensajes.size(), 1u);
+}
+
+// The drawing follows the load choice; the loudspeaker's zone lies over the
+// loudspeaker drawn, wherever the step puts it.
+TEST_F(Ventana20, SchematicFollowsTheLoadChoice) {
+    auto parlantes = [this] {
+        std::vector<QRectF> v;
+        for (const auto& p : prueba::piezas(f->Image3->dibujo()))
+            if (p.tipo == QLatin1String("LS")) v.push_back(p.cuerpo);
+        return v;
+    };
+    auto zona = [](QWidget* w) {
+        return esquema::enRejilla(disenos::esquemaform20::kColocacion, plat::tw(w->x()), plat::tw(w->y()),
+                                  plat::tw(w->width()), plat::tw(w->height()));
+    };
+    EXPECT_TRUE(parlantes().empty());
+    enterEn("Text1");
+    enterEn("Text2");
+    ASSERT_EQ(parlantes().size(), 1u);
+    EXPECT_TRUE(zona(f->image2).contains(parlantes()[0].center()));
+    clic(f->image2);
+    EXPECT_EQ(s(f->Text2->text()), "11.2");
+    EXPECT_TRUE(plat::Visible(f->Image1));
+    EXPECT_EQ(nombreFoco(), "Text10");
+    ASSERT_EQ(parlantes().size(), 1u);
+    EXPECT_TRUE(zona(f->image2).contains(parlantes()[0].center()));
+    clic(f->image2);
+    EXPECT_EQ(s(f->Text2->text()), "7.84");
+    clic(f->Image1);
+    EXPECT_TRUE(parlantes().empty());
+}
+
+TEST_F(Ventana20, NewWindowSavedAtOnceAndA40LineFileOpened) {
+    QTemporaryDir dir;
+    const QString r = dir.filePath(QStringLiteral("nuevo.CAD"));
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    QFile a(r);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    const QByteArray b = a.readAll();
+    a.close();
+    ASSERT_EQ(b.count("\r\n"), 36);
+    EXPECT_TRUE(b.startsWith("0.78\r\n16\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n50\r\n100\r\nClick en Resistencia \xF3 Parlante\r\n"
+                             "Rb2 (ohms)\r\n\r\nCcin\r\nRs\r\nCbp\r\nRb1a\r\nRb1b\r\nQIc1\r\n Valor total de RL\r\n"));
+    const QStringList lineas = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lineas[26].startsWith(QStringLiteral(" Criterios :\n")));
+    EXPECT_TRUE(lineas[27].startsWith(QStringLiteral("Formulas de Cálculo : \n\n")));
+    EXPECT_EQ(s(lineas[33]), "RLa");
+
+    // Five more lines are ignored; an RLb caption on line 21 shows.
+    QStringList otras = lineas.mid(0, 35);
+    otras[20] = QStringLiteral("RLb = 6400 Ohm");
+    const QString r40 = dir.filePath(QStringLiteral("AMP1.CAD"));
+    QFile g(r40);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(plat::aAnsi(otras.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n\r\n")));
+    g.close();
+    Form20* h = nuevaVentana();
+    guion->archivos = {r40};
+    h->CDL_AbrirDatos();
+    EXPECT_EQ(s(h->windowTitle()), "AMP1");
+    EXPECT_EQ(s(h->Label9->text()), "RLb = 6400 Ohm");
+    EXPECT_TRUE(plat::Visible(h->Text5));
+    EXPECT_TRUE(plat::Enabled(h->Text5));
+    EXPECT_FALSE(h->modificado());
+}
+
+TEST_F(Ventana20, ReportOfANewWindowAndOfTheFinishedDesign) {
+    f->sscommand5_Click();
+    editores::EditorInformes* e = editores::EditorInformesActual();
+    ASSERT_NE(e, nullptr);
+    const QString hoja = e->txtEdit->toPlainText();
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tVg (Q1)= 0   Valor con circuito activo y completo")));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tEopp = 0   Valor con circuito activo")));
+    EXPECT_TRUE(hoja.contains(QStringLiteral("\tPo (r.m.s.) = 0.78")));
+    ejemplo();
+    e->InformeEnUso = false;
+    f->sscommand5_Click();
+    const QString final_ = e->txtEdit->toPlainText();
+    EXPECT_TRUE(final_.contains(QStringLiteral("\tVg (Q1)= 210   ")));
+    EXPECT_TRUE(final_.contains(QStringLiteral("\tIcm\u00e1x (A)= 0.3709")));
+}
+
+} // namespace
