@@ -77,6 +77,25 @@ Pintor pregunta(const QColor& fondo, const QColor& signo) {
     };
 }
 
+void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidget*(C)>& control) {
+    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text11, C::Text3, C::Text4,
+                       C::Text5, C::Text6, C::Text7,  C::Text8,  C::Text9};
+    clasea::Motor* m = &motor;
+    for (C c : cajas) {
+        PasoCaja& p = d.paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [m, c] { m->entrar(c); };
+        p.enter = [m, c] { m->aceptar(c); };
+        p.alSalir = [m, c] { m->salir(c); };
+        p.alClick = [m, c] { m->clic(c); };
+        if (c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9)
+            p.derechoDespues = QStringLiteral("Form14");
+    }
+    // The load-type prompt has no keys of its own: its entering step only.
+    d.ev.on(control(C::Text12)).GotFocus = [m] { m->entrar(C::Text12); };
+    d.ev.on(control(C::Image1)).Click = [m] { m->clic(C::Image1); };
+    d.ev.on(control(C::image2)).Click = [m] { m->clic(C::image2); };
+}
+
 // ---------------------------------------------------------------- the steps' view
 
 QString Vista::texto(C c) const {

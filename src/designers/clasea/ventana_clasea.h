@@ -5,6 +5,7 @@
 // value and the help icons.
 #include "designers/clasea/pasos.h"
 #include "designers/framework/controles.h"
+#include "designers/framework/disenador.h"
 #include "platform/eventos.h"
 
 #include <QColor>
@@ -24,6 +25,11 @@ QWidget* nuevoAnillo(QWidget* padre, const QString& nombre);
 
 // Help icon pair: a yellow question mark (help on) and a blue one (off).
 Pintor pregunta(const QColor& fondo, const QColor& signo);
+
+// Registers the engine's runners on a class A window's boxes, load pictures
+// and load-type prompt; the resistor boxes show the resistor table on a
+// right click.
+void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidget*(clasea::Control)>& control);
 
 // The steps' view of a class A window: its controls by the engine's names,
 // its focus moves through the window's event model. alCambiarCarga runs

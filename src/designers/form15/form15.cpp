@@ -286,21 +286,7 @@ void Form15::alAbrir() {
 // ---------------------------------------------------------------- steps
 
 void Form15::describirPasos() {
-    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text11, C::Text3, C::Text4,
-                       C::Text5, C::Text6, C::Text7,  C::Text8,  C::Text9};
-    for (C c : cajas) {
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { motor_->entrar(c); };
-        p.enter = [this, c] { motor_->aceptar(c); };
-        p.alSalir = [this, c] { motor_->salir(c); };
-        p.alClick = [this, c] { motor_->clic(c); };
-        if (c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9)
-            p.derechoDespues = QStringLiteral("Form14");
-    }
-    // The load-type prompt has no keys of its own: its entering step only.
-    ev.on(Text12).GotFocus = [this] { motor_->entrar(C::Text12); };
-    ev.on(Image1).Click = [this] { motor_->clic(C::Image1); };
-    ev.on(image2).Click = [this] { motor_->clic(C::image2); };
+    ventanaclasea::cablearPasos(*this, *motor_, [this](C c) { return control(c); });
 }
 
 // ---------------------------------------------------------------- life cycle

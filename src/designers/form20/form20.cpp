@@ -301,13 +301,15 @@ void Form20::construir() {
         f.setPointSizeF(7);
         l->setFont(f);
     }
-    // The headings run in one line of blanks and words: the frame's width
-    // breaks them into the heading of each place.
+    // The headings run in one line of blanks and words: the room left of
+    // the stacked boxes breaks them into the heading of each place.
     SSPanel1->setWordWrap(true);
     SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SSPanel1->lower();
-    SS->lower();
+    SSPanel1->setContentsMargins(plat::px(60), plat::px(90), SSPanel1->width() - (Text1->x() - SSPanel1->x()), 0);
+    // Under everything: the schematic, the heading label, its frames.
     Shape1->lower();
+    SS->lower();
+    SSPanel1->lower();
     Image3->lower();
     Text10->raise();
     Text11->raise();
@@ -391,20 +393,7 @@ void Form20::alAbrir() {
 // ---------------------------------------------------------------- steps
 
 void Form20::describirPasos() {
-    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text11, C::Text3, C::Text4,
-                       C::Text5, C::Text6, C::Text7,  C::Text8,  C::Text9};
-    for (C c : cajas) {
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { motor_->entrar(c); };
-        p.enter = [this, c] { motor_->aceptar(c); };
-        p.alSalir = [this, c] { motor_->salir(c); };
-        p.alClick = [this, c] { motor_->clic(c); };
-        if (c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9)
-            p.derechoDespues = QStringLiteral("Form14");
-    }
-    ev.on(Text12).GotFocus = [this] { motor_->entrar(C::Text12); };
-    ev.on(Image1).Click = [this] { motor_->clic(C::Image1); };
-    ev.on(image2).Click = [this] { motor_->clic(C::image2); };
+    ventanaclasea::cablearPasos(*this, *motor_, [this](C c) { return control(c); });
 }
 
 // ---------------------------------------------------------------- life cycle
