@@ -149,6 +149,52 @@ TEST_F(Ventana20, NewWindowSavedAtOnceAndA40LineFileOpened) {
     EXPECT_FALSE(h->modificado());
 }
 
+// The worked design saved, compared line by line, saved again unchanged
+// from the reopened window (the same bytes); the reopened power box keeps
+// the power the design was saved with.
+TEST_F(Ventana20, WorkedDesignSavedAndReopened) {
+    ejemplo();
+    QTemporaryDir dir;
+    const QString r = dir.filePath(QStringLiteral("AMPLI.CAD"));
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    QFile a(r);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    const QByteArray b = a.readAll();
+    a.close();
+    const QStringList lineas = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 37);  // 36 CR LF
+    EXPECT_EQ(lineas[35], "");
+    const std::pair<int, const char*> esperadas[] = {
+        {1, "1.1002"},         {2, "16"},
+        {3, "0.3709"},         {4, "11.8688"},
+        {5, "8000"},           {6, "1988.528"},
+        {8, "9000"},           {9, "51634"},
+        {10, "50"},            {11, "100"},
+        {13, "Rb2 (ohms)"},    {14, "EQ3= 5.9344 V"},
+        {15, "Ccin= 3 mF (200 c/s)"}, {17, "Cbp= 49 mF"},
+        {20, "0.0007\n   A"},  {21, "RLb = 6400 Ohm"},
+        {22, "ERL= 5.2741 V"}, {24, "QIc3"},
+        {25, "Zin= 2581 Ohms"}, {26, "RLw= 16 Ohms"},
+        {29, "ERLw= 5.9344 V"}, {31, "Zin= 80000 Ohm"},
+        {33, "Vg (Q1)= 210"},  {34, "RLa = 1600 Ohm\nCbp1 = 4 mF"},
+        {35, "EQ1= 6.5947 V"},
+    };
+    for (const auto& [n, t] : esperadas) EXPECT_EQ(s(lineas[n - 1]), t) << "line " << n;
+
+    Form20* g = nuevaVentana();
+    guion->archivos = {r};
+    g->CDL_AbrirDatos();
+    EXPECT_EQ(s(g->windowTitle()), "AMPLI");
+    EXPECT_EQ(g->Datos().toStdString(), plat::desdeAnsi(b).chopped(2).toStdString());
+    // The power box entered and left on the reopened design keeps its power.
+    g->ev.SetFocusAhora(g->Text1);
+    EXPECT_EQ(s(g->Text1->text()), "1.1002");
+    EXPECT_FALSE(plat::Visible(g->Label18));
+    g->ev.SetFocusAhora(g->Text3);
+    EXPECT_EQ(s(g->Text1->text()), "1.1002");
+}
+
 TEST_F(Ventana20, ReportOfANewWindowAndOfTheFinishedDesign) {
     f->sscommand5_Click();
     editores::EditorInformes* e = editores::EditorInformesActual();
