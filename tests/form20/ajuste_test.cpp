@@ -28,12 +28,14 @@ TEST_P(Ajuste20, LoudspeakerAndTheWarnings) {
     clic(f->image2);
     enterEn("Text10");
     enterEn("Text11");
-    teclear(QStringLiteral("1.0001"));
-    // Ic(max), EQ1 and the clipping: the focus stays in the supply box.
-    avisos(3);
+    teclear(QStringLiteral("1.2"));
+    // Ic(max) on the current, EQ2 on the supply: the design goes on.
+    avisos(2);
     enterEn("Text3");
     enterEn("Text4");
-    EXPECT_EQ(nombreFoco(), "Text4");
+    enterEn("Text5");
+    EXPECT_EQ(nombreFoco(), "Text6");
+    EXPECT_EQ(guion->mensajes.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste20, ::testing::Bool(),

@@ -215,7 +215,7 @@ void Form20::construir() {
                 w = c;
             } else {
                 auto* l = nuevoRotulo(Picture1, nombre, texto, 0, 0, 100, 100);
-                l->setWordWrap(r.height() > 300);
+                l->setWordWrap(r.height() > 400);
                 w = l;
             }
             break;
@@ -296,7 +296,20 @@ void Form20::construir() {
     colorTexto(StatusBar1, QColor(0, 0, 160));
 
     Text12->setReadOnly(true);
-    for (QLabel* l : {Label15, Label16}) {
+    // The column of results between the driver and the output pair is
+    // narrow: its labels, like the criteria and formulas panels, are written
+    // a little smaller than the window's type. The gain reaches a little
+    // to its left, over the free room beside the driver's collector.
+    QRect vg = Label21->geometry();
+    vg.setLeft(vg.left() - plat::px(150));
+    Label21->setGeometry(vg);
+    // The Darlington's resistors run to more digits than the simple stage's:
+    // Rb2 reaches left over the free room beside its tag, RL right.
+    QRect rb2 = Text8->geometry();
+    rb2.setLeft(rb2.left() - plat::px(120));
+    Text8->setGeometry(rb2);
+    Text5->resize(Text5->width() + plat::px(90), Text5->height());
+    for (QLabel* l : {Label15, Label16, Q1, Label1, Label9, Label10, Label14, Label17, Label19, Label21, Label22}) {
         QFont f = l->font();
         f.setPointSizeF(7);
         l->setFont(f);
@@ -348,8 +361,8 @@ void Form20::mostrarCarga() {
     using esquema::CargaClaseA;
     CargaClaseA c = CargaClaseA::Resistor;
     if (image2 && !image2->isHidden())
-        c = plat::tw(image2->x()) == form20::kPerfil.leftParlanteElegido ? CargaClaseA::Altavoz
-                                                                         : CargaClaseA::Eleccion;
+        c = image2->x() == plat::px(form20::kPerfil.leftParlanteElegido) ? CargaClaseA::Altavoz
+                                                                          : CargaClaseA::Eleccion;
     Image3->setDibujo(esquemaform20::dibujo(c));
 }
 
