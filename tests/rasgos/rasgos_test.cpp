@@ -8,6 +8,7 @@
 #include "designers/form17/textos.h"
 #include "designers/form18/textos.h"
 #include "designers/form2/textos.h"
+#include "designers/form20/textos.h"
 #include "designers/form4/textos.h"
 #include "designers/form8/textos.h"
 #include "designers/framework/rasgos.h"
@@ -66,7 +67,9 @@ const Fila kFilas[] = {
     {"Form15",
      Rasgos{.rotulosIconos = true, .cajasAyuda = true, .cierraCalculadora = true, .ocultaGaleria = true},
      &form15::kRasgos},
-    {"form20", std::nullopt, nullptr},
+    {"form20",
+     Rasgos{.rotulosIconos = true, .cajasAyuda = true, .cierraCalculadora = true, .ocultaGaleria = true},
+     &form20::kRasgos},
 };
 
 bool esDe(const std::set<std::string>& clases, const char* clase) { return clases.count(clase) > 0; }

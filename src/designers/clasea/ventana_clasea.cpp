@@ -2,7 +2,6 @@
 
 #include "platform/dialogos.h"
 #include "platform/twips.h"
-#include "shell/registro.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -144,7 +143,7 @@ void Vista::volver(C c) { ev_.SetFocus(control_(c)); }
 void Vista::mensaje(const clasea::Mensaje& m) { plat::MsgBox(m.texto, m.estilo, m.titulo); }
 
 void Vista::tablaResistores() {
-    if (QWidget* w = shell::ventanaPredeterminada(QStringLiteral("Form14"))) w->show();
+    if (QWidget* w = disenos::anfitrion().ventana(QStringLiteral("Form14"))) w->show();
 }
 
 } // namespace disenos::ventanaclasea

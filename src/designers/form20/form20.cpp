@@ -5,10 +5,10 @@
 #include "designers/form20/esquema_form20.h"
 #include "designers/form20/informe.h"
 #include "designers/form20/perfil.h"
+#include "designers/form20/textos.h"
 #include "designers/framework/hoja.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
-#include "shell/mdiform1.h"
 #include "shell/registro.h"
 
 #include <QDateTime>
@@ -163,8 +163,7 @@ Form20::Form20()
     QFont letra = font();
     letra.setPointSizeF(8);
     setFont(letra);
-    ponerVarianteMarco(Variante::Segunda);
-    ocultarGaleriaAlActivar(true);
+    ponerRasgos(form20::kRasgos);
     motor_ = std::make_unique<clasea::Motor>(form20::kPerfil, v_, *vista_);
     construir();
     ponerFiltro(u("Clase A Darlington (*.CAD)|*.CAD"), u("Class A Darlington (*.DAC)|*.DAC"));
@@ -412,7 +411,7 @@ void Form20::describirPasos() {
 // ---------------------------------------------------------------- life cycle
 
 void Form20::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    disenos::anfitrion().ocultarPanel();
     motor_->cargar();
 }
 
@@ -421,10 +420,8 @@ void Form20::alActivar() {
     motor_->activar();
 }
 
-void Form20::alDescargar() { Form_Click(); }
-
 void Form20::Form_Click() {
-    if (QWidget* c = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator"))) {
+    if (QWidget* c = disenos::anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
         c->hide();
         c->deleteLater();
     }

@@ -66,7 +66,6 @@ protected:
     void Form_Load() override;
     void alActivar() override;
     void alAbrir() override;
-    void alDescargar() override;
 
 private:
     void construir();

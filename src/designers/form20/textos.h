@@ -2,11 +2,18 @@
 // Class A Darlington power amplifier designer: every text of the window in
 // both languages, named by the control or the situation it belongs to.
 #include "designers/clasea/pasos.h"
+#include "designers/framework/rasgos.h"
 
 #include <QString>
 #include <optional>
 
 namespace form20 {
+
+// What the window carries of the behaviour only some designers share.
+inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
+                                         .cajasAyuda = true,
+                                         .cierraCalculadora = true,
+                                         .ocultaGaleria = true};
 
 // The text a step writes (see clasea::Nota), in the language asked for.
 std::optional<QString> texto(clasea::Nota n, const clasea::Valores& v, bool ingles);
