@@ -21,6 +21,12 @@ TEST(Textos, EveryStepTextExistsInBothLanguagesButTheQ2BetaHelp) {
         const auto n = static_cast<Nota>(i);
         const auto es = form15::texto(n, v, false);
         const auto en = form15::texto(n, v, true);
+        // The Darlington window's own notes: the simple window writes none.
+        if (n == Nota::LeyendaActivacion || n == Nota::RotuloRL || n == Nota::CifrasCarga ||
+            n == Nota::FormulasCifrasCarga) {
+            EXPECT_FALSE(es.has_value() || en.has_value()) << i;
+            continue;
+        }
         ASSERT_TRUE(es.has_value()) << i;
         EXPECT_FALSE(es->isEmpty()) << i;
         if (n == Nota::AyudaBetaQ2) {
