@@ -1,7 +1,11 @@
 # How much work a build does: the compiler cache, a faster linker and
 # precompiled headers. None of them changes what is compiled or tested.
 
-option(VELMORA_PCH "Precompile the headers nearly every file includes" ON)
+# Precompiled headers are off by default: each compile then maps a header
+# image of 130 to 220 MB, and the compiler cache hashes it for every file;
+# measured on a whole CI run, that cost more system time than it saved in
+# parsing. Turn them on where a machine maps files cheaply.
+option(VELMORA_PCH "Precompile the headers nearly every file includes" OFF)
 
 # ---- Compiler cache ----
 # ccache, when installed and no other launcher was chosen. Paths inside the

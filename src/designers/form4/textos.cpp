@@ -54,7 +54,7 @@ const Mensaje FuenteInsuficiente{
     {"Al ser el valor de Fuente de Alimentación menor a la mínima necesaria, se produciran recortes de la señal...",
      "The value of Source Voltage is smaller to the minimum one necessary, cuttings of the sign will take place..."},
     {"El diseño NO cumplira con las especificaciones circuitales...",
-     "The design won't fulfill the specifi" "cations circuitales..."},
+     "The design won't fulfill the specifications circuitales..."},
     plat::vbExclamation};
 const Mensaje CorrienteBaja{
     {"La corriente asignada QIc es baja, debera  elevarla aunque obtenga  menos impedancia  de entrada...",
