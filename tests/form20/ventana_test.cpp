@@ -8,7 +8,12 @@
 #include "platform/twips.h"
 #include "schematic/piezas.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 using disenos::Form20;
@@ -17,6 +22,21 @@ using prueba20::Ventana20;
 namespace {
 
 std::string s(const QString& q) { return q.toStdString(); }
+
+void moverSobre(QWidget* w) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The workspace makes `w` its active child, as the student's click does.
+void activar(QWidget* w) {
+    auto* d = qobject_cast<disenos::Disenador*>(w);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->subventana(), nullptr);
+    shell::MDIForm1::instancia()->mdi()->setActiveSubWindow(d->subventana());
+    QCoreApplication::processEvents();
+}
 
 TEST_F(Ventana20, StartStateWithTheFirstStepsTexts) {
     EXPECT_EQ(nombreFoco(), "Text1");
@@ -211,4 +231,145 @@ TEST_F(Ventana20, ReportOfANewWindowAndOfTheFinishedDesign) {
     EXPECT_TRUE(final_.contains(QStringLiteral("\tIcm\u00e1x (A)= 0.3709")));
 }
 
+// ---- icons, hints and activation
+
+// The text under the mouse in the current language, followed directly by
+// the date and time; nothing clears it when the mouse moves on.
+TEST_F(Ventana20, StatusLineNamesTheControlUnderTheMouseWithTheDateAndTime) {
+    struct Pista {
+        QWidget* w;
+        const char* es;
+        const char* en;
+    };
+    const Pista pistas[] = {
+        {f->Image3, "   Si desea ver en ' Cascada ' el \u00f3 los  circuitos clones, haga Click en ' Ventana '  ",
+         "   If you wants to see in ' Cascade ' the  clone circuits , make Click in 'Window ' "},
+        {f->Image35, " Toqueme y  ayuda...   ", " Touch and Help... "},
+        {f->Image34, " Toqueme y  ayuda...   ", " Touch and Help... "},
+        {f->Image4,
+         " Click, Clonar Circuito   Si desea ver en ' Cascada ' el \u00f3 los  circuitos clones, haga Click en ' Ventana '  ",
+         " Click, Clon Circuits     If you wants to see in ' Cascade ' the  circuits clone, make Click in ' Window '  "},
+        {f->Image5,
+         " Click, Clonar Circuito   Si desea ver en ' Cascada ' el \u00f3 los  circuitos clones, haga Click en ' Ventana '   ",
+         " Click, Clon Circuits     If you wants to see in ' Cascade ' the  circuits clone, make Click in ' Window '   "},
+        {f->SSCommand1,
+         " Editor de Textos                   Puede obtener Clones del Editor de Textos en la Barra de Menus            ",
+         " Text editor                    You can obtained clone Notes in the Menu Bar            "},
+        {f->SSCommand3, " Toqueme y  Calculadora...   ", " Touch and Calculator... "},
+        {f->sscommand5, " Click, Informe, si desea puede CLONAR el Informe...   ",
+         " Click, Report     If you wants, make CLONE to the Report.   "},
+    };
+    auto ahora = [] { return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat); };
+    for (const bool ingles : {false, true}) {
+        plat::IdiomaIngles = ingles;
+        for (const Pista& p : pistas) {
+            const QString texto = QString::fromUtf8(ingles ? p.en : p.es);
+            const QString antes = ahora();
+            moverSobre(p.w);
+            const QString despues = ahora();
+            const QString linea = f->StatusBar1->text();
+            EXPECT_TRUE(linea == texto + antes || linea == texto + despues)
+                << s(p.w->objectName()) << (ingles ? " (English): " : ": ") << s(linea);
+        }
+        // The mouse leaving for a control without a hint leaves the line.
+        const QString ultima = f->StatusBar1->text();
+        moverSobre(f->Picture1);
+        moverSobre(f->Label15);
+        EXPECT_EQ(f->StatusBar1->text(), ultima);
+    }
+    plat::IdiomaIngles = false;
+}
+
+// Each clone click opens one new, empty window; the icon of the clicked
+// window alternates, and the window opened by Image5 shows Image4.
+TEST_F(Ventana20, CloneIconsAlternateAndEachClickOpensOneEmptyWindow) {
+    auto* m = shell::MDIForm1::instancia();
+    enterEn("Text1");
+    const int antes = int(m->mdi()->subWindowList().size());
+    f->Image5_Click();
+    auto* g = qobject_cast<Form20*>(m->hijaActiva());
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g, f);
+    EXPECT_EQ(int(m->mdi()->subWindowList().size()), antes + 1);
+    EXPECT_FALSE(plat::Visible(f->Image5));
+    EXPECT_TRUE(plat::Visible(f->Image4));
+    EXPECT_TRUE(plat::Visible(g->Image4));
+    EXPECT_FALSE(plat::Visible(g->Image5));
+    EXPECT_EQ(s(g->windowTitle()), "  Clase A mejorada...");
+    EXPECT_EQ(s(g->Text1->text()), "0.78");
+    EXPECT_FALSE(plat::Enabled(g->Text2));
+    EXPECT_EQ(g->ev.ActiveControl(), g->Text1);
+
+    f->Image4_Click();
+    auto* h = qobject_cast<Form20*>(m->hijaActiva());
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h, g);
+    EXPECT_EQ(int(m->mdi()->subWindowList().size()), antes + 2);
+    EXPECT_TRUE(plat::Visible(f->Image5));
+    EXPECT_FALSE(plat::Visible(f->Image4));
+    EXPECT_TRUE(plat::Visible(h->Image5));
+    EXPECT_FALSE(plat::Visible(h->Image4));
+
+    plat::IdiomaIngles = true;
+    h->Image5_Click();
+    plat::IdiomaIngles = false;
+    auto* k = qobject_cast<Form20*>(m->hijaActiva());
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(s(k->windowTitle()), "  Power Amplifier. (Class A - Darlington)");
+}
+
+// The help box stands right-aligned 50 twips inside the picture, 55 twips
+// down, in the language of the click; switching the language while it is
+// open changes nothing until it is opened again.
+TEST_F(Ventana20, HelpBoxesRightAlignedInTheLanguageOfTheClick) {
+    const int picture = plat::tw(f->Picture1->width());
+    auto colocada = [&](QPlainTextEdit* t) {
+        EXPECT_NEAR(plat::tw(t->y()), 55, 15);
+        EXPECT_NEAR(plat::tw(t->width()), 3735, 15);
+        EXPECT_NEAR(plat::tw(t->height()), 6450, 15);
+        EXPECT_NEAR(picture - plat::tw(t->x() + t->width()), 50, 15) << s(t->objectName());
+    };
+    f->Image35_Click();
+    EXPECT_TRUE(plat::Visible(f->Text22));
+    EXPECT_FALSE(plat::Visible(f->Text23));
+    colocada(f->Text22);
+    EXPECT_TRUE(f->Text22->toPlainText().contains(QStringLiteral("Amplificador Clase A Mejorada")));
+    EXPECT_FALSE(plat::Visible(f->Image35));
+    EXPECT_TRUE(plat::Visible(f->Image34));
+    plat::IdiomaIngles = true;
+    activar(f);
+    EXPECT_TRUE(plat::Visible(f->Text22));
+    EXPECT_FALSE(plat::Visible(f->Text23));
+    f->Image34_Click();
+    EXPECT_FALSE(plat::Visible(f->Text22));
+    EXPECT_FALSE(plat::Visible(f->Text23));
+    EXPECT_TRUE(plat::Visible(f->Image35));
+    EXPECT_FALSE(plat::Visible(f->Image34));
+    f->Image35_Click();
+    plat::IdiomaIngles = false;
+    EXPECT_TRUE(plat::Visible(f->Text23));
+    EXPECT_FALSE(plat::Visible(f->Text22));
+    colocada(f->Text23);
+    EXPECT_TRUE(f->Text23->toPlainText().contains(QStringLiteral("Amplifier Class A Improved")));
+    f->Image34_Click();
+}
+
+// The Rs step writes RLb over the RL tag; the tag comes back, in the
+// language of the moment, whenever the student returns to the window.
+TEST_F(Ventana20, RlTagRewrittenWhenTheStudentComesBack) {
+    ejemplo();
+    ASSERT_EQ(s(f->Label9->text()), "RLb = 6400 Ohm");
+    Form20* otra = nuevaVentana();
+    activar(otra);
+    EXPECT_EQ(s(f->Label9->text()), "RLb = 6400 Ohm");
+    activar(f);
+    EXPECT_EQ(s(f->Label9->text()), " Valor total de RL");
+    plat::IdiomaIngles = true;
+    activar(otra);
+    activar(f);
+    plat::IdiomaIngles = false;
+    EXPECT_EQ(s(f->Label9->text()), " Total value of RL");
+}
+
 } // namespace
+
