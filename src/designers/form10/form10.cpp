@@ -270,6 +270,10 @@ void Form10::construir() {
     ponerPrimeraCaja(Text1);
     vista_->ponerTabla(this, ::form10::tabla());
     vista_->alFrenteAlMostrar({C::SSPanel2, C::Command1, C::Text22, C::Text23});
+    crecerControles();
+}
+
+void Form10::crecerControles() {
     for (const auto& fila : ::form10::tabla().filas())
         if (fila.control != C::SSPanel2) Vista::crecer(control(fila.control));
 }
@@ -343,6 +347,9 @@ void Form10::alAbrir() {
     Label13->hide();
     Label14->show();
     Label15->show();
+    // The file's texts were put straight into the controls: each grows to
+    // its text as a step's would.
+    crecerControles();
 }
 
 void Form10::restaurarValores() { ::form10::restaurar(e_, *vista_); }

@@ -74,6 +74,8 @@ private:
     void construirIconos();
     void describirPasos();
     void cablearVentana();
+    // Grows every label and box of the window to its text.
+    void crecerControles();
 
     ::form10::Estado e_;
     std::unique_ptr<Vista> vista_;
