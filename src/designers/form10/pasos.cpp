@@ -430,7 +430,9 @@ void aceptarText9(Superficie& s) {
 void salirText9(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text9);
-    s.colocar(C::Label2, 120, 6000, 975, 375);
+    // Wide enough for Z and Ein on few rows, clear of the generator, and
+    // high enough that the rows end above the window's bottom.
+    s.colocar(C::Label2, 120, 5700, 1200, 375);
     s.mostrar(C::Label2, true);
     v.RsComercial = recortarRs(val(s, C::Text9), v.Rs);
     s.ponerTexto(C::Text9, plat::Texto(v.RsComercial));
