@@ -430,9 +430,9 @@ void aceptarText9(Superficie& s) {
 void salirText9(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text9);
-    // Wide enough for Z and Ein on few rows, clear of the generator, and
-    // high enough that the rows end above the window's bottom.
-    s.colocar(C::Label2, 120, 5700, 1200, 375);
+    // Z and Ein on three rows in the free corner left of the Rs box, above
+    // the generator and clear of the window's bottom.
+    s.colocar(C::Label2, 120, 4950, 1425, 375);
     s.mostrar(C::Label2, true);
     v.RsComercial = recortarRs(val(s, C::Text9), v.Rs);
     s.ponerTexto(C::Text9, plat::Texto(v.RsComercial));
