@@ -1,65 +1,18 @@
 #pragma once
-// A class B designer window shown in the main window's workspace, driven as
-// a student does: keys into the box that holds the focus, clicks; message
-// boxes and file dialogs answered by the script.
+// A class B designer window in the main window's workspace, with its worked
+// design played as a student types it.
 #include "designers/form10/form10.h"
-#include "platform/dialogos.h"
-#include "shell/mdiform1.h"
-#include "support/ajuste.h"
-#include "support/prueba.h"
+#include "support/ventana.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
+#include <QString>
 #include <string>
 
 namespace prueba10 {
 
-class Ventana10 : public prueba::ConGuion {
+class Ventana10 : public prueba::VentanaDe<disenos::Form10> {
 protected:
-    disenos::Form10* f = nullptr;
-    // With it, every Enter and click checks that each shown text fits.
-    bool comprobarCadaPaso = false;
-
-    void SetUp() override {
-        prueba::ConGuion::SetUp();
-        prueba::mostrarYEsperar(shell::MDIForm1::instancia());
-        f = nuevaVentana();
-    }
-
-    static disenos::Form10* nuevaVentana() {
-        auto* v = new disenos::Form10;
-        v->show();
-        (void)QTest::qWaitForWindowExposed(v);
-        QApplication::processEvents();
-        return v;
-    }
-
-    QWidget* foco() const { return f->ev.ActiveControl(); }
-    std::string nombreFoco() const { return foco() ? foco()->objectName().toStdString() : std::string("(none)"); }
-
-    void comprobar(const std::string& donde) {
-        if (comprobarCadaPaso) prueba::comprobarAjuste(f, donde);
-    }
-    // Enter in the focused box, which must be `nombre`.
-    void enterEn(const char* nombre) {
-        ASSERT_EQ(nombreFoco(), nombre);
-        QTest::keyClick(foco(), Qt::Key_Return);
-        comprobar(std::string("Enter in ") + nombre);
-    }
-    // Replaces the text of the focused box by typing it.
-    void teclear(const QString& t) {
-        auto* c = qobject_cast<QLineEdit*>(foco());
-        ASSERT_NE(c, nullptr);
-        c->clear();
-        QTest::keyClicks(c, t);
-    }
-    void clic(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-        comprobar("click on " + w->objectName().toStdString());
-    }
-
     // Po 4, RLw 8, Es 24, Ibias 6: the Rb1 panel open.
     void hastaPanelRb1() {
         enterEn("Text1");
