@@ -64,8 +64,8 @@ protected:
         c->clear();
         QTest::keyClicks(c, t);
     }
-    // Moves the focus to a box (its enabled and visible flags as they are).
-    void ir(QLineEdit* c) { f->ev.SetFocusAhora(c); }
+    // Moves the focus to a control (its enabled and visible flags as they are).
+    void ir(QWidget* c) { f->ev.SetFocusAhora(c); }
     // Makes a box reachable and puts the focus there, as an earlier step would.
     void abrirCaja(QLineEdit* c) {
         c->show();
