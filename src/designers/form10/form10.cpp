@@ -379,28 +379,14 @@ void Form10::Image1_MouseDown(int Button, int Shift) {
 }
 
 namespace {
-QWidget* clonar() {
-    namespace r = ::form10::rotulos;
-    return Disenador::abrirDisenador(QStringLiteral("Form10"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form10"), ::form10::rotulos::TituloVentana.espanol(), ::form10::rotulos::TituloVentana.ingles(), copiaIgual);
 }
 } // namespace
 
-void Form10::Image3_Click() {
-    if (!plat::Visible(Image3)) return;
-    Image4->show();
-    Image3->hide();
-    if (auto* f = qobject_cast<Form10*>(clonar())) {
-        f->Image4->show();
-        f->Image3->hide();
-    }
-}
+void Form10::Image3_Click() { clonar(Image3, Image4, true); }
 
-void Form10::Image4_Click() {
-    if (!plat::Visible(Image4)) return;
-    Image3->show();
-    Image4->hide();
-    clonar();
-}
+void Form10::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form10::Image5_Click() { abrirInforme(); }
 

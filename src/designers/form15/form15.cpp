@@ -328,29 +328,14 @@ void Form15::cablearVentana() {
 void Form15::rotuloIcono(const QString& texto) { Label11->setText(texto); }
 
 namespace {
-QWidget* clonar() {
-    namespace r = form15::rotulos;
-    return Disenador::abrirDisenador(QStringLiteral("Form15"), r::TituloVentana.en_(false),
-                                     r::TituloVentana.en_(true));
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form15"), form15::rotulos::TituloVentana.en_(false), form15::rotulos::TituloVentana.en_(true), copiaIgual);
 }
 } // namespace
 
-void Form15::Image3_Click() {
-    if (!plat::Visible(Image3)) return;
-    Image4->show();
-    Image3->hide();
-    if (auto* f = qobject_cast<Form15*>(clonar())) {
-        f->Image4->show();
-        f->Image3->hide();
-    }
-}
+void Form15::Image3_Click() { clonar(Image3, Image4, true); }
 
-void Form15::Image4_Click() {
-    if (!plat::Visible(Image4)) return;
-    Image3->show();
-    Image4->hide();
-    clonar();
-}
+void Form15::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form15::Image35_Click() {
     for (QPlainTextEdit* t : {Text22, Text23}) {

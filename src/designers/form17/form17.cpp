@@ -397,28 +397,14 @@ void Form17::Picture1_Click() {
 }
 
 namespace {
-QWidget* clonar() {
-    namespace r = ::form17::rotulos;
-    return Disenador::abrirDisenador(QStringLiteral("Form17"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form17"), ::form17::rotulos::TituloVentana.espanol(), ::form17::rotulos::TituloVentana.ingles(), copiaIgual);
 }
 } // namespace
 
-void Form17::Image3_Click() {
-    if (!plat::Visible(Image3)) return;
-    Image4->show();
-    Image3->hide();
-    if (auto* f = qobject_cast<Form17*>(clonar())) {
-        f->Image4->show();
-        f->Image3->hide();
-    }
-}
+void Form17::Image3_Click() { clonar(Image3, Image4, true); }
 
-void Form17::Image4_Click() {
-    if (!plat::Visible(Image4)) return;
-    Image3->show();
-    Image4->hide();
-    clonar();
-}
+void Form17::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form17::Image5_Click() { mostrarCalculadora(); }
 

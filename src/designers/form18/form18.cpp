@@ -535,28 +535,14 @@ void Form18::image2_Click() { ::form18::variante(true, v_, *vista_); }
 void Form18::Image8_Click() { ::form18::variante(false, v_, *vista_); }
 
 namespace {
-QWidget* clonar() {
-    namespace r = ::form18::rotulos;
-    return Disenador::abrirDisenador(QStringLiteral("Form18"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form18"), ::form18::rotulos::TituloVentana.espanol(), ::form18::rotulos::TituloVentana.ingles(), copiaIgual);
 }
 } // namespace
 
-void Form18::Image3_Click() {
-    if (!plat::Visible(Image3)) return;
-    Image4->show();
-    Image3->hide();
-    if (auto* f = qobject_cast<Form18*>(clonar())) {
-        f->Image4->show();
-        f->Image3->hide();
-    }
-}
+void Form18::Image3_Click() { clonar(Image3, Image4, true); }
 
-void Form18::Image4_Click() {
-    if (!plat::Visible(Image4)) return;
-    Image3->show();
-    Image4->hide();
-    clonar();
-}
+void Form18::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form18::Image5_Click() { mostrarCalculadora(); }
 

@@ -477,25 +477,14 @@ void Form20::estado(const QString& es, const QString& en) {
 }
 
 namespace {
-QWidget* clonar() { return Disenador::abrirDisenador(QStringLiteral("form20"), u(kCaption), u(kCaptionEn)); }
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("form20"), u(kCaption), u(kCaptionEn), copiaIgual);
+}
 } // namespace
 
-void Form20::Image5_Click() {
-    if (!plat::Visible(Image5)) return;
-    Image4->show();
-    Image5->hide();
-    if (auto* f = qobject_cast<Form20*>(clonar())) {
-        f->Image4->show();
-        f->Image5->hide();
-    }
-}
+void Form20::Image5_Click() { clonar(Image5, Image4, true); }
 
-void Form20::Image4_Click() {
-    if (!plat::Visible(Image4)) return;
-    Image5->show();
-    Image4->hide();
-    clonar();
-}
+void Form20::Image4_Click() { clonar(Image4, Image5, false); }
 
 // The help boxes stand right-aligned in the picture, over the panels.
 void Form20::Image35_Click() {

@@ -496,28 +496,14 @@ void Form8::image2_Click() {
 }
 
 namespace {
-QWidget* clonar() {
-    namespace r = ::form8::rotulos;
-    return Disenador::abrirDisenador(QStringLiteral("Form8"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form8"), ::form8::rotulos::TituloVentana.espanol(), ::form8::rotulos::TituloVentana.ingles(), copiaIgual);
 }
 } // namespace
 
-void Form8::Image3_Click() {
-    if (!plat::Visible(Image3)) return;
-    Image4->show();
-    Image3->hide();
-    if (auto* f = qobject_cast<Form8*>(clonar())) {
-        f->Image4->show();
-        f->Image3->hide();
-    }
-}
+void Form8::Image3_Click() { clonar(Image3, Image4, true); }
 
-void Form8::Image4_Click() {
-    if (!plat::Visible(Image4)) return;
-    Image3->show();
-    Image4->hide();
-    clonar();
-}
+void Form8::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form8::Image5_Click() { mostrarCalculadora(); }
 

@@ -572,6 +572,17 @@ QWidget* Disenador::abrirDisenador(const QString& clase, const QString& captionE
     return w;
 }
 
+void Disenador::clonarConPar(QWidget* pulsado, QWidget* otro, const QString& clase, const QString& captionEs,
+                             const QString& captionEn, bool copiaIgual) {
+    if (!plat::Visible(pulsado)) return;
+    otro->show();
+    pulsado->hide();
+    QWidget* copia = abrirDisenador(clase, captionEs, captionEn);
+    if (!copiaIgual || !copia) return;
+    if (auto* o = copia->findChild<QWidget*>(otro->objectName())) o->show();
+    if (auto* q = copia->findChild<QWidget*>(pulsado->objectName())) q->hide();
+}
+
 void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
     OrdenarVentanas(Orden::Guia);
     // The guide as it is named in the data folder, whatever the case.

@@ -174,6 +174,11 @@ public:
     // A new designer window of a class, shown in the workspace with its
     // caption; nullptr when the class is not built.
     static QWidget* abrirDisenador(const QString& clase, const QString& captionEs, const QString& captionEn);
+    // The pair of clone icons: a click on the shown one (`pulsado`) shows
+    // `otro` in its place and opens a copy of this designer as abrirDisenador
+    // does; with `copiaIgual`, the copy shows the pair swapped as well.
+    static void clonarConPar(QWidget* pulsado, QWidget* otro, const QString& clase, const QString& captionEs,
+                             const QString& captionEn, bool copiaIgual);
     // Opens a lab guide in a new editor window.
     static void abrirGuia(const QString& archivo, const QString& claseEditor);
     // The report button: shows the report editor of the current language
