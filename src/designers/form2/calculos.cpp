@@ -40,40 +40,74 @@ Acotado Acotar(const LimiteCaja& limite, double valor) {
 
 Acotado Acotar(const LimiteCaja& limite, const QString& texto) { return Acotar(limite, plat::Val(texto)); }
 
-std::optional<LimiteCaja> LimiteAlSalir(Caja caja) {
-    using namespace limites;
-    switch (caja) {
-    case Caja::Text1: return kText1Salir;
-    case Caja::Text3: return kText3Salir;
-    case Caja::Text4: return kText4Salir;
-    case Caja::Text15: return kText15Salir;
-    case Caja::Text9: return kText9Salir;
-    case Caja::Text10: return kText10Salir;
-    case Caja::Text11: return kText11Salir;
-    case Caja::Text12: return kText12Salir;
-    case Caja::Text14: return kText14Salir;
-    case Caja::Text17: return kText17Salir;
-    case Caja::Text2: return kText2Salir;
-    case Caja::Text7: return kText7Salir;
-    case Caja::Text18: return kText18Salir;
-    case Caja::Text19: return kText19;
-    default: return std::nullopt;
+Control control(Caja c) {
+    switch (c) {
+    case Caja::Text1: return Control::Text1;
+    case Caja::Text2: return Control::Text2;
+    case Caja::Text3: return Control::Text3;
+    case Caja::Text4: return Control::Text4;
+    case Caja::Text5: return Control::Text5;
+    case Caja::Text6: return Control::Text6;
+    case Caja::Text7: return Control::Text7;
+    case Caja::Text8: return Control::Text8;
+    case Caja::Text9: return Control::Text9;
+    case Caja::Text10: return Control::Text10;
+    case Caja::Text11: return Control::Text11;
+    case Caja::Text12: return Control::Text12;
+    case Caja::Text13: return Control::Text13;
+    case Caja::Text14: return Control::Text14;
+    case Caja::Text15: return Control::Text15;
+    case Caja::Text16: return Control::Text16;
+    case Caja::Text17: return Control::Text17;
+    case Caja::Text18: return Control::Text18;
+    case Caja::Text19: return Control::Text19;
+    case Caja::Text20: return Control::Text20;
+    case Caja::Text21: return Control::Text21;
     }
+    return Control::Text1;
+}
+
+std::optional<Caja> caja(Control c) {
+    for (int i = static_cast<int>(Caja::Text1); i <= static_cast<int>(Caja::Text21); ++i)
+        if (control(static_cast<Caja>(i)) == c) return static_cast<Caja>(i);
+    return std::nullopt;
+}
+
+Control globo(int n) { return static_cast<Control>(static_cast<int>(Control::status1) + n - 1); }
+Control lineaGlobo(int n) { return static_cast<Control>(static_cast<int>(Control::Line1) + n - 1); }
+
+namespace {
+// The boxes whose row's clamp is applied by Enter, not by leaving (the
+// preset box applies it on both).
+bool recortaAlEnter(Caja c) {
+    switch (c) {
+    case Caja::Text8:
+    case Caja::Text21:
+    case Caja::Text13:
+    case Caja::Text16:
+    case Caja::Text5:
+    case Caja::Text6:
+    case Caja::Text19: return true;
+    default: return false;
+    }
+}
+bool recortaAlSalir(Caja c) { return !recortaAlEnter(c) || c == Caja::Text19; }
+
+std::optional<LimiteCaja> deFila(Caja c) {
+    if (const LimiteCaja* l = tabla().limite(control(c))) return *l;
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<LimiteCaja> LimiteAlSalir(Caja caja) {
+    if (!recortaAlSalir(caja)) return std::nullopt;
+    return deFila(caja);
 }
 
 std::optional<LimiteCaja> LimiteAlEnter(Caja caja) {
-    using namespace limites;
-    switch (caja) {
-    case Caja::Text8: return kText8Enter;
-    case Caja::Text21: return kText21Enter;
-    case Caja::Text15: return kText15Enter;
-    case Caja::Text13: return kText13Enter;
-    case Caja::Text16: return kText16Enter;
-    case Caja::Text5: return kText5Enter;
-    case Caja::Text6: return kText6Enter;
-    case Caja::Text19: return kText19;
-    default: return std::nullopt;
-    }
+    if (caja == Caja::Text15) return limites::kText15Enter;
+    if (!recortaAlEnter(caja)) return std::nullopt;
+    return deFila(caja);
 }
 
 std::optional<QString> ValorEsc(Caja caja, bool polarizadoEmisor) {

@@ -62,6 +62,34 @@ enum class Caja {
     Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21
 };
 
+// The window's controls the steps, the file and the field help name, as on
+// the window (the rows of textos.h's control table). The balloons beside
+// the data column are statusN with their arrow lines LineN.
+enum class Control : int {
+    // Input boxes, in the order the field help looks for the marked one.
+    Text1, Text3, Text4, Text8, Text15, Text9, Text10, Text11, Text17, Text12, Text13, Text14, Text16, Text21,
+    Text2, Text5, Text6, Text7, Text18, Text19,
+    // Result labels and captions.
+    Voltaje, Text20, statu25, statu22, VRes, ER, res, Label24, statu30, statu17, statu18, statu19, statu21,
+    statu23, statu24, statu31, statu32, statu33, statu35, statu61, statu62, statu71, statu72, sta1, sta2, sta3,
+    sta4, Label19, Label20, Label21, status40, Boost, SSPanel1, STA70,
+    // The balloons of the data column and their lines.
+    status1, status2, status3, status4, status5, status6, status7, status8, status9, status10, status11,
+    status12, status13, status14, status15, status16,
+    Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10, Line11, Line12, Line13, Line14,
+    Line15, Line16,
+    // The variant buttons, the bypass capacitor and the guide icon.
+    Picture1, Picture2, Picture4, Picture6, Picture7, Picture10, Picture11, image2, SSCommand1,
+    Cantidad_  // number of controls; not a control
+};
+
+// The control of a design box, and the box a control is (if it is one).
+Control control(Caja c);
+std::optional<Caja> caja(Control c);
+// The balloon statusN and its line LineN (n = 1 .. 16).
+Control globo(int n);
+Control lineaGlobo(int n);
+
 // ---------------------------------------------------------------------------
 // Limits of the boxes
 // ---------------------------------------------------------------------------
@@ -81,6 +109,11 @@ struct Acotado {
 Acotado Acotar(const LimiteCaja& limite, const QString& texto);
 Acotado Acotar(const LimiteCaja& limite, double valor);
 
+// The clamps, one per box, are named here once (the common-emitter designers
+// that share a box's clamp take it from here); each box's row in the control
+// table holds its clamp (textos.h): the one its leave step applies, or, for
+// a box that clamps on Enter only, its Enter clamp. Text15 alone has both;
+// its Enter floor kText15Enter is not in its row.
 namespace limites {
 inline constexpr LimiteCaja kText1Salir{1, 10, 10, true};
 inline constexpr LimiteCaja kText3Salir{25, 200, 25, true};
@@ -105,8 +138,9 @@ inline constexpr LimiteCaja kText18Salir{0.001, std::nullopt, 12, true};
 inline constexpr LimiteCaja kText19{0.001, std::nullopt, 120, true};          // Enter and leave
 } // namespace limites
 
-// The fixed clamp a box applies when it is left, if it has one. Boxes whose
-// leave step computes its replacement (Text21) or has no clamp return nullopt.
+// The fixed clamp a box applies when it is left, if it has one (its row's).
+// Boxes whose leave step computes its replacement (Text21) or has no clamp
+// return nullopt.
 std::optional<LimiteCaja> LimiteAlSalir(Caja caja);
 // The fixed clamp a box applies on Enter, if it has one (Text17 and Text14
 // compute their replacement: see EnterText17, EnterText14).

@@ -3,14 +3,17 @@
 #include "designers/form2/calculos.h"
 #include "designers/form2/esquema_form2.h"
 #include "designers/form2/informe.h"
-#include "designers/form2/pistas_form2.h"
+#include "designers/form2/pasos.h"
 #include "designers/form2/textos.h"
+#include "designers/framework/vista.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
+#include "platform/instancias.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
 #include "shell/mdiform1.h"
+#include "shell/modulo.h"
 #include "shell/registro.h"
 #include "windows/comun.h"
 #include "windows/form21.h"
@@ -43,9 +46,50 @@ int filaTop(int primera, int n) { return primera + n * kFila; }
 
 QString tr2(const char* es, const char* en) { return plat::L(es, en); }
 
+using C = ::form2::Control;
+
 } // namespace
 
-Form2::Form2() {
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form2::Vista : public disenos::Vista<::form2::Superficie> {
+public:
+    Vista(plat::ModeloEventos& ev, Form2& f) : disenos::Vista<::form2::Superficie>(ev), ev_(ev), f_(f) {}
+
+    void globo(C g, C linea, const QString& texto) override {
+        auto* l = qobject_cast<QLabel*>(control(g));
+        f_.mostrarGlobo(l, control(linea), texto, texto);
+    }
+    void restaurarAyuda() override { f_.RestaurarAyuda(); }
+    void cerrarTemas() override { disenos::anfitrion().cerrarTemas(); }
+    void botonTemas() override { plat::Predeterminada<ventanas::Form21>::obtener()->SSCommand1->setVisible(true); }
+    void alturaTemas(int altoTw) override {
+        auto* t = plat::Predeterminada<ventanas::Form21>::obtener();
+        t->ponerTamanoTw(plat::tw(t->width()), altoTw);
+    }
+    void temasBootstrap() override {}
+    double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
+    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
+    void ensanchar(C c, int anchoTw) override {
+        if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
+    }
+    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
+    // The warning over the column stands in front and is painted before the
+    // message that explains it comes up.
+    void mostrar(C c, bool si) override {
+        disenos::Vista<::form2::Superficie>::mostrar(c, si);
+        if (si && c == C::status40) {
+            control(c)->raise();
+            control(c)->repaint();
+        }
+    }
+
+private:
+    plat::ModeloEventos& ev_;
+    Form2& f_;
+};
+
+Form2::Form2() : vista_(std::make_unique<Vista>(ev, *this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("  Emisor Común Realimentado por Corriente"));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -64,6 +108,8 @@ Form2::Form2() {
 
 Form2::~Form2() = default;
 
+QWidget* Form2::control(C c) const { return vista_->control(c); }
+
 void Form2::construir() {
     // ---- left column: frames, titles and rows ----
     Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3360, 1890);
@@ -74,28 +120,24 @@ void Form2::construir() {
                           285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    // A row of the column from the control table.
+    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
+        const auto* f = ::form2::tabla().fila(c);
+        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
+    };
+    auto sinCaja = [](QLabel*& rotulo, C c) {
+        const auto* f = ::form2::tabla().fila(c);
+        return FilaDatos{&rotulo, f->rotulo, f->caption, nullptr, nullptr, nullptr};
+    };
     colocarFilas(this, columna, kFilaTransistor,
-                 {
-                     {&Label7, "Label7", " Beta", &Text2, "Text2", "80"},
-                     {&Label8, "Label8", " Ec  (max)            ( V )", &Text5, "Text5", "25"},
-                     {&Label9, "Label9", " Ic  (max)            ( mA )", &Text6, "Text6", "100"},
-                     {&Tipo, "Tipo", "  Si / Ge              (Volt)", &Text7, "Text7", "0.6"},
-                 });
+                 {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
+                  fila(Tipo, Text7, C::Text7)});
     const std::vector<int> tops = colocarFilas(
         this, columna, kFilaCircuito,
-        {
-            {&Label1, "Label1", " Delta QIc        ( *C )", &Text1, "Text1", "10"},
-            {&Label3, "Label3", " T*                   ( *C )", &Text3, "Text3", "75"},
-            {&Label4, "Label4", " /\\Vbe            ( mV )", &Text4, "Text4", "2.5"},
-            {&Label2, "Label2", " Eres             (Volt)", nullptr, nullptr, nullptr},
-            {&Label12, "Label12", " QIc               ( mA )", &Text8, "Text8", "1"},
-            {&Label13, "Label13", " RLw         ( Kohms )", &Text9, "Text9", "10"},
-            {&Label14, "Label14", " S", &Text10, "Text10", "10"},
-            {&Label15, "Label15", " Vg", &Text11, "Text11", "5"},
-            {&Label16, "Label16", " Fo                 ( Hz )", &Text12, "Text12", "20"},
-            {&Label17, "Label17", " Eopp            ( Vpp )", &Text13, "Text13", "1"},
-            {&Label18, "Label18", " Ein             ( V r.m.s. )", &Text14, "Text14", "0.35"},
-        });
+        {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3), fila(Label4, Text4, C::Text4),
+         sinCaja(Label2, C::Voltaje), fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9),
+         fila(Label14, Text10, C::Text10), fila(Label15, Text11, C::Text11), fila(Label16, Text12, C::Text12),
+         fila(Label17, Text13, C::Text13), fila(Label18, Text14, C::Text14)});
     // The ERes result takes the place of a box.
     Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), kBoxLeft, tops[3], kBoxWidth, kBoxHeight);
     Voltaje->setFrameShape(QFrame::Panel);
@@ -130,9 +172,9 @@ void Form2::construir() {
     construirBotones();
     construirIconos();
 
-    // The chain starts at the first boxes; each step enables the next.
-    for (QLineEdit* c : findChildren<QLineEdit*>())
-        c->setEnabled(c == Text1 || c == Text3 || c == Text4);
+    // Every control the table names takes its start state from its row
+    // (the chain starts at the first boxes; each step enables the next).
+    vista_->ponerTabla(this, ::form2::tabla());
 }
 
 void Form2::construirEsquema() {
@@ -146,52 +188,56 @@ void Form2::construirEsquema() {
         plat::moverTw(w, form2::kColocacion.enTwips(r));
         w->raise();
     };
-    auto caja = [&](QLineEdit*& c, const char* nombre, const QString& texto, const QRectF& r) {
-        c = nuevaCaja(this, QString::fromLatin1(nombre), texto, 0, 0, 100, 100);
+    // The boxes and labels on the schematic, named and filled as their rows
+    // of the control table say (their start states are set from it too).
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
+        const auto* f = ::form2::tabla().fila(control);
+        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
         colocar(c, r);
     };
-    auto rotulo = [&](QLabel*& l, const char* nombre, const QString& texto, const QRectF& r, bool visible) {
-        l = nuevoRotulo(this, QString::fromLatin1(nombre), texto, 0, 0, 100, 100);
+    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
+        const auto* f = ::form2::tabla().fila(control);
+        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
         l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
         colocar(l, r);
-        l->setVisible(visible);
     };
     namespace s = form2::sitio;
-    caja(Text16, "Text16", QString(), s::Text16);
-    caja(Text19, "Text19", QString(), s::Text19);
-    caja(Text17, "Text17", QString(), s::Text17);
-    caja(Text18, "Text18", QString(), s::Text18);
-    caja(Text15, "Text15", QString(), s::Text15);
-    caja(Text21, "Text21", QStringLiteral("  - Es = 20 V"), s::Text21);
-    Text21->hide();
+    caja(Text16, C::Text16, s::Text16);
+    caja(Text19, C::Text19, s::Text19);
+    caja(Text17, C::Text17, s::Text17);
+    caja(Text18, C::Text18, s::Text18);
+    caja(Text15, C::Text15, s::Text15);
+    caja(Text21, C::Text21, s::Text21);
 
-    rotulo(sta4, "sta4", QStringLiteral("Rb1 (Kohm)"), s::sta4, true);
-    rotulo(sta2, "sta2", QStringLiteral("RL (Kohm)"), s::sta2, true);
-    rotulo(sta3, "sta3", QStringLiteral("Rb2 (Kohm)"), s::sta3, true);
-    rotulo(sta1, "sta1", QStringLiteral("Res  (ohms)"), s::sta1, true);
-    rotulo(statu30, "statu30", QString(), s::statu30, false);
-    rotulo(statu24, "statu24", QStringLiteral("ERb1 y Rb1"), s::statu24, false);
-    rotulo(Label20, "Label20", QString(), s::Label20, false);
-    rotulo(ER, "ER", QString(), s::ER, true);
-    rotulo(Label24, "Label24", QString(), s::Label24, false);
-    rotulo(statu25, "statu25", QStringLiteral("Eq"), s::statu25, true);
-    rotulo(statu17, "statu17", QStringLiteral("R'e"), s::statu17, false);
-    rotulo(statu33, "statu33", QString(), s::statu33, false);
-    rotulo(statu35, "statu35", QStringLiteral("Rlw"), s::statu35, true);
-    rotulo(statu18, "statu18", QStringLiteral("Rlac"), s::statu18, false);
-    rotulo(Label10, "Label10", QStringLiteral("Ein"), s::Label10, true);
-    rotulo(statu32, "statu32", QString(), s::statu32, false);
-    rotulo(statu23, "statu23", QStringLiteral("Rint y B x Res y Erb1"), s::statu23, false);
-    rotulo(statu31, "statu31", QString(), s::statu31, false);
-    rotulo(statu22, "statu22", QStringLiteral("Resit base"), s::statu22, false);
-    rotulo(res, "res", QString(), s::res, true);
-    rotulo(VRes, "VRes", QString(), s::VRes, true);
-    rotulo(Text20, "Text20", QString(), s::Text20, true);
-    rotulo(Label19, "Label19", QStringLiteral("Tension negativa de fuente (Ebias)"), s::Label19, false);
-    rotulo(statu71, "statu71", QStringLiteral("Cbp1"), s::statu71, false);
-    rotulo(statu72, "statu72", QStringLiteral("Cbp2"), s::statu72, false);
-    rotulo(statu61, "statu61", QString(), s::statu61, false);
-    rotulo(statu62, "statu62", QString(), s::statu62, false);
+    rotulo(sta4, C::sta4, s::sta4);
+    rotulo(sta2, C::sta2, s::sta2);
+    rotulo(sta3, C::sta3, s::sta3);
+    rotulo(sta1, C::sta1, s::sta1);
+    rotulo(statu30, C::statu30, s::statu30);
+    rotulo(statu24, C::statu24, s::statu24);
+    rotulo(Label20, C::Label20, s::Label20);
+    rotulo(ER, C::ER, s::ER);
+    rotulo(Label24, C::Label24, s::Label24);
+    rotulo(statu25, C::statu25, s::statu25);
+    rotulo(statu17, C::statu17, s::statu17);
+    rotulo(statu33, C::statu33, s::statu33);
+    rotulo(statu35, C::statu35, s::statu35);
+    rotulo(statu18, C::statu18, s::statu18);
+    Label10 = nuevoRotulo(this, QStringLiteral("Label10"), QStringLiteral("Ein"), 0, 0, 100, 100);
+    Label10->setWordWrap(false);
+    colocar(Label10, s::Label10);
+    rotulo(statu32, C::statu32, s::statu32);
+    rotulo(statu23, C::statu23, s::statu23);
+    rotulo(statu31, C::statu31, s::statu31);
+    rotulo(statu22, C::statu22, s::statu22);
+    rotulo(res, C::res, s::res);
+    rotulo(VRes, C::VRes, s::VRes);
+    rotulo(Text20, C::Text20, s::Text20);
+    rotulo(Label19, C::Label19, s::Label19);
+    rotulo(statu71, C::statu71, s::statu71);
+    rotulo(statu72, C::statu72, s::statu72);
+    rotulo(statu61, C::statu61, s::statu61);
+    rotulo(statu62, C::statu62, s::statu62);
     // Result balloons on the schematic.
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
     colocar(statu19, s::statu19);
@@ -335,34 +381,7 @@ void Form2::construirIconos() {
 // ---------------------------------------------------------------- document
 
 void Form2::describirArchivo() {
-    using T = LineaArchivo::Tipo;
-    // The widgets of the file, in file order; a line's control id is its
-    // place in this list.
-    const std::pair<QWidget*, T> filas[] = {
-        {Text1, T::Caja},           {Text2, T::Caja},           {Text3, T::Caja},
-        {Text4, T::Caja},           {Voltaje, T::Rotulo},       {Text5, T::Caja},
-        {Text6, T::Caja},           {Text7, T::Caja},           {Text8, T::Caja},
-        {Text9, T::Caja},           {Text10, T::Caja},          {Text11, T::Caja},
-        {Text12, T::Caja},          {Text13, T::Caja},          {Text14, T::Caja},
-        {Text15, T::Caja},          {Text16, T::Caja},          {Text17, T::Caja},
-        {Text18, T::Caja},          {Text19, T::Caja},          {Text20, T::RotuloVisible},
-        {Text21, T::Caja},          {statu25, T::RotuloVisible}, {statu22, T::RotuloVisible},
-        {VRes, T::RotuloVisible},   {ER, T::RotuloVisible},     {res, T::RotuloVisible},
-        // The picture value of the bypass capacitor: no reader uses it.
-        {nullptr, T::Omitida},
-        {Label24, T::RotuloVisible}, {statu30, T::RotuloVisible},
-    };
-    std::vector<LineaArchivo> lineas;
-    std::vector<QWidget*> controles;
-    for (const auto& [w, t] : filas) {
-        if (t == T::Omitida) {
-            lineas.push_back(LineaArchivo::omitida(QStringLiteral("0")));
-            continue;
-        }
-        lineas.push_back(LineaArchivo::de(int(controles.size()), t));
-        controles.push_back(w);
-    }
-    ponerArchivo(std::move(lineas), [controles](int id) { return controles.at(size_t(id)); });
+    ponerArchivo(::form2::lineasArchivo(), [this](int id) { return vista_->control(static_cast<C>(id)); });
 }
 
 void Form2::alAbrir() {
@@ -436,8 +455,9 @@ void Form2::describirMarcas() {
     ponerTag(Text8, QStringLiteral("4"));
     ponerTag(Text9, QStringLiteral("0"));
     ponerTag(Text15, QStringLiteral("0"));
-    ponerMarcasALimpiar({Text16, Text15, Text8, Text9, Text11, Text12, Text10, Text17, Text18, Text19, Text21, Text13,
-                         Text6, Text7, Text5});
+    std::vector<QWidget*> limpiar;
+    for (C c : ::form2::tabla().marcasALimpiar()) limpiar.push_back(vista_->control(c));
+    ponerMarcasALimpiar(std::move(limpiar));
 
     const QString uno = QStringLiteral("1"), cero = QStringLiteral("0"), dos = QStringLiteral("2");
     auto marcar = [](PasoCaja& p, const CambioMarcas& click, const CambioMarcas& entrar, const CambioMarcas& salir) {
@@ -445,11 +465,14 @@ void Form2::describirMarcas() {
         p.marcasEntrar = entrar;
         p.marcasSalir = salir;
     };
-    auto derecho = [](PasoCaja& p, bool marca, const char* antes = "", const char* despues = "") {
+    // The right button: the field help, with the window its topic names after it.
+    auto derecho = [](PasoCaja& p, bool marca, const char* antes = "") {
         p.derechoMarca = marca;
         p.derechoAyuda = true;
         p.derechoAntes = QString::fromLatin1(antes);
-        p.derechoDespues = QString::fromLatin1(despues);
+        const auto c = ::form2::tabla().porNombre(p.caja->objectName());
+        const disenos::Tema* t = c ? ::form2::tabla().tema(*c) : nullptr;
+        p.derechoDespues = t && t->despues ? QString::fromLatin1(t->despues) : QString();
     };
     const CambioMarcas nada;
     auto propia = [](const QString& v, std::vector<QWidget*> l = {}) {
@@ -467,7 +490,7 @@ void Form2::describirMarcas() {
     marcar(paso(Text1), propia(cero), propia(uno), nada);
     derecho(paso(Text1), true);
     marcar(paso(Text3), propia(cero), propia(dos, {Text1}), nada);
-    derecho(paso(Text3), true, "", "Form22");
+    derecho(paso(Text3), true);
     marcar(paso(Text4), propia(cero), propia(dos, {Text3}), nada);
     derecho(paso(Text4), true);
     marcar(paso(Text8), propia(uno, {Text15, Text9, Text11, Text12, Text10, Text17}), nada, propia(cero));
@@ -494,11 +517,11 @@ void Form2::describirMarcas() {
     }
     (void)paso(Text14);  // no markers, no right-button action
     marcar(paso(Text15), propia(uno, {Text8, Text9, Text11, Text10, Text17}), nada, propia(cero));
-    derecho(paso(Text15), true, "", "Form14");
+    derecho(paso(Text15), true);
     marcar(paso(Text16), todasY1, todasY1, nada);
     derecho(paso(Text16), true);
     marcar(paso(Text17), propia(uno, {Text15, Text8, Text9, Text11, Text10}), propia(uno, {Text11}), propia(cero));
-    derecho(paso(Text17), true, "", "Form14");
+    derecho(paso(Text17), true);
 
     std::vector<QWidget*> lista2{Text15, Text8, Text9, Text11, Text12, Text10, Text17, Text13, Text16};
     {
@@ -546,39 +569,25 @@ void Form2::describirMarcas() {
 }
 
 void Form2::describirTemas() {
-    namespace p = form2::pistas;
-    auto conCapacitor = [this] { return HayCapacitorDesacople(); };
-    auto sinCapacitor = [this] { return !HayCapacitorDesacople(); };
-    auto conNegativa = [this] { return HayFuenteNegativa(); };
-    auto sinNegativa = [this] { return !HayFuenteNegativa(); };
-    const QString temperaturaIngles = QStringLiteral(" Temperatura...");
-    ponerTemas({
-        {Text1, {}, QStringLiteral(" Delta QIc..."), p::deltaQIc(), p::deltaQIcIngles(), {}},
-        {Text3, conCapacitor, QStringLiteral(" Temperatura..."), p::temperatura(), p::temperaturaIngles(),
-         temperaturaIngles},
-        {Text3, sinCapacitor, QStringLiteral(" Temperatura"), p::temperatura(), p::temperaturaIngles(),
-         temperaturaIngles},
-        {Text4, {}, QStringLiteral(" Delta Vbe..."), p::deltaVbe(), p::deltaVbeIngles(), {}},
-        {Text8, {}, QStringLiteral(" QIc..."), p::qic(), {}, {}},
-        {Text15, conNegativa, QStringLiteral(" Res"), p::resPolarizado(), {}, {}},
-        {Text15, sinNegativa, QStringLiteral(" Res.."), p::res(), {}, {}},
-        {Text9, {}, QStringLiteral(" RLw.."), p::rlw(), {}, {}},
-        {Text10, {}, QStringLiteral(" S.."), p::estabilidad(), {}, {}},
-        {Text11, conNegativa, QStringLiteral("...Vg"), p::vgPolarizado(), {}, {}},
-        {Text11, sinNegativa, QStringLiteral(" Vg.."), p::vg(), {}, {}},
-        {Text17, conNegativa, QStringLiteral("RL.."), p::rlPolarizado(), {}, {}},
-        {Text17, sinNegativa, QStringLiteral(" más sobre RL.."), p::rl(), {}, {}},
-        {Text12, {}, QStringLiteral(" fo..."), p::fo(), {}, {}},
-        {Text13, {}, QStringLiteral(" Eopp..."), p::eopp(), {}, {}},
-        {Text16, {}, QStringLiteral("Es..."), p::es(), {}, {}},
-        {Text21, {}, QStringLiteral("-Es..."), p::esNegativa(), {}, {}},
-        {Text2, {}, QStringLiteral("Beta..."), p::beta(), p::betaDeAyudaInglesa(), {}},
-        {Text5, {}, QStringLiteral("Ec(max)"), p::ecMax(), {}, {}},
-        {Text6, {}, QStringLiteral("Ic(max)"), p::icMax(), {}, {}},
-        {Text7, {}, QStringLiteral("Si/Ge"), p::siGe(), {}, {}},
-        {Text18, {}, QStringLiteral("Rb2"), p::rb2(), {}, {}},
-        {Text19, {}, QStringLiteral("Rb1"), p::rb1(), {}, {}},
-    });
+    // The rows' topics in table order; a box whose topic differs in the
+    // emitter-polarised circuit has both, each with its condition.
+    const auto& tabla = ::form2::tabla();
+    auto tema = [](QWidget* caja, std::function<bool()> cuando, const disenos::Tema& t) {
+        return Tema{caja, std::move(cuando), t.clave.es, t.texto.es, t.texto.en, t.clave.en};
+    };
+    std::vector<Tema> temas;
+    for (C c : tabla.conTema()) {
+        QWidget* caja = vista_->control(c);
+        const disenos::Tema* polarizado = ::form2::temaPolarizado(c);
+        if (!polarizado) {
+            temas.push_back(tema(caja, {}, *tabla.tema(c)));
+            continue;
+        }
+        auto rige = [this, c] { return ::form2::rigeTemaPolarizado(c, HayCapacitorDesacople(), HayFuenteNegativa()); };
+        temas.push_back(tema(caja, rige, *polarizado));
+        temas.push_back(tema(caja, [rige] { return !rige(); }, *tabla.tema(c)));
+    }
+    ponerTemas(std::move(temas));
 }
 
 // ---------------------------------------------------------------- life cycle

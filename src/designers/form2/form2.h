@@ -8,9 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
+#include <memory>
 
 namespace esquema { class Esquema; }
-namespace form2 { struct Variante; struct DatosPreset; }
+namespace form2 { struct Variante; struct DatosPreset; enum class Control : int; }
 
 namespace disenos {
 
@@ -99,7 +100,15 @@ protected:
     void alAbrir() override;
     void restaurarValores() override;
 
+    // The widget of a control of the steps' table.
+    QWidget* control(::form2::Control c) const;
+
 private:
+    // The steps' view of the window (disenos::Vista with what form2's
+    // Superficie adds).
+    class Vista;
+    std::unique_ptr<Vista> vista_;
+
     void construir();
     void construirEsquema();
     void construirGlobos();

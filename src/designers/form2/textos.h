@@ -8,6 +8,8 @@
 // Names: one namespace per box (t1 = Text1 ...); kInstruccion* go to STA70,
 // kExplicacion* to SSPanel1, kGlobo* to the box's balloon (statusN), kMensaje*
 // are message boxes (text, title, style).
+#include "designers/form2/calculos.h"
+#include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 #include "platform/idioma.h"
@@ -30,6 +32,32 @@ inline constexpr disenos::Rasgos kRasgos{.marcasCampo = true,
                                          .pistaInglesEnRotulo = true,
                                          .cierraCalculadora = true,
                                          .ayudaTitulada = true};
+
+// The one table of the window's controls: a row per box and label the
+// steps, the file and the field help name, holding its objectName, the
+// circuit's name for its value, its start text and state, its caption, its
+// clamp (calculos.h, limites), its topic, whether LimpiarMarcas clears its
+// marker and its line of the design file. The window builds its data column
+// and the boxes and labels on the schematic from it, the step tests' model
+// starts from it, and the design file's lines are its rows' lines
+// (lineasArchivo). Its order of boxes is the order the field help looks
+// for the marked box.
+const disenos::Tabla<Control>& tabla();
+
+// The design file's 30 lines in file order: the rows' lines, and line 28,
+// the bypass capacitor's picture value, written "0" and skipped on reading.
+constexpr int kLineasArchivo = 30;
+const std::vector<disenos::LineaArchivo>& lineasArchivo();
+
+// The field help of a box in the emitter-polarised circuit where it differs
+// from its row's topic: Text3 while the bypass capacitor shows, Text15,
+// Text11 and Text17 while the negative supply box shows. nullptr for the
+// other boxes.
+const disenos::Tema* temaPolarizado(Control c);
+// Whether temaPolarizado's topic of a box is the one in force: its
+// condition is the bypass capacitor for Text3, the negative supply for the
+// others.
+bool rigeTemaPolarizado(Control c, bool capacitor, bool fuenteNegativa);
 
 } // namespace form2
 

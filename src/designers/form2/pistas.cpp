@@ -1,9 +1,9 @@
-#include "designers/form2/pistas_form2.h"
+#include "designers/form2/pistas.h"
 
 #include <QStringList>
 #include <initializer_list>
 
-namespace disenos::form2::pistas {
+namespace form2::pistas {
 
 namespace {
 QString unir(std::initializer_list<const char*> lineas) {
@@ -302,4 +302,4 @@ QString deltaVbeIngles() {
     });
 }
 
-} // namespace disenos::form2::pistas
+} // namespace form2::pistas

@@ -4,7 +4,7 @@
 // joined by a line feed.
 #include <QString>
 
-namespace disenos::form2::pistas {
+namespace form2::pistas {
 
 QString deltaQIc();             // Text1
 QString temperatura();          // Text3 (both variants)
@@ -34,4 +34,4 @@ QString deltaQIcIngles();       // Text1 in English
 QString temperaturaIngles();    // Text3 in English
 QString deltaVbeIngles();       // Text4 in English
 
-} // namespace disenos::form2::pistas
+} // namespace form2::pistas
