@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyle>
 #include <QStylePainter>
+#include <algorithm>
 #include <cmath>
 
 namespace disenos {
@@ -393,6 +394,40 @@ void ayuda(QPainter& p, const QRectF& r) {
     p.setPen(QColor(0, 0, 160));
     p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
 }
+
+void ayudaAmarilla(QPainter& p, const QRectF& r) {
+    marcoIcono(p, r, QColor(255, 240, 150));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(int(r.height() * 0.6));
+    p.setFont(f);
+    p.setPen(QColor(170, 120, 0));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+}
+
+namespace {
+// A dark housing standing upright with three lamps, red on top, amber,
+// green at the bottom; `lit` is the lamp that is on (0, 1 or 2).
+void semaforo(QPainter& p, const QRectF& r, int lit) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF caja = r.adjusted(r.width() * 0.25, 0.5, -r.width() * 0.25, -0.5);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(40, 40, 40));
+    p.drawRoundedRect(caja, 3, 3);
+    const double d = std::min(caja.width() * 0.7, caja.height() * 0.27);
+    const QColor encendido[] = {QColor(230, 20, 20), QColor(255, 170, 0), QColor(20, 210, 40)};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF c(caja.center().x(), caja.top() + caja.height() * (0.2 + 0.3 * i));
+        p.setBrush(i == lit ? encendido[i] : encendido[i].darker(400));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(c, d / 2, d / 2);
+    }
+}
+} // namespace
+
+void semaforoRojo(QPainter& p, const QRectF& r) { semaforo(p, r, 0); }
+
+void semaforoVerde(QPainter& p, const QRectF& r) { semaforo(p, r, 2); }
 
 void bootstrap(QPainter& p, const QRectF& r) {
     p.setPen(QPen(Qt::black, 1.2));

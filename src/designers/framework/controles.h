@@ -158,6 +158,12 @@ void informe(QPainter& p, const QRectF& r);
 void guia(QPainter& p, const QRectF& r);
 void calculadora(QPainter& p, const QRectF& r);
 void ayuda(QPainter& p, const QRectF& r);
+// The same question mark in yellow: the help-on icon of a pair whose
+// help-off icon is the blue one.
+void ayudaAmarilla(QPainter& p, const QRectF& r);
+// A traffic light with its red or its green lamp lit (the other lamps dim).
+void semaforoRojo(QPainter& p, const QRectF& r);
+void semaforoVerde(QPainter& p, const QRectF& r);
 void bootstrap(QPainter& p, const QRectF& r);
 void desacoplado(QPainter& p, const QRectF& r);
 void polarizadoEmisor(QPainter& p, const QRectF& r);

@@ -15,6 +15,8 @@ struct Limite {
     // True: the box is written back in plain form always; false: only when
     // the value was replaced (with the replacement's text).
     bool escribeSiempre = false;
+    // A value above maximo becomes this one instead, when given.
+    std::optional<double> reemplazoAlto;
 };
 
 struct Recorte {
