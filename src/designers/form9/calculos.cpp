@@ -34,19 +34,19 @@ std::optional<double> enCuatro(std::optional<double> x) {
 constexpr double kMinimo = 0.000001;
 
 // In the order of the enumeration.
-const std::array<Limite, 12> kLimites = {{
-    {1, std::nullopt, 10, 0, true},              // Text4 Rg
-    {0.5, std::nullopt, 0.5, 0, true},           // Text8 QIc
-    {0.1, std::nullopt, 10, 0, true},            // Text9 RLw (10, not 0.1)
-    {1, std::nullopt, 1, 0, true},               // Text13 Eopp
-    {1, 1000, 10, 10, false},                    // Text10 S
-    {kMinimo, std::nullopt, 100, 0, false},      // Text2 Beta
-    {kMinimo, std::nullopt, 20, 0, false},       // Text12 Fo
-    {kMinimo, std::nullopt, 30, 0, false},       // Text5 Ec max
-    {kMinimo, std::nullopt, 100, 0, false},      // Text6 Ic max
-    {0.2, 0.7, 0.2, 0.6, true},                  // Text7 Vbe (above 0.7: 0.6, not 0.7)
-    {kMinimo, std::nullopt, 4, 0, false},        // Text20 Es
-    {kMinimo, std::nullopt, 11, 0, true},        // Text15 RL
+const std::array<disenos::Limite, 12> kLimites = {{
+    {1, std::nullopt, 10, true},                 // Text4 Rg
+    {0.5, std::nullopt, 0.5, true},              // Text8 QIc
+    {0.1, std::nullopt, 10, true},               // Text9 RLw (10, not 0.1)
+    {1, std::nullopt, 1, true},                  // Text13 Eopp
+    {1, 1000, 10, false},                        // Text10 S
+    {kMinimo, std::nullopt, 100, false},         // Text2 Beta
+    {kMinimo, std::nullopt, 20, false},          // Text12 Fo
+    {kMinimo, std::nullopt, 30, false},          // Text5 Ec max
+    {kMinimo, std::nullopt, 100, false},         // Text6 Ic max
+    {0.2, 0.7, 0.2, true, 0.6},                  // Text7 Vbe (above 0.7: 0.6, not 0.7)
+    {kMinimo, std::nullopt, 4, false},           // Text20 Es
+    {kMinimo, std::nullopt, 11, true},           // Text15 RL
 }};
 
 } // namespace
@@ -85,20 +85,11 @@ bool empiezaConNumero(const QString& texto) {
 // ---------------------------------------------------------------------------
 // Clamps
 
-const Limite& limite(Caja c) { return kLimites[static_cast<std::size_t>(c)]; }
+const disenos::Limite& limite(Caja c) { return kLimites[static_cast<std::size_t>(c)]; }
 
 Recorte recortar(Caja c, double v) {
-    const Limite& l = limite(c);
-    Recorte r{v, false, l.escribeSiempre};
-    if (v < l.minimo) {
-        r.valor = l.reemplazo;
-        r.reemplazado = true;
-    } else if (l.maximo && v > *l.maximo) {
-        r.valor = l.reemplazoAlto;
-        r.reemplazado = true;
-    }
-    r.reescribir = r.reescribir || r.reemplazado;
-    return r;
+    const disenos::Recorte r = disenos::recortar(limite(c), v);
+    return Recorte{r.valor, r.reemplazado, r.texto.has_value()};
 }
 
 // ---------------------------------------------------------------------------

@@ -51,6 +51,8 @@
 //   Text17 Rb1     focus: estabilidadObtenida(Val(Text16), Val(Text15));
 //                  Enter: rb1AlAceptar, acoplamiento, corrienteObtenida, fueraDeBanda
 //   Picture2       the analysis sheet: analizarTextos(...)
+#include "designers/framework/recorte.h"
+
 #include <QString>
 #include <optional>
 
@@ -122,14 +124,9 @@ enum class Caja {
     Text15,  // RL: below 0.000001 becomes 11 (not the proposed RL); always rewritten
 };
 
-struct Limite {
-    double minimo = 0;
-    std::optional<double> maximo;
-    double reemplazo = 0;
-    double reemplazoAlto = 0;
-    bool escribeSiempre = false;  // the box is rewritten with plain(valor) even when not replaced
-};
-const Limite& limite(Caja c);
+// The clamp of a box, as the control table holds it (above 0.7 the Vbe box
+// takes its own replacement, 0.6).
+const disenos::Limite& limite(Caja c);
 
 struct Recorte {
     double valor = 0;
