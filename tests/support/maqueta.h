@@ -110,6 +110,14 @@ public:
         return false;
     }
 
+protected:
+    // For a designer whose steps move the focus inside the call (the leave
+    // step of the box left and the entering step of the box entered run
+    // before the step goes on): its model's foco calls focoAhora, and a
+    // move after the event (a leave step's) focoDespues.
+    void focoAhora(C c) { cola_.moverAhora(c); }
+    void focoDespues(C c) { cola_.solicitar(c); }
+
 private:
     static size_t i(C c) { return static_cast<size_t>(c); }
     std::array<QString, N> textos_{};

@@ -38,6 +38,12 @@ const Texto SobreCarga{"Esta carga representa la impedancia del parlante, para e
                        "no el valor ohmico puro...",
                        "This load represents the speaker's impedance, for the frecuency range which worked, not the "
                        "value ohmmico of the wire.."};
+const Texto Paso1 = Texto::lineas({{" Paso 1: ", " Step 1: "},
+                                   {" Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)",
+                                    " Register the maximum Out Power r.m.s. (effective) wanted: Po (rms)"}});
+const Texto Paso2 = Texto::lineas({{" Paso 2:", " Step 2:"},
+                                   {"Registrar la impedancia de carga , RLw", "Register the load impedance, RLw"},
+                                   {"Pulse  Enter para continuar...", "Enter to continue..."}});
 } // namespace textos
 
 } // namespace claseb

@@ -1,7 +1,8 @@
 #pragma once
 // The texts the two class B push-pull designers (simple and Darlington)
 // share word for word: the supply notices, the driver analysis, the 20 V
-// warning, the design restart and the load box's explanation.
+// warning, the design restart, the load box's explanation and the first two
+// steps' instruction lines.
 #include "designers/framework/texto.h"
 
 namespace claseb {
@@ -22,6 +23,7 @@ extern const Texto CaptionAnalisis;               // the analysis window's capti
 extern const Texto AnalisisA1;                    // case A (Eq short), before Eopp
 extern const Texto AnalisisB1, AnalisisB2, AnalisisB3;  // case B (ERl short), around Eopp and Erl(min)
 extern const Texto SobreCarga;                    // mouse over the load box
+extern const Texto Paso1, Paso2;                  // the power and load boxes' instruction lines
 } // namespace textos
 
 } // namespace claseb

@@ -1,0 +1,98 @@
+#pragma once
+// The steps' view of a class B window (widget side): disenos::Vista plus
+// what the class B steps ask of their window besides the framework's
+// surface: whether a control is shown, the box colours, places with sizes
+// (a label grows to the text a step gives it), and the analysis sheet.
+// A box that holds the focus and is hidden or locked by a step gives the
+// focus to the window first: otherwise the toolkit hands it to the next box
+// of the chain, whose entering step would run on its own.
+#include "designers/framework/ajuste.h"
+#include "designers/framework/vista.h"
+#include "platform/instancias.h"
+#include "platform/twips.h"
+#include "windows/comun.h"
+#include "windows/form6.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace claseb {
+
+inline const QColor kBlanco(255, 255, 255);
+inline const QColor kGris(224, 224, 224);
+
+// The analysis sheet with a caption, one of its two pictures (Image3: the
+// supply short for RL; Image4: short because of Eq) and its text.
+inline void hojaAnalisis(const QString& caption, bool image3, const QString& texto) {
+    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    h->show();
+    h->setWindowTitle(caption);
+    h->image2->hide();
+    h->Image5->hide();
+    h->Image4->setVisible(!image3);
+    h->Image3->setVisible(image3);
+    h->Label1->setText(texto);
+}
+
+template <class Sup> class VistaClaseB : public disenos::Vista<Sup> {
+    using Base = disenos::Vista<Sup>;
+
+public:
+    using C = typename Base::C;
+    VistaClaseB(plat::ModeloEventos& ev, QWidget* ventana) : Base(ev), ventana_(ventana) {}
+
+    void mostrar(C c, bool si) override {
+        if (!si) soltarFoco(c);
+        Base::mostrar(c, si);
+    }
+    void habilitar(C c, bool si) override {
+        if (!si) soltarFoco(c);
+        Base::habilitar(c, si);
+    }
+    bool visible(C c) const override { return plat::Visible(this->control(c)); }
+    void ponerTexto(C c, const QString& t) override {
+        Base::ponerTexto(c, t);
+        crecer(this->control(c));
+    }
+    void blanco(C c) override {
+        if (QWidget* w = this->control(c)) ventanas::ponerFondo(w, kBlanco);
+    }
+    void gris(C c) override {
+        if (QWidget* w = this->control(c)) ventanas::ponerFondo(w, kGris);
+    }
+    // Moves and sizes a control (twips; a negative value keeps that one).
+    void colocar(C c, int left, int top, int width, int height) override {
+        QWidget* w = this->control(c);
+        if (!w) return;
+        const QRect g = w->geometry();
+        w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
+                       width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
+        crecer(w);
+    }
+
+    // A label or box too small for the text a step gives it grows (to the
+    // right and down) until the text fits: the window's places are drawn for
+    // a narrower type than the one the screen may give.
+    static void crecer(QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QRect r = disenos::rectanguloTexto(l);
+            const QSize n = disenos::tamanoTexto(l, r.width());
+            const int dw = std::max(0, n.width() - r.width()), dh = std::max(0, n.height() - r.height());
+            if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
+            const int h = e->fontMetrics().height() + 6;
+            if (n > e->width() || h > e->height()) e->resize(std::max(n, e->width()), std::max(h, e->height()));
+        }
+    }
+
+protected:
+    void soltarFoco(C c) {
+        QWidget* w = this->control(c);
+        if (w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget* ventana_;
+};
+
+} // namespace claseb

@@ -1,0 +1,623 @@
+#include "designers/form11/pasos.h"
+
+#include "designers/claseb/reinicio.h"
+#include "designers/form11/textos.h"
+#include "platform/estilos.h"
+#include "platform/numeros.h"
+
+namespace form11 {
+
+namespace {
+
+using C = Control;
+
+const QString lf = QStringLiteral("\n");
+
+double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
+QString cuatro(double x) { return plat::Cuatro(x); }
+QString entero(double x) { return plat::TextoEntero(x); }
+QString pleno(double x) { return plat::Texto(x); }
+
+void explicar(Superficie& s, const Texto& t) {
+    s.mostrar(C::Label7, true);
+    s.ponerTexto(C::Label7, t());
+}
+
+// Lines of a panel: the pieces of `t` in the current language, each followed
+// by the value text of its index (if any), joined by line feeds.
+template <size_t N> QString hoja(const Texto (&t)[N], std::initializer_list<std::pair<size_t, QString>> valores) {
+    QString r;
+    for (size_t i = 0; i < N; ++i) {
+        if (i) r += lf;
+        r += t[i]();
+        for (const auto& [j, v] : valores)
+            if (j == i) r += v;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- steps 1-4
+
+void entrarText1(const Estado& e, Superficie& s) {
+    s.blanco(C::Text1);
+    s.mostrar(C::Label8, false);
+    s.ponerTexto(C::Label1, claseb::textos::Paso1());
+    if (s.texto(C::Text1).isEmpty()) s.ponerTexto(C::Text1, QStringLiteral("4"));
+    if (!s.visible(C::Image3)) return;
+    // A design read from a file shows the substitute for Rd and the diodes.
+    s.ponerTexto(C::Label1, textos::Sustituto());
+    s.colocar(C::Label9, 2520, 4800, 495, 255);
+    s.ponerTexto(C::Label9, QStringLiteral("C= ") + entero(e.v.Cin * 1000000));
+    s.mostrar(C::Label27, true);
+    s.colocar(C::Label27, 8460, 2620, 1000, 735);
+    s.ponerTexto(C::Label27, textos::CriteriosArmado());
+}
+
+void salirText1(Superficie& s) {
+    s.gris(C::Text1);
+    s.mostrar(C::Image3, false);
+    s.mostrar(C::Label9, false);
+    s.mostrar(C::Image1, true);
+    s.habilitar(C::image2, false);
+    s.mostrar(C::Image4, false);
+    s.mostrar(C::Text7, false);
+    s.mostrar(C::Text9, false);
+    s.habilitar(C::Text4, false);
+    s.mostrar(C::Text8, false);
+    s.mostrar(C::Label26, false);
+    s.mostrar(C::Label27, false);
+}
+
+void entrarText2(Superficie& s) {
+    s.blanco(C::Text2);
+    if (s.texto(C::Text2).isEmpty()) s.ponerTexto(C::Text2, QStringLiteral("8"));
+    s.mostrar(C::Label1, true);
+    s.ponerTexto(C::Label1, claseb::textos::Paso2());
+}
+
+void salirText2(Estado& e, Superficie& s) {
+    s.gris(C::Text2);
+    s.mostrar(C::Text10, true);
+    s.habilitar(C::Text10, true);
+    s.volver(C::Text10);
+    Valores& v = e.v;
+    v.Po = bajoUno(val(s, C::Text1), kPoDefecto).valor;
+    s.ponerTexto(C::Text1, pleno(v.Po));
+    v.RLw = bajoUno(val(s, C::Text2), kRLwDefecto).valor;
+    s.ponerTexto(C::Text2, pleno(v.RLw));
+    const auto o = salida(v.Po, v.RLw);
+    if (!o) return reiniciar(s);
+    v.Eopp = o->Eopp;
+    v.EqMinima = o->EqMinima;
+    v.EsMinima = o->EsMinima;
+    s.mostrar(C::Label2, true);
+    s.colocar(C::Label2, 7320, 840, 2175, 975);
+    s.ponerTexto(C::Label2, claseb::textos::FuenteMinimaA() + cuatro(v.EsMinima) + claseb::textos::FuenteMinimaB());
+}
+
+void entrarText10(const Estado& e, Superficie& s) {
+    s.blanco(C::Text10);
+    s.mostrar(C::Label1, true);
+    s.ponerTexto(C::Text10, cuatro(e.v.EsMinima));
+    s.ponerTexto(C::Label1, textos::Paso3());
+}
+
+// Es, Eq and ERl from a supply value (the box's text at Enter, the clamped
+// value when it is left).
+void tomarFuente(Estado& e, double es) {
+    const Fuente f = fuente(es);
+    e.v.Es = f.Es;
+    e.v.Eq = f.Eq;
+    e.v.ERl = f.ERl;
+}
+
+void aceptarText10(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    tomarFuente(e, val(s, C::Text10));
+    if (fuenteInsuficiente(v.Es, v.EsMinima)) {
+        if (s.mensaje(claseb::mensajes::FuenteInsuficiente) != plat::vbCancel) return s.foco(C::Text10);
+        if (erlInsuficiente(v.ERl, v.Eopp) && s.mensaje(claseb::mensajes::CargaInsuficiente) != plat::vbCancel)
+            return s.foco(C::Text10);
+    }
+    s.mostrar(C::Text5, true);
+    s.habilitar(C::Text5, true);
+    s.foco(C::Text5);
+    s.mostrar(C::Label3, true);
+    if (!cabeEnCuatro(v.Eq)) return reiniciar(s);
+    s.ponerTexto(C::Label3, QStringLiteral("Eq=") + cuatro(v.Eq) + QStringLiteral(" V"));
+}
+
+void salirText10(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    const double es = bajoUno(val(s, C::Text10), kEsDefecto).valor;
+    s.ponerTexto(C::Text10, pleno(es));
+    tomarFuente(e, es);
+    namespace cb = claseb::textos;
+    switch (analisisDriver(v.Es, v.EsMinima, v.ERl, v.Eopp)) {
+    case AnalisisDriver::TensionEq:
+        s.analisis(cb::CaptionAnalisis(), Lamina::Image4,
+                   cb::AnalisisA1() + cuatro(v.Eopp) + textos::AnalisisA2() + cuatro(0.66 * v.Eopp) +
+                       textos::AnalisisA3());
+        break;
+    case AnalisisDriver::TensionRL:
+        // The same caption as the other case: the sheet may still carry
+        // another designer's.
+        s.analisis(cb::CaptionAnalisis(), Lamina::Image3,
+                   cb::AnalisisB1() + cuatro(v.Eopp) + cb::AnalisisB2() + cuatro(v.Eopp / 2) + cb::AnalisisB3());
+        break;
+    case AnalisisDriver::Ninguno: break;
+    }
+    if (eqExcesiva(v.Eq)) s.mensaje(claseb::mensajes::ColectorEmisor);
+    s.gris(C::Text10);
+    s.blanco(C::Text5);
+    s.mostrar(C::Label4, true);
+    s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volts"));
+    s.ponerTexto(C::Label1, textos::Paso4());
+    s.mostrar(C::Label5, true);
+    s.mostrar(C::Label6, true);
+    s.ponerTexto(C::Label5, QStringLiteral("Erd : 0.3 V") + lf + QStringLiteral("Ibias : "));
+    s.ponerTexto(C::Label6, QStringLiteral("Ed : 0.6 V c/u"));
+}
+
+// ---------------------------------------------------------------- steps 5-7
+
+void salirText5(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    s.gris(C::Text5);
+    v.Ibias = bajoUno(val(s, C::Text5), kIbiasDefecto).valor;
+    s.ponerTexto(C::Text5, pleno(v.Ibias));
+    const auto p = polarizacion(v.ERl, v.Ibias);
+    if (!p) return reiniciar(s);
+    v.RL = p->RL;
+    v.Res = p->Res;
+    v.Rd = p->Rd;
+    s.mostrar(C::Label14, true);
+    s.mostrar(C::Label13, true);
+    s.ponerTexto(C::Label13, QStringLiteral("Res = ") + entero(v.Res) + QStringLiteral(" Ohms"));
+    s.ponerTexto(C::Label14, QStringLiteral("Rd = ") + entero(v.Rd) + QStringLiteral(" Ohms"));
+    s.mostrar(C::Label4, true);
+    s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volts") + lf +
+                                QStringLiteral("RL(total) : ") + cuatro(v.RL) + QStringLiteral(" K"));
+    s.ponerTexto(C::Label1, textos::Paso5());
+    explicar(s, textos::Label7Ibias);
+    s.mostrar(C::Label11, true);
+    s.ponerTexto(C::Label11, QStringLiteral("  Cbb"));
+    s.mostrar(C::Label12, true);
+    s.ponerTexto(C::Label12, QStringLiteral(" Cba"));
+}
+
+void clicText6(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    s.mostrar(C::Image4, true);
+    const auto d = divisorBase(v.RL, v.Ibias, v.Res, v.Eq);
+    if (!d) return reiniciar(s);
+    v.Rb1 = d->Rb1;
+    v.ERes = d->ERes;
+    v.ERb1 = d->ERb1;
+    v.IRb1 = d->IRb1;
+    v.Ib = d->Ib;
+    v.IRb2 = d->IRb2;
+    v.Rb2 = d->Rb2;
+    s.panel(Panel::Rb1, hoja(textos::PanelRb1, {{2, cuatro(v.Rb1) + QStringLiteral("  Kohms  ( S=10)")},
+                                                {4, cuatro(v.ERb1) + QStringLiteral(" Volts")},
+                                                {6, cuatro(v.IRb1 * 1000000) + QStringLiteral(" microA")},
+                                                {8, cuatro(v.Ib * 1000000) + QStringLiteral(" microA")},
+                                                {10, cuatro(v.IRb2) + QStringLiteral(" microA")},
+                                                {12, cuatro(v.Rb2 / 1000) + QStringLiteral(" Kohms")}}));
+}
+
+// Rb1a from its box; below 1, the recommended preset.
+void tomarRb1a(const Estado& e, Superficie& s) {
+    s.ponerTexto(C::Text6, pleno(bajoUnoCalculado(val(s, C::Text6), presetRecomendado(e.v.Rb1)).valor));
+}
+
+void aceptarText6(const Estado& e, Superficie& s) {
+    if (!s.visible(C::Text7)) return s.foco(C::Text6);
+    if (s.habilitado(C::Text7)) return;
+    tomarRb1a(e, s);
+    s.habilitar(C::Text8, true);
+    s.mostrar(C::Text8, true);
+    s.ponerTexto(C::Text8, QStringLiteral("1"));
+    s.foco(C::Text8);
+}
+
+void salirText6(const Estado& e, Superficie& s) {
+    s.gris(C::Text6);
+    s.habilitar(C::SSCommand3, false);
+    s.habilitar(C::SSCommand1, false);
+    if (s.habilitado(C::Text6) || s.habilitado(C::Text7)) return;
+    tomarRb1a(e, s);
+    s.mostrar(C::Text8, true);
+    s.habilitar(C::Text8, true);
+    s.ponerTexto(C::Text8, QStringLiteral("Rb2"));
+}
+
+// The step-8 display of the Rb1 computation: instruction line (its last
+// line as given) and the three result labels in place.
+void paso8(const Valores& v, Superficie& s, const Texto& ultima) {
+    s.ponerTexto(C::Label1, textos::Paso8() + entero(presetRecomendado(v.Rb1)) + QStringLiteral(" Kohms ") + lf +
+                                ultima());
+    s.mostrar(C::Label8, true);
+    s.colocar(C::Label8, 3320, 4000, 1335, 735);
+    s.colocar(C::Label9, 3360, 4560, 975, 615);
+    s.colocar(C::Label10, 3480, 5520, 885, 855);
+    s.mostrar(C::Label9, true);
+    s.mostrar(C::Label10, true);
+    s.ponerTexto(C::Label8, QStringLiteral("Rb1(total) =") + lf + cuatro(v.Rb1) + QStringLiteral(" Kohms") + lf +
+                                QStringLiteral("ERb1 = ") + cuatro(v.ERb1) + QStringLiteral(" V"));
+    s.ponerTexto(C::Label9, QStringLiteral("IRb1=") + entero(v.IRb1 * 1000000) + QStringLiteral(" microÄ") + lf +
+                                QStringLiteral("Ib =") + entero(v.Ib * 1000000) + QStringLiteral("microA"));
+    s.ponerTexto(C::Label10, QStringLiteral("IRb2 =") + entero(v.IRb2) + QStringLiteral(" microA") + lf +
+                                 QStringLiteral(" Rb2=") + cuatro(v.Rb2 / 1000) + QStringLiteral(" Kohms"));
+}
+
+// ---------------------------------------------------------------- step 8, Rb2, RLb
+
+void entrarText7(const Estado& e, Superficie& s) {
+    const Valores& v = e.v;
+    if (!s.habilitado(C::Text6)) {
+        for (C c : {C::Text7, C::Text4, C::Text3}) s.mostrar(c, true);
+        paso8(v, s, textos::Paso8Foco);
+    }
+    s.ponerTexto(C::Text7, entero(presetRecomendado(v.Rb1)));
+    s.habilitar(C::Text8, false);
+}
+
+void clicText7(const Estado& e, Superficie& s) {
+    const double p = presetRecomendado(e.v.Rb1);
+    s.habilitar(C::SSCommand3, true);
+    s.habilitar(C::SSCommand1, true);
+    s.ponerTexto(C::Label11, QStringLiteral("Rb1b"));
+    s.ponerTexto(C::Label1, textos::Preset1() + cuatro(p) + textos::Preset2());
+    s.ponerTexto(C::Text7, cuatro(p));
+}
+
+void aceptarText7(const Estado& e, Superficie& s) {
+    const double p = presetRecomendado(e.v.Rb1);
+    s.ponerTexto(C::Label1, textos::Rb1a1() + cuatro(p) + textos::Rb1a2());
+    s.gris(C::Text7);
+    s.ponerTexto(C::Text7, pleno(bajoUnoCalculado(val(s, C::Text7), p).valor));
+    s.habilitar(C::Text6, true);
+    s.foco(C::Text6);
+    s.ponerTexto(C::Text6, cuatro(p));
+}
+
+void entrarText8(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    s.blanco(C::Text8);
+    s.habilitar(C::SSCommand3, true);
+    s.habilitar(C::SSCommand1, true);
+    s.ponerTexto(C::Text8, cuatro(v.Rb2 / 1000));
+    if (const auto c = cba(val(s, C::Text6))) {
+        v.Cba = *c;
+        s.mostrar(C::Label26, true);
+        s.ponerTexto(C::Label26, QStringLiteral("Cba= ") + cuatro(v.Cba) + QStringLiteral(" mF"));
+    }
+    s.ponerTexto(C::Label1, textos::Rb2Pista());
+    s.habilitar(C::Text6, false);
+    s.habilitar(C::Text7, false);
+}
+
+void aceptarText8(const Estado& e, Superficie& s) {
+    s.ponerTexto(C::Label1, textos::RLb1() + cuatro(rlbRecomendada(e.v.RL)) + textos::RLb2());
+    s.mostrar(C::Text3, true);
+    s.habilitar(C::Text3, true);
+    s.foco(C::Text3);
+    s.ponerTexto(C::Text3, QString());
+}
+
+void salirText8(const Estado& e, Superficie& s) {
+    s.gris(C::Text8);
+    s.ponerTexto(C::Text8, pleno(bajoUnoCalculado(val(s, C::Text8), e.v.Rb2 / 1000).valor));
+    s.habilitar(C::Text3, true);
+    s.habilitar(C::Text4, true);
+}
+
+void entrarText3(const Estado& e, Superficie& s) {
+    s.ponerTexto(C::Text3, cuatro(rlbRecomendada(e.v.RL)));
+    s.blanco(C::Text3);
+    for (C c : {C::Text6, C::Text7, C::Text8, C::Text4}) s.habilitar(c, false);
+}
+
+void aceptarText3(Superficie& s) {
+    s.habilitar(C::Text4, true);
+    s.foco(C::Text4);
+    s.ponerTexto(C::Text4, QString());
+}
+
+void salirText3(const Estado& e, Superficie& s) {
+    s.gris(C::Text3);
+    s.ponerTexto(C::Text3, pleno(bajoUnoCalculado(val(s, C::Text3), rlbRecomendada(e.v.RL)).valor));
+}
+
+// ---------------------------------------------------------------- RLa, Rs, Ic(max), Vce(sat)
+
+void entrarText4(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    s.blanco(C::Text4);
+    v.RLa = rlaCalculada(v.RL, val(s, C::Text3));
+    s.ponerTexto(C::Text4, pleno(v.RLa));
+    s.ponerTexto(C::Label1, textos::RLa1() + pleno(v.RLa) + textos::RLa2());
+    s.ponerTexto(C::Label7, textos::Label7RLa());
+}
+
+void aceptarText4(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    DatosRed d;
+    d.rla = val(s, C::Text4);
+    d.rlb = val(s, C::Text3);
+    d.rb2 = val(s, C::Text8);
+    d.rb1b = val(s, C::Text7);
+    d.es = val(s, C::Text10);
+    d.RLw = v.RLw;
+    d.Res = v.Res;
+    d.Eopp = v.Eopp;
+    const RedEntrada r = redEntrada(d);
+    // What was worked out before a zero divisor stays, as the boxes show it.
+    if (r.Ibias) {
+        v.Ibias = *r.Ibias;
+        s.ponerTexto(C::Text5, cuatro(v.Ibias));
+        s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volts") + lf +
+                                    QStringLiteral("RL(total) : ") + cuatro(r.RLtotal) + QStringLiteral(" K"));
+    }
+    if (r.re) v.re = *r.re;
+    if (r.RLac) v.RLac = *r.RLac;
+    if (r.Vg) v.Vg = *r.Vg;
+    if (r.Rbase) v.Rbase = *r.Rbase;
+    if (r.reinicio || !r.Zin) return reiniciar(s);
+    v.Zin = *r.Zin;
+    v.Rs = v.Zin;
+    e.sinCin = !r.Cin;
+    e.sinCoo = !r.Coo;
+    e.sinCbp1 = !r.Cbp1;
+    if (r.Cin) v.Cin = *r.Cin;
+    if (r.Coo) v.Coo = *r.Coo;
+    if (r.Cbp1) v.Cbp1 = *r.Cbp1;
+    if (r.Vin) v.Vin = *r.Vin;
+    s.habilitar(C::Text6, true);
+    s.habilitar(C::Text7, true);
+    s.habilitar(C::Text8, false);
+    s.panel(Panel::Red, hoja(textos::PanelRed, {{3, cuatro(v.Zin) + QStringLiteral(" Ohms")},
+                                                {5, entero(v.Zin) + QStringLiteral(" ohms")},
+                                                {7, entero(v.Zin + v.Zin) + QStringLiteral(" Ohms")},
+                                                {11, entero(v.Vg) + textos::Veces()},
+                                                {13, cuatro(v.Vin) + textos::VoltsPicoPico()}}));
+}
+
+void salirText4(const Estado& e, Superficie& s) {
+    s.gris(C::Text4);
+    s.ponerTexto(C::Text4, pleno(bajoUnoCalculado(val(s, C::Text4), e.v.RLa).valor));
+}
+
+void entrarText9(const Estado& e, Superficie& s) {
+    const Valores& v = e.v;
+    s.mostrar(C::Image3, false);
+    s.mostrar(C::Label17, false);
+    s.blanco(C::Text9);
+    s.mostrar(C::Label15, true);
+    s.mostrar(C::Label16, true);
+    s.ponerTexto(C::Text9, cuatro(v.Rs / 1000));
+    s.habilitar(C::Text3, false);
+    s.habilitar(C::Text4, false);
+    s.colocar(C::Label9, 2340, 4700, 900, 375);
+    s.mostrar(C::Label9, true);
+    s.colocar(C::Label10, 7560, 3840, 975, 795);
+    s.mostrar(C::Label10, true);
+    s.ponerTexto(C::Label1, textos::Rs1() + entero(v.Rs / 1000) + textos::Rs2());
+    if (!e.sinCoo)
+        s.ponerTexto(C::Label10, QStringLiteral("Coo=") + entero(v.Coo * 1000000) + QStringLiteral(" microF") + lf +
+                                     QStringLiteral(" (fo = 200 c/s)"));
+    if (!e.sinCin) s.ponerTexto(C::Label9, QStringLiteral("Cin = ") + entero(v.Cin * 1000000) + QStringLiteral(" microF"));
+    s.colocar(C::Label2, 720, 5400, 735, 375);
+    s.mostrar(C::Label2, true);
+    s.ponerTexto(C::Label2, QStringLiteral("Z = ") + cuatro((v.Zin + v.Zin) / 1000) + QStringLiteral(" K"));
+    if (!e.sinCbp1)
+        s.ponerTexto(C::Label12, QStringLiteral("Cbp1 = ") + cuatro(v.Cbp1 * 1000000) + QStringLiteral(" microF"));
+}
+
+void aceptarText9(Superficie& s) {
+    s.habilitar(C::Text1, false);
+    s.habilitar(C::Text11, true);
+    s.mostrar(C::Text11, true);
+    s.foco(C::Text11);
+    s.mostrar(C::Text12, true);
+}
+
+void salirText9(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    s.gris(C::Text9);
+    s.habilitar(C::image2, true);
+    s.mostrar(C::Image3, true);
+    s.colocar(C::Label2, 120, 5280, 1335, 1395);
+    s.mostrar(C::Label2, true);
+    v.RsComercial = bajoUnoCalculado(val(s, C::Text9), v.Rs / 1000).valor;
+    s.ponerTexto(C::Text9, pleno(v.RsComercial));
+    if (const auto g = ein(v.RsComercial, v.Zin, v.Vin)) {
+        v.Ein = *g;
+        s.ponerTexto(C::Label2, QStringLiteral("Z = ") + cuatro(impedanciaTotal(v.Zin, v.RsComercial)) +
+                                    QStringLiteral(" K") + lf + QStringLiteral("Ein = ") + cuatro(einEficaz(v.Ein)) +
+                                    QStringLiteral("  Volts (r.ms.)"));
+    }
+    s.habilitar(C::Text11, true);
+    s.mostrar(C::Text11, true);
+    s.volver(C::Text11);
+    s.mostrar(C::Text12, true);
+}
+
+QString label28Final() { return lf + QStringLiteral("      Ic(max)") + lf + lf + QStringLiteral("      Vce (sat.)"); }
+
+void entrarText11(Superficie& s) {
+    s.ponerTexto(C::Label28, label28Final());
+    s.blanco(C::Text11);
+    s.ponerTexto(C::Text11, QStringLiteral("1"));
+    s.mostrar(C::Label1, true);
+    s.ponerTexto(C::Label1, textos::Pista11());
+}
+
+void aceptarText11(Superficie& s) {
+    // The Vce(sat) box takes the focus before this one is locked: a locked
+    // box that still held the focus would hand it on by itself.
+    s.foco(C::Text12);
+    s.habilitar(C::Text11, false);
+    s.mostrar(C::Image3, false);
+}
+
+void entrarText12(Superficie& s) {
+    s.mostrar(C::Label30, true);
+    s.blanco(C::Text12);
+    s.habilitar(C::Text9, false);
+    s.ponerTexto(C::Text12, QStringLiteral("1"));
+    s.ponerTexto(C::Label28, label28Final());
+    s.mostrar(C::Label1, true);
+    s.ponerTexto(C::Label1, textos::Pista12());
+    s.ponerTexto(C::Label30, textos::Label30());
+}
+
+void aceptarText12(Estado& e, Superficie& s) {
+    Valores& v = e.v;
+    v.VceSat = val(s, C::Text12);
+    v.IcMax = val(s, C::Text11);
+    v.Ex = ex(v.VceSat, v.ERes);
+    const auto p = corrientePico(v.Eq, v.Ex, v.RLw);
+    if (p) {
+        v.IPico = *p;
+        s.ponerTexto(C::Label1, textos::Pico1() + cuatro(v.IPico) + textos::Pico2());
+    }
+    s.mostrar(C::Shape1, true);
+    s.mostrar(C::Text13, true);
+    if (p) s.ponerTexto(C::Text13, cuatro(v.IPico) + QStringLiteral(" Amps"));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- runners
+
+void entrar(C c, Estado& e, Superficie& s) {
+    switch (c) {
+    case C::Text1: return entrarText1(e, s);
+    case C::Text2: return entrarText2(s);
+    case C::Text10: return entrarText10(e, s);
+    case C::Text5: return s.blanco(C::Text5);
+    case C::Text6:
+        s.ponerTexto(C::Text6, QStringLiteral("Click"));
+        s.blanco(C::Text6);
+        s.ponerTexto(C::Label11, QStringLiteral("Rb1b"));
+        return;
+    case C::Text7: return entrarText7(e, s);
+    case C::Text8: return entrarText8(e, s);
+    case C::Text3: return entrarText3(e, s);
+    case C::Text4: return entrarText4(e, s);
+    case C::Text9: return entrarText9(e, s);
+    case C::Text11: return entrarText11(s);
+    case C::Text12: return entrarText12(s);
+    default: return;
+    }
+}
+
+void aceptar(C c, Estado& e, Superficie& s) {
+    switch (c) {
+    case C::Text1: case C::Text2: case C::Text10: case C::Text5: case C::Text6: case C::Text7: case C::Text8:
+    case C::Text3: case C::Text4: case C::Text9: case C::Text11: case C::Text12: break;
+    default: return;
+    }
+    if (s.texto(c).isEmpty()) {
+        s.mensaje(mensajes::CifraVacia);
+        if (c != C::Text10) s.foco(c);
+        return;
+    }
+    switch (c) {
+    case C::Text1:
+        s.habilitar(C::Text2, true);
+        return s.foco(C::Text2);
+    case C::Text2:
+        s.mostrar(C::Text10, true);
+        s.habilitar(C::Text10, true);
+        return s.foco(C::Text10);
+    case C::Text10: return aceptarText10(e, s);
+    case C::Text5:
+        s.mostrar(C::Text6, true);
+        s.habilitar(C::Text6, true);
+        s.ponerTexto(C::Text6, QStringLiteral("Rb1a"));
+        return s.foco(C::Text6);
+    case C::Text6: return aceptarText6(e, s);
+    case C::Text7: return aceptarText7(e, s);
+    case C::Text8: return aceptarText8(e, s);
+    case C::Text3: return aceptarText3(s);
+    case C::Text4: return aceptarText4(e, s);
+    case C::Text9: return aceptarText9(s);
+    case C::Text11: return aceptarText11(s);
+    case C::Text12: return aceptarText12(e, s);
+    default: return;
+    }
+}
+
+void salir(C c, Estado& e, Superficie& s) {
+    switch (c) {
+    case C::Text1: return salirText1(s);
+    case C::Text2: return salirText2(e, s);
+    case C::Text10: return salirText10(e, s);
+    case C::Text5: return salirText5(e, s);
+    case C::Text6: return salirText6(e, s);
+    case C::Text7: return s.habilitar(C::Text7, false);
+    case C::Text8: return salirText8(e, s);
+    case C::Text3: return salirText3(e, s);
+    case C::Text4: return salirText4(e, s);
+    case C::Text9: return salirText9(e, s);
+    default: return;
+    }
+}
+
+void clic(C c, Estado& e, Superficie& s) {
+    switch (c) {
+    case C::Text6: return clicText6(e, s);
+    case C::Text7: return clicText7(e, s);
+    case C::Text3:
+        s.habilitar(C::Text9, false);
+        s.mostrar(C::Text9, false);
+        return;
+    default: return;
+    }
+}
+
+void sobre(C c, Superficie& s) {
+    switch (c) {
+    case C::Image1: case C::Cantidad_: s.mostrar(C::Label7, false); return;
+    case C::Image35: case C::Image34: case C::Image7: case C::Image6: case C::SSCommand1: case C::SSCommand3:
+        if (auto t = tabla().sobre(c)) s.ponerTexto(C::Label29, (*t)());
+        return;
+    default: break;
+    }
+    if (const auto t = tabla().sobre(c)) explicar(s, *t);
+}
+
+void activar(const Estado& e, Superficie& s) {
+    if (s.habilitado(C::Text6)) return;
+    for (C c : {C::Image5, C::Text7, C::Text4, C::Text3}) s.mostrar(c, true);
+    paso8(e.v, s, textos::Paso8Activar);
+}
+
+void volver(const Estado& e, Superficie& s) {
+    s.mostrar(C::Image3, false);
+    s.mostrar(C::Label8, true);
+    for (C c : {C::Text5, C::Text1, C::Text10, C::Text2, C::Text6}) s.habilitar(c, false);
+    s.mostrar(C::Text7, true);
+    s.blanco(C::Text7);
+    // The window is the active one again.
+    activar(e, s);
+    if (!s.habilitado(C::Text3) && !s.habilitado(C::Text4) && !s.habilitado(C::Text7) && !s.habilitado(C::Text6)) {
+        s.gris(C::Text7);
+        s.habilitar(C::Text8, true);
+        s.mostrar(C::Text8, true);
+        s.foco(C::Text8);
+    } else if (!s.habilitado(C::Text8) && s.habilitado(C::Text4)) {
+        s.habilitar(C::Text7, false);
+        s.gris(C::Text7);
+        s.habilitar(C::Text9, true);
+        s.mostrar(C::Text9, true);
+        s.foco(C::Text9);
+    }
+}
+
+void reiniciar(Superficie& s) { claseb::reiniciarDiseno(s); }
+
+} // namespace form11

@@ -1,0 +1,99 @@
+#pragma once
+// Class B Darlington designer: the step runners. Each plays one event of one
+// control in the order the window does it, through `Superficie` (the
+// framework's disenos::Superficie plus the box colours, places with sizes,
+// the analysis sheet and the results panel). The window plays them on its
+// widgets; the tests on the framework's plain model.
+//
+// A step that gives a box the focus runs, inside that call, the leave step
+// of the box left and the entering step of the box entered (`foco`); what it
+// writes into that box afterwards replaces the entering step's proposal. A
+// leave step that sends the focus on asks for the move after the event
+// (`volver`), so that the box the student was going to gets no event.
+//
+// Map box -> event -> runner (a runner does nothing for an event its box has
+// no step for):
+//   Text1  Po        entrar / aceptar / salir
+//   Text2  RLw       entrar / aceptar / salir (Po, RLw and the least supply)
+//   Text10 Es        entrar (the proposal) / aceptar (the two supply notices)
+//                    / salir (clamp, driver analysis, 20 V warning, step 4)
+//   Text5  Ibias     entrar / aceptar / salir (RL, Res, Rd)
+//   Text6  Rb1a      entrar ("Click") / clic (the Rb1 panel) / aceptar / salir
+//   Text7  Rb1b      entrar (step 8) / clic (the preset) / aceptar / salir
+//   Text8  Rb2       entrar (Cba) / aceptar / salir
+//   Text3  RLb       entrar / aceptar / salir / clic (hides the Rs box)
+//   Text4  RLa       entrar / aceptar (the input network and its panel) / salir
+//   Text9  Rs        entrar (capacitors, Z) / aceptar / salir (Z and Ein)
+//   Text11 Ic(max)   entrar / aceptar
+//   Text12 Vce(sat)  entrar / aceptar (the peak current)
+//   the panel's back button: volver; the window's activation: activar.
+// Every key press of a box first passes shell::FiltroTeclaNumerica and sets
+// modificado; only Enter calls aceptar, after the empty-box message.
+#include "designers/form11/calculos.h"
+#include "designers/framework/superficie.h"
+
+#include <QString>
+
+namespace form11 {
+
+// The controls the steps read or write, named as on the window.
+enum class Control : int {
+    Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
+    Text22, Text23,
+    Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label13,
+    Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22, Label23, Label24, Label25,
+    Label26, Label27, Label28, Label29, Label30,
+    Shape1, Image1, Image3, Image4, image2, Image5, Image6, Image7, Image34, Image35, SSCommand1, SSCommand3,
+    Cantidad_  // number of controls; not a control
+};
+constexpr int kControles = static_cast<int>(Control::Cantidad_);
+
+// The design in progress: the working values (none of them is saved) and
+// which of the input network's values its last computation could not give
+// (their captions are then not rewritten).
+struct Estado {
+    Valores v;
+    bool sinCin = false, sinCoo = false, sinCbp1 = false;
+};
+
+// Which picture the analysis sheet shows.
+enum class Lamina { Image3, Image4 };
+// Which computation the results panel shows (the panel hides more of its
+// own controls for the Rb1 computation).
+enum class Panel { Rb1, Red };
+
+class Superficie : public disenos::Superficie<Control> {
+public:
+    // Whether a control is shown (its own flag).
+    virtual bool visible(Control c) const = 0;
+    // Paints a box white (it has the focus) or light grey (it was left).
+    virtual void blanco(Control c) = 0;
+    virtual void gris(Control c) = 0;
+    // Moves and sizes a control (twips).
+    virtual void colocar(Control c, int left, int top, int width, int height) = 0;
+    // Focus move after the event that asks for it (a leave step's).
+    virtual void volver(Control c) = 0;
+    // Shows the analysis sheet with the caption (none: it keeps its own),
+    // the picture and the text.
+    virtual void analisis(const QString& caption, Lamina l, const QString& texto) = 0;
+    // Shows the results panel with a computation; its back button then runs
+    // volver() on this window.
+    virtual void panel(Panel p, const QString& texto) = 0;
+};
+
+void entrar(Control c, Estado& e, Superficie& s);
+// Enter in a box: the empty-box message, or the box's Enter action.
+void aceptar(Control c, Estado& e, Superficie& s);
+void salir(Control c, Estado& e, Superficie& s);
+void clic(Control c, Estado& e, Superficie& s);
+// Mouse over a control: the explanation label or the icon label.
+void sobre(Control c, Superficie& s);
+// The window becomes the active one: step 8 shown again while the Rb1a box
+// is disabled.
+void activar(const Estado& e, Superficie& s);
+// The results panel's back button, on the window that opened the panel.
+void volver(const Estado& e, Superficie& s);
+// The design restart after values that cannot be worked out.
+void reiniciar(Superficie& s);
+
+} // namespace form11
