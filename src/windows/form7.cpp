@@ -31,13 +31,6 @@ QString dosColumnas(const char* izquierda, const char* derecha) {
     return i.leftJustified(52, QLatin1Char(' ')) + QString::fromUtf8(derecha);
 }
 
-// The designer window that borrows this window as its results panel.
-bool esPanelDe(const QWidget* w, const char* clase) {
-    if (!w) return false;
-    const QString nombre = QString::fromUtf8(w->metaObject()->className());
-    return w->objectName() == QString::fromUtf8(clase) || nombre == QString::fromUtf8(clase)
-           || nombre.endsWith(QStringLiteral("::") + QString::fromUtf8(clase));
-}
 } // namespace
 
 Form7::Form7() {
@@ -273,60 +266,21 @@ void Form7::SSCommand1_Click() { descargarDesdeDentro(this); }
 // window, through the designer's controls named Image3, Label8 and Text1 to
 // Text10, and only when that child is the class B Darlington designer (its
 // object or class name "Form11"); any other window in front is left alone.
+void Form7::prestar(QWidget* abridor, std::function<void()> alVolver) {
+    abridor_ = abridor;
+    alVolver_ = std::move(alVolver);
+}
+
 void Form7::SSCommand2_Click() {
     hide();
+    // Only the window that opened the panel moves on, and only while it is
+    // open and in front: the panel may still show another window's results.
     auto* principal = shell::MDIForm1::siExiste();
-    if (!principal) return;
+    if (!principal || !abridor_ || !alVolver_) return;
     QMdiSubWindow* sw = principal->mdi()->activeSubWindow();
-    QWidget* a = sw ? sw->widget() : nullptr;
-    if (!esPanelDe(a, "Form11")) return;
-
-    principal->mdi()->setActiveSubWindow(sw);
-    a->activateWindow();
-    auto control = [a](const char* nombre) { return a->findChild<QWidget*>(QString::fromUtf8(nombre)); };
-    auto* modelo = a->findChild<plat::ModeloEventos*>(QString(), Qt::FindDirectChildrenOnly);
-    auto enfocar = [a, modelo](QWidget* w) {
-        if (!w) return;
-        if (modelo) modelo->SetFocus(w);
-        else w->setFocus(Qt::OtherFocusReason);
-        (void)a;
-    };
-    auto fijar = [](QWidget* w, auto f) {
-        if (w) f(w);
-    };
-    fijar(control("Image3"), [](QWidget* w) { w->hide(); });
-    fijar(control("Label8"), [](QWidget* w) { w->show(); });
-    for (const char* n : {"Text5", "Text1", "Text10", "Text2", "Text6"})
-        fijar(control(n), [](QWidget* w) { w->setEnabled(false); });
-    QWidget* t7 = control("Text7");
-    fijar(t7, [](QWidget* w) {
-        w->show();
-        ponerFondo(w, QColor(0xFF, 0xFF, 0xFF));
-    });
-    QWidget* t3 = control("Text3");
-    QWidget* t4 = control("Text4");
-    QWidget* t6 = control("Text6");
-    QWidget* t8 = control("Text8");
-    QWidget* t9 = control("Text9");
-    auto deshabilitado = [](QWidget* w) { return w && !plat::Enabled(w); };
-    if (deshabilitado(t3) && deshabilitado(t4) && deshabilitado(t7) && deshabilitado(t6)) {
-        fijar(t7, [](QWidget* w) { ponerFondo(w, QColor(0xE0, 0xE0, 0xE0)); });
-        fijar(t8, [](QWidget* w) {
-            w->setEnabled(true);
-            w->show();
-        });
-        enfocar(t8);
-    } else if (deshabilitado(t8) && t4 && plat::Enabled(t4)) {
-        fijar(t7, [](QWidget* w) {
-            w->setEnabled(false);
-            ponerFondo(w, QColor(0xE0, 0xE0, 0xE0));
-        });
-        fijar(t9, [](QWidget* w) {
-            w->setEnabled(true);
-            w->show();
-        });
-        enfocar(t9);
-    }
+    if (!sw || sw->widget() != abridor_) return;
+    abridor_->activateWindow();
+    alVolver_();
 }
 
 void Form7::Timer1_Timer() {

@@ -11,16 +11,21 @@
 //   f->Picture1->hide(); f->Picture2->hide(); f->Command2->hide(); f->Command3->hide();
 //   (and Command4, Command5, Label5 as its step needs)
 //   f->Label3->setText(computation); f->Label3->show(); f->SSCommand2->show();
-// SSCommand2 ("Volver"/"Back") then hides the window and moves that designer
-// on by control names (see SSCommand2_Click). Form8, Form18 and Form11 unload
-// the window with ventanas::descargar<ventanas::Form7>() when they unload.
+//   f->prestar(designer, what its back step does);
+// SSCommand2 ("Volver"/"Back") then hides the window and runs that back step
+// only on the designer window that opened the panel, and only while it is
+// still open and the main window's active child (see SSCommand2_Click).
+// Form8, Form18 and Form11 unload the window with
+// ventanas::descargar<ventanas::Form7>() when they unload.
 #include "platform/eventos.h"
 #include "platform/instancias.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace ventanas {
 
@@ -42,7 +47,7 @@ public:
     QPushButton* Command4 = nullptr;  // start the simple designer
     QPushButton* Command5 = nullptr;  // formulas page
     QPushButton* SSCommand1 = nullptr;  // close
-    QPushButton* SSCommand2 = nullptr;  // "Volver": back to the active designer
+    QPushButton* SSCommand2 = nullptr;  // "Volver": back to the designer that opened the panel
     QLabel* Main = nullptr;        // the butterfly
     QLabel* OpenWings = nullptr;
     QLabel* CloseWings = nullptr;
@@ -56,6 +61,10 @@ public:
     void Command5_Click();
     void SSCommand1_Click();
     void SSCommand2_Click();
+
+    // The designer window that shows its results on this panel, and the step
+    // the back button runs on it.
+    void prestar(QWidget* abridor, std::function<void()> alVolver);
     void Timer1_Timer();
 
     // Where the butterfly is, in twips, and which wings it shows.
@@ -77,6 +86,8 @@ protected:
 private:
     void mostrarCriterios(bool estable);
     void abrirDisenador(const char* clase, const char* es, const char* en);
+    QPointer<QWidget> abridor_;
+    std::function<void()> alVolver_;
     bool bandera_ = false;
     bool alasAbiertas_ = false;
     int mainLeft_ = 2280, mainTop_ = 5760;

@@ -1,5 +1,5 @@
 // The voltage-feedback introduction: its pages, its butterfly, and its back
-// button working on the class B Darlington designer in front.
+// button working on the class B Darlington designer that opened it as a panel.
 #include "support/prueba.h"
 #include "platform/twips.h"
 #include "shell/mdiform1.h"
@@ -7,6 +7,7 @@
 #include "windows/comun.h"
 #include "windows/form7.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -140,42 +141,35 @@ TEST_F(Introduccion, LaMariposaVuela) {
     EXPECT_EQ(f->Main->geometry(), plat::rectTw(x0 + 2000, y0 - 500, 1155, 1155));
 }
 
-TEST_F(Introduccion, VolverMueveAlDisenadorDePotencia) {
-    // Form11 after its Rb1 panel: boxes 3, 4, 6 and 7 disabled.
+TEST_F(Introduccion, VolverMueveSoloAlDisenadorQueAbrioElPanel) {
     auto* d = delante(QStringLiteral("Form11"));
-    for (int i : {3, 4, 6, 7}) d->caja(i)->setEnabled(false);
-    d->caja(7)->hide();
-    d->caja(8)->setEnabled(false);
-    f->show();
+    int vueltas = 0;
+    f->prestar(d, [&] { ++vueltas; });
     f->SSCommand2->show();
-    d->enfocados.clear();
     QTest::mouseClick(f->SSCommand2, Qt::LeftButton);
     EXPECT_TRUE(f->isHidden());
     EXPECT_TRUE(plat::Predeterminada<Form7>::existe());
-    EXPECT_FALSE(plat::Visible(d->Image3));
-    EXPECT_TRUE(plat::Visible(d->Label8));
-    for (int i : {5, 1, 10, 2, 6}) EXPECT_FALSE(plat::Enabled(d->caja(i))) << i;
-    EXPECT_TRUE(plat::Visible(d->caja(7)));
-    EXPECT_EQ(ventanas::fondoDe(d->caja(7)), QColor(0xE0, 0xE0, 0xE0));
-    EXPECT_TRUE(plat::Enabled(d->caja(8)));
-    EXPECT_EQ(d->ev.ActiveControl(), d->caja(8));
-    ASSERT_FALSE(d->enfocados.isEmpty());
-    EXPECT_EQ(d->enfocados.last(), 8);
-}
-
-TEST_F(Introduccion, VolverSegundaRamaLlevaAlRs) {
-    auto* d = delante(QStringLiteral("Form11"));
-    d->caja(8)->setEnabled(false);
-    d->caja(9)->setEnabled(false);
-    f->SSCommand2->show();
+    EXPECT_EQ(vueltas, 1);
+    // Another window in front: the panel only hides, nothing of either
+    // window changes.
+    auto* otra = delante(QStringLiteral("Form11"));
+    otra->enfocados.clear();
+    f->show();
     QTest::mouseClick(f->SSCommand2, Qt::LeftButton);
-    EXPECT_FALSE(plat::Enabled(d->caja(7)));
-    EXPECT_EQ(ventanas::fondoDe(d->caja(7)), QColor(0xE0, 0xE0, 0xE0));
-    EXPECT_TRUE(plat::Enabled(d->caja(9)));
-    EXPECT_EQ(d->ev.ActiveControl(), d->caja(9));
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_EQ(vueltas, 1);
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(plat::Enabled(otra->caja(i))) << i;
+    EXPECT_TRUE(otra->enfocados.isEmpty());
+    // The window that opened it closed: the same.
+    shell::MDIForm1::instancia()->mdi()->closeAllSubWindows();
+    QApplication::processEvents();
+    f->show();
+    QTest::mouseClick(f->SSCommand2, Qt::LeftButton);
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_EQ(vueltas, 1);
 }
 
-TEST_F(Introduccion, VolverConOtraVentanaDelanteSoloOcultaLaIntroduccion) {
+TEST_F(Introduccion, VolverSinPanelPrestadoSoloOcultaLaIntroduccion) {
     auto* d = delante(QStringLiteral("Form8"));
     f->SSCommand2->show();
     d->enfocados.clear();
@@ -185,11 +179,6 @@ TEST_F(Introduccion, VolverConOtraVentanaDelanteSoloOcultaLaIntroduccion) {
     EXPECT_FALSE(plat::Visible(d->Label8));
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(plat::Enabled(d->caja(i))) << i;
     EXPECT_TRUE(d->enfocados.isEmpty());
-    // With no child window at all, too.
-    shell::MDIForm1::instancia()->mdi()->closeAllSubWindows();
-    f->show();
-    QTest::mouseClick(f->SSCommand2, Qt::LeftButton);
-    EXPECT_TRUE(f->isHidden());
 }
 
 TEST_F(Introduccion, EmpezarAbreElDisenador) {
