@@ -4,6 +4,7 @@
 // change that builds the designer fills the row in and points it at the
 // designer's own kRasgos.
 #include "designers/form10/textos.h"
+#include "designers/form11/textos.h"
 #include "designers/form15/textos.h"
 #include "designers/form17/textos.h"
 #include "designers/form18/textos.h"
@@ -63,7 +64,7 @@ const Fila kFilas[] = {
     {"Form12", std::nullopt, nullptr},
     {"Form13", std::nullopt, nullptr},
     {"Form10", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form10::kRasgos},
-    {"Form11", std::nullopt, nullptr},
+    {"Form11", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form11::kRasgos},
     {"Form15",
      Rasgos{.rotulosIconos = true, .cajasAyuda = true, .cierraCalculadora = true, .ocultaGaleria = true},
      &form15::kRasgos},

@@ -1,0 +1,183 @@
+// The class B Darlington designer through the real window: its opening
+// state by every road, the worked values typed box by box through both
+// panels in both languages, the supply notices and the analysis sheet, the
+// panel's back button bound to its window, the icons.
+#include "apoyo.h"
+#include "designers/form11/textos.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "windows/form6.h"
+#include "windows/transistores.h"
+
+#include <QMdiArea>
+
+using prueba11::Ventana11;
+
+namespace {
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+} // namespace
+
+TEST_F(Ventana11, OpensWithThePowerAndLoadBoxesAndTheFirstStepByEveryRoad) {
+    auto comprobarApertura = [](disenos::Form11* g) {
+        for (QLineEdit* c : {g->Text3, g->Text4, g->Text5, g->Text6, g->Text7, g->Text8, g->Text9, g->Text10,
+                             g->Text11, g->Text12, g->Text13})
+            EXPECT_FALSE(c->isVisible()) << s(c->objectName());
+        EXPECT_TRUE(g->Text1->isVisible());
+        EXPECT_TRUE(g->Text2->isVisible());
+        EXPECT_EQ(g->ev.ActiveControl(), g->Text1);
+        EXPECT_EQ(s(g->Text1->text()), "10");
+        EXPECT_EQ(s(g->Label1->text()),
+                  " Paso 1: \n Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)");
+        EXPECT_EQ(g->Label28->text(), QString(33, ' ') + "Potencia   (W)\n" + QString(33, ' ') + "Impedancia  (ohm)");
+        EXPECT_TRUE(g->Image7->isVisible());
+        EXPECT_FALSE(g->Image5->isVisible());
+        EXPECT_FALSE(g->Image34->isVisible());
+    };
+    comprobarApertura(f);
+    EXPECT_EQ(s(f->windowTitle()), "Clase B Complementaria");
+    // From File, New (the shell's circuit table).
+    auto* g = qobject_cast<disenos::Form11*>(disenos::Disenador::abrirDisenador(
+        QStringLiteral("Form11"), form11::rotulos::TituloVentana.espanol(), form11::rotulos::TituloVentana.ingles()));
+    ASSERT_NE(g, nullptr);
+    QApplication::processEvents();
+    comprobarApertura(g);
+    EXPECT_EQ(s(g->windowTitle()), "  Amplificador de Potencia Clase B Mejorado");
+}
+
+TEST_F(Ventana11, WorkedDesignTypedThroughTheWindowAndBothPanelsInBothLanguages) {
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        if (ingles) f = nuevaVentana();
+        comprobarCadaPaso = true;
+        hastaPanelRb1();
+        EXPECT_EQ(s(f->Label3->text()), "Eq=18 V");
+        EXPECT_EQ(s(f->Label4->text()), "ERl =  15.6 Volts\nRL(total) : 5.2 K");
+        EXPECT_TRUE(f->Image4->isVisible());
+        const QString hoja = panel()->Label3->text();
+        for (const char* v : {"52  Kohms  ( S=10)", "17.1 Volts", "328.8462 microA", "30 microA", "298.8462 microA",
+                              "3.0116 Kohms"})
+            EXPECT_TRUE(hoja.contains(v)) << v;
+        EXPECT_FALSE(panel()->Picture1->isVisible());
+        EXPECT_FALSE(panel()->Command4->isVisible());
+        EXPECT_TRUE(panel()->SSCommand2->isVisible());
+        volver();
+        EXPECT_FALSE(panel()->isVisible());
+        EXPECT_FALSE(f->Text6->isEnabled());
+        EXPECT_TRUE(f->Text7->isVisible());
+        EXPECT_TRUE(f->Label1->text().startsWith(ingles ? "Step 8 :" : "Paso 8 :"));
+        EXPECT_EQ(s(f->Label8->text()), "Rb1(total) =\n52 Kohms\nERb1 = 17.1 V");
+        clic(f->Text7);
+        EXPECT_EQ(s(f->Text7->text()), "46.8");
+        teclear(QStringLiteral("47"));
+        enterEn("Text7");
+        EXPECT_EQ(s(f->Text6->text()), "46.8");
+        enterEn("Text6");
+        EXPECT_EQ(s(f->Text8->text()), "3.0116");
+        EXPECT_EQ(s(f->Label26->text()), "Cba= 0.1701 mF");
+        teclear(QStringLiteral("3"));
+        enterEn("Text8");
+        EXPECT_EQ(s(f->Text3->text()), "");
+        teclear(QStringLiteral("1.2"));
+        enterEn("Text3");
+        EXPECT_EQ(s(f->Text4->text()), "");
+        teclear(QStringLiteral("3.9"));
+        enterEn("Text4");
+        EXPECT_EQ(s(f->Text5->text()), "3.5294");
+        const QString red = panel()->Label3->text();
+        for (const char* v : {"1288.7119 Ohms", "1288 ohms", "2577 Ohms", ingles ? "16  gain" : "16  veces", "1.3785 Volts"})
+            EXPECT_TRUE(red.contains(v)) << v;
+        volver();
+        ASSERT_EQ(nombreFoco(), "Text9");
+        EXPECT_EQ(s(f->Text9->text()), "1.2887");
+        EXPECT_EQ(s(f->Label10->text()), "Coo=995 microF\n (fo = 200 c/s)");
+        EXPECT_EQ(s(f->Label9->text()), "Cin = 6 microF");
+        EXPECT_EQ(s(f->Label12->text()), "Cbp1 = 2.0415 microF");
+        EXPECT_EQ(s(f->Label2->text()), "Z = 2.5774 K");
+        teclear(QStringLiteral("1.2"));
+        enterEn("Text9");
+        EXPECT_EQ(s(f->Label2->text()), "Z = 2.4887 K\nEin = 0.9746  Volts (r.ms.)");
+        ASSERT_EQ(nombreFoco(), "Text11");
+        EXPECT_EQ(s(f->Text11->text()), "1");
+        enterEn("Text11");
+        EXPECT_EQ(s(f->Text12->text()), "1");
+        enterEn("Text12");
+        EXPECT_EQ(s(f->Text13->text()), "2.0875 Amps");
+        EXPECT_TRUE(f->Shape1->isVisible());
+    }
+    plat::IdiomaIngles = false;
+}
+
+TEST_F(Ventana11, FourWattsIntoEightOhmAndTheSupplyNotices) {
+    enterEn("Text1");
+    EXPECT_EQ(s(f->Text1->text()), "10");
+    f = nuevaVentana();
+    teclear(QStringLiteral("4"));
+    enterEn("Text1");
+    enterEn("Text2");
+    EXPECT_TRUE(f->Label2->text().contains("23.12"));
+    EXPECT_EQ(s(f->Text10->text()), "23.12");
+    ventanas::Form6* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    h->hide();
+    teclear(QStringLiteral("10"));
+    guion->respuestas = {plat::vbCancel, plat::vbCancel};
+    guion->mensajes.clear();
+    enterEn("Text10");
+    EXPECT_EQ(guion->mensajes.size(), 2u);
+    ASSERT_EQ(nombreFoco(), "Text5");
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(s(h->windowTitle()), "Análisis de tensiones en Driver ");
+    EXPECT_TRUE(h->Image3->isVisible());
+    EXPECT_FALSE(h->Image4->isVisible());
+    EXPECT_TRUE(h->Label1->text().contains("mínima  Erl de 8 ,"));
+}
+
+TEST_F(Ventana11, TheBackButtonMovesOnlyTheWindowThatOpenedThePanel) {
+    hastaPanelRb1();
+    const QString label1 = f->Label1->text();
+    auto* otra = nuevaVentana();
+    ASSERT_NE(otra, f);
+    clic(panel()->SSCommand2);
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_TRUE(f->Text6->isEnabled());
+    EXPECT_EQ(f->Label1->text(), label1);
+    EXPECT_TRUE(otra->Text1->isEnabled());
+    EXPECT_FALSE(otra->Text7->isVisible());
+}
+
+TEST_F(Ventana11, IconsInstructionsHelpAndClones) {
+    clic(f->image2);
+    auto* i = plat::Predeterminada<ventanas::Form5>::siExiste();
+    ASSERT_NE(i, nullptr);
+    EXPECT_TRUE(i->isVisible());
+    EXPECT_TRUE(i->Label3->isVisible());
+    plat::Predeterminada<ventanas::Form5>::descargar();
+    for (bool ingles : {false, true}) {
+        plat::IdiomaIngles = ingles;
+        clic(f->Image35);
+        EXPECT_EQ(f->Text22->isVisible(), !ingles);
+        EXPECT_EQ(f->Text23->isVisible(), ingles);
+        EXPECT_EQ(f->Text22->geometry(), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
+        clic(f->Image34);
+        EXPECT_FALSE(f->Text22->isVisible());
+        EXPECT_FALSE(f->Text23->isVisible());
+    }
+    plat::IdiomaIngles = false;
+    auto* area = shell::MDIForm1::instancia()->findChild<QMdiArea*>();
+    const auto antes = area->subWindowList().size();
+    clic(f->Image7);
+    EXPECT_TRUE(f->Image5->isVisible());
+    EXPECT_FALSE(f->Image7->isVisible());
+    clic(f->Image5);
+    EXPECT_TRUE(f->Image7->isVisible());
+    EXPECT_EQ(area->subWindowList().size(), antes + 2);
+    int conImage5 = 0;
+    for (auto* v : shell::MDIForm1::instancia()->findChildren<disenos::Form11*>())
+        if (v != f && v->Image5->isVisible()) ++conImage5;
+    EXPECT_EQ(conImage5, 1);
+    // Leaving the power box locks the instructions icon until the Rs step.
+    enterEn("Text1");
+    EXPECT_FALSE(f->image2->isEnabled());
+}
