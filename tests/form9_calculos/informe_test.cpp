@@ -1,0 +1,51 @@
+// The phase-splitter report of a new window and the design file's table of
+// lines.
+#include "designers/form9/informe.h"
+#include "designers/form9/textos.h"
+#include "maqueta.h"
+
+#include <gtest/gtest.h>
+
+using C = form9::Control;
+
+TEST(Informe, NewWindowInBothLanguages) {
+    prueba9::Maqueta m;
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles);
+        const QString hoja = form9::informe(m, ingles, QStringLiteral("14/12/2026"), QStringLiteral("21:40"));
+        ASSERT_TRUE(hoja.endsWith("\r\n"));
+        const QStringList l = hoja.chopped(2).split("\r\n");
+        ASSERT_EQ(l.size(), 56);
+        EXPECT_EQ(l[6], "");
+        EXPECT_EQ(l[0], QString(16, ' ') + (ingles ? "Report Design" : QString::fromUtf8("Elaboración de Informe")));
+        EXPECT_EQ(l[3], QString(8, ' ') + (ingles ? "Date: " : "Fecha: ") + "14/12/2026");
+        EXPECT_EQ(l[5], QString(16, ' ') + (ingles ? "  Paraphase" : "Circuito Parafase"));
+        const int v = ingles ? 26 : 28;  // first value line
+        EXPECT_EQ(l[v - 1], QString(8, ' ') + (ingles ? "Date :" : "Resultados obtenidos"));
+        EXPECT_EQ(l[v], "\t%/\\Qic =  s/uso");
+        EXPECT_EQ(l[v + 1], QString::fromUtf8("\tT (ºC) =  s/uso"));
+        EXPECT_EQ(l[v + 2], "\tRg (Kohm) = 10");
+        EXPECT_EQ(l[v + 3], "\tQic (mA) = 1");
+        EXPECT_EQ(l[v + 7], "\tVg) = 1");
+        EXPECT_EQ(l[v + 15], "\tSi / Ge = .6");
+        EXPECT_EQ(l[v + 16], ingles ? "\tQic (instrument) = Text18" : "\tQic (instrumento) = Text18");
+    }
+    // The caption lines: Res second in Spanish, first in English.
+    m.ponerTexto(C::Label20, QStringLiteral("Res = 2.4922 Kohm"));
+    EXPECT_EQ(form9::informe(m, false, {}, {}).split("\r\n")[46], "\tRes = 2.4922 Kohm");
+    EXPECT_EQ(form9::informe(m, true, {}, {}).split("\r\n")[43], "\tRes = 2.4922 Kohm");
+}
+
+TEST(Informe, DesignFileLines) {
+    const auto l = form9::lineasArchivo();
+    ASSERT_EQ(l.size(), 30u);
+    const C orden[] = {C::Text1,  C::Text2,  C::Text3,  C::Text4,  C::Text5,  C::Text6,  C::Text7,  C::Text8,
+                       C::Text9,  C::Text10, C::Text11, C::Text12, C::Text13, C::Text14, C::Text15, C::Text16,
+                       C::Text17, C::Text18, C::Text20, C::Label19, C::Label21, C::Label22, C::Label23, C::Label24,
+                       C::Label25, C::Label26, C::Label27, C::Label28, C::Label31, C::Label32};
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(l[i].control, static_cast<int>(orden[i])) << i + 1;
+    EXPECT_EQ(l[19].top, 1200);
+    EXPECT_EQ(l[20].top, 4200);
+    EXPECT_EQ(l[14].tipo, disenos::LineaArchivo::Tipo::CajaTardia);
+    EXPECT_EQ(l[13].tipo, disenos::LineaArchivo::Tipo::Caja);
+}
