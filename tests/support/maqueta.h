@@ -47,8 +47,9 @@ public:
         };
     }
 
-    // The designer's step runners.
-    std::function<void(C)> entrarPaso, aceptarPaso, salirPaso, clicPaso;
+    // The designer's step runners; escaparPaso (Esc) only for a designer
+    // whose boxes have Esc steps.
+    std::function<void(C)> entrarPaso, aceptarPaso, salirPaso, clicPaso, escaparPaso;
 
     // Superficie
     QString texto(C c) const override { return textos_[i(c)]; }
@@ -84,6 +85,11 @@ public:
     void enter(C c) {  // Enter in the box holding the focus
         cola_.despachar([&] {
             if (aceptarPaso) aceptarPaso(c);
+        });
+    }
+    void esc(C c) {  // Esc in the box holding the focus
+        cola_.despachar([&] {
+            if (escaparPaso) escaparPaso(c);
         });
     }
     void enfocar(C c) { foco(c); }  // a click that moves the focus
