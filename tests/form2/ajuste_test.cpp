@@ -73,9 +73,13 @@ TEST_P(Ajuste, EmitterPolarisedDesignToItsEnd) {
 TEST_P(Ajuste, BypassedDesignToThePreset) {
     clic(f->Text1);
     paso(f->Text1, "10");
-    f->Picture6->hide();
-    f->Picture1->show();
-    f->image2->show();
+    {
+        auto v = f->variante();
+        v.picture6 = false;
+        v.picture1 = true;
+        v.capacitor = true;
+        f->ponerVariante(v);
+    }
     paso(f->Text3, "60");
     paso(f->Text4, "2.5");
     paso(f->Text8, "1");

@@ -100,8 +100,11 @@ TEST_F(Documento, FileWithoutBypassValueShowsThePlainCircuit) {
     f->setNombreArchivo(ruta("plano.RPC"));
     ASSERT_TRUE(f->Guardar());
     Form2* g = abrir(ruta("plano.RPC"));
-    g->image2->show();
-    g->Text21->show();
+    {
+        auto v = g->variante();
+        v.capacitor = v.fuenteNegativa = true;
+        g->ponerVariante(v);
+    }
     g->Abrir();
     EXPECT_TRUE(g->image2->isHidden());
     EXPECT_TRUE(g->Text21->isHidden());

@@ -52,7 +52,7 @@ TEST_F(Ejemplos, PresetCheckAcceptsSixtyAndWarnsAtFiftySeven) {
     EXPECT_FALSE(f->statu31->isHidden());
     EXPECT_EQ(f->STA70->text(), "Si desea mayor impedancia de entrada, pulse BOOTSTRAPPING. \n"
                                 "Salvo indicacion, capacitores en microFaradios        ");
-    EXPECT_NEAR(f->Ic.toDouble(), 1.0667, 5e-5);
+    EXPECT_NEAR(f->valores().Ic, 1.0667, 5e-5);
 
     // The design stays open: the student changes the preset.
     clic(f->Text19);
@@ -172,12 +172,12 @@ TEST_F(Hoja, ReportOfAReopenedDesignIsTheOneOfTheSavedDesign) {
         guion->archivos = {ruta};
         g->CDL_AbrirDatos();
         ASSERT_FALSE(g->OperCancelo());
-        EXPECT_EQ(g->Ic.toDouble(), f->Ic.toDouble());
-        EXPECT_EQ(g->ERes.toDouble(), f->ERes.toDouble());
-        EXPECT_EQ(g->RL.toDouble(), f->RL.toDouble());
-        EXPECT_EQ(g->Rlac.toDouble(), f->Rlac.toDouble());
-        EXPECT_EQ(g->RLw.toDouble(), f->RLw.toDouble());
-        EXPECT_EQ(g->ERL.toDouble(), f->ERL.toDouble());
+        EXPECT_EQ(g->valores().Ic, f->valores().Ic);
+        EXPECT_EQ(g->valores().ERes, f->valores().ERes);
+        EXPECT_EQ(g->valores().RL, f->valores().RL);
+        EXPECT_EQ(g->valores().Rlac, f->valores().Rlac);
+        EXPECT_EQ(g->valores().RLw, f->valores().RLw);
+        EXPECT_EQ(g->valores().ERL, f->valores().ERL);
         EXPECT_EQ(hoja(g).join('\n').toStdString(), antes.join('\n').toStdString());
         EXPECT_EQ(antes.contains(QStringLiteral("\tEl valor de corriente obtenido con el ajuste de Rb1")),
                   QByteArray(preset) == "57");

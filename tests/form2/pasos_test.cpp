@@ -179,9 +179,7 @@ protected:
     // A base-polarised design with every box holding a usable value and
     // every box open, so that each row meets only its own box's rules.
     void preparar() {
-        f->Picture6->hide();
-        f->Picture10->hide();
-        f->Picture11->hide();
+        f->ponerVariante(::form2::Variante{});  // no offer and nothing pressed: base-polarised
         const struct {
             const char* caja;
             const char* texto;
@@ -191,8 +189,8 @@ protected:
                        {"Text6", "100"}, {"Text7", "0.6"}, {"Text18", "10"}, {"Text19", "60"}};
         for (const auto& v : valores) caja(v.caja)->setText(QString::fromLatin1(v.texto));
         for (QLineEdit* c : f->findChildren<QLineEdit*>()) c->setEnabled(true);
-        f->ERes = 1.0;
-        f->RL = 10000.0;
+        f->valores().ERes = 1.0;
+        f->valores().RL = 10000.0;
     }
 };
 

@@ -113,9 +113,13 @@ TEST_F(Variantes, BypassedDesignToThePreset) {
     paso(f->Text1, "10");
     // The pressed bypass button, as leaving the first box leaves it when it
     // finds the emitter bypass chosen: Picture1 and the capacitor shown.
-    f->Picture6->hide();
-    f->Picture1->show();
-    f->image2->show();
+    {
+        auto v = f->variante();
+        v.picture6 = false;
+        v.picture1 = true;
+        v.capacitor = true;
+        f->ponerVariante(v);
+    }
     ASSERT_TRUE(f->EsEmisorDesacoplado());
     ASSERT_FALSE(f->EsPolarizadoPorEmisor());
     paso(f->Text3, "60");

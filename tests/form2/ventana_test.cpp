@@ -96,8 +96,11 @@ TEST_P(Temas, TopicOfTheMarkedBoxInBothLanguages) {
     const FilaTema& t = GetParam();
     auto* c = f->findChild<QLineEdit*>(t.caja);
     ASSERT_NE(c, nullptr);
-    f->Text21->setVisible(t.polarizado);
-    f->image2->setVisible(t.polarizado);
+    {
+        auto v = f->variante();
+        v.fuenteNegativa = v.capacitor = t.polarizado;
+        f->ponerVariante(v);
+    }
     soloMarcada(c);
     f->AyudaCampo();
     EXPECT_EQ(ayuda()->SSCommand1->text(), QString::fromUtf8(t.claveEs));
@@ -176,7 +179,11 @@ TEST_F(Ventana, NoMarkedBoxLeavesTheTopicAsItWas) {
 TEST_F(Ventana, MarkersOfClickFocusAndLeave) {
     // Values with which leaving the gain box finds a usable RL (otherwise
     // its step sends the focus back to the current box).
-    f->Picture6->hide();
+    {
+        auto v = f->variante();
+        v.picture6 = false;
+        f->ponerVariante(v);
+    }
     f->Text15->setText("1000");
     for (QLineEdit* c : f->findChildren<QLineEdit*>()) c->setEnabled(true);
     for (QLineEdit* c : f->findChildren<QLineEdit*>()) Disenador::ponerTag(c, "1");
@@ -244,9 +251,13 @@ TEST_F(Ventana, EmitterPolarisationButtonSwitchesTheVariant) {
 }
 
 TEST_F(Ventana, PressedBypassButtonReturnsToThePlainDesign) {
-    f->Picture6->hide();
-    f->Picture1->show();
-    f->image2->show();
+    {
+        auto v = f->variante();
+        v.picture6 = false;
+        v.picture1 = true;
+        v.capacitor = true;
+        f->ponerVariante(v);
+    }
     f->Text1->setEnabled(false);
     QTest::mouseClick(f->Picture1, Qt::LeftButton);
     QTRY_COMPARE(f->ev.ActiveControl(), static_cast<QWidget*>(f->Text1));
@@ -264,8 +275,12 @@ TEST_F(Ventana, BootstrappingCapacitor) {
         const char* texto;
     } casos[] = {{"10", "Cbp2=\n15.9236"}, {"47", "Cbp2=\n3.388"}};
     for (const auto& c : casos) {
-        f->Picture7->hide();
-        f->Picture2->show();
+        {
+            auto v = f->variante();
+            v.bootstrapPuesto = false;
+            v.bootstrap = true;
+            f->ponerVariante(v);
+        }
         f->Text12->setText("20");
         f->Text19->setText(c.rb1);
         f->Picture2_Click();
@@ -283,7 +298,11 @@ TEST_F(Ventana, BootstrappingCapacitor) {
 }
 
 TEST_F(Ventana, BootstrappingWithoutRb1AsksForItInsteadOfDividingByZero) {
-    f->Picture2->show();
+    {
+        auto v = f->variante();
+        v.bootstrap = true;
+        f->ponerVariante(v);
+    }
     f->Text12->setText("20");
     f->Text19->setText("");
     guion->respuestas = {plat::vbOK};
@@ -350,7 +369,9 @@ TEST_F(Ventana, GuideFollowsLanguageAndBypass) {
     } casos[] = {{false, false, "guia1.Lab"}, {false, true, "polemisor.Lab"}, {true, true, "Feedback Current.Lab"}};
     for (const auto& c : casos) {
         plat::IdiomaIngles = c.ingles;
-        f->image2->setVisible(c.capacitor);
+        auto v = f->variante();
+        v.capacitor = c.capacitor;
+        f->ponerVariante(v);
         shell::ArchivoEditor.clear();
         f->SSCommand1_Click();
         EXPECT_EQ(shell::ArchivoEditor.toLower(), QString(c.guia).toLower());

@@ -150,13 +150,27 @@ std::optional<LimiteCaja> LimiteAlEnter(Caja caja);
 std::optional<QString> ValorEsc(Caja caja, bool polarizadoEmisor = false);
 
 // ---------------------------------------------------------------------------
-// Circuit variant, as the window's picture buttons show it
+// Circuit variant: a value the steps read and change; the window's variant
+// buttons, the bypass capacitor, the negative supply box and the Rb1 mark
+// are shown as it says (pasos.h, ver)
 // ---------------------------------------------------------------------------
 struct Variante {
     bool picture1 = false;   // bypass pressed
     bool picture6 = false;   // bypass raised (offer)
     bool picture10 = false;  // emitter polarisation pressed
     bool picture11 = false;  // emitter polarisation raised (offer)
+    bool bootstrap = false;        // Picture2: bootstrapping offered
+    bool bootstrapPuesto = false;  // Picture7: bootstrapping on
+    bool capacitor = false;        // image2: the emitter bypass capacitor drawn
+    bool fuenteNegativa = false;   // Text21: the negative supply box shown
+    bool sinRb1 = false;           // Label20: a divider without Rb1
+
+    // As a new window opens: both offers raised, emitter polarisation offered.
+    static Variante inicial() {
+        Variante v;
+        v.picture6 = v.picture10 = v.picture11 = true;
+        return v;
+    }
 
     // Picture10 visible and Picture11 hidden.
     bool polarizadoEmisor() const { return picture10 && !picture11; }
@@ -165,6 +179,22 @@ struct Variante {
     bool gananciaContraRe() const {
         return (!picture1 && !picture6 && !picture11 && picture10) || (picture1 && !picture6);
     }
+    friend bool operator==(const Variante&, const Variante&) = default;
+};
+
+// The numbers that pass from one step to a later one (never saved; 0 in a
+// new window), and the circuit variant.
+struct Valores {
+    double ERes = 0;   // V
+    double ERL = 0;    // V
+    double RL = 0;     // ohms after the gain step, kohm from the frequency step on
+    double Rlac = 0;
+    double RLw = 0;
+    double Ic = 0;     // mA, with the preset
+    Variante variante = Variante::inicial();
+    // The supply step sent the student back to the output signal: leaving
+    // the supply box then leaves that box open.
+    bool volverAEopp = false;
 };
 
 // ---------------------------------------------------------------------------

@@ -67,7 +67,6 @@ public:
         auto* t = plat::Predeterminada<ventanas::Form21>::obtener();
         t->ponerTamanoTw(plat::tw(t->width()), altoTw);
     }
-    void temasBootstrap() override {}
     double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
     void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
     void ensanchar(C c, int anchoTw) override {
@@ -387,63 +386,63 @@ void Form2::describirArchivo() {
 void Form2::alAbrir() {
     if (Text20->text().isEmpty()) {
         SSPanel1->setText(tr2("Circuito de Archivo : Emisor Común", "Archive Circuit : Common Emitter"));
-        image2->hide();
-        Text21->hide();
+        ::form2::ver(v_, *vista_, C::image2, false);
+        ::form2::ver(v_, *vista_, C::Text21, false);
     } else {
         SSPanel1->setText(tr2("Circuito de Archivo : Polarizado por Emisor ", "Archive Circuit : Emmiter polarized"));
-        image2->show();
+        ::form2::ver(v_, *vista_, C::image2, true);
     }
 }
 
-void Form2::restaurarValores() {
-    // The values a design leaves behind, worked out again as its last steps
-    // do: the load step's focus (RL, RLw, Rlac in kohm), the collector
-    // resistor's Enter (ERL), the ERes result, and the preset check (ERes,
-    // RL, Ic) where the preset box holds a value; otherwise the current the
-    // collector label shows.
-    auto val = [](const QLineEdit* c) { return plat::Val(c->text()); };
-    ERes = ERL = RL = Rlac = RLw = Ic = QVariant();
-    if (const auto r = ::form2::FocoText12(val(Text17), val(Text9), Text15->text(), val(Text8), false)) {
-        RL = r->rl;
-        RLw = r->rlw;
-        Rlac = r->rlac;
-    }
-    if (val(Text17) >= 0.001)
-        if (const auto r = ::form2::EnterText17(Text17->text(), 0, val(Text8))) ERL = r->erl;
-    if (!Voltaje->text().trimmed().isEmpty()) ERes = plat::Val(Voltaje->text());
-    if (!Text19->text().trimmed().isEmpty()) {
-        if (const auto r = ::form2::ComprobarPreset(datosPreset())) {
-            ERes = r->eres;
-            RL = r->rl;
-            Ic = r->ic;
-        }
-    } else if (!Label24->text().trimmed().isEmpty()) {
-        Ic = plat::Val(Label24->text());
-    }
-}
+void Form2::restaurarValores() { ::form2::restaurar(v_, *vista_); }
 
 // ---------------------------------------------------------------- variants
 
-bool Form2::EsPolarizadoPorEmisor() const { return plat::Visible(Picture10) && !plat::Visible(Picture11); }
+bool Form2::EsPolarizadoPorEmisor() const { return v_.variante.polarizadoEmisor(); }
+bool Form2::EsEmisorDesacoplado() const { return v_.variante.gananciaContraRe(); }
+const ::form2::Variante& Form2::variante() const { return v_.variante; }
+bool Form2::PolarizacionOfrecida() const { return v_.variante.picture11; }
+bool Form2::HayCapacitorDesacople() const { return v_.variante.capacitor; }
+bool Form2::HayFuenteNegativa() const { return v_.variante.fuenteNegativa; }
 
-bool Form2::EsEmisorDesacoplado() const {
-    return (plat::Visible(Picture1) && !plat::Visible(Picture6)) ||
-           (!plat::Visible(Picture1) && !plat::Visible(Picture6) && !plat::Visible(Picture11) &&
-            plat::Visible(Picture10));
+void Form2::ponerVariante(const ::form2::Variante& v) {
+    v_.variante = v;
+    ::form2::mostrarVariante(v, *vista_);
 }
 
-::form2::Variante Form2::variante() const {
-    ::form2::Variante v;
-    v.picture1 = plat::Visible(Picture1);
-    v.picture6 = plat::Visible(Picture6);
-    v.picture10 = plat::Visible(Picture10);
-    v.picture11 = plat::Visible(Picture11);
-    return v;
-}
+// ---------------------------------------------------------------- steps
 
-bool Form2::PolarizacionOfrecida() const { return plat::Visible(Picture11); }
-bool Form2::HayCapacitorDesacople() const { return plat::Visible(image2); }
-bool Form2::HayFuenteNegativa() const { return plat::Visible(Text21); }
+void Form2::describirPasos() {
+    // Every box of the chain plays its events through the step runners
+    // (pasos.h); the variant buttons' clicks too (cablearVentana).
+    for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {
+        const C c = static_cast<C>(i);
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { ::form2::entrar(c, v_, *vista_); };
+        p.enter = [this, c] { ::form2::aceptar(c, v_, *vista_); };
+        if (::form2::tieneEsc(c)) p.esc = [this, c] { ::form2::escapar(c, v_, *vista_); };
+        p.alSalir = [this, c] { ::form2::salir(c, v_, *vista_); };
+        p.alClick = [this, c] { ::form2::clic(c, v_, *vista_); };
+        p.alPasarRaton = [this, c] { ::form2::pasarRaton(c, v_, *vista_); };
+    }
+    ev.on(Voltaje).MouseMove = [this](int, int, double, double) { ::form2::pasarRaton(C::Voltaje, v_, *vista_); };
+
+    // A leave step that disables the box the student is moving to keeps
+    // the focus in the box being left (the chain has locked the other one).
+    for (QLineEdit* c : findChildren<QLineEdit*>()) {
+        auto& m = ev.on(c);
+        auto salir = m.LostFocus;
+        if (!salir) continue;
+        m.LostFocus = [this, c, salir] {
+            QWidget* destino = ev.ActiveControl();
+            const bool podia = destino && plat::Enabled(destino) && plat::Visible(destino);
+            salir();
+            if (!destino || destino == c || !podia) return;
+            if (qobject_cast<QLineEdit*>(destino) && !(plat::Enabled(destino) && plat::Visible(destino)))
+                ev.SetFocus(c);
+        };
+    }
+}
 
 // ---------------------------------------------------------------- field markers and topics
 
@@ -789,40 +788,15 @@ void Form2::Picture4_Click() {
 
 void Form2::Picture11_Click() {
     rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter");
-    image2->show();
-    Text21->show();
-    Picture11->hide();
-    Picture10->show();
-    Picture6->hide();
-    Picture1->hide();
-    plat::MsgBox(tr2("El programa asignara la condicion DESACOPLADO..", "The program assigned the condition  BYPASS.."),
-                 plat::vbOKOnly, tr2("ATENCIÓN !!", "ATTENTION !!"));
-    Text1->setEnabled(true);
-    ev.SetFocus(Text1);
-    Text11->setText(QStringLiteral("55"));
+    ::form2::clic(C::Picture11, v_, *vista_);
 }
 
-void Form2::Picture10_Click() {
-    Picture10->hide();
-    Picture11->show();
-}
+void Form2::Picture10_Click() { ::form2::clic(C::Picture10, v_, *vista_); }
 
-void Form2::Picture1_Click() {
-    if (plat::Visible(Picture1)) {
-        Text1->setEnabled(true);
-        // The move runs now, while the button still holds the focus: its
-        // leave handler takes the bypass capacitor away.
-        ev.SetFocusAhora(Text1);
-        STA70->setText(tr2(" Pulsando DESACOPLADO, obtendra mas ganancia..", "Pressing Bypass, you will obtain more gain.."));
-    }
-    Picture6->show();
-    Picture1->hide();
-    Picture10->hide();
-    Picture11->hide();
-}
+void Form2::Picture1_Click() { ::form2::clic(C::Picture1, v_, *vista_); }
 
 void Form2::Picture1_LostFocus() {
-    image2->hide();
+    ::form2::ver(v_, *vista_, C::image2, false);
     Text1->setEnabled(true);
     if (ev.ActiveControl() != Text1) ev.SetFocus(Text1);
 }
@@ -842,9 +816,9 @@ void Form2::Picture2_Click() {
         return;
     }
     statu72->setText(*texto);
-    image2->hide();
-    Picture7->show();
-    Picture2->hide();
+    ::form2::ver(v_, *vista_, C::image2, false);
+    ::form2::ver(v_, *vista_, C::Picture7, true);
+    ::form2::ver(v_, *vista_, C::Picture2, false);
     for (QWidget* w : {static_cast<QWidget*>(statu61), Picture3, Picture5, static_cast<QWidget*>(statu62),
                        static_cast<QWidget*>(statu72), static_cast<QWidget*>(statu71)})
         w->show();
@@ -862,8 +836,8 @@ void Form2::Picture2_Click() {
 
 void Form2::Picture7_Click() {
     rotuloVariante("Bootstrapping", "Bootstrapping");
-    Picture2->show();
-    Picture7->hide();
+    ::form2::ver(v_, *vista_, C::Picture2, true);
+    ::form2::ver(v_, *vista_, C::Picture7, false);
     for (QWidget* w : {static_cast<QWidget*>(statu61), Picture3, Line[20], Picture5, static_cast<QWidget*>(statu62),
                        static_cast<QWidget*>(statu72), static_cast<QWidget*>(statu71)})
         w->hide();
@@ -910,7 +884,7 @@ void Form2::Informe() {
     d.vres = VRes->text();
     d.er = ER->text();
     d.statu25 = statu25->text();
-    d.corrienteObtenida = Ic.toDouble();
+    d.corrienteObtenida = v_.Ic;
     ponerInforme(::form2::Informe(d));
 }
 
@@ -923,7 +897,7 @@ void Form2::statu17_MouseMove() {
                                 "R'e= 25 mV/Qic"),
                  QStringLiteral("The resistance of Base-Emitter juncture, R'e is obtained of dividing the juncture "
                                 "voltage,  Shockley voltage, and the quiescent current  Qic: R'e = 25 mV/Qic"));
-    if (plat::Visible(Picture2)) {
+    if (v_.variante.bootstrap) {
         sta5->hide();
         Line[19]->hide();
     }

@@ -3,15 +3,15 @@
 // without bypass): the designer shown at start-up. Its window, variant
 // buttons, icons, design file and field help; the design steps of its
 // input boxes are step cards filled in on top of this (paso(TextN)).
+#include "designers/form2/calculos.h"
 #include "designers/framework/disenador.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QVariant>
 #include <memory>
 
 namespace esquema { class Esquema; }
-namespace form2 { struct Variante; struct DatosPreset; enum class Control : int; }
+
 
 namespace disenos {
 
@@ -54,16 +54,17 @@ public:
     BotonImagen *Picture1, *Picture2, *Picture4, *Picture6, *Picture7, *Picture10, *Picture11;
     QWidget *Image3, *Image4, *Image5, *Image34, *Image35, *SSCommand1, *SSCommand3;
 
-    // ---- working values of a design in progress (not saved) ----
-    QVariant ERes, ERL, RL, Rlac, RLw, Ic;
-
-    // ---- variants, read from the buttons' own visibility ----
-    ::form2::Variante variante() const;   // the four buttons' flags, for the step calculations
-    bool EsPolarizadoPorEmisor() const;   // Picture10 shown and Picture11 hidden
+    // ---- the working values of a design in progress and the circuit variant ----
+    ::form2::Valores& valores() { return v_; }
+    const ::form2::Variante& variante() const;  // the value the variant buttons follow
+    // Sets the variant and shows the buttons, the bypass capacitor, the
+    // negative supply box and the Rb1 mark as it says.
+    void ponerVariante(const ::form2::Variante& v);
+    bool EsPolarizadoPorEmisor() const;   // Picture10 pressed, Picture11 not offered
     bool EsEmisorDesacoplado() const;     // the bypassed emitter
-    bool PolarizacionOfrecida() const;    // Picture11 shown
-    bool HayCapacitorDesacople() const;   // image2 shown
-    bool HayFuenteNegativa() const;       // Text21 shown
+    bool PolarizacionOfrecida() const;    // Picture11 offered
+    bool HayCapacitorDesacople() const;   // the bypass capacitor drawn
+    bool HayFuenteNegativa() const;       // the negative supply box shown
 
     // ---- handlers ----
     void Image1_MouseDown(int Button, int Shift);
@@ -117,15 +118,12 @@ private:
     void describirArchivo();
     void describirMarcas();
     void describirTemas();
-    // The design steps of the boxes (pasos_form2.cpp).
+    // The boxes' events played by the step runners (pasos.h).
     void describirPasos();
-    ::form2::DatosPreset datosPreset() const;
     void cablearVentana();
     void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
 
-    // The supply step sends the student back to the output signal: leaving
-    // the supply box then leaves that box open.
-    bool volverAEopp_ = false;
+    ::form2::Valores v_;
 };
 
 } // namespace disenos

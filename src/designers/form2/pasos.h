@@ -1,8 +1,48 @@
 #pragma once
-// Common-emitter designer with current feedback: what its design steps
-// need of the window beyond the framework's disenos::Superficie. The
-// window implements it on its widgets (Form2::Vista over disenos::Vista),
-// the step tests on the framework's plain model (tests/support/maqueta.h).
+// Common-emitter designer with current feedback: the step runners. Each
+// plays one event of one control in the order the window does it, with the
+// formulas of calculos.h and the texts of textos.h, through
+// form2::Superficie: the window plays them on its widgets (Form2::Vista
+// over disenos::Vista), the tests on the framework's plain model
+// (tests/support/maqueta.h, tests/form2_calculos/maqueta.h).
+//
+// For every box of the chain the window registers entrar (GotFocus, after
+// the box's marker changes), aceptar (Enter), escapar (Esc; only for the
+// boxes tieneEsc names, the others let Esc through), salir (LostFocus, after
+// the marker changes), clic (left click) and pasarRaton (mouse over). A
+// runner does nothing for an event its control has no step for. Every key
+// press first passes the framework's key filter and sets modificado.
+//
+//   box     entrar  aceptar  escapar  salir (empty test -> focus; clamp)  clic  raton
+//   Text1     x       x(A)     10      x (-; row)                          x     x
+//   Text3     x       x(B)     70      (-; row)                            x     x
+//   Text4     x       x(B)     2.5     x (-; row)                          x     x
+//   Text8     x       x        1       x                                   x     x
+//   Text21            x                x                                         x
+//   Text15    x       x                (-; row)                            x     x
+//   Text9     x       x        10      x (-; row)                                x
+//   Text10    x       x        10      (B -> Text9; row)                         x
+//   Text11    x       x        5       x (C -> Text10; row)                x     x
+//   Text17    x       x(B)             x (-; row)                                x
+//   Text12    x       x        20      (B -> Text11; row)                        x
+//   Text13    x       x        1       x (C -> Text12)                           x
+//   Text14    x       x                (B -> Text13; row)                        x
+//   Text16    x       x(B)     25/10   x (B -> Text16)                     x
+//   Text2     x       x(B)     80      x (-; row)                          x     x
+//   Text5     x       x                                                    x     x
+//   Text6     x       x        100     (B -> Text5)                              x
+//   Text7     x       x(B)     0.6     (-; row)                                  x
+//   Text18    x       x(B)             x (-; row)
+//   Text19    x       x                x (-; row)                          x
+// (A, B, C: the framework's empty-box messages disenos::vacio.) The mouse
+// over the Voltaje label is pasarRaton(Voltaje); the variant buttons'
+// clicks are clic(Picture11 / Picture10 / Picture1).
+//
+// The circuit variant is a value (Valores::variante): the runners read it,
+// and change the variant buttons, the bypass capacitor, the negative supply
+// box and the Rb1 mark through ver(), which keeps the value and shows or
+// hides the control with it. Nothing reads the variant back from the
+// window.
 #include "designers/form2/calculos.h"
 #include "designers/form2/textos.h"
 #include "designers/framework/superficie.h"
@@ -23,8 +63,6 @@ public:
     virtual void cerrarTemas() = 0;
     virtual void botonTemas() = 0;
     virtual void alturaTemas(int altoTw) = 0;
-    // The topic help window with the bootstrapping page.
-    virtual void temasBootstrap() = 0;
     // The working temperature the temperature converter shares.
     virtual double temperaturaAmbiente() const = 0;
     virtual void ponerTemperaturaAmbiente(double t) = 0;
@@ -34,5 +72,32 @@ public:
     // left runs its leave step before this call returns).
     virtual void focoAhora(Control c) = 0;
 };
+
+// Shows or hides a control; for the controls the variant holds, the value
+// changes with it.
+void ver(Valores& v, Superficie& s, Control c, bool si);
+// Shows every control the variant holds as the value says.
+void mostrarVariante(const Variante& v, Superficie& s);
+
+// Whether Esc has a step in a box (the others let the key through).
+bool tieneEsc(Control caja);
+
+void entrar(Control caja, Valores& v, Superficie& s);
+void aceptar(Control caja, Valores& v, Superficie& s);
+// Esc: the box's default written into it, then its Esc step.
+void escapar(Control caja, Valores& v, Superficie& s);
+// Leaving: the steps before the empty test, the empty test, the clamp, the
+// leave step.
+void salir(Control caja, Valores& v, Superficie& s);
+void clic(Control c, Valores& v, Superficie& s);
+void pasarRaton(Control c, Valores& v, Superficie& s);
+
+// The preset step's inputs, read from the boxes.
+DatosPreset datosPreset(const Superficie& s);
+// A design just read from its file: the working values its last steps
+// leave behind, worked out again from the boxes (the load step's focus, the
+// collector resistor's Enter, the ERes result and the preset check where
+// the preset box holds a value, else the current the collector label shows).
+void restaurar(Valores& v, const Superficie& s);
 
 } // namespace form2

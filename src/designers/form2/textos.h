@@ -96,6 +96,19 @@ inline const Mensaje kCalculoImposible{
     {"Error de datos", "Error of data"}, 0};
 
 // ---------------------------------------------------------------------------
+// The variant buttons
+// ---------------------------------------------------------------------------
+namespace variante {
+// Emitter polarisation pressed.
+inline const Mensaje kMensajeDesacoplado{
+    {"El programa asignara la condicion DESACOPLADO..", "The program assigned the condition  BYPASS.."},
+    {U("ATENCIÓN !!"), U("ATTENTION !!")}, 0};
+// The bypass pressed.
+inline const Bilingue kInstruccionDesacoplado{" Pulsando DESACOPLADO, obtendra mas ganancia..",
+                                              "Pressing Bypass, you will obtain more gain.."};
+} // namespace variante
+
+// ---------------------------------------------------------------------------
 // Text1: %dQIc
 // ---------------------------------------------------------------------------
 namespace t1 {
