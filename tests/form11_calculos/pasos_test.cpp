@@ -279,6 +279,16 @@ TEST(Pasos11, RLaOfZeroRestartsAfterWritingTheBiasAndRL) {
     for (C c : {C::Text3, C::Text4, C::Text9, C::Text10, C::Text8, C::Text6, C::Text7, C::Text5})
         EXPECT_FALSE(m.visible(c));
     EXPECT_TRUE(m.habilitado(C::Text1));
+    // The chain can be walked again up to the preset.
+    teclearEnter(m, C::Text1, "8");
+    teclearEnter(m, C::Text2, "8");
+    m.enter(C::Text10);
+    m.enter(C::Text5);
+    m.clicIzquierdo(C::Text6);
+    m.volverDelPanel();
+    m.clicIzquierdo(C::Text7);
+    EXPECT_EQ(m.focoActual(), std::optional<C>(C::Text7));
+    EXPECT_TRUE(m.t(C::Label1).starts_with("Al valor de Rb1 le restamos un 10 %"));
 }
 
 TEST(Pasos11, ClampsBelowOneAndATypedOneStays) {

@@ -76,6 +76,9 @@ public:
             f->Command5->hide();
             f->Command4->hide();
         }
+        // The titles of the two circuits would stand over the results.
+        f->Label1->hide();
+        f->Label2->hide();
         f->Label3->show();
         if (rb1) f->Label5->hide();
         f->SSCommand2->show();
@@ -144,9 +147,13 @@ void Form11::construir() {
         l = nuevoRotulo(this, QString::fromLatin1(nombre), inicio(nombre), left, top, width, height);
     };
     rotuloTw(Label28, "Label28", 390, 330, 1515, 1065);
-    rotulo(Label1, "Label1", s::Label1);
+    // The instruction line and the explanation stand partly off the sheet:
+    // their places in twips.
+    rotuloTw(Label1, "Label1", 180, 1590, 3000, 3300);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rotulo(Label2, "Label2", s::Label2);
+    // Label2's design size is the one its last step gives it (a reopened
+    // design shows Z and Ein there); the supply step sizes it its own way.
+    rotuloTw(Label2, "Label2", 7320, 840, 1335, 1395);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotulo(Label3, "Label3", s::Label3);
     colorTexto(Label3, kRojo);
@@ -176,9 +183,16 @@ void Form11::construir() {
     rotulo(Label30, "Label30", s::Label30);
     Label30->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label30->setWordWrap(true);
-    rotulo(Label7, "Label7", s::Label7);
+    rotuloTw(Label7, "Label7", 1610, 6600, 3500, 900);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotuloTw(Label29, "Label29", 6480, 240, 1800, 300);
+    // The values and tags with room on their right keep their rows as the
+    // steps write them (line feeds only) and grow to the right: the places on
+    // the sheet were drawn for a narrower type. The others, between two
+    // wires, wrap.
+    for (QLabel* l : {Label3, Label4, Label5, Label8, Label9, Label10, Label11, Label13, Label17, Label18, Label25,
+                      Label26, Label27, Label29})
+        l->setWordWrap(false);
 
     {
         const QRect r = esquemaform11::kColocacion.enTwips(s::Shape1);
@@ -315,6 +329,9 @@ void Form11::alAbrir() {
                        static_cast<QWidget*>(Text9), static_cast<QWidget*>(Text13), Shape1, Image3, Image4})
         w->show();
     Label8->resize(plat::px(1335), plat::px(735));
+    // The output capacitor's value stands where the lower emitter resistor's
+    // tag is: as the Rs step does, the tag gives way to it.
+    if (Label10->text().startsWith(QStringLiteral("Coo"))) Label17->hide();
     redibujar();
     // The file's texts were put straight into the controls: each grows to
     // its text as a step's would.

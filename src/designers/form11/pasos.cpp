@@ -618,6 +618,12 @@ void volver(const Estado& e, Superficie& s) {
     }
 }
 
-void reiniciar(Superficie& s) { claseb::reiniciarDiseno(s); }
+void reiniciar(Superficie& s) {
+    claseb::reiniciarDiseno(s);
+    // The preset box as the window opens: locked by its own leave step (and
+    // unlocked only by the RLa step's Enter), it would keep the next pass of
+    // the chain from ever reaching it again.
+    s.habilitar(C::Text7, true);
+}
 
 } // namespace form11

@@ -1,0 +1,51 @@
+// Every text the class B Darlington window shows fits its control, in both
+// languages: through the supply notices and the analysis sheet, a design
+// restart, and a reopened design.
+#include "apoyo.h"
+#include "platform/idioma.h"
+
+#include <QTemporaryDir>
+
+using prueba11::Ventana11;
+
+TEST_F(Ventana11, TextsFitThroughTheNoticesARestartAndAReopenedDesign) {
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        f = nuevaVentana();
+        comprobarCadaPaso = true;
+        comprobar("opening");
+        enterEn("Text1");
+        enterEn("Text2");
+        teclear(QStringLiteral("10"));
+        guion->respuestas = {plat::vbCancel, plat::vbCancel};
+        enterEn("Text10");
+        enterEn("Text5");
+        clic(f->Text6);
+        volver();
+        clic(f->Text7);
+        enterEn("Text7");
+        enterEn("Text6");
+        enterEn("Text8");
+        teclear(QStringLiteral("1"));
+        enterEn("Text3");
+        teclear(QStringLiteral("0"));
+        avisos(1);
+        enterEn("Text4");  // the restart
+        ASSERT_EQ(nombreFoco(), "Text1");
+        comprobar("restart");
+        disenoCompleto();
+        QTemporaryDir dir;
+        f->setNombreArchivo(dir.filePath("a.CBC"));
+        ASSERT_TRUE(f->Guardar());
+        auto* g = nuevaVentana();
+        guion->archivos = {dir.filePath("a.CBC")};
+        g->CDL_AbrirDatos();
+        prueba::comprobarAjuste(g, "reopened");
+        // The power box of a reopened design tells about the substitute circuit.
+        f = g;
+        ASSERT_EQ(nombreFoco(), "Text1");
+        comprobar("reopened, power box");
+    }
+    plat::IdiomaIngles = false;
+}

@@ -1,0 +1,77 @@
+// Pictures of the class B Darlington window for looking at it: written only
+// when VELMORA_CAPTURAS names a folder (on a real display also the whole
+// screen, frames of the window manager included).
+#include "apoyo.h"
+#include "platform/idioma.h"
+#include "windows/transistores.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
+using prueba11::Ventana11;
+
+namespace {
+
+class Captura11 : public Ventana11, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Captura11, PicturesOfEveryStepBothPanelsAndAReopenedDesign) {
+    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+    const bool ingles = GetParam();
+    const QString idioma = ingles ? "en" : "es";
+    plat::IdiomaIngles = ingles;
+    f = nuevaVentana();
+    auto foto = [&](QWidget* w, const char* nombre) {
+        QApplication::processEvents();
+        const QString archivo = QStringLiteral("form11_") + idioma + "_" + nombre;
+        w->grab().save(QDir(carpeta).filePath(archivo + ".png"));
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(archivo + "_pantalla.png"));
+    };
+    foto(f, "inicio");
+    hastaPanelRb1();
+    foto(f, "ibias");
+    foto(panel(), "panel_rb1");
+    volver();
+    foto(f, "paso8");
+    clic(f->Text7);
+    teclear(QStringLiteral("47"));
+    enterEn("Text7");
+    enterEn("Text6");
+    foto(f, "rb2");
+    teclear(QStringLiteral("3"));
+    enterEn("Text8");
+    teclear(QStringLiteral("1.2"));
+    enterEn("Text3");
+    teclear(QStringLiteral("3.9"));
+    enterEn("Text4");
+    foto(panel(), "panel_red");
+    volver();
+    foto(f, "rs");
+    teclear(QStringLiteral("1.2"));
+    enterEn("Text9");
+    enterEn("Text11");
+    enterEn("Text12");
+    foto(f, "final");
+    f->Image35_Click();
+    foto(f, "ayuda");
+    f->Image34_Click();
+    f->image2_Click();
+    foto(plat::Predeterminada<ventanas::Form5>::obtener(), "instrucciones");
+    plat::Predeterminada<ventanas::Form5>::descargar();
+    QTemporaryDir dir;
+    f->setNombreArchivo(dir.filePath("d.CBC"));
+    ASSERT_TRUE(f->Guardar());
+    auto* g = nuevaVentana();
+    guion->archivos = {dir.filePath("d.CBC")};
+    g->CDL_AbrirDatos();
+    foto(g, "abierto");
+    plat::IdiomaIngles = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Captura11, ::testing::Values(false, true));
+
+} // namespace
