@@ -12,6 +12,7 @@
 #include "designers/form20/textos.h"
 #include "designers/form4/textos.h"
 #include "designers/form8/textos.h"
+#include "designers/form9/textos.h"
 #include "designers/framework/rasgos.h"
 #include "shell/registro.h"
 
@@ -59,7 +60,7 @@ const Fila kFilas[] = {
             .cierraCalculadora = true,
             .ocultaGaleria = true},
      &form4::kRasgos},
-    {"Form9", std::nullopt, nullptr},
+    {"Form9", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form9::kRasgos},
     {"Form3", std::nullopt, nullptr},
     {"Form12", std::nullopt, nullptr},
     {"Form13", std::nullopt, nullptr},

@@ -213,4 +213,17 @@ QString describir(const std::vector<TextoQueNoCabe>& lista) {
     return l.join(QLatin1Char('\n'));
 }
 
+void crecerATexto(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QRect r = rectanguloTexto(l);
+        const QSize n = tamanoTexto(l, r.width());
+        const int dw = std::max(0, n.width() - r.width()), dh = std::max(0, n.height() - r.height());
+        if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
+        const int h = e->fontMetrics().height() + 6;
+        if (n > e->width() || h > e->height()) e->resize(std::max(n, e->width()), std::max(h, e->height()));
+    }
+}
+
 } // namespace disenos

@@ -34,6 +34,11 @@ QString textoDibujado(const QLabel* l);
 // The size a label's text takes when laid out `ancho` pixels wide.
 QSize tamanoTexto(const QLabel* l, int ancho);
 
+// A label or input box too small for its text grows (to the right and down)
+// until the text fits; it never shrinks. For the places a step gives a
+// result drawn for a narrower type than the screen may have.
+void crecerATexto(QWidget* w);
+
 // Every label and input box of the window that is shown (its own flag and
 // its containers') and whose text does not fit, measured with the control's
 // own font as it paints it.
