@@ -29,7 +29,7 @@ esquema::Dibujo dibujo();
 // Grid rectangles for the boxes and labels the window lays on the drawing.
 // Where a control moves, each of its places has its own rectangle.
 namespace sitio {
-inline const QRectF Text20{26.8, 0.0, 6.125, 3.0};  // Es
+inline const QRectF Text20{26.8, 0.0, 7.5, 3.0};  // Es
 // Label19, the minimum supply and then RL, right of RL. Its three text
 // lines take the top of the 1900 x 1900 twips the supply box's focus gives
 // it; the rest of that square may lie over the drawing (keep the label
@@ -39,7 +39,7 @@ inline const QRectF Label19Salida{38.0, 3.5, 16.125, 4.125};  // leaving the sup
 inline const QRectF Label19No{37.167, 3.5, 25.0, 4.125};      // RL proposed after No: Left 7580 Top 900, 3000 x 495
 inline const QRectF Label19Archivo{38.0, 6.0, 16.125, 6.0};   // after reading a file: Top 1200
 // Collector side.
-inline const QRectF Text15{28.6, 6.5, 6.125, 3.0};   // RL (also Res), left of RL
+inline const QRectF Text15{28.6, 6.5, 6.6, 3.0};   // RL (also Res), left of RL
 inline const QRectF Voltaje{29.0, 9.8, 6.2, 2.0};    // ERL, the number alone
 inline const QRectF Label32{31.5, 14.0, 3.0, 2.0};   // "  A", left of the milliammeter
 inline const QRectF Text18{37.8, 13.5, 8.5, 3.0};    // the collector current it reads
@@ -54,10 +54,10 @@ inline const QRectF Label20{37.3, 35.8, 15.5, 4.2};  // tag "Res", later Res
 // Input and base divider.
 inline const QRectF Label24{2.0, 9.0, 19.5, 6.0};     // Rb1 and its advice, left of the preset
 inline const QRectF Label24Rb1{2.0, 7.0, 19.5, 2.0};  // Rb1 accepted: Top 1320
-inline const QRectF Text17{24.5, 13.0, 6.125, 3.0};   // Rb1, right of the preset
+inline const QRectF Text17{24.5, 13.0, 6.9, 3.0};   // Rb1, right of the preset
 inline const QRectF Label26{8.5, 21.8, 10.0, 2.0};    // C1, over the input capacitor
 inline const QRectF Label25{8.0, 26.8, 11.5, 2.0};    // Zin, under it
-inline const QRectF Text16{24.5, 32.5, 6.125, 3.0};   // Rb2, right of it
+inline const QRectF Text16{24.5, 32.5, 7.5, 3.0};   // Rb2, right of it
 inline const QRectF Label21{8.0, 31.0, 13.8, 10.0};   // tag "Rb2", Rb2 and its advice; Top 4200
 inline const QRectF Label21Rb2{8.0, 34.0, 13.8, 10.0};  // Rb2 accepted: Top 4560
 // The low collector-emitter voltage panel with its two buttons.

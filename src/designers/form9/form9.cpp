@@ -145,7 +145,7 @@ void Form9::construir() {
     delete sinRotulo;
 
     // ---- bottom: instruction line and explanation panel in one ----
-    SSPanel2 = nuevoRotulo(this, QStringLiteral("SSPanel2"), QString(), 120, 6180, 9312, 660);
+    SSPanel2 = nuevoRotulo(this, QStringLiteral("SSPanel2"), QString(), 120, 6180, 9312, 720);
     SSPanel2->setFrameShape(QFrame::Panel);
     SSPanel2->setFrameShadow(QFrame::Raised);
     SSPanel2->setAutoFillBackground(true);

@@ -75,7 +75,7 @@ public:
 
     // The window's client area in twips.
     static constexpr int kAnchoTw = 11880;
-    static constexpr int kAltoTw = 6900;
+    static constexpr int kAltoTw = 6960;
 
 protected:
     void Informe() override;

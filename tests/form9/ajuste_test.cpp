@@ -1,0 +1,83 @@
+// Every text the phase-splitter window shows fits its label or box, at each
+// step of the worked design and of the other roads through the supply and RL
+// steps, in a reopened design and on the analysis sheet, in both languages.
+#include "apoyo.h"
+#include "platform/idioma.h"
+#include "windows/form6.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class Ajuste9 : public prueba9::Ventana9, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plat::IdiomaIngles = GetParam();
+        prueba9::Ventana9::SetUp();
+        plat::IdiomaIngles = GetParam();
+        comprobarCadaPaso = true;
+    }
+    void TearDown() override {
+        prueba9::Ventana9::TearDown();
+        plat::IdiomaIngles = false;
+    }
+};
+
+// Every shown label and box lies inside the window's client area.
+void dentroDeLaVentana(const QWidget* v, const std::string& donde) {
+    for (const QWidget* w : v->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->parentWidget() != v) continue;
+        EXPECT_TRUE(v->rect().contains(w->geometry())) << donde << ": " << w->objectName().toStdString();
+    }
+}
+
+TEST_P(Ajuste9, WorkedDesignAnalysisSheetHelpAndReopening) {
+    prueba::comprobarAjuste(f, "window opened");
+    ejemplo();
+    dentroDeLaVentana(f, "worked design");
+    clic(f->Picture2);
+    prueba::comprobarAjuste(plat::Predeterminada<ventanas::Form6>::obtener(), "analysis sheet");
+    for (QWidget* w : {f->Image10, f->Image6, f->Image7, f->Image8, f->Image35}) {
+        f->ev.on(w).MouseMove(0, 0, 0, 0);
+        prueba::comprobarAjuste(f, "mouse over " + w->objectName().toStdString());
+    }
+    clic(f->Image35);
+
+    QTemporaryDir dir;
+    const QString r = dir.filePath("P.CIF");
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    auto* g = nuevaVentana();
+    guion->archivos = {r};
+    g->CDL_AbrirDatos();
+    prueba::comprobarAjuste(g, "reopened design");
+    dentroDeLaVentana(g, "reopened design");
+}
+
+TEST_P(Ajuste9, SupplyAndRLRoads) {
+    // RL equal to RLw: straight on with whole kilohms; then a low ERL and the
+    // low collector-emitter voltage panel with Eopp 1.9.
+    hastaFuente();
+    teclear(QStringLiteral("25.98435"));
+    enter();
+    ASSERT_EQ(nombreFoco(), "Text15");
+    teclear(QStringLiteral("1"));
+    f->Text13->setText(QStringLiteral("1.9"));
+    avisos(1);
+    enter();
+    ASSERT_TRUE(f->Frame1->isVisible());
+    dentroDeLaVentana(f, "low Vce panel");
+    clic(f->Command1);
+    // The insufficient supply after No.
+    f = nuevaVentana();
+    hastaFuente();
+    teclear(QStringLiteral("3"));
+    guion->respuestas = {plat::vbNo, plat::vbOK};
+    enter();
+    EXPECT_EQ(nombreFoco(), "Text20");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste9, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+
+} // namespace
