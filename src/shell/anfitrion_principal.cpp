@@ -68,6 +68,10 @@ public:
     QWidget* nuevaVentana(const QString& clase) override { return crearVentana(clase); }
     QWidget* ventana(const QString& clase) override { return ventanaPredeterminada(clase); }
     QWidget* ventanaSiExiste(const QString& clase) override { return ventanaPredeterminadaSiExiste(clase); }
+    std::optional<int> anchoPrincipal() override {
+        if (auto* m = MDIForm1::siExiste()) return m->width();
+        return std::nullopt;
+    }
 };
 
 Principal principal;

@@ -1,58 +1,15 @@
 #pragma once
-// A simple voltage-feedback designer window shown in the main window's
-// workspace, driven as a student does: keys into the box that holds the
-// focus, focus moves, clicks; message boxes and file dialogs answered by
-// the script.
+// A simple voltage-feedback designer window on the shared window fixture,
+// with the roads of its worked design played as a student types them.
 #include "designers/form8/form8.h"
-#include "platform/dialogos.h"
-#include "shell/mdiform1.h"
-#include "support/ajuste.h"
-#include "support/prueba.h"
+#include "support/ventana.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <string>
+#include <QString>
 
 namespace prueba8 {
 
-class Ventana8 : public prueba::ConGuion {
+class Ventana8 : public prueba::VentanaDe<disenos::Form8> {
 protected:
-    disenos::Form8* f = nullptr;
-    // With it, every Enter checks that each shown text fits.
-    bool comprobarCadaPaso = false;
-
-    void SetUp() override {
-        prueba::ConGuion::SetUp();
-        prueba::mostrarYEsperar(shell::MDIForm1::instancia());
-        f = nuevaVentana();
-    }
-
-    static disenos::Form8* nuevaVentana() {
-        auto* v = new disenos::Form8;
-        v->show();
-        (void)QTest::qWaitForWindowExposed(v);
-        QApplication::processEvents();
-        return v;
-    }
-
-    QWidget* foco() const { return f->ev.ActiveControl(); }
-    std::string nombreFoco() const { return foco() ? foco()->objectName().toStdString() : std::string("(none)"); }
-
-    void enter() {
-        QWidget* w = foco();
-        ASSERT_NE(w, nullptr);
-        const std::string caja = nombreFoco();
-        QTest::keyClick(w, Qt::Key_Return);
-        if (comprobarCadaPaso) prueba::comprobarAjuste(f, "Enter in " + caja);
-    }
-    // Replaces the text of the focused box by typing it.
-    void teclear(const QString& t) {
-        auto* c = qobject_cast<QLineEdit*>(foco());
-        ASSERT_NE(c, nullptr);
-        c->clear();
-        QTest::keyClicks(c, t);
-    }
     // Enter until the focus reaches the box, then types the value and Enter.
     void poner(const char* caja, const QString& t) {
         for (int i = 0; i < 12 && nombreFoco() != caja; ++i) enter();

@@ -69,7 +69,7 @@ TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
         EXPECT_TRUE(plat::Visible(w)) << w->objectName().toStdString();
     // Every line but the instruction line comes back; that one shows the
     // frequency box's hint.
-    EXPECT_EQ(g->Label33->text(), form8::pista(form8::Control::Text12)->espanol());
+    EXPECT_EQ(g->Label33->text(), form8::tabla().pista(form8::Control::Text12)->espanol());
     QStringList reabierto = lineas(r);
     g->setNombreArchivo(ruta("otra.RPT"));
     ASSERT_TRUE(g->Guardar());
@@ -148,7 +148,7 @@ TEST_F(Documento8, TheIntroductionsStartButtonOpensAReadyWindow) {
     ASSERT_NE(g, f);
     EXPECT_EQ(g->windowTitle(), QString::fromUtf8("  Circuito Realimentado por Tensión Simple"));
     EXPECT_EQ(g->ev.ActiveControl(), g->Text12);
-    EXPECT_EQ(g->Label33->text(), form8::pista(form8::Control::Text12)->espanol());
+    EXPECT_EQ(g->Label33->text(), form8::tabla().pista(form8::Control::Text12)->espanol());
     EXPECT_EQ(g->Text16->text(), "Es");
 }
 

@@ -28,7 +28,7 @@ TEST_F(Ventana8, StartStateFocusInTheFrequencyBoxWithItsStep) {
     EXPECT_EQ(f->Text1->text(), "S/uso");
     EXPECT_EQ(f->Voltaje->text(), "S/uso");
     // The first box's entering step: its hint, the results cleared.
-    EXPECT_EQ(s(f->Label33->text()), s(form8::pista(form8::Control::Text12)->espanol()));
+    EXPECT_EQ(s(f->Label33->text()), s(form8::tabla().pista(form8::Control::Text12)->espanol()));
     EXPECT_EQ(f->Text16->text(), "Es");
     EXPECT_EQ(f->Label6->text(), QString::fromUtf8("Parámetros del transistor"));
     EXPECT_EQ(f->Label5->text(), QString::fromUtf8("Tensión de estabilidad"));

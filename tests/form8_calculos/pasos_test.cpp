@@ -72,7 +72,7 @@ TEST(Form8Pasos, TheLoadLineOnEnteringTheBetaBox) {
 TEST(Form8Pasos, TheDataChainClampsHintsAndEinRule) {
     Maqueta w;
     w.abrir();
-    EXPECT_EQ(s(w.texto(C::Label33)), s(form8::pista(C::Text12)->espanol()));
+    EXPECT_EQ(s(w.texto(C::Label33)), s(form8::tabla().pista(C::Text12)->espanol()));
     EXPECT_EQ(s(w.texto(C::Text16)), "Es");  // the first box's entering step clears the results
     for (int k = 0; k < 8; ++k) w.enter();
     ASSERT_EQ(w.focoActual(), C::Text14);
@@ -89,7 +89,7 @@ TEST(Form8Pasos, TheDataChainClampsHintsAndEinRule) {
     w.enfocar(C::Text10);
     EXPECT_EQ(s(w.texto(C::Text14)), "0.0088375");
     EXPECT_EQ(s(w.texto(C::Text13)), "2.4922");
-    EXPECT_EQ(s(w.texto(C::Label33)), s(form8::pista(C::Text10)->espanol()));
+    EXPECT_EQ(s(w.texto(C::Label33)), s(form8::tabla().pista(C::Text10)->espanol()));
 }
 
 TEST(Form8Pasos, EcMaxCheckOnTheFirstPassAfterEoppFiftyAndWithZero) {
@@ -413,7 +413,7 @@ TEST(Form8Pasos, ZeroDivisorsChangeNoResult) {
 TEST(Form8Pasos, EveryControlHasItsName) {
     for (int k = 0; k < form8::kControles; ++k) {
         const auto c = static_cast<C>(k);
-        EXPECT_EQ(form8::controlPorNombre(form8::nombre(c)), c) << k;
+        EXPECT_EQ(form8::tabla().porNombre(form8::tabla().nombre(c)), c) << k;
     }
 }
 

@@ -101,6 +101,18 @@ public:
         });
     }
 
+    // A click on a button of the window that takes the focus: the box
+    // holding it is left first (no box is entered), then the click runs.
+    void boton(const std::function<void()>& clic) {
+        cola_.despachar([&] {
+            if (const std::optional<C> desde = cola_.actual()) {
+                cola_.ponerActual(std::nullopt);
+                if (salirPaso) salirPaso(*desde);
+            }
+            clic();
+        });
+    }
+
     bool visible(C c) const { return visible_[i(c)]; }
     std::optional<C> focoActual() const { return cola_.actual(); }
 

@@ -1,5 +1,7 @@
 #include "designers/form8/calculos.h"
 
+#include "designers/form8/textos.h"
+
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -51,45 +53,9 @@ double mostrado(double v) { return plat::Val(plat::Cuatro(v)); }
 // ---------------------------------------------------------------------------
 // Clamps
 
-const std::vector<LimiteCaja>& limites() {
-    static const std::vector<LimiteCaja> t = {
-        {Caja::Text12, 0.000001, 20, std::nullopt, 0, false},
-        {Caja::Text5, 0.000001, 30, std::nullopt, 0, false},
-        {Caja::Text6, 0.000001, 100, std::nullopt, 0, false},
-        {Caja::Text7, 0.2, 0.2, 0.6, 0.6, true},
-        {Caja::Text8, 0.01, 0.01, std::nullopt, 0, true},
-        {Caja::Text9, 0.05, 0.05, std::nullopt, 0, true},
-        {Caja::Text13, 0.001, 0.001, std::nullopt, 0, true},
-        {Caja::Text11, 1, 1, std::nullopt, 0, true},
-        {Caja::Text10, 1, 1, 200, 1, true},
-        {Caja::Text2, 0.000001, 100, std::nullopt, 0, false},
-    };
-    return t;
-}
-
-const LimiteCaja* limiteDe(Caja caja) {
-    for (const auto& l : limites())
-        if (l.caja == caja) return &l;
-    return nullptr;
-}
-
-Recorte recortar(const LimiteCaja& l, double leido) {
-    Recorte r{leido, false, std::nullopt};
-    if (leido < l.minimo) {
-        r.valor = l.reemplazoMinimo;
-        r.reemplazado = true;
-    } else if (l.maximo && leido > *l.maximo) {
-        r.valor = l.reemplazoMaximo;
-        r.reemplazado = true;
-    }
-    if (l.escribeSiempre || r.reemplazado) r.texto = plat::Texto(r.valor);
-    return r;
-}
-
 Recorte recortar(Caja caja, double leido) {
-    const LimiteCaja* l = limiteDe(caja);
-    if (!l) return Recorte{leido, false, std::nullopt};
-    return recortar(*l, leido);
+    if (const disenos::Limite* l = tabla().limite(control(caja))) return disenos::recortar(*l, leido);
+    return Recorte{leido, false, std::nullopt};
 }
 
 // ---------------------------------------------------------------------------

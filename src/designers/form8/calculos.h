@@ -52,6 +52,8 @@
 //   Text19 Rb1      L: salirPreset (the +-20 % preset band, gain, Zin, Cin, Cco, S)
 //   Text15 Rg       E: entrarRg (S, the ERl-above-Eq check); Enter: analizar
 //   Image8 / image2 the capacitor icons: variante (decoupled / simple)
+#include "designers/framework/recorte.h"
+
 #include <QString>
 
 #include <optional>
@@ -113,30 +115,12 @@ std::optional<QString> cuatroEnRango(double v);
 double mostrado(double v);
 
 // ---------------------------------------------------------------------------
-// Clamps of the boxes (on leaving; Ec max on Enter). A value strictly below
-// `minimo` becomes `reemplazoMinimo`, one strictly above `maximo` becomes
-// `reemplazoMaximo`.
-struct LimiteCaja {
-    Caja caja;
-    double minimo;
-    double reemplazoMinimo;
-    std::optional<double> maximo;
-    double reemplazoMaximo;
-    // True: the box is rewritten with the value in full form always; false:
-    // only when replaced, with the replacement's text ("20", "30", "100").
-    bool escribeSiempre;
-};
-// fo, Ec max, Ic max, Vbe, QIc, RLw, Eopp, Vg, S, Beta in chain order.
-const std::vector<LimiteCaja>& limites();
-const LimiteCaja* limiteDe(Caja caja);
+// Clamps of the boxes (on leaving; Ec max on Enter): each box's clamp is the
+// `limite` of its row in the window's table (tabla(), textos.h).
 
-struct Recorte {
-    double valor;                  // the value after the clamp
-    bool reemplazado;
-    std::optional<QString> texto;  // the box's new text, when it is written
-};
-Recorte recortar(const LimiteCaja& l, double leido);
-// recortar(*limiteDe(caja), leido); a box without a clamp keeps its value.
+using disenos::Recorte;
+// The clamp of a box applied to the value read; a box without a clamp keeps
+// its value (and its text).
 Recorte recortar(Caja caja, double leido);
 
 // ---------------------------------------------------------------------------

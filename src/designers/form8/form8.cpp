@@ -11,7 +11,6 @@
 #include "platform/numeros.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
-#include "shell/mdiform1.h"
 #include "shell/registro.h"
 #include "windows/comun.h"
 #include "windows/form6.h"
@@ -71,11 +70,6 @@ Pintor pregunta(const QColor& fondo, const QColor& signo) {
     };
 }
 
-// The boxes whose marker every marker step clears (the Rb1 box is not
-// among them: once marked it stays marked).
-constexpr C kMarcas[] = {C::Text7,  C::Text6, C::Text2,  C::Text5,  C::Text15, C::Text16, C::Text8,
-                         C::Text9,  C::Text11, C::Text12, C::Text17, C::Text13, C::Text14, C::Text10};
-
 // The boxes take the focus from a left click only: the right button opens
 // the field help and adds the box's mark without running its entering step
 // (which would clear the other marks), the middle one does nothing.
@@ -96,30 +90,12 @@ protected:
 
 // ---------------------------------------------------------------- the steps' view of the window
 
-class Form8::Vista : public ::form8::Superficie {
+class Form8::Vista : public disenos::Vista<::form8::Superficie> {
 public:
-    explicit Vista(Form8* f) : f_(f) {}
+    explicit Vista(Form8* f) : disenos::Vista<::form8::Superficie>(f->ev), f_(f) {}
 
-    QString texto(C c) const override {
-        const QWidget* w = f_->control(c);
-        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-        if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
-        if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
-        return {};
-    }
-    void ponerTexto(C c, const QString& t) override {
-        QWidget* w = f_->control(c);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
-        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-        else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
-        else if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t);
-    }
-    void habilitar(C c, bool si) override {
-        if (QWidget* w = f_->control(c)) w->setEnabled(si);
-    }
     void mostrar(C c, bool si) override {
-        QWidget* w = f_->control(c);
+        QWidget* w = control(c);
         if (!w) return;
         if (c == C::Picture4) return f_->mostrarVariante(si);
         // A button hidden while it holds the focus (the supply question's)
@@ -127,17 +103,10 @@ public:
         // says where the focus goes.
         if (!si)
             if (QWidget* q = QApplication::focusWidget(); q && (q == w || w->isAncestorOf(q))) q->clearFocus();
-        w->setVisible(si);
-        // The capacitor pair shares one spot: the one just shown is seen.
-        if (si && (c == C::Image8 || c == C::image2)) w->raise();
+        disenos::Vista<::form8::Superficie>::mostrar(c, si);
     }
-    void foco(C c) override { f_->ev.SetFocus(f_->control(c)); }
-    int mensaje(const Mensaje& m) override { return disenos::mostrar(m); }
-    void rojo(C c) override { colorTexto(f_->control(c), QColor(255, 0, 0)); }
-    void fondoVentana(C c) override {
-        QWidget* w = f_->control(c);
-        ventanas::ponerFondo(w, f_->palette().color(QPalette::Window));
-    }
+    void rojo(C c) override { colorTexto(control(c), QColor(255, 0, 0)); }
+    void fondoVentana(C c) override { ventanas::ponerFondo(control(c), f_->palette().color(QPalette::Window)); }
     void hojaAnalisis(bool hojaA, const QString& texto) override {
         auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
         h->show();
@@ -183,8 +152,11 @@ Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
 
 Form8::~Form8() = default;
 
+QWidget* Form8::control(C c) const { return vista_->control(c); }
+
 void Form8::construir() {
-    auto disenio = [](C c) { return QString::fromUtf8(::form8::textoDiseno(c)); };
+    const auto& tabla = ::form8::tabla();
+    auto inicio = [&tabla](C c) { return QString::fromUtf8(tabla.fila(c)->inicio); };
 
     // ---- left column: frames, headings and rows ----
     Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 2895, 1890);
@@ -198,34 +170,28 @@ void Form8::construir() {
                          285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
-    colocarFilas(this, columna, kFilaTransistor, {
-        {&Label8, "Label8", " Ec máx.             ( V )", &Text5, "Text5", "20"},
-        {&Label9, "Label9", " Ic máx.            ( mA )", &Text6, "Text6", "100"},
-        {&Tipo, "Tipo", " Si / Ge  ", &Text7, "Text7", ".6"},
-        {&Label7, "Label7", " Beta", &Text2, "Text2", "100"},
-    });
-    colocarFilas(this, columna, kFilaCircuito, {
-        {&Label16, "Label16", " Fo                     ( Hz )", &Text12, "Text12", "20"},
-        {&Label12, "Label12", " QIc                    ( mA )", &Text8, "Text8", "1"},
-        {&Label13, "Label13", " RLw           ( Kohms )", &Text9, "Text9", "4"},
-        {&Label17, "Label17", " Eopp             ( Vpp )", &Text13, "Text13", "2.5"},
-        {&Label15, "Label15", " Vg", &Text11, "Text11", "100"},
-        {&Label18, "Label18", "Ein           ( V eficaz )", &Text14, "Text14", ".00883"},
-        {&Label14, "Label14", " S", &Text10, "Text10", "s/uso"},
-    });
-    colocarFilas(this, columna, kFilaEstabilidad, {
-        {&Label1, "Label1", "%/\\Qic               ( % )", &Text1, "Text1", "S/uso"},
-        {&Label3, "Label3", " T*                       ( *C )", &Text3, "Text3", "S/uso"},
-        {&Label4, "Label4", "/\\Vbe              ( mV )", &Text4, "Text4", "S/uso"},
-        {&Label2, "Label2", "Eres                (Volts)", nullptr, nullptr, nullptr},
-    });
+    auto fila = [&tabla](QLabel*& rotulo, QLineEdit*& caja, C c) {
+        const auto* f = tabla.fila(c);
+        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
+    };
+    colocarFilas(this, columna, kFilaTransistor,
+                 {fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6), fila(Tipo, Text7, C::Text7),
+                  fila(Label7, Text2, C::Text2)});
+    colocarFilas(this, columna, kFilaCircuito,
+                 {fila(Label16, Text12, C::Text12), fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9),
+                  fila(Label17, Text13, C::Text13), fila(Label15, Text11, C::Text11), fila(Label18, Text14, C::Text14),
+                  fila(Label14, Text10, C::Text10)});
+    const auto* eres = tabla.fila(C::Label2);
+    colocarFilas(this, columna, kFilaEstabilidad,
+                 {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3), fila(Label4, Text4, C::Text4),
+                  {&Label2, eres->nombre, eres->inicio, nullptr, nullptr, nullptr}});
     colorTexto(Label2, kAzul);
     Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QStringLiteral("S/uso"), kBoxLeft + 60,
                           kFilaEstabilidad + 3 * kFila + 45, kBoxWidth - 60, 285);
     Voltaje->setEnabled(false);
 
     // ---- bottom: the instruction line ----
-    Label33 = nuevoRotulo(this, QStringLiteral("Label33"), disenio(C::Label33), 3120, kLineaTop, kAnchoTw - 3120 - 60,
+    Label33 = nuevoRotulo(this, QStringLiteral("Label33"), inicio(C::Label33), 3120, kLineaTop, kAnchoTw - 3120 - 60,
                           kAltoTw - kLineaTop - 90);
     Label33->setFrameShape(QFrame::Panel);
     Label33->setFrameShadow(QFrame::Sunken);
@@ -251,27 +217,9 @@ void Form8::construir() {
     Text22 = ayuda("Text22", ::form8::rotulos::AyudaCaja.espanol());
     Text23 = ayuda("Text23", ::form8::rotulos::AyudaCaja.ingles());
 
-    // The chain starts with the transistor's boxes; each step enables the next.
-    for (QLineEdit* c : {Text8, Text9, Text13, Text11, Text14, Text10, Text2, Text1, Text3, Text4})
-        c->setEnabled(false);
-    Text15->hide();
     ponerPrimeraCaja(Text12);
-
-    // The controls the steps address by name.
-    const std::pair<C, QWidget*> mapa[] = {
-        {C::Text1, Text1},       {C::Text2, Text2},       {C::Text3, Text3},       {C::Text4, Text4},
-        {C::Text5, Text5},       {C::Text6, Text6},       {C::Text7, Text7},       {C::Text8, Text8},
-        {C::Text9, Text9},       {C::Text10, Text10},     {C::Text11, Text11},     {C::Text12, Text12},
-        {C::Text13, Text13},     {C::Text14, Text14},     {C::Text15, Text15},     {C::Text16, Text16},
-        {C::Text17, Text17},     {C::Text19, Text19},     {C::Label2, Label2},     {C::Label10, Label10},
-        {C::Label19, Label19},   {C::Label21, Label21},   {C::Label22, Label22},   {C::Label23, Label23},
-        {C::Label24, Label24},   {C::Label25, Label25},   {C::Label32, Label32},   {C::Label33, Label33},
-        {C::statu18, statu18},   {C::statu32, statu32},   {C::statu33, statu33},   {C::stas, stas},
-        {C::Frame1, Frame1},     {C::Command1, Command1}, {C::Command2, Command2}, {C::Shape2, Shape2},
-        {C::Shape5, Shape5},     {C::Picture4, Picture4}, {C::image2, image2},     {C::Image7, Image7},
-        {C::Image8, Image8},
-    };
-    for (const auto& [c, w] : mapa) controles_[static_cast<size_t>(c)] = w;
+    // The controls the steps address by name, with the state each opens in.
+    vista_->ponerTabla(this, tabla);
 }
 
 void Form8::construirEsquema() {
@@ -294,17 +242,17 @@ void Form8::construirEsquema() {
         plat::moverTw(w, k.enTwips(r));
         w->raise();
     };
-    auto caja = [&](QLineEdit*& c, C nombre, const QRectF& r) {
-        const QString n = ::form8::nombre(nombre);
-        c = nuevaCaja(this, n, QString::fromUtf8(::form8::textoDiseno(nombre)), 0, 0, 100, 100);
+    const auto& tabla = ::form8::tabla();
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
+        const auto* f = tabla.fila(control);
+        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
         colocar(c, r);
     };
-    auto rotulo = [&](QLabel*& l, C nombre, const QRectF& r, bool visible) {
-        l = nuevoRotulo(this, ::form8::nombre(nombre), QString::fromUtf8(::form8::textoDiseno(nombre)), 0, 0, 100,
-                        100);
+    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
+        const auto* f = tabla.fila(control);
+        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
         l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
         colocar(l, r);
-        l->setVisible(visible);
     };
     caja(Text16, C::Text16, s::Text16);
     caja(Text17, C::Text17, s::Text17);
@@ -312,18 +260,18 @@ void Form8::construirEsquema() {
     caja(Text15, C::Text15, s::Text15);
     colorTexto(Text16, kRojo);
 
-    rotulo(Label19, C::Label19, s::Label19, true);
-    rotulo(Label10, C::Label10, s::Label10, true);
-    rotulo(Label22, C::Label22, s::Label22, true);
-    rotulo(statu33, C::statu33, s::statu33, true);
-    rotulo(stas, C::stas, s::stas, false);
-    rotulo(Label21, C::Label21, s::Label21, false);
-    rotulo(statu32, C::statu32, s::statu32, true);
-    rotulo(Label23, C::Label23, s::Label23, true);
-    rotulo(Label24, C::Label24, s::Label24, true);
-    rotulo(Label25, C::Label25, s::Label25, false);
-    rotulo(Label32, C::Label32, s::Label32, false);
-    rotulo(statu18, C::statu18, s::statu18, false);
+    rotulo(Label19, C::Label19, s::Label19);
+    rotulo(Label10, C::Label10, s::Label10);
+    rotulo(Label22, C::Label22, s::Label22);
+    rotulo(statu33, C::statu33, s::statu33);
+    rotulo(stas, C::stas, s::stas);
+    rotulo(Label21, C::Label21, s::Label21);
+    rotulo(statu32, C::statu32, s::statu32);
+    rotulo(Label23, C::Label23, s::Label23);
+    rotulo(Label24, C::Label24, s::Label24);
+    rotulo(Label25, C::Label25, s::Label25);
+    rotulo(Label32, C::Label32, s::Label32);
+    rotulo(statu18, C::statu18, s::statu18);
     Label20 = nuevoRotulo(this, QStringLiteral("Label20"), QStringLiteral("Rb1( Kohm ) ="), 0, 0, 100, 100);
     Label20->setWordWrap(false);
     colocar(Label20, s::Label20);
@@ -338,15 +286,18 @@ void Form8::construirEsquema() {
     const QRect fuente = k.enTwips(s::Label19.united(s::Text16));
     Shape2 = nuevoMarco(this, QStringLiteral("Shape2"), fuente.left() - 60, fuente.top() - 45, fuente.width() + 120,
                         fuente.height() + 90);
-    Frame1 = new QGroupBox(QString::fromUtf8(::form8::textoDiseno(C::Frame1)), this);
+    Frame1 = new QGroupBox(QString::fromUtf8(tabla.fila(C::Frame1)->inicio), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setAutoFillBackground(true);
     plat::moverTw(Frame1, marco);
     const int ancho = (marco.width() - 3 * 120) / 2;
-    Command1 = ventanas::nuevoBoton(Frame1, QStringLiteral("Command1"), QStringLiteral("Cambiar"), 120, 360, ancho,
-                                    420);
-    Command2 = ventanas::nuevoBoton(Frame1, QStringLiteral("Command2"), QStringLiteral("Continuar"), 240 + ancho, 360,
+    auto boton = [&](C c, int left) {
+        const auto* f = tabla.fila(c);
+        return ventanas::nuevoBoton(Frame1, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), left, 360,
                                     ancho, 420);
+    };
+    Command1 = boton(C::Command1, 120);
+    Command2 = boton(C::Command2, 240 + ancho);
     for (QWidget* w : {static_cast<QWidget*>(Shape5), static_cast<QWidget*>(Shape2), static_cast<QWidget*>(Frame1)})
         w->hide();
     // The shapes frame what they surround, under it.
@@ -382,43 +333,33 @@ void Form8::mostrarVariante(bool desacoplado) {
 // ---------------------------------------------------------------- document
 
 void Form8::describirArchivo() {
-    using T = LineaArchivo::Tipo;
-    std::vector<LineaArchivo> lineas;
-    for (const auto& l : ::form8::lineasArchivo()) {
-        using F = ::form8::LineaArchivo::Tipo;
-        switch (l.tipo) {
-        case F::TextoCaja: lineas.push_back(LineaArchivo::de(l.control)); break;
-        case F::CajaTardia: lineas.push_back(LineaArchivo::de(l.control, T::CajaTardia)); break;
-        case F::Rotulo: lineas.push_back(LineaArchivo::de(l.control, T::RotuloVisible)); break;
-        case F::Indicacion: lineas.push_back(LineaArchivo::omitidaDe(l.control)); break;
-        }
-    }
-    ponerArchivo(std::move(lineas), [this](int id) { return control(static_cast<::form8::Control>(id)); });
+    ponerArchivo(::form8::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
 }
 
 void Form8::alAbrir() {
     // The instruction line is not read back: it shows the first box's hint.
     Label33->show();
-    Label33->setText((*::form8::pista(C::Text12))());
+    Label33->setText((*::form8::tabla().pista(C::Text12))());
 }
 
 // ---------------------------------------------------------------- steps, markers and topics
 
 void Form8::describirPasos() {
+    const auto& tabla = ::form8::tabla();
+    const std::vector<C> marcadas = tabla.marcasALimpiar();
     auto* foco = new FocoClicIzquierdo(this);
-    for (const auto& t : ::form8::temas()) {
-        const C c = t.caja;
+    for (C c : tabla.conTema()) {
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
         p.vacioEnter = ::form8::mensajeVacio(c);
         p.alEntrar = [this, c] { ::form8::entrar(c, v_, *vista_); };
         p.enter = [this, c] { ::form8::aceptar(c, v_, *vista_); };
         p.alSalir = [this, c] { ::form8::salir(c, v_, *vista_); };
         // The marker step, on entering and on a left click: this box marked,
-        // the others of the list cleared (the generator box's step leaves
-        // the supply and RL boxes as they are).
+        // the others whose marker is cleared set to "0" (the generator box's
+        // step leaves the supply and RL boxes as they are).
         CambioMarcas marcas;
         marcas.propia = QStringLiteral("1");
-        for (C otra : kMarcas) {
+        for (C otra : marcadas) {
             if (otra == c) continue;
             if (c == C::Text15 && (otra == C::Text16 || otra == C::Text17)) continue;
             marcas.limpiar.push_back(control(otra));
@@ -429,13 +370,15 @@ void Form8::describirPasos() {
         // table for the two resistor boxes.
         p.derechoMarca = true;
         p.derechoAyuda = true;
-        if (t.tablaResistores) p.derechoDespues = QStringLiteral("Form14");
+        if (const char* despues = tabla.tema(c)->despues) p.derechoDespues = QString::fromLatin1(despues);
         p.caja->setFocusPolicy(Qt::TabFocus);
         p.caja->installEventFilter(foco);
     }
     std::vector<Tema> temas;
-    for (const auto& t : ::form8::temas())
-        temas.push_back(Tema{control(t.caja), {}, QString::fromUtf8(t.clave), QString::fromUtf8(t.texto), {}, {}});
+    for (C c : tabla.conTema()) {
+        const disenos::Tema* t = tabla.tema(c);
+        temas.push_back(Tema{control(c), {}, t->clave.es, t->texto.es, {}, {}});
+    }
     ponerTemas(std::move(temas));
 }
 
@@ -463,7 +406,7 @@ void Form8::alDescargar() {
 
 void Form8::Form_Click() {
     // Only an English report editor that exists is hidden; none is made for it.
-    if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
+    if (QWidget* e = disenos::anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -510,7 +453,7 @@ void Form8::Image5_Click() { mostrarCalculadora(); }
 void Form8::Image6_Click() {
     OrdenarVentanas(Orden::Informe);
     auto* e = qobject_cast<editores::EditorTexto*>(
-        shell::ventanaPredeterminada(plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1")));
+        disenos::anfitrion().ventana(plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1")));
     if (!e) return;
     e->Show();
     e->WindowState(0);
@@ -522,7 +465,7 @@ void Form8::Image7_Click() { abrirInforme(); }
 void Form8::Image35_Click() {
     // Near the right edge of the main window, as far as this window reaches.
     int ancho = kAnchoTw;
-    if (auto* m = shell::MDIForm1::siExiste()) ancho = plat::tw(m->width());
+    if (auto principal = disenos::anfitrion().anchoPrincipal()) ancho = plat::tw(*principal);
     const int derecha = std::min(ancho, plat::tw(width()));
     const int left23 = derecha - plat::tw(Text23->width()) - 100;
     const int left22 = derecha - 3735 - 100;

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <array>
 #include <memory>
 
 namespace esquema { class Esquema; }
@@ -56,7 +55,7 @@ public:
     // The working values of the design in progress (not saved).
     ::form8::Valores& valores() { return v_; }
     // The control of a step's name.
-    QWidget* control(::form8::Control c) const { return controles_[static_cast<size_t>(c)]; }
+    QWidget* control(::form8::Control c) const;
 
     // ---- handlers ----
     void Command1_Click();
@@ -94,7 +93,6 @@ private:
     ::form8::DatosInforme datosInforme() const;
     void mostrarVariante(bool desacoplado);
 
-    std::array<QWidget*, ::form8::kControles> controles_{};
     ::form8::Valores v_;
     std::unique_ptr<Vista> vista_;
 };

@@ -5,21 +5,12 @@
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 
-#include <array>
 
 namespace form8 {
 
 using C = Control;
 
 namespace {
-
-constexpr std::array<const char*, kControles> kNombres = {
-    "Text1",   "Text2",   "Text3",   "Text4",   "Text5",    "Text6",    "Text7",    "Text8",    "Text9",
-    "Text10",  "Text11",  "Text12",  "Text13",  "Text14",   "Text15",   "Text16",   "Text17",   "Text19",
-    "Label2",  "Label10", "Label19", "Label21", "Label22",  "Label23",  "Label24",  "Label25",  "Label32",
-    "Label33", "statu18", "statu32", "statu33", "stas",     "Frame1",   "Command1", "Command2", "Shape2",
-    "Shape5",  "Picture4", "image2", "Image7",  "Image8",
-};
 
 double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 
@@ -41,7 +32,7 @@ constexpr C kDatos[] = {C::Text12, C::Text5, C::Text6, C::Text7, C::Text8, C::Te
 // ---- entering ----
 
 void entrarDato(C caja, Valores& v, Superficie& s) {
-    if (auto p = pista(caja)) s.ponerTexto(C::Label33, (*p)());
+    if (auto p = tabla().pista(caja)) s.ponerTexto(C::Label33, (*p)());
     if (caja == C::Text14) {
         if (auto ein = entrarEin(v, val(s, C::Text11), val(s, C::Text13))) s.ponerTexto(C::Text14, plat::Cuatro(*ein));
     }
@@ -208,14 +199,6 @@ void salirText19(Valores& v, Superficie& s) {
 }
 
 } // namespace
-
-QString nombre(Control c) { return QString::fromLatin1(kNombres[static_cast<size_t>(c)]); }
-
-std::optional<Control> controlPorNombre(const QString& n) {
-    for (int i = 0; i < kControles; ++i)
-        if (n == QLatin1String(kNombres[size_t(i)])) return static_cast<Control>(i);
-    return std::nullopt;
-}
 
 Control control(Caja c) {
     switch (c) {

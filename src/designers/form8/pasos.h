@@ -1,10 +1,10 @@
 #pragma once
 // Simple voltage-feedback designer: the step runners. Each plays one event of
 // one box (or button, or icon) in the exact order the window does it, using
-// the formulas of calculos.h, through the small interface `Superficie`: read
-// a box, write a box or a label, enable, show, ask for the focus, show a
-// message. The window implements Superficie on its controls; the tests
-// implement it on a plain model.
+// the formulas of calculos.h, through `Superficie` (the framework's
+// disenos::Superficie and what this window adds). The window implements it
+// on its controls (disenos::Vista); the tests on a plain model
+// (prueba::Maqueta).
 //
 // Map control -> event -> runner (the window registers exactly these):
 //   Text12, Text5, Text6, Text7, Text8, Text9, Text13, Text11, Text14, Text10
@@ -24,6 +24,7 @@
 // The field markers, the right button's help and the left clicks (markers
 // only) are the window's.
 #include "designers/form8/calculos.h"
+#include "designers/framework/superficie.h"
 #include "designers/framework/texto.h"
 
 #include <QString>
@@ -33,7 +34,8 @@ namespace form8 {
 
 using disenos::Mensaje;
 
-// The controls the steps read or write, named as on the window.
+// The controls the steps read or write, named as on the window (their
+// names, start texts and states are the rows of tabla(), textos.h).
 enum class Control : int {
     Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10,
     Text11, Text12, Text13, Text14, Text15, Text16, Text17, Text19,
@@ -45,26 +47,13 @@ enum class Control : int {
 };
 constexpr int kControles = static_cast<int>(Control::Cantidad_);
 
-// "Text8", "statu18" ...
-QString nombre(Control c);
-std::optional<Control> controlPorNombre(const QString& n);
 // The control of a stage-1 box name.
 Control control(Caja c);
 
-// What a step needs of the window.
-class Superficie {
+// What a step needs of the window: the framework's surface, and three
+// things this window has on top.
+class Superficie : public disenos::Superficie<Control> {
 public:
-    virtual ~Superficie() = default;
-    // Text of a box or caption of a label as shown.
-    virtual QString texto(Control c) const = 0;
-    virtual void ponerTexto(Control c, const QString& t) = 0;
-    virtual void habilitar(Control c, bool si) = 0;
-    virtual void mostrar(Control c, bool si) = 0;
-    // Deferred focus move.
-    virtual void foco(Control c) = 0;
-    // Modal message box in the current language; returns the answer
-    // (plat::vbOK, vbYes, vbNo).
-    virtual int mensaje(const Mensaje& m) = 0;
     // statu18's text turns red for the rest of the window's life.
     virtual void rojo(Control c) = 0;
     // The supply question's frame and shape take the window's background.

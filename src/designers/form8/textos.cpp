@@ -25,40 +25,6 @@ const Mensaje EqSuperaErl{{"El valor de tensión en ERl debe ser superior a EQ p
                           plat::vbExclamation};
 } // namespace mensajes
 
-namespace {
-struct Pista {
-    Control caja;
-    Texto texto;
-};
-const std::vector<Pista>& pistas() {
-    using C = Control;
-    namespace p = realimentacion::pistas;
-    static const std::vector<Pista> t = {
-        {C::Text12, p::Fo},
-        {C::Text5, p::EcMax},
-        {C::Text6, p::IcMax},
-        {C::Text7, p::Vbe},
-        {C::Text8, p::QIc},
-        {C::Text9, p::RLw},
-        {C::Text13,
-         {"Tensión de señal de salida en valor Pico - Pico, de no poseer este dato , pulse Enter...",
-          "Voltage of output sign in value Peak-Peak, of not possessing this date, Enter pulse..."}},
-        {C::Text11, p::Vg},
-        {C::Text14, p::Ein},
-        {C::Text10,
-         {" El valor de estabilidad (S) no se asigna para cajculo de el valor del resistor Rb1.",
-          "Not assigned the value of stability (S) "}},
-    };
-    return t;
-}
-} // namespace
-
-std::optional<Texto> pista(Control caja) {
-    for (const auto& p : pistas())
-        if (p.caja == caja) return p.texto;
-    return std::nullopt;
-}
-
 namespace notas {
 const Texto Beta{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 480 ",
                   " If it uses transistor BC548 it is advisable a value of Beta = 480"};
@@ -131,189 +97,227 @@ const Texto AyudaCaja{
     "End, (finally...) of Help and comments"};
 } // namespace rotulos
 
-const std::vector<TextoDiseno>& textosDiseno() {
+namespace {
+
+using disenos::Limite;
+using T = disenos::LineaArchivo::Tipo;
+
+// A topic of the field help: its key and its Spanish text (English shows
+// the topic window's own page); the resistor boxes then show the table.
+disenos::Tema tema(const char* clave, const char* texto, const char* despues = nullptr) {
+    return disenos::Tema{Texto{clave, clave}, Texto{texto, ""}, despues};
+}
+
+} // namespace
+
+const disenos::Tabla<Control>& tabla() {
     using C = Control;
-    static const std::vector<TextoDiseno> t = {
-        {C::Text1, "S/uso"},
-        {C::Text2, "100"},
-        {C::Text3, "S/uso"},
-        {C::Text4, "S/uso"},
-        {C::Text5, "20"},
-        {C::Text6, "100"},
-        {C::Text7, ".6"},
-        {C::Text8, "1"},
-        {C::Text9, "4"},
-        {C::Text10, "s/uso"},
-        {C::Text11, "100"},
-        {C::Text12, "20"},
-        {C::Text13, "2.5"},
-        {C::Text14, ".00883"},
-        {C::Text15, ""},
-        {C::Text16, "       Es"},
-        {C::Text17, ""},
-        {C::Text19, ""},
-        {C::Label2, "Eres                (Volts)"},
-        {C::Label10, "RL( Kohm )"},
-        {C::Label19, "Es(volts)="},
-        {C::Label21, "Label21"},
-        {C::Label22, "Erl"},
-        {C::Label23, "Eq"},
-        {C::Label24, "RLw"},
-        {C::Label25, "Zin del Generador"},
-        {C::Label32, ""},
-        {C::Label33, "\"Para que los valores de tensiones obtenidas se cumplan, ajuste el preset que reemplaza a Rb1 "
-                     "hasta medir en el Colector la tensión Eq calculada.\""},
-        {C::statu18, "  Rlac"},
-        {C::statu32, "Cin"},
-        {C::statu33, "Cco"},
-        {C::stas, "Cdp"},
-        {C::Frame1, "Desea cambiar Fuente de Alimentacion?"},
-        {C::Command1, "Cambiar"},
-        {C::Command2, "Continuar"},
-    };
+    namespace p = realimentacion::pistas;
+    static const disenos::Tabla<Control> t({
+        // ---- the fifteen boxes, in the order the field help looks for the marked one ----
+        {.control = C::Text8, .nombre = "Text8", .inicio = "1", .habilitada = false,
+         .rotulo = "Label12", .caption = " QIc                    ( mA )", .limite = Limite{0.01, {}, 0.01, true},
+         .pista = p::QIc,
+         .tema = tema(" QIc...",
+                      "Asigne la corriente a la que fue probado el transistor según el Manual de Transistores; podrá cambiarla más "
+                      "adelante si no alcanza para alimentar la carga RLw. Asigne la menor corriente posible, pues Beta (HFE y "
+                      "hFE) varía a medida que crece QIc, y cuanto mayor es la corriente Colector - Emisor, menor es la impedancia "
+                      "de entrada del circuito."),
+         .limpiaMarca = true, .linea = 8},
+        {.control = C::Text9, .nombre = "Text9", .inicio = "4", .habilitada = false,
+         .rotulo = "Label13", .caption = " RLw           ( Kohms )", .limite = Limite{0.05, {}, 0.05, true},
+         .pista = p::RLw,
+         .tema = tema(" RLw..",
+                      "En este cuadro UD, puede asignar un valor de resistencia de carga (RLw), que representa la impedancia de "
+                      "entrada de una etapa siguiente, un relé, un LED o un motor.\n"
+                      "No asigne otro valor que el que se le pide: el programa calcula la QIc necesaria para esa carga.\n"
+                      "Con valores menores a 1 Kohms el diseño será probablemente imposible, pues el transistor debería entregar "
+                      "más del 40% de la corriente máxima del fabricante; además Beta disminuye y crece la corriente de fuga "
+                      "Colector - Base (Ico).\n"
+                      "Los ejercicios del icono del Editor de Informes lo demuestran."),
+         .limpiaMarca = true, .linea = 9},
+        {.control = C::Text10, .nombre = "Text10", .inicio = "s/uso", .habilitada = false,
+         .rotulo = "Label14", .caption = " S", .limite = Limite{1, 200, 1, true},
+         .pista = Texto{" El valor de estabilidad (S) no se asigna para cajculo de el valor del resistor Rb1.",
+                        "Not assigned the value of stability (S) "},
+         .tema = tema(" S ",
+                      "En este cuadro UD no debe asignar un valor  de estabilidad (S).\n"
+                      "S no interviene en las fórmulas, porque en este circuito no hay resistor Rb2.\n"
+                      "Este circuito tiene impedancias de entrada muy bajas y el Bootstrapping es absolutamente necesario.\n"
+                      "Rb1 = (Eq - Vj) / Ib"),
+         .limpiaMarca = true, .linea = 10},
+        {.control = C::Text11, .nombre = "Text11", .inicio = "100", .habilitada = false,
+         .rotulo = "Label15", .caption = " Vg", .limite = Limite{1, {}, 1, true},
+         .pista = p::Vg,
+         .tema = tema(" Vg",
+                      "En este cuadro UD, puede asignar un valor  de ganancia en tensión(Vg): un número sin unidad, la relación "
+                      "entre la señal de salida Eopp y la tensión del generador (por ejemplo, un micrófono).\n"
+                      "Vg = Eopp/Ein.\n"
+                      "No puede tomar cualquier valor: la limitan la carga para señal y la resistencia de emisor, Vg = RLac / r'e\n"
+                      "Por encima de 100 el diseño encuentra muchos problemas (resuelva los ejercicios del Editor de Informes).\n"
+                      "Ganancias mayores necesitan dos etapas en cascada.\n"
+                      "Si no tiene este dato, pulse Enter."),
+         .limpiaMarca = true, .linea = 11},
+        {.control = C::Text17, .nombre = "Text17", .inicio = "",
+         .tema = tema(" más sobre RL",
+                      "En este cuadro UD, puede asignar un valor de resistor de Colector (RL), en Kohms.\n"
+                      "Sobre RL, junto con RLw, se desarrolla la potencia del transistor (Eopp y corriente de señal).\n"
+                      "RL = (RLw x RLac) / (Rlw - RLac)\n"
+                      "donde RLw es una carga fija y\n"
+                      "RLac = Vg x r'e\n"
+                      "siendo r'e la resistencia de Shockley (25 mV / QIc).\n"
+                      "Cuanto mayor es Vg, mayor es RLac; si RLac supera a RLw, RL resulta negativa:\n"
+                      "RLw = 10 K,   RLac = 20 K\n"
+                      "RL = (10 x 20) / (10 - 20) = 200 / -10\n"
+                      "RL = -20 K\n"
+                      "..emtonces?? ", "Form14"),
+         .limpiaMarca = true, .linea = 17, .tipoLinea = T::CajaTardia},
+        {.control = C::Text12, .nombre = "Text12", .inicio = "20",
+         .rotulo = "Label16", .caption = " Fo                     ( Hz )", .limite = Limite{0.000001, {}, 20},
+         .pista = p::Fo,
+         .tema = tema(" fo...",
+                      "En este cuadro UD, asigna un valor de frecuencia a la cuál la señal del generador diminuye un 10 % respecto "
+                      "de la señal sobre Zin.\n"
+                      "Es la menor frecuencia requerida (en general 20 hertz para un preamplificador de audio), con la que se "
+                      "calcula el capacitor de acople de entrada 'Ccin', entre el generador y la red Rb1/Rb2.\n"
+                      "Con la misma fo se calcula el capacitor de salida:\n"
+                      "Cout = 1 / (2 x ¶ x fo x 0.1 x Rlw )     ( ¶ = pi )\n"
+                      "Cin y Cout fijan la menor frecuencia de trabajo del circuito.\n"
+                      "En la práctica fo no puede ser muy pequeña: los capacitores resultarían demasiado grandes."),
+         .limpiaMarca = true, .linea = 12},
+        {.control = C::Text13, .nombre = "Text13", .inicio = "2.5", .habilitada = false,
+         .rotulo = "Label17", .caption = " Eopp             ( Vpp )", .limite = Limite{0.001, {}, 0.001, true},
+         .pista = Texto{"Tensión de señal de salida en valor Pico - Pico, de no poseer este dato , pulse Enter...",
+                        "Voltage of output sign in value Peak-Peak, of not possessing this date, Enter pulse..."},
+         .tema = tema(" Eopp",
+                      "En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (RLw): Eopp, la tensión "
+                      "de salida.\n"
+                      "Si no tiene este dato pulse ENTER y asigne la señal de entrada Ein (en valor eficaz) en su cuadro.\n"
+                      "Vg = Eopp / Einpp\n"
+                      "Vg: relación de ganancia.\n"
+                      "Eopp: tensión de salida pico a pico.\n"
+                      "Einpp: tensión de entrada pico a pico.\n"
+                      "Los valores pico a pico sirven para calcular la tensión continua Colector - Emisor:\n"
+                      "Eq(min) = Eopp X 0.66\n"
+                      "la menor tensión continua que sostiene la onda alterna durante todo su período.\n"
+                      "A diferencia del circuito realimentado por corriente, aquí Eq puede ser menor que Eopp."),
+         .limpiaMarca = true, .linea = 13},
+        {.control = C::Text16, .nombre = "Text16", .inicio = "       Es",
+         .tema = tema("Es...",
+                      "En este cuadro UD, asigna el valor de tensión  continua  que tiene disponible en su fuente de alimentación.\n"
+                      "Una fuente muy elevada deja el excedente sobre RL, que con QIc fija resulta mayor y da más estabilidad.\n"
+                      "Es(min) =  EQ + ERL\n"
+                      "Es(min): la menor tensión de fuente.\n"
+                      "EQ: tensión Colector - Emisor.\n"
+                      "ERL: tensión sobre RL.\n"
+                      "Si la fuente cambia, el programa conserva EQ y cambia RL."),
+         .limpiaMarca = true, .linea = 16, .tipoLinea = T::CajaTardia},
+        {.control = C::Text2, .nombre = "Text2", .inicio = "100", .habilitada = false,
+         .rotulo = "Label7", .caption = " Beta", .limite = Limite{0.000001, {}, 100},
+         .tema = tema("Beta...",
+                      "En este cuadro UD, asigna el valor de Beta (hFE) del transistor, para continua y para alterna, según el "
+                      "Manual de Transistores.\n"
+                      "Medido o tomado del manual es un valor relativo y aproximado: en funcionamiento depende de QIc y de la "
+                      "temperatura de trabajo.\n"
+                      "Esto afecta las predicciones de Rb1 (continua) y de Zin.\n"
+                      "Por eso un preset reemplaza a Rb1, y Zin es una aproximación."),
+         .limpiaMarca = true, .linea = 2},
+        {.control = C::Text5, .nombre = "Text5", .inicio = "20",
+         .rotulo = "Label8", .caption = " Ec máx.             ( V )", .limite = Limite{0.000001, {}, 30},
+         .pista = p::EcMax,
+         .tema = tema("Ec(max)",
+                      "En este cuadro UD, asigna el valor de tensión màxima que soporta el transistor entre Colector - Emisor, según "
+                      "el Manual de Transistores.\n"
+                      "Este cuadro toma el foco sólo cuando la tensión Colector - Emisor supera su valor;\n"
+                      "en ese caso debe cambiar el tipo de transistor.\n"
+                      "Es aconsejable tomar un valor un 20% menor que el máximo del manual."),
+         .limpiaMarca = true, .linea = 5},
+        {.control = C::Text6, .nombre = "Text6", .inicio = "100",
+         .rotulo = "Label9", .caption = " Ic máx.            ( mA )", .limite = Limite{0.000001, {}, 100},
+         .pista = p::IcMax,
+         .tema = tema("Ic(max)",
+                      "En este cuadro UD, asigna el valor de corriente màxima que soporta el transistor entre Colector - Emisor, "
+                      "según el Manual de Transistores.\n"
+                      "Cuando la corriente Colector - Emisor supera el 40 % de este valor debe cambiar el tipo de transistor.\n"
+                      "Por encima del 40 % el diseño es totalmente inestable: Ico, S y Beta se vuelven impredecibles."),
+         .limpiaMarca = true, .linea = 6},
+        {.control = C::Text7, .nombre = "Text7", .inicio = ".6",
+         .rotulo = "Tipo", .caption = " Si / Ge  ", .limite = Limite{0.2, 0.6, 0.2, true, 0.6},
+         .pista = p::Vbe,
+         .tema = tema("Si/Ge",
+                      "En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del transistor, Silicio ó "
+                      "Germanio"),
+         .limpiaMarca = true, .linea = 7},
+        {.control = C::Text14, .nombre = "Text14", .inicio = ".00883", .habilitada = false,
+         .rotulo = "Label18", .caption = "Ein           ( V eficaz )",
+         .pista = p::Ein,
+         .tema = tema("Ein",
+                      "En este cuadro UD, asigna el valor de la tensión de señal alterna (en valor eficaz) que entrega el "
+                      "generador.\n"
+                      "Si no tiene este dato, pulse ENTER\n"
+                      " Algunas consideraciones: el generador debe tener una impedancia muy baja, pues la impedancia de entrada de "
+                      "este circuito es muy baja.\n"
+                      "Siempre hace falta Bootstrapping, y además un resistor de Emisor de 100 ohms que realimente por corriente y "
+                      "mejore S, Zin y la distorsión."),
+         .limpiaMarca = true, .linea = 14},
+        {.control = C::Text15, .nombre = "Text15", .inicio = "", .visible = false,
+         .tema = tema("Rg..",
+                      "En este cuadro UD, asigna el valor de resistencia interna de generador (Rg).\n"
+                      "El programa la compara con la Zin del circuito y le ofrece una Hoja de Análisis con los resultados posibles.\n"
+                      " El valor debe ser asignado en Kohm\n"
+                      "Haciendo Click sobre el icono del capacitor agrega o quita el Bootstrapping, para ver la diferencia en Zin."),
+         .limpiaMarca = true, .linea = 15, .tipoLinea = T::CajaTardia},
+        {.control = C::Text19, .nombre = "Text19", .inicio = "",
+         .tema = tema("Rb1",
+                      "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias. Es "
+                      "aconsejable un preset (resistor ajustable), para fijar la corriente de reposo QIc a los parámetros del "
+                      "circuito.\n"
+                      "No se usa un resistor fijo como el calculado porque el Beta del manual vale sólo a cierta temperatura y "
+                      "corriente: hFE es impredecible y no se puede saber de antemano la corriente de base necesaria para la QIc "
+                      "pedida.", "Form14"), .linea = 18, .tipoLinea = T::CajaTardia},
+        // ---- the dead boxes of the stability frame ----
+        {.control = C::Text1, .nombre = "Text1", .inicio = "S/uso", .habilitada = false, .rotulo = "Label1",
+         .caption = "%/\\Qic               ( % )", .linea = 1},
+        {.control = C::Text3, .nombre = "Text3", .inicio = "S/uso", .habilitada = false, .rotulo = "Label3",
+         .caption = " T*                       ( *C )", .linea = 3},
+        {.control = C::Text4, .nombre = "Text4", .inicio = "S/uso", .habilitada = false, .rotulo = "Label4",
+         .caption = "/\\Vbe              ( mV )", .linea = 4},
+        // ---- captions and results ----
+        {.control = C::Label2, .nombre = "Label2", .inicio = "Eres                (Volts)", .linea = 19,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label10, .nombre = "Label10", .inicio = "RL( Kohm )", .linea = 20, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label19, .nombre = "Label19", .inicio = "Es(volts)=", .linea = 21, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label21, .nombre = "Label21", .inicio = "Label21", .visible = false, .linea = 22,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label22, .nombre = "Label22", .inicio = "Erl", .linea = 23, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label23, .nombre = "Label23", .inicio = "Eq", .linea = 24, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label24, .nombre = "Label24", .inicio = "RLw", .linea = 25, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label25, .nombre = "Label25", .inicio = "Zin del Generador", .visible = false, .linea = 26,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label32, .nombre = "Label32", .inicio = "", .visible = false, .linea = 27,
+         .tipoLinea = T::RotuloVisible},
+        // The instruction line: written, not read back (alAbrir shows the fo hint).
+        {.control = C::Label33, .nombre = "Label33",
+         .inicio = "\"Para que los valores de tensiones obtenidas se cumplan, ajuste el preset que reemplaza a Rb1 "
+                   "hasta medir en el Colector la tensión Eq calculada.\"",
+         .linea = 28, .tipoLinea = T::Omitida},
+        {.control = C::statu18, .nombre = "statu18", .inicio = "  Rlac", .visible = false},
+        {.control = C::statu32, .nombre = "statu32", .inicio = "Cin", .linea = 29, .tipoLinea = T::RotuloVisible},
+        {.control = C::statu33, .nombre = "statu33", .inicio = "Cco", .linea = 30, .tipoLinea = T::RotuloVisible},
+        {.control = C::stas, .nombre = "stas", .inicio = "Cdp", .visible = false},
+        // ---- the supply question ----
+        {.control = C::Frame1, .nombre = "Frame1", .inicio = "Desea cambiar Fuente de Alimentacion?", .visible = false},
+        {.control = C::Command1, .nombre = "Command1", .inicio = "Cambiar", .visible = false},
+        {.control = C::Command2, .nombre = "Command2", .inicio = "Continuar", .visible = false},
+        {.control = C::Shape2, .nombre = "Shape2", .visible = false},
+        {.control = C::Shape5, .nombre = "Shape5", .visible = false},
+        // ---- the decoupling network and the icons ----
+        {.control = C::Picture4, .nombre = "Picture4", .visible = false},
+        {.control = C::image2, .nombre = "image2", .visible = false},
+        {.control = C::Image7, .nombre = "Image7"},
+        {.control = C::Image8, .nombre = "Image8", .visible = false},
+    });
     return t;
-}
-
-const char* textoDiseno(Control c) {
-    for (const auto& d : textosDiseno())
-        if (d.control == c) return d.texto;
-    return "";
-}
-
-const std::vector<Tema>& temas() {
-    using C = Control;
-    static const std::vector<Tema> t = {
-        {C::Text8, " QIc...",
-         "Asigne la corriente a la que fue probado el transistor según el Manual de Transistores; podrá cambiarla más "
-         "adelante si no alcanza para alimentar la carga RLw. Asigne la menor corriente posible, pues Beta (HFE y "
-         "hFE) varía a medida que crece QIc, y cuanto mayor es la corriente Colector - Emisor, menor es la impedancia "
-         "de entrada del circuito.",
-         false},
-        {C::Text9, " RLw..",
-         "En este cuadro UD, puede asignar un valor de resistencia de carga (RLw), que representa la impedancia de "
-         "entrada de una etapa siguiente, un relé, un LED o un motor.\n"
-         "No asigne otro valor que el que se le pide: el programa calcula la QIc necesaria para esa carga.\n"
-         "Con valores menores a 1 Kohms el diseño será probablemente imposible, pues el transistor debería entregar "
-         "más del 40% de la corriente máxima del fabricante; además Beta disminuye y crece la corriente de fuga "
-         "Colector - Base (Ico).\n"
-         "Los ejercicios del icono del Editor de Informes lo demuestran.",
-         false},
-        {C::Text10, " S ",
-         "En este cuadro UD no debe asignar un valor  de estabilidad (S).\n"
-         "S no interviene en las fórmulas, porque en este circuito no hay resistor Rb2.\n"
-         "Este circuito tiene impedancias de entrada muy bajas y el Bootstrapping es absolutamente necesario.\n"
-         "Rb1 = (Eq - Vj) / Ib",
-         false},
-        {C::Text11, " Vg",
-         "En este cuadro UD, puede asignar un valor  de ganancia en tensión(Vg): un número sin unidad, la relación "
-         "entre la señal de salida Eopp y la tensión del generador (por ejemplo, un micrófono).\n"
-         "Vg = Eopp/Ein.\n"
-         "No puede tomar cualquier valor: la limitan la carga para señal y la resistencia de emisor, Vg = RLac / r'e\n"
-         "Por encima de 100 el diseño encuentra muchos problemas (resuelva los ejercicios del Editor de Informes).\n"
-         "Ganancias mayores necesitan dos etapas en cascada.\n"
-         "Si no tiene este dato, pulse Enter.",
-         false},
-        {C::Text17, " más sobre RL",
-         "En este cuadro UD, puede asignar un valor de resistor de Colector (RL), en Kohms.\n"
-         "Sobre RL, junto con RLw, se desarrolla la potencia del transistor (Eopp y corriente de señal).\n"
-         "RL = (RLw x RLac) / (Rlw - RLac)\n"
-         "donde RLw es una carga fija y\n"
-         "RLac = Vg x r'e\n"
-         "siendo r'e la resistencia de Shockley (25 mV / QIc).\n"
-         "Cuanto mayor es Vg, mayor es RLac; si RLac supera a RLw, RL resulta negativa:\n"
-         "RLw = 10 K,   RLac = 20 K\n"
-         "RL = (10 x 20) / (10 - 20) = 200 / -10\n"
-         "RL = -20 K\n"
-         "..emtonces?? ",
-         true},
-        {C::Text12, " fo...",
-         "En este cuadro UD, asigna un valor de frecuencia a la cuál la señal del generador diminuye un 10 % respecto "
-         "de la señal sobre Zin.\n"
-         "Es la menor frecuencia requerida (en general 20 hertz para un preamplificador de audio), con la que se "
-         "calcula el capacitor de acople de entrada 'Ccin', entre el generador y la red Rb1/Rb2.\n"
-         "Con la misma fo se calcula el capacitor de salida:\n"
-         "Cout = 1 / (2 x ¶ x fo x 0.1 x Rlw )     ( ¶ = pi )\n"
-         "Cin y Cout fijan la menor frecuencia de trabajo del circuito.\n"
-         "En la práctica fo no puede ser muy pequeña: los capacitores resultarían demasiado grandes.",
-         false},
-        {C::Text13, " Eopp",
-         "En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (RLw): Eopp, la tensión "
-         "de salida.\n"
-         "Si no tiene este dato pulse ENTER y asigne la señal de entrada Ein (en valor eficaz) en su cuadro.\n"
-         "Vg = Eopp / Einpp\n"
-         "Vg: relación de ganancia.\n"
-         "Eopp: tensión de salida pico a pico.\n"
-         "Einpp: tensión de entrada pico a pico.\n"
-         "Los valores pico a pico sirven para calcular la tensión continua Colector - Emisor:\n"
-         "Eq(min) = Eopp X 0.66\n"
-         "la menor tensión continua que sostiene la onda alterna durante todo su período.\n"
-         "A diferencia del circuito realimentado por corriente, aquí Eq puede ser menor que Eopp.",
-         false},
-        {C::Text16, "Es...",
-         "En este cuadro UD, asigna el valor de tensión  continua  que tiene disponible en su fuente de alimentación.\n"
-         "Una fuente muy elevada deja el excedente sobre RL, que con QIc fija resulta mayor y da más estabilidad.\n"
-         "Es(min) =  EQ + ERL\n"
-         "Es(min): la menor tensión de fuente.\n"
-         "EQ: tensión Colector - Emisor.\n"
-         "ERL: tensión sobre RL.\n"
-         "Si la fuente cambia, el programa conserva EQ y cambia RL.",
-         false},
-        {C::Text2, "Beta...",
-         "En este cuadro UD, asigna el valor de Beta (hFE) del transistor, para continua y para alterna, según el "
-         "Manual de Transistores.\n"
-         "Medido o tomado del manual es un valor relativo y aproximado: en funcionamiento depende de QIc y de la "
-         "temperatura de trabajo.\n"
-         "Esto afecta las predicciones de Rb1 (continua) y de Zin.\n"
-         "Por eso un preset reemplaza a Rb1, y Zin es una aproximación.",
-         false},
-        {C::Text5, "Ec(max)",
-         "En este cuadro UD, asigna el valor de tensión màxima que soporta el transistor entre Colector - Emisor, según "
-         "el Manual de Transistores.\n"
-         "Este cuadro toma el foco sólo cuando la tensión Colector - Emisor supera su valor;\n"
-         "en ese caso debe cambiar el tipo de transistor.\n"
-         "Es aconsejable tomar un valor un 20% menor que el máximo del manual.",
-         false},
-        {C::Text6, "Ic(max)",
-         "En este cuadro UD, asigna el valor de corriente màxima que soporta el transistor entre Colector - Emisor, "
-         "según el Manual de Transistores.\n"
-         "Cuando la corriente Colector - Emisor supera el 40 % de este valor debe cambiar el tipo de transistor.\n"
-         "Por encima del 40 % el diseño es totalmente inestable: Ico, S y Beta se vuelven impredecibles.",
-         false},
-        {C::Text7, "Si/Ge",
-         "En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del transistor, Silicio ó "
-         "Germanio",
-         false},
-        {C::Text14, "Ein",
-         "En este cuadro UD, asigna el valor de la tensión de señal alterna (en valor eficaz) que entrega el "
-         "generador.\n"
-         "Si no tiene este dato, pulse ENTER\n"
-         " Algunas consideraciones: el generador debe tener una impedancia muy baja, pues la impedancia de entrada de "
-         "este circuito es muy baja.\n"
-         "Siempre hace falta Bootstrapping, y además un resistor de Emisor de 100 ohms que realimente por corriente y "
-         "mejore S, Zin y la distorsión.",
-         false},
-        {C::Text15, "Rg..",
-         "En este cuadro UD, asigna el valor de resistencia interna de generador (Rg).\n"
-         "El programa la compara con la Zin del circuito y le ofrece una Hoja de Análisis con los resultados posibles.\n"
-         " El valor debe ser asignado en Kohm\n"
-         "Haciendo Click sobre el icono del capacitor agrega o quita el Bootstrapping, para ver la diferencia en Zin.",
-         false},
-        {C::Text19, "Rb1",
-         "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias. Es "
-         "aconsejable un preset (resistor ajustable), para fijar la corriente de reposo QIc a los parámetros del "
-         "circuito.\n"
-         "No se usa un resistor fijo como el calculado porque el Beta del manual vale sólo a cierta temperatura y "
-         "corriente: hFE es impredecible y no se puede saber de antemano la corriente de base necesaria para la QIc "
-         "pedida.",
-         true},
-    };
-    return t;
-}
-
-const Tema* temaDe(Control caja) {
-    for (const auto& t : temas())
-        if (t.caja == caja) return &t;
-    return nullptr;
 }
 
 QString hojaAnalisis(const Analisis& a) {

@@ -3,13 +3,12 @@
 // languages, named by the control or the situation it belongs to. Texts are
 // picked in the current language at the moment they are shown (operator()).
 #include "designers/form8/pasos.h"
+#include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 #include "designers/realimentacion/textos.h"
 
 #include <QString>
-#include <optional>
-#include <vector>
 
 namespace form8 {
 
@@ -37,10 +36,6 @@ extern const Mensaje BandaPreset;
 // Entering the generator box with Eq above ERl.
 extern const Mensaje EqSuperaErl;
 } // namespace mensajes
-
-// The instruction written into Label33 when one of the first ten boxes is
-// entered; nullopt for the other boxes.
-std::optional<Texto> pista(Control caja);
 
 // Other texts of the instruction line.
 namespace notas {
@@ -70,24 +65,15 @@ inline const Texto& Command2 = realimentacion::pregunta::Command2;  // "Continua
 extern const Texto AyudaCaja;          // Text22 (Spanish) / Text23 (English)
 } // namespace rotulos
 
-// Design-time text of a box or caption of a label (controls named as on
-// the window).
-struct TextoDiseno {
-    Control control;
-    const char* texto;
-};
-const std::vector<TextoDiseno>& textosDiseno();
-const char* textoDiseno(Control c);
-
-// Right-button help: the boxes in the order the marked one is looked for.
-struct Tema {
-    Control caja;
-    const char* clave;     // caption of the help window's topic button
-    const char* texto;     // short topic text (Spanish; lines joined by LF)
-    bool tablaResistores;  // the right click also shows the resistor table
-};
-const std::vector<Tema>& temas();
-const Tema* temaDe(Control caja);
+// The one table of the window's controls: a row per control the steps or
+// the file name, in the order the field help looks for the marked box. Each
+// row holds the control's objectName, start text and state, the caption
+// beside it, its clamp, the instruction its entering step writes (the first
+// ten boxes), its field-help topic (Spanish; the resistor boxes then show
+// the resistor table), whether every marker step clears its marker, and its
+// line of the design file: 30 lines, line 28 (the instruction line) written
+// but not read back.
+const disenos::Tabla<Control>& tabla();
 
 // The analysis sheet's text (lines joined by LF) for the outcome of the Rg
 // step, in the current language.

@@ -66,6 +66,9 @@ public:
     virtual QWidget* nuevaVentana(const QString& clase) = 0;
     virtual QWidget* ventana(const QString& clase) = 0;
     virtual QWidget* ventanaSiExiste(const QString& clase) = 0;
+    // The main window's width (pixels), which some help boxes align to;
+    // nullopt when there is none.
+    virtual std::optional<int> anchoPrincipal() { return std::nullopt; }
 };
 
 // The installed host.

@@ -3,6 +3,8 @@
 #include "platform/dialogos.h"
 #include "platform/twips.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +17,8 @@ QString textoDeControl(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
     return {};
 }
 
@@ -22,6 +26,8 @@ void ponerTextoEnControl(QWidget* w, const QString& t) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
     else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
     else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
 }
 
 void moverControl(QWidget* w, int top, int left) {

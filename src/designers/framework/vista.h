@@ -20,7 +20,8 @@ namespace disenos {
 // the screen.
 int mostrar(const Mensaje& m);
 
-// Text of a box, a label or a help box; empty for other widgets.
+// Text of a box, a label, a help box, a frame's title or a button's caption;
+// empty for other widgets.
 QString textoDeControl(const QWidget* w);
 void ponerTextoEnControl(QWidget* w, const QString& t);
 // Moves a widget (twips); a negative coordinate keeps that one.
