@@ -15,6 +15,7 @@ struct LineaArchivo {
     enum class Tipo {
         Caja,           // an input box's text; its enabled state is left alone on reading
         CajaTardia,     // a box of the late steps: on reading it is disabled, shown, then written
+        CajaVisible,    // a box shown on reading (its enabled state is left alone), then written
         Rotulo,         // a label's caption
         RotuloVisible,  // a label's caption: on reading the label is moved (top/left >= 0), shown, then written
         Omitida,        // a line that carries no design value: written (its control's text, or

@@ -272,6 +272,7 @@ void Disenador::ponerLeidos(const LecturaArchivo& r) {
             w->setEnabled(false);
             w->show();
             break;
+        case LineaArchivo::Tipo::CajaVisible: w->show(); break;
         default: break;
         }
         ponerTextoEnControl(w, r.valores[i]);
