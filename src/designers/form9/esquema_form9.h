@@ -41,7 +41,7 @@ inline const QRectF Label19Archivo{38.0, 6.0, 16.125, 6.0};   // after reading a
 // Collector side.
 inline const QRectF Text15{28.6, 6.5, 6.6, 3.0};   // RL (also Res), left of RL
 inline const QRectF Voltaje{29.0, 9.8, 6.2, 2.0};    // ERL, the number alone
-inline const QRectF Label32{31.5, 14.0, 3.0, 2.0};   // "  A", left of the milliammeter
+inline const QRectF Label32{31.8, 14.0, 2.7, 2.0};   // "  A", left of the milliammeter
 inline const QRectF Text18{37.8, 13.5, 8.5, 3.0};    // the collector current it reads
 inline const QRectF Label22{38.0, 17.5, 15.0, 2.0};  // ERl
 inline const QRectF Label27{41.0, 22.2, 10.5, 2.0};  // C2, under the collector output's capacitor

@@ -21,8 +21,8 @@ using C = ::form9::Control;
 
 // The data column: captions and boxes, one row every 330 twips; the boxes
 // are wide enough for the stability the Rb1 step writes in plain form.
-constexpr int kCaptionLeft = 100, kCaptionWidth = 1400;
-constexpr int kBoxLeft = 1500, kBoxWidth = 1500, kBoxHeight = 300;
+constexpr int kCaptionLeft = 100, kCaptionWidth = 1260;
+constexpr int kBoxLeft = 1360, kBoxWidth = 1680, kBoxHeight = 300;
 constexpr int kFila = 330;
 constexpr int kFilaTransistor = 450;  // first row of the upper frame
 constexpr int kFilaCircuito = 2280;   // first row of the lower frame
@@ -170,6 +170,14 @@ void Form9::construir() {
     Text22 = ayuda("Text22", ::form9::rotulos::AyudaCaja.espanol());
     Text23 = ayuda("Text23", ::form9::rotulos::AyudaCaja.ingles());
 
+    // A locked box keeps its text readable.
+    for (QLineEdit* c : findChildren<QLineEdit*>()) {
+        QPalette p = c->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
+        c->setPalette(p);
+    }
+    colorTexto(Text18, kRojo);
+
     ponerPrimeraCaja(Text4);
     vista_->ponerTabla(this, ::form9::tabla());
     vista_->alFrenteAlMostrar({C::Picture1, C::Picture2, C::Image8, C::Image9, C::Image34, C::Image35, C::Frame1,
@@ -230,8 +238,11 @@ void Form9::construirEsquema() {
                         panel.x(), panel.y(), panel.width(), panel.height());
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    plat::moverTw(Frame1, panel.x() + 30, panel.y() + 15, panel.width() - 60, panel.height() - 30);
+    plat::moverTw(Frame1, panel.x() + 15, panel.y() + 15, panel.width() - 30, panel.height() - 30);
     colorVentana(Frame1, this);
+    QFont chica = Frame1->font();
+    chica.setPointSizeF(7.5);  // the English caption is long for the drawing's free strip
+    Frame1->setFont(chica);
     Frame1->setAutoFillBackground(true);
     auto boton = [&](QPushButton*& b, const char* nombre, int left, int width) {
         b = new QPushButton(this);
