@@ -6,6 +6,8 @@
 #include "designers/form20/perfil.h"
 #include "maqueta.h"
 
+#include "designers/form15/textos.h"
+
 #include <gtest/gtest.h>
 
 using C = clasea::Control;
@@ -15,8 +17,8 @@ namespace {
 
 // Enter in the focused box, which must be `c`.
 void enterEn(Maqueta& m, C c) {
-    ASSERT_TRUE(m.enFoco(c)) << clasea::nombre(c).toStdString() << " expected, focus on "
-                             << (m.foco() ? clasea::nombre(*m.foco()).toStdString() : "(none)");
+    ASSERT_TRUE(m.enFoco(c)) << form15::tabla().nombre(c).toStdString() << " expected, focus on "
+                             << (m.foco() ? form15::tabla().nombre(*m.foco()).toStdString() : "(none)");
     m.enter();
 }
 

@@ -6,6 +6,8 @@
 
 #include "platform/idioma.h"
 
+#include "designers/form15/textos.h"
+
 #include <gtest/gtest.h>
 
 using clasea::Aviso;
@@ -25,7 +27,7 @@ protected:
 
     // Enter in the focused box, which must be `caja`.
     void enter(Maqueta& m, Control caja) {
-        ASSERT_EQ(m.focoActual(), caja) << s(clasea::nombre(caja));
+        ASSERT_EQ(m.focoActual(), caja) << s(form15::tabla().nombre(caja));
         m.enter();
     }
 };

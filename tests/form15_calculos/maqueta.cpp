@@ -7,13 +7,15 @@
 namespace prueba15 {
 
 Maqueta::Maqueta() : motor(form15::kPerfil, v, *this) {
+    for (const auto& f : form15::tabla().filas()) {
+        const int k = i(f.control);
+        textos_[k] = QString::fromUtf8(f.inicio);
+        visible_[k] = f.visible;
+        habil_[k] = f.habilitada;
+    }
     for (const auto& d : form15::controlesDiseno()) {
-        const int k = i(d.control);
-        textos_[k] = QString::fromUtf8(d.texto);
-        visible_[k] = d.visible;
-        habil_[k] = d.habilitado;
-        fondos_[k] = d.fondo;
-        lugares_[k] = {d.left, d.top};
+        fondos_[i(d.control)] = d.fondo;
+        lugares_[i(d.control)] = {d.left, d.top};
     }
     manejador([this] {
         motor.cargar();

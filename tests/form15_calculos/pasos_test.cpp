@@ -6,6 +6,8 @@
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 
+#include "designers/form15/textos.h"
+
 #include <gtest/gtest.h>
 
 using clasea::Aviso;
@@ -37,7 +39,7 @@ protected:
                             C::Text4, C::Text5, C::Text6,  C::Text7,  C::Text8};
         for (C c : cadena) {
             if (c == hasta) break;
-            ASSERT_EQ(m.focoActual(), c) << s(clasea::nombre(c));
+            ASSERT_EQ(m.focoActual(), c) << s(form15::tabla().nombre(c));
             if (c == C::Text12) m.clic(C::Image1);
             else m.enter();
         }
@@ -70,7 +72,7 @@ TEST_F(Pasos, ClampsOfTheFirstBoxesWhenLeft) {
         const C siguiente = k.caja == C::Text1 ? C::Text2 : k.caja == C::Text2 ? C::Text12
                             : k.caja == C::Text10 ? C::Text11 : C::Text3;
         irA(m, siguiente);
-        EXPECT_EQ(s(m.texto(k.caja)), k.queda) << s(clasea::nombre(k.caja)) << " " << k.tecleado;
+        EXPECT_EQ(s(m.texto(k.caja)), k.queda) << s(form15::tabla().nombre(k.caja)) << " " << k.tecleado;
         EXPECT_TRUE(m.mensajes.empty());
     }
 }
@@ -94,7 +96,7 @@ TEST_F(Pasos, EmptyBoxOnEnterKeepsTheFocusAndComputesNothing) {
             hasta(m, c);
             const clasea::Valores antes = m.v;
             m.teclearEnter(QString());
-            ASSERT_EQ(m.mensajes.size(), 1u) << s(clasea::nombre(c));
+            ASSERT_EQ(m.mensajes.size(), 1u) << s(form15::tabla().nombre(c));
             EXPECT_EQ(s(m.mensajes[0].texto), ingles ? " Place a number..." : "Debe colocar una cifra...");
             EXPECT_EQ(s(m.mensajes[0].titulo), "Error");
             EXPECT_EQ(m.mensajes[0].estilo, 48);

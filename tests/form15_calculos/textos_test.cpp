@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using clasea::Nota;
 using C = clasea::Control;
 
@@ -184,12 +186,13 @@ TEST(Archivo, ThirtyFourLinesInTheOrderOfTheWindowsControls) {
                            "Label17", "Label18", "Label19", "Label20", "Label21", "Q1"};
     const auto& t = form15::lineasArchivo();
     ASSERT_EQ(std::size(orden), t.size());
-    for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(s(clasea::nombre(t[i].control)), orden[i]) << i + 1;
+    auto control = [](const disenos::LineaArchivo& l) { return static_cast<C>(l.control); };
+    for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(s(form15::tabla().nombre(control(t[i]))), orden[i]) << i + 1;
     // Reading hides the pair boxes, the prompt, the stage's Zin and the power message.
     for (size_t i = 0; i < t.size(); ++i) {
-        const bool oculta = t[i].lectura == form15::Lectura::Ocultar;
-        const bool debe = t[i].control == C::Text10 || t[i].control == C::Text11 || t[i].control == C::Text12 ||
-                          t[i].control == C::Label13 || t[i].control == C::Label18;
+        const bool oculta = std::ranges::count(clasea::kOcultasAlAbrir, control(t[i])) > 0;
+        const C c = control(t[i]);
+        const bool debe = c == C::Text10 || c == C::Text11 || c == C::Text12 || c == C::Label13 || c == C::Label18;
         EXPECT_EQ(oculta, debe) << i + 1;
     }
 }

@@ -18,17 +18,6 @@ bool esResistor(C c) { return c == C::Text5 || c == C::Text6 || c == C::Text7 ||
 
 } // namespace
 
-QString nombre(Control c) {
-    static const std::array<const char*, kControles> nombres = {
-        "Text1",   "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",   "Text9",
-        "Text10",  "Text11",  "Text12",  "Text22",  "Text23",  "Label1",  "Label2",  "Label5",  "Label8",
-        "Label10", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
-        "Label21", "Label28", "Q1",      "Label3",  "Label4",  "Label6",  "Label7",  "Label9",  "Label11",
-        "Label12", "Shape2",  "Image1",  "image2",  "Label22", "SSPanel1",
-    };
-    return QString::fromLatin1(nombres[static_cast<size_t>(c)]);
-}
-
 // ---------------------------------------------------------------- helpers
 
 void Motor::escribir(Control c, Nota n) {

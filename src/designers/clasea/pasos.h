@@ -36,6 +36,7 @@
 // asks with Superficie::volver: that move waits until the outermost handler
 // returns, and the box that was being entered gets no event at all.
 #include "designers/clasea/calculos.h"
+#include "designers/framework/filas.h"
 
 #include <QString>
 #include <optional>
@@ -43,7 +44,8 @@
 namespace clasea {
 
 // The controls the steps or the design file read or write, named as on the
-// window.
+// window (their names, start texts and states are the rows of each
+// designer's table, filas.h).
 enum class Control : int {
     Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12,
     Text22, Text23,
@@ -58,9 +60,6 @@ enum class Control : int {
     Cantidad_  // number of controls; not a control
 };
 constexpr int kControles = static_cast<int>(Control::Cantidad_);
-
-// "Text8", "Label21", "image2" ...
-QString nombre(Control c);
 
 // Background colours the steps give the boxes: the focused box white, the
 // one before it grey, the light grey of the late boxes as designed, and the
@@ -126,6 +125,9 @@ struct Mensaje {
 // the few window facts the steps use.
 struct Perfil {
     const Variante& var;
+    // The designer's one table of controls (filas.h): names, start texts
+    // and states, design file lines.
+    const disenos::Tabla<Control>& (*tabla)();
     // The text of a step, or nullopt when this designer writes none there.
     std::optional<QString> (*texto)(Nota n, const Valores& v, bool ingles);
     Mensaje (*mensaje)(Aviso a, bool ingles);

@@ -1,8 +1,8 @@
 #pragma once
-// The simple class A designer window as designed: every box and label the
-// steps or the design file address, with its text, place (twips inside the
-// schematic picture Picture1), visibility, enabled state and background.
-// The window is built from this table, and so is the tests' model of it.
+// The simple class A designer window as designed: the place (twips inside
+// the schematic picture Picture1) and background of every box and label the
+// steps or the design file address. Their names, texts and states are the
+// rows of the window's table (tabla(), textos.h).
 #include "designers/clasea/pasos.h"
 
 #include <optional>
@@ -12,10 +12,7 @@ namespace form15 {
 
 struct ControlDiseno {
     clasea::Control control;
-    const char* texto;  // UTF-8
     int left, top, width, height;
-    bool visible = true;
-    bool habilitado = true;
     // Boxes: the background as designed (nullopt: the plain white of a box).
     std::optional<clasea::Fondo> fondo = std::nullopt;
 };

@@ -93,9 +93,11 @@ void Form15::construir() {
     plat::moverTw(SSPanel1, 240, 180, 2565, 1395);
     Shape1 = nuevoMarco(Picture1, QStringLiteral("Shape1"), 300, 240, 2415, 1275);
 
+    const auto& tabla = form15::tabla();
     for (const auto& d : controlesDiseno()) {
-        const QString nombre = clasea::nombre(d.control);
-        const QString texto = QString::fromUtf8(d.texto);
+        const auto* fila = tabla.fila(d.control);
+        const QString nombre = QString::fromLatin1(fila->nombre);
+        const QString texto = QString::fromUtf8(fila->inicio);
         QWidget* w = nullptr;
         switch (d.control) {
         case C::Text22:
@@ -136,8 +138,8 @@ void Form15::construir() {
             }
             break;
         }
-        w->setVisible(d.visible);
-        w->setEnabled(d.habilitado);
+        w->setVisible(fila->visible);
+        w->setEnabled(fila->habilitada);
         if (d.fondo) ponerFondo(w, colorDe(*d.fondo));
         controles_[static_cast<size_t>(d.control)] = w;
     }
@@ -250,36 +252,15 @@ void Form15::mostrarCarga() {
 // ---------------------------------------------------------------- document
 
 void Form15::describirArchivo() {
-    using T = LineaArchivo::Tipo;
-    std::vector<LineaArchivo> lineas;
-    for (const auto& l : form15::lineasArchivo()) {
-        const bool caja = qobject_cast<QLineEdit*>(control(l.control)) != nullptr;
-        switch (l.lectura) {
-        case form15::Lectura::Nada:
-        case form15::Lectura::Ocultar: lineas.push_back(LineaArchivo::de(l.control, caja ? T::Caja : T::Rotulo)); break;
-        case form15::Lectura::Mostrar:
-        case form15::Lectura::MostrarTerminada:
-        case form15::Lectura::MostrarTrasLabel14:
-        case form15::Lectura::MostrarTrasLabel17:
-            lineas.push_back(LineaArchivo::de(l.control, caja ? T::CajaTardia : T::RotuloVisible));
-            break;
-        }
-    }
-    ponerArchivo(std::move(lineas), [this](int id) { return control(static_cast<clasea::Control>(id)); });
+    ponerArchivo(form15::lineasArchivo(), [this](int id) { return control(static_cast<clasea::Control>(id)); });
 }
 
 // A complete read: the design shown as finished, its boxes locked.
 void Form15::alAbrir() {
-    for (const auto& l : form15::lineasArchivo()) {
-        QWidget* w = control(l.control);
-        switch (l.lectura) {
-        case form15::Lectura::Ocultar: w->hide(); break;
-        case form15::Lectura::MostrarTerminada: ponerFondo(w, colorVentana()); break;
-        case form15::Lectura::MostrarTrasLabel14: Label14->resize(plat::px(4600), Label14->height()); break;
-        case form15::Lectura::MostrarTrasLabel17: Label17->resize(plat::px(4940), Label17->height()); break;
-        default: break;
-        }
-    }
+    for (C c : clasea::kOcultasAlAbrir) control(c)->hide();
+    for (C c : clasea::kTerminadasAlAbrir) ponerFondo(control(c), colorVentana());
+    Label14->resize(plat::px(4600), Label14->height());
+    Label17->resize(plat::px(4940), Label17->height());
     Shape2->show();
 }
 

@@ -9,6 +9,7 @@ namespace form15 {
 
 inline const clasea::Perfil kPerfil{
     .var = kVariante,
+    .tabla = &tabla,
     .texto = &texto,
     .mensaje = &mensaje,
     .topPotenciaEntregada = 2150,

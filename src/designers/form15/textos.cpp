@@ -252,4 +252,19 @@ const Texto2 AyudaCaja{
 
 } // namespace rotulos
 
+const clasea::Tabla& tabla() {
+    using C = clasea::Control;
+    using T = disenos::LineaArchivo::Tipo;
+    static const clasea::Tabla t = clasea::tablaClaseA({
+        {.control = C::Text10, .nombre = "Text10", .inicio = "100", .linea = 10},
+        {.control = C::Label1, .nombre = "Label1", .inicio = "Q2", .linea = 14, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label9, .nombre = "Label9", .inicio = "RL (ohms)", .linea = 21, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label12, .nombre = "Label12", .inicio = "QIc2", .linea = 24, .tipoLinea = T::RotuloVisible},
+        {.control = C::Q1, .nombre = "Q1", .linea = 34, .tipoLinea = T::RotuloVisible},
+        // The legend of the stacked boxes, made of blanks.
+        {.control = C::Label28, .nombre = "Label28"},
+    });
+    return t;
+}
+
 } // namespace form15

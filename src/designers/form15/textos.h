@@ -1,6 +1,7 @@
 #pragma once
 // Simple class A power amplifier designer: every text of the window in both
 // languages, named by the control or the situation it belongs to.
+#include "designers/clasea/filas.h"
 #include "designers/clasea/pasos.h"
 #include "designers/framework/rasgos.h"
 
@@ -22,6 +23,11 @@ struct Texto2 {
     QString operator()() const;  // in the current language
     QString en_(bool ingles) const { return QString::fromUtf8(ingles ? en : es); }
 };
+
+// The window's one table of controls: the class A rows (clasea/filas.h) and
+// its own (Beta Q2 "100", the Q2 tag, RL and QIc2 captions, the legend
+// Label28); 34 design file lines.
+const clasea::Tabla& tabla();
 
 // The text a step writes (see clasea::Nota), in the language asked for.
 std::optional<QString> texto(clasea::Nota n, const clasea::Valores& v, bool ingles);

@@ -1,11 +1,11 @@
 #pragma once
 // Class A Darlington design file: 35 values, one a line, each ended by CR LF,
-// and one more CR LF at the end (see designers/clasea/archivo.h). Reading
+// and one more CR LF at the end (the rows of its table, textos.h). Reading
 // makes the later boxes visible without locking them; Label14 and Label17
 // move to Left 4800 twips before the lines of Label4 and Label7.
-#include "designers/clasea/archivo.h"
+#include "designers/framework/archivo.h"
 
-#include <array>
+#include <vector>
 
 namespace form20 {
 
@@ -13,6 +13,6 @@ inline constexpr int kLineasArchivo = 35;
 inline constexpr int kLeftLabel14Archivo = 4800, kLeftLabel17Archivo = 4800;
 
 // The 35 lines in file order.
-const std::array<clasea::LineaArchivo, kLineasArchivo>& lineasArchivo();
+const std::vector<disenos::LineaArchivo>& lineasArchivo();
 
 } // namespace form20

@@ -32,14 +32,11 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 const char* const kCaption = "  Clase A mejorada...";
 const char* const kCaptionEn = "  Power Amplifier. (Class A - Darlington)";
 
-// A control as designed: its text, its place (in the schematic's grid) and
-// its state.
+// A control as designed: its place (in the schematic's grid) and its
+// background; its name, text and state are its row of the table.
 struct Diseno {
     C control;
-    const char* texto;
     QRectF sitio;
-    bool visible = true;
-    bool habilitado = true;
     std::optional<F> fondo = std::nullopt;
 };
 
@@ -50,45 +47,45 @@ const QRectF kCajaAbajo = esquema::enRejilla(esquemaform20::kColocacion, 1980, 9
 const std::vector<Diseno>& disenoControles() {
     namespace a = esquema::ventanaClaseA::sitio;
     static const std::vector<Diseno> t = {
-        {C::Text1, "0.78", kCajaArriba, true, true, F::Gris},
-        {C::Text2, "16", kCajaAbajo, true, false, F::Gris},
-        {C::Text10, "50", kCajaArriba},
-        {C::Text11, "100", kCajaAbajo},
-        {C::Text12, "Click en Resistencia ó Parlante", a::Text12, false},
-        {C::Text3, "", s20::Text3, false},
-        {C::Text4, "", a::Text4, false},
-        {C::Text5, "", s20::Text5, false, true, F::GrisClaro},
-        {C::Text6, "", a::Text6, false, true, F::GrisClaro},
-        {C::Text7, "", a::Text7, false, true, F::GrisClaro},
-        {C::Text8, "", a::Text8, false, true, F::GrisClaro},
-        {C::Text9, "", a::Text9, false, true, F::GrisClaro},
-        {C::Label15, "              Criterios:", a::Label15},
-        {C::Label16, "Formulas:", a::Label16},
-        {C::SSPanel1, "Label28", a::SSPanel1},
-        {C::Label1, "", s20::Label1},
-        {C::Q1, "", s20::Q1},
-        {C::Label2, "Ccin", a::Label2},
-        {C::Label3, "Rs", a::Label3},
-        {C::Label4, "Rb2 (ohms)", a::Label4},
-        {C::Label5, "Cbp", a::Label5},
-        {C::Label6, "Rb1a", a::Label6},
-        {C::Label7, "Rb1b", a::Label7},
-        {C::Label8, "QIc1", a::Label8, false},
-        {C::Label9, "RL total (ohms)", s20::Label9},
-        {C::Label10, "ERL", s20::Label10},
-        {C::Label11, "Es", a::Label11},
-        {C::Label12, "QIc3", s20::Label12},
-        {C::Label13, "Zin", a::Label13},
-        {C::Label14, "RLw", s20::Label14, false},
-        {C::Label17, "ERLw", s20::Label17, false},
-        {C::Label18, "", a::Label18, false},
-        {C::Label19, "", s20::Label19, false},
-        {C::Label20, "", a::Label20, false},
-        {C::Label21, "", s20::Label21, false},
-        {C::Label22, "RLa", s20::Label22},
-        {C::Shape2, "", a::Shape2, false},
-        {C::Image1, "", esquemaform20::zona::Image1},
-        {C::image2, "", esquemaform20::zona::image2Eleccion, false},
+        {C::Text1, kCajaArriba, F::Gris},
+        {C::Text2, kCajaAbajo, F::Gris},
+        {C::Text10, kCajaArriba},
+        {C::Text11, kCajaAbajo},
+        {C::Text12, a::Text12},
+        {C::Text3, s20::Text3},
+        {C::Text4, a::Text4},
+        {C::Text5, s20::Text5, F::GrisClaro},
+        {C::Text6, a::Text6, F::GrisClaro},
+        {C::Text7, a::Text7, F::GrisClaro},
+        {C::Text8, a::Text8, F::GrisClaro},
+        {C::Text9, a::Text9, F::GrisClaro},
+        {C::Label15, a::Label15},
+        {C::Label16, a::Label16},
+        {C::SSPanel1, a::SSPanel1},
+        {C::Label1, s20::Label1},
+        {C::Q1, s20::Q1},
+        {C::Label2, a::Label2},
+        {C::Label3, a::Label3},
+        {C::Label4, a::Label4},
+        {C::Label5, a::Label5},
+        {C::Label6, a::Label6},
+        {C::Label7, a::Label7},
+        {C::Label8, a::Label8},
+        {C::Label9, s20::Label9},
+        {C::Label10, s20::Label10},
+        {C::Label11, a::Label11},
+        {C::Label12, s20::Label12},
+        {C::Label13, a::Label13},
+        {C::Label14, s20::Label14},
+        {C::Label17, s20::Label17},
+        {C::Label18, a::Label18},
+        {C::Label19, s20::Label19},
+        {C::Label20, a::Label20},
+        {C::Label21, s20::Label21},
+        {C::Label22, s20::Label22},
+        {C::Shape2, a::Shape2},
+        {C::Image1, esquemaform20::zona::Image1},
+        {C::image2, esquemaform20::zona::image2Eleccion},
     };
     return t;
 }
@@ -192,9 +189,11 @@ void Form20::construir() {
     SS = nuevoMarco(Picture1, QStringLiteral("SS"), 240, 180, 2565, 1395);
     Shape1 = nuevoMarco(Picture1, QStringLiteral("Shape1"), 300, 240, 2415, 1275);
 
+    const auto& tabla = form20::tabla();
     for (const auto& d : disenoControles()) {
-        const QString nombre = clasea::nombre(d.control);
-        const QString texto = u(d.texto);
+        const auto* fila = tabla.fila(d.control);
+        const QString nombre = QString::fromLatin1(fila->nombre);
+        const QString texto = u(fila->inicio);
         const QRect r = k.enTwips(d.sitio);
         QWidget* w = nullptr;
         switch (d.control) {
@@ -220,14 +219,14 @@ void Form20::construir() {
             break;
         }
         plat::moverTw(w, r);
-        w->setVisible(d.visible);
-        w->setEnabled(d.habilitado);
+        w->setVisible(fila->visible);
+        w->setEnabled(fila->habilitada);
         if (d.fondo) ponerFondo(w, colorDe(*d.fondo));
         controles_[static_cast<size_t>(d.control)] = w;
     }
     for (C c : {C::Text22, C::Text23}) {
         auto* t = new QPlainTextEdit(Picture1);
-        t->setObjectName(clasea::nombre(c));
+        t->setObjectName(tabla.nombre(c));
         t->setPlainText(u(c == C::Text22 ? kAyudaEs : kAyudaEn));
         t->setReadOnly(true);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -368,37 +367,18 @@ void Form20::mostrarCarga() {
 // ---------------------------------------------------------------- document
 
 void Form20::describirArchivo() {
-    using T = LineaArchivo::Tipo;
-    using L = clasea::Lectura;
-    std::vector<LineaArchivo> lineas;
-    for (const auto& l : form20::lineasArchivo()) {
-        const bool caja = qobject_cast<QLineEdit*>(control(l.control)) != nullptr;
-        if (l.lectura == L::Nada || l.lectura == L::Ocultar)
-            lineas.push_back(LineaArchivo::de(l.control, caja ? T::Caja : T::Rotulo));
-        else
-            lineas.push_back(LineaArchivo::de(l.control, caja ? T::CajaTardia : T::RotuloVisible));
-    }
-    ponerArchivo(std::move(lineas), [this](int id) { return control(static_cast<clasea::Control>(id)); });
+    ponerArchivo(form20::lineasArchivo(), [this](int id) { return control(static_cast<clasea::Control>(id)); });
 }
 
 // A complete read: the later boxes shown with the window colour, still
 // open to the student; the load's labels at their place for a read design.
 void Form20::alAbrir() {
-    using L = clasea::Lectura;
-    for (const auto& l : form20::lineasArchivo()) {
-        QWidget* w = control(l.control);
-        switch (l.lectura) {
-        case L::Ocultar: w->hide(); break;
-        case L::Mostrar: w->setEnabled(true); break;
-        case L::MostrarTerminada:
-            w->setEnabled(true);
-            ponerFondo(w, colorVentana());
-            break;
-        case L::MostrarTrasLabel14: Label14->move(plat::px(form20::kLeftLabel14Archivo), Label14->y()); break;
-        case L::MostrarTrasLabel17: Label17->move(plat::px(form20::kLeftLabel17Archivo), Label17->y()); break;
-        default: break;
-        }
-    }
+    for (const auto& l : form20::lineasArchivo())
+        if (l.tipo == LineaArchivo::Tipo::CajaTardia) control(static_cast<C>(l.control))->setEnabled(true);
+    for (C c : clasea::kOcultasAlAbrir) control(c)->hide();
+    for (C c : clasea::kTerminadasAlAbrir) ponerFondo(control(c), colorVentana());
+    Label14->move(plat::px(form20::kLeftLabel14Archivo), Label14->y());
+    Label17->move(plat::px(form20::kLeftLabel17Archivo), Label17->y());
     Shape2->show();
 }
 

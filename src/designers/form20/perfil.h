@@ -9,6 +9,7 @@ namespace form20 {
 
 inline const clasea::Perfil kPerfil{
     .var = kVariante,
+    .tabla = &tabla,
     .texto = &texto,
     .mensaje = &mensaje,
     // Label18 shows the delivered power where it stands.

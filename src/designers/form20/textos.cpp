@@ -142,4 +142,21 @@ clasea::Mensaje mensaje(Aviso a, bool ingles) {
     return m;
 }
 
+const clasea::Tabla& tabla() {
+    using C = clasea::Control;
+    using T = disenos::LineaArchivo::Tipo;
+    static const clasea::Tabla t = clasea::tablaClaseA({
+        {.control = C::Text10, .nombre = "Text10", .inicio = "50", .linea = 10},
+        {.control = C::Label1, .nombre = "Label1", .linea = 14, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label9, .nombre = "Label9", .inicio = "RL total (ohms)", .linea = 21,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label12, .nombre = "Label12", .inicio = "QIc3", .linea = 24, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label22, .nombre = "Label22", .inicio = "RLa", .linea = 34, .tipoLinea = T::RotuloVisible},
+        {.control = C::Q1, .nombre = "Q1", .linea = 35, .tipoLinea = T::RotuloVisible},
+        // The heading label over the stacked boxes.
+        {.control = C::SSPanel1, .nombre = "SSPanel1", .inicio = "Label28"},
+    });
+    return t;
+}
+
 } // namespace form20

@@ -1,6 +1,7 @@
 #pragma once
 // Class A Darlington power amplifier designer: every text of the window in
 // both languages, named by the control or the situation it belongs to.
+#include "designers/clasea/filas.h"
 #include "designers/clasea/pasos.h"
 #include "designers/framework/rasgos.h"
 
@@ -14,6 +15,11 @@ inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
                                          .cajasAyuda = true,
                                          .cierraCalculadora = true,
                                          .ocultaGaleria = true};
+
+// The window's one table of controls: the class A rows (clasea/filas.h) and
+// its own (Beta Q2 "50", RL total and QIc3 captions, the RLa label, the
+// heading label SSPanel1); 35 design file lines.
+const clasea::Tabla& tabla();
 
 // The text a step writes (see clasea::Nota), in the language asked for.
 std::optional<QString> texto(clasea::Nota n, const clasea::Valores& v, bool ingles);

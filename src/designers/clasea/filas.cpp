@@ -1,0 +1,66 @@
+#include "designers/clasea/filas.h"
+
+namespace clasea {
+
+namespace {
+
+using C = Control;
+using T = disenos::LineaArchivo::Tipo;
+
+std::vector<Fila> comunes() {
+    return {
+        // ---- input boxes (the power and load places hold the betas too)
+        {.control = C::Text1, .nombre = "Text1", .inicio = "0.78", .linea = 1},
+        {.control = C::Text2, .nombre = "Text2", .inicio = "16", .habilitada = false, .linea = 2},
+        {.control = C::Text11, .nombre = "Text11", .inicio = "100", .linea = 11},
+        {.control = C::Text12, .nombre = "Text12", .inicio = "Click en Resistencia ó Parlante", .visible = false,
+         .linea = 12},
+        {.control = C::Text3, .nombre = "Text3", .visible = false, .linea = 3, .tipoLinea = T::CajaTardia},
+        {.control = C::Text4, .nombre = "Text4", .visible = false, .linea = 4, .tipoLinea = T::CajaTardia},
+        {.control = C::Text5, .nombre = "Text5", .visible = false, .linea = 5, .tipoLinea = T::CajaTardia},
+        {.control = C::Text6, .nombre = "Text6", .visible = false, .linea = 6, .tipoLinea = T::CajaTardia},
+        {.control = C::Text7, .nombre = "Text7", .visible = false, .linea = 7, .tipoLinea = T::CajaTardia},
+        {.control = C::Text8, .nombre = "Text8", .visible = false, .linea = 8, .tipoLinea = T::CajaTardia},
+        {.control = C::Text9, .nombre = "Text9", .visible = false, .linea = 9, .tipoLinea = T::CajaTardia},
+        // ---- help boxes (their texts are each designer's)
+        {.control = C::Text22, .nombre = "Text22", .visible = false},
+        {.control = C::Text23, .nombre = "Text23", .visible = false},
+        // ---- criteria and formulas, results and tags
+        {.control = C::Label4, .nombre = "Label4", .inicio = "Rb2 (ohms)", .linea = 13, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label2, .nombre = "Label2", .inicio = "Ccin", .linea = 15, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label3, .nombre = "Label3", .inicio = "Rs", .linea = 16, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label5, .nombre = "Label5", .inicio = "Cbp", .linea = 17, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label6, .nombre = "Label6", .inicio = "Rb1a", .linea = 18, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label7, .nombre = "Label7", .inicio = "Rb1b", .linea = 19, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label8, .nombre = "Label8", .inicio = "QIc1", .visible = false, .linea = 20,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label10, .nombre = "Label10", .inicio = "ERL", .linea = 22, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label11, .nombre = "Label11", .inicio = "Es", .linea = 23, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label13, .nombre = "Label13", .inicio = "Zin", .linea = 25, .tipoLinea = T::Rotulo},
+        {.control = C::Label14, .nombre = "Label14", .inicio = "RLw", .visible = false, .linea = 26,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label15, .nombre = "Label15", .inicio = "              Criterios:", .linea = 27,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label16, .nombre = "Label16", .inicio = "Formulas:", .linea = 28, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label17, .nombre = "Label17", .inicio = "ERLw", .visible = false, .linea = 29,
+         .tipoLinea = T::RotuloVisible},
+        {.control = C::Label18, .nombre = "Label18", .visible = false, .linea = 30, .tipoLinea = T::Rotulo},
+        {.control = C::Label19, .nombre = "Label19", .visible = false, .linea = 31, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label20, .nombre = "Label20", .visible = false, .linea = 32, .tipoLinea = T::RotuloVisible},
+        {.control = C::Label21, .nombre = "Label21", .visible = false, .linea = 33, .tipoLinea = T::RotuloVisible},
+        // ---- the ring round the QIc1 value and the load pictures
+        {.control = C::Shape2, .nombre = "Shape2", .visible = false},
+        {.control = C::Image1, .nombre = "Image1"},
+        {.control = C::image2, .nombre = "image2", .visible = false},
+    };
+}
+
+} // namespace
+
+Tabla tablaClaseA(std::vector<Fila> propias) {
+    std::vector<Fila> filas = comunes();
+    filas.insert(filas.end(), propias.begin(), propias.end());
+    return Tabla(std::move(filas));
+}
+
+} // namespace clasea
