@@ -87,8 +87,9 @@ TEST_F(Ventana9, NewWindowSavedAtOnceAndAShortFile) {
     EXPECT_EQ(l[25], "C1");
     EXPECT_EQ(l[29], "  A");
 
-    // A file that ends after its 20th line: the boxes and Label19, nothing else,
-    // and no message.
+    // A file that ends after its 20th line: the boxes and Label19, nothing
+    // else; a message says so and the design counts as never saved, so that
+    // a save cannot overwrite the file with half a design.
     QFile corto(dir.filePath("corto.CIF"));
     ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
     for (int i = 1; i <= 19; ++i) corto.write(QByteArray::number(i) + "\r\n");
@@ -104,6 +105,8 @@ TEST_F(Ventana9, NewWindowSavedAtOnceAndAShortFile) {
     EXPECT_EQ(g->Label19->text(), "Label19 leido");
     EXPECT_EQ(g->Label26->text(), "C1");
     EXPECT_TRUE(g->modificado());
+    EXPECT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(g->NombreArchivo().isEmpty());
 }
 
 TEST_F(Ventana9, LowVcePanelLeadsToRb2OrBackToEopp) {

@@ -4,6 +4,7 @@
 #include "maqueta.h"
 #include "platform/estilos.h"
 #include "platform/idioma.h"
+#include "support/aleatorio.h"
 
 #include <gtest/gtest.h>
 
@@ -418,4 +419,21 @@ TEST_F(Pasos, AnalysisSheet) {
     // An empty box leaves the sheet as it was.
     m.escribir(C::Text16, QString());
     EXPECT_FALSE(form9::hojaAnalisis(m.v, m));
+}
+
+TEST_F(Pasos, ValuesBeyondWhatTheBoxesShowGiveOurMessage) {
+    // An Eopp whose least supply the four-decimal form cannot show: leaving Vbe
+    // gives our message and opens the Eopp box again to correct it.
+    Maqueta m;
+    hastaFuente(m);
+    m.mensajes.clear();
+    m.escribir(C::Text13, QStringLiteral("900000000000000000"));
+    m.habilitar(C::Text7, true);
+    m.enfocar(C::Text7);
+    m.enter(C::Text7);
+    ASSERT_EQ(m.mensajes.size(), 1u);
+    EXPECT_EQ(m.mensajes[0], &msg::NoCalculable);
+    EXPECT_EQ(m.focoActual(), C::Text13);
+    EXPECT_TRUE(m.habilitado(C::Text13));
+    for (const auto& [c, texto] : m.escrituras) EXPECT_FALSE(prueba::EntradaAleatoria::numeroRoto(texto)) << texto.toStdString();
 }

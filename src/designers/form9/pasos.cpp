@@ -22,9 +22,10 @@ void pista(Superficie& s, C c) {
 }
 
 // A value no step can work out: our message, and the focus to the box that
-// must change.
+// must change, switched on again when the chain had switched it off.
 void falla(Superficie& s, C culpable) {
     s.mensaje(mensajes::NoCalculable);
+    s.habilitar(culpable, true);
     s.foco(culpable);
 }
 
