@@ -235,19 +235,8 @@ void Form11::construir() {
         Text13->setPalette(p);
     }
 
-    // The help boxes.
-    auto ayuda = [this](const char* nombre, const QString& texto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        plat::moverTw(t, 0, 5, 3735, 6400);
-        return t;
-    };
-    Text22 = ayuda("Text22", ::form11::rotulos::AyudaCaja.espanol());
-    Text23 = ayuda("Text23", ::form11::rotulos::AyudaCaja.ingles());
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form11::rotulos::AyudaCaja.espanol(), 0, 5, 3735, 6400);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form11::rotulos::AyudaCaja.ingles(), 0, 5, 3735, 6400);
 
     construirIconos();
 
@@ -367,23 +356,9 @@ void Form11::Image5_Click() {
 
 void Form11::Image6_Click() { abrirInforme(); }
 
-void Form11::Image35_Click() {
-    for (QPlainTextEdit* t : {Text22, Text23}) {
-        plat::moverTw(t, 0, 5, 3735, 6400);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
-}
+void Form11::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 0, 5, 3735, 6400); }
 
-void Form11::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void Form11::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form11::SSCommand1_Click() {
     abrirGuia(QString::fromUtf8(::form11::rotulos::ArchivoGuia),

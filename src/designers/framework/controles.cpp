@@ -2,6 +2,7 @@
 
 #include "designers/framework/ajuste.h"
 
+#include "platform/idioma.h"
 #include "platform/twips.h"
 
 #include <QClipboard>
@@ -498,6 +499,38 @@ std::vector<int> colocarFilas(QWidget* padre, const ColumnaDatos& c, int top, st
         top += c.paso;
     }
     return tops;
+}
+
+QPlainTextEdit* nuevaCajaAyuda(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
+                               int width, int height) {
+    auto* t = new QPlainTextEdit(padre);
+    t->setObjectName(nombre);
+    t->setPlainText(texto);
+    t->setReadOnly(true);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setContextMenuPolicy(Qt::PreventContextMenu);
+    plat::moverTw(t, left, top, width, height);
+    t->hide();
+    return t;
+}
+
+void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left, int top,
+                       int width, int height) {
+    for (QPlainTextEdit* t : {es, en}) {
+        plat::moverTw(t, left, top, width, height);
+        t->raise();
+    }
+    es->setVisible(!plat::IdiomaIngles);
+    en->setVisible(plat::IdiomaIngles);
+    iconoSi->hide();
+    iconoNo->show();
+}
+
+void ocultarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo) {
+    iconoNo->hide();
+    iconoSi->show();
+    es->hide();
+    en->hide();
 }
 
 } // namespace disenos

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -116,6 +117,17 @@ struct Forma {
 };
 QWidget* nuevaForma(QWidget* padre, const QString& nombre, const Forma& forma, int left, int top, int width,
                     int height);
+
+// The help boxes (CuadrosAyuda): a read-only text of several lines, without
+// a horizontal scroll bar or a context menu, at its place (twips), hidden.
+QPlainTextEdit* nuevaCajaAyuda(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
+                               int width, int height);
+// The help icon: the box of the current language at its place and in front,
+// the other one hidden; the "off" icon takes the "on" icon's turn.
+void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left, int top,
+                       int width, int height);
+// The "off" icon: both boxes hidden, the "on" icon back.
+void ocultarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo);
 
 // How a picture button or icon looks: it paints its face into the rectangle.
 using Pintor = std::function<void(QPainter&, const QRectF&)>;
