@@ -1,0 +1,110 @@
+// The class B Darlington window's tools and life cycle: the report icon, the
+// resistor table on the right button, the mouse-over texts, the step-8
+// display on activation (also of a reopened design, whose values read 0),
+// the power box of a reopened design, and closing, which unloads the
+// analysis sheet and the results panel.
+#include "apoyo.h"
+#include "editors/informes.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/mdiform1.h"
+#include "windows/form14.h"
+#include "windows/form6.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+using prueba11::Ventana11;
+
+namespace {
+std::string s(const QString& q) { return q.toStdString(); }
+} // namespace
+
+TEST_F(Ventana11, ReportIconWritesTheSheetOnceAndThenOnlyShowsTheEditor) {
+    auto* m = shell::MDIForm1::instancia();
+    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"})
+        if (QAction* a = m->item(n)) a->setChecked(false);
+    clic(f->Image6);
+    EXPECT_TRUE(m->item("mnuVert")->isChecked());
+    editores::EditorInformes* e = editores::EditorInformesActual();
+    ASSERT_NE(e, nullptr);
+    const QString hoja = e->txtEdit->toPlainText();
+    EXPECT_TRUE(hoja.contains(QString::fromUtf8("Elaboración de Informe : Clase B Darlington")));
+    EXPECT_TRUE(hoja.contains(QString::fromUtf8("\tIcmáx (A)=   QIc")));
+    EXPECT_FALSE(hoja.contains("Pg = "));
+    e->InformeEnUso = true;
+    e->txtEdit->setPlainText("mis notas");
+    clic(f->Image6);
+    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
+    EXPECT_TRUE(guion->mensajes.empty());
+    e->InformeEnUso = false;
+}
+
+TEST_F(Ventana11, RightButtonOnTheResistorBoxesShowsTheResistorTable) {
+    hastaPanelRed();
+    volver();
+    plat::Predeterminada<ventanas::Form14>::descargar();
+    const QString antes = f->Text9->text();
+    QTest::mouseClick(f->Text9, Qt::RightButton);
+    auto* tabla = plat::Predeterminada<ventanas::Form14>::siExiste();
+    ASSERT_NE(tabla, nullptr);
+    EXPECT_TRUE(tabla->isVisible());
+    EXPECT_EQ(f->Text9->text(), antes);
+    EXPECT_EQ(nombreFoco(), "Text9");
+    plat::Predeterminada<ventanas::Form14>::descargar();
+}
+
+TEST_F(Ventana11, MouseOverBoxesIconsAndTheSchematic) {
+    f->ev.on(f->Text2).MouseMove(0, 0, 5, 5);
+    EXPECT_TRUE(f->Label7->isVisible());
+    EXPECT_TRUE(f->Label7->text().startsWith("Esta carga representa la impedancia del parlante"));
+    f->ev.on(f->Image1).MouseMove(0, 0, 5, 5);
+    EXPECT_FALSE(f->Label7->isVisible());
+    plat::IdiomaIngles = true;
+    f->ev.on(f->SSCommand3).MouseMove(0, 0, 5, 5);
+    EXPECT_EQ(s(f->Label29->text()), " Calculator");
+    plat::IdiomaIngles = false;
+}
+
+TEST_F(Ventana11, ActivationShowsStepEightAgainWhileRb1aIsLocked) {
+    hastaPanelRb1();
+    volver();
+    f->Label1->setText("otro");
+    f->Label9->move(0, 0);
+    f->ev.ejecutar([this] { f->Form_Activate(); });
+    EXPECT_TRUE(f->Label1->text().startsWith("Paso 8 :"));
+    EXPECT_TRUE(f->Label1->text().endsWith("Haga CLICK sobre Rb1b..."));
+    EXPECT_EQ(f->Label9->pos(), QPoint(plat::px(3360), plat::px(4560)));
+    EXPECT_TRUE(f->Image5->isVisible());
+}
+
+TEST_F(Ventana11, AReopenedDesignShowsStepEightFromZerosAndItsPowerBoxTheSubstitute) {
+    disenoCompleto();
+    QTemporaryDir dir;
+    f->setNombreArchivo(dir.filePath("a.CBC"));
+    ASSERT_TRUE(f->Guardar());
+    auto* g = nuevaVentana();
+    guion->archivos = {dir.filePath("a.CBC")};
+    g->CDL_AbrirDatos();
+    ASSERT_EQ(g->ev.ActiveControl(), g->Text1);
+    EXPECT_EQ(s(g->Label1->text()),
+              "Circuito sustituto de Rd y Diodos, para mejor control de corriente de reposo");
+    EXPECT_EQ(s(g->Label9->text()), "C= 0");
+    EXPECT_TRUE(g->Label27->isVisible());
+    EXPECT_EQ(s(g->Label27->text()), "Click ... : \nCriterios de Armado");
+    g->ev.ejecutar([g] { g->Form_Activate(); });
+    EXPECT_EQ(s(g->Label8->text()), "Rb1(total) =\n0 Kohms\nERb1 = 0 V");
+    EXPECT_EQ(s(g->Label10->text()), "IRb2 =0 microA\n Rb2=0 Kohms");
+    EXPECT_TRUE(g->Label1->text().startsWith("Paso 8 :"));
+}
+
+TEST_F(Ventana11, ClosingUnloadsTheAnalysisSheetAndTheResultsPanel) {
+    hastaPanelRb1();
+    plat::Predeterminada<ventanas::Form6>::obtener()->show();
+    guion->respuestas = {plat::vbNo};
+    EXPECT_TRUE(f->subventana()->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(plat::Predeterminada<ventanas::Form6>::existe());
+    EXPECT_FALSE(plat::Predeterminada<ventanas::Form7>::existe());
+}
