@@ -4,6 +4,7 @@
 // change that builds the designer fills the row in and points it at the
 // designer's own kRasgos.
 #include "designers/form10/textos.h"
+#include "designers/form12/textos.h"
 #include "designers/form11/textos.h"
 #include "designers/form15/textos.h"
 #include "designers/form17/textos.h"
@@ -62,7 +63,7 @@ const Fila kFilas[] = {
      &form4::kRasgos},
     {"Form9", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form9::kRasgos},
     {"Form3", std::nullopt, nullptr},
-    {"Form12", std::nullopt, nullptr},
+    {"Form12", Rasgos{.cajasAyuda = true, .ocultaGaleria = true}, &form12::kRasgos},
     {"Form13", std::nullopt, nullptr},
     {"Form10", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form10::kRasgos},
     {"Form11", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form11::kRasgos},

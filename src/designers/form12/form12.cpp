@@ -1,0 +1,342 @@
+#include "designers/form12/form12.h"
+
+#include "designers/form12/esquema_form12.h"
+#include "designers/form12/informe.h"
+#include "designers/form12/textos.h"
+#include "designers/framework/ajuste.h"
+#include "designers/framework/hoja.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/registro.h"
+
+#include <QMdiArea>
+#include <algorithm>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form12> registro("Form12");
+
+using C = ::form12::Control;
+namespace e12 = esquema12;
+
+// The steps reveal the drawing's own layers.
+static_assert(::form12::capa::Paso1 == e12::Paso1 && ::form12::capa::Paso2 == e12::Paso2 &&
+              ::form12::capa::Paso3 == e12::Paso3 && ::form12::capa::Paso9 == e12::Paso9 &&
+              ::form12::capa::Todas == e12::kTodas);
+
+const QColor kBlanco(255, 255, 255);
+
+void fondo(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+// The icon row above the drawing: each icon with its caption under it.
+constexpr int kIconoTop = 60, kIconoAncho = 435, kIconoAlto = 405, kRotuloIconoAlto = 255;
+// The instruction line beside the drawing, inside its two frames.
+constexpr int kPanelLeft = 9000, kPanelTop = 60, kPanelAncho = 4680, kPanelAlto = 6480;
+// The help boxes.
+constexpr int kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6400, kAyudaMargen = 6000;
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form12::Vista : public disenos::Vista<::form12::Superficie> {
+public:
+    Vista(plat::ModeloEventos& ev, Form12* ventana) : disenos::Vista<::form12::Superficie>(ev), ventana_(ventana) {}
+
+    void mostrarCapas(unsigned capas) override { ventana_->mostrarCapas(capas); }
+    void letra(C c, int puntos) override {
+        if (QWidget* w = control(c)) {
+            QFont f = w->font();
+            f.setPointSize(puntos);
+            w->setFont(f);
+            crecerATexto(w);
+        }
+    }
+    // A box or label grows to the text a step gives it (the instruction
+    // line wraps its rows instead).
+    void ponerTexto(C c, const QString& t) override {
+        disenos::Vista<::form12::Superficie>::ponerTexto(c, t);
+        if (c != C::SSPanel1) crecerATexto(control(c));
+    }
+    // A box that holds the focus and is locked by a step gives the focus to
+    // the window first, so that the toolkit does not hand it to another box
+    // on its own.
+    void habilitar(C c, bool si) override {
+        QWidget* w = control(c);
+        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
+        disenos::Vista<::form12::Superficie>::habilitar(c, si);
+    }
+
+private:
+    Form12* ventana_;
+};
+
+// ---------------------------------------------------------------- the window
+
+Form12::Form12() : capas_(e12::Inicio), vista_(std::make_unique<Vista>(ev, this)) {
+    setObjectName(QStringLiteral("Form12"));
+    setWindowTitle(QString::fromUtf8(::form12::rotulos::CaptionDiseno));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows, so that the numbers
+    // fit their meters.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerRasgos(::form12::kRasgos);
+    construir();
+    ponerFiltro(::form12::rotulos::Filtro.espanol(), ::form12::rotulos::Filtro.ingles());
+    ponerArchivo(::form12::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+Form12::~Form12() = default;
+
+QWidget* Form12::control(C c) const { return vista_->control(c); }
+
+void Form12::mostrarPredeterminada() {
+    if (QWidget* w = anfitrion().ventana(QStringLiteral("Form12"))) w->show();
+}
+
+void Form12::construir() {
+    // The schematic under everything.
+    Image1 = new esquema::Esquema(e12::dibujo(capas_), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, e12::kColocacion.rectangulo());
+
+    const auto& tabla = ::form12::tabla();
+    auto colocar = [](QWidget* w, const QRectF& r) {
+        plat::moverTw(w, e12::kColocacion.enTwips(r));
+        w->raise();
+    };
+    // A box on the drawing; inside a meter it is the meter's white display.
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r, bool enMedidor) {
+        const auto* f = tabla.fila(control);
+        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        colocar(c, r);
+        if (enMedidor) {
+            c->setFrame(false);
+            c->setAlignment(Qt::AlignCenter);
+            fondo(c, kBlanco);
+        }
+        QPalette p = c->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+        c->setPalette(p);
+    };
+    namespace s = e12::sitio;
+    caja(Text1, C::Text1, s::Text1, true);
+    caja(Text5, C::Text5, s::Text5, true);
+    caja(Text2, C::Text2, s::Text2, true);
+    caja(Text3, C::Text3, s::Text3, true);
+    caja(Text9, C::Text9, s::Text9, true);
+    caja(Text8, C::Text8, s::Text8, true);
+    caja(Text6, C::Text6, s::Text6, false);
+    caja(Text7, C::Text7, s::Text7, false);
+    caja(Text4, C::Text4, s::Text4, false);
+    caja(Text10, C::Text10, s::Text10, false);
+    // The restart line is clicked, not typed into.
+    Text10->setReadOnly(true);
+    Text10->setCursor(Qt::PointingHandCursor);
+
+    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
+        const auto* f = tabla.fila(control);
+        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l->setWordWrap(false);
+        colocar(l, r);
+    };
+    rotulo(Label1, C::Label1, s::Label1);
+    rotulo(Label2, C::Label2, s::Label2);
+    rotulo(Label3, C::Label3, s::Label3);
+    rotulo(Label4, C::Label4, s::Label4);
+    rotulo(Label5, C::Label5, s::Label5);
+    rotulo(Label6, C::Label6, s::Label6);
+    rotulo(Label7, C::Label7, s::Label7);
+
+    // The instruction line in its two frames.
+    Shape13 = nuevaForma(this, QStringLiteral("Shape13"), Forma{false, QColor(0, 0, 128), 2, {}}, kPanelLeft,
+                         kPanelTop, kPanelAncho, kPanelAlto);
+    Shape14 = nuevaForma(this, QStringLiteral("Shape14"), Forma{false, QColor(128, 128, 128), 1, {}},
+                         kPanelLeft + 60, kPanelTop + 60, kPanelAncho - 120, kPanelAlto - 120);
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString::fromUtf8(tabla.fila(C::SSPanel1)->inicio),
+                           kPanelLeft + 120, kPanelTop + 120, kPanelAncho - 240, kPanelAlto - 240);
+    SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SSPanel1->setWordWrap(true);
+    SSPanel1->setAutoFillBackground(true);
+
+    // The help boxes (placed when they are shown).
+    auto ayuda = [this](const char* nombre, const QString& texto) {
+        auto* t = new QPlainTextEdit(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setPlainText(texto);
+        t->setReadOnly(true);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(9);
+        t->setFont(f);
+        plat::moverTw(t, 0, kAyudaTop, kAyudaAncho, kAyudaAlto);
+        return t;
+    };
+    Text22 = ayuda("Text22", ::form12::rotulos::AyudaCaja.espanol());
+    Text23 = ayuda("Text23", ::form12::rotulos::AyudaCaja.ingles());
+
+    construirIconos();
+
+    ponerPrimeraCaja(Text1);
+    vista_->ponerTabla(this, tabla);
+    vista_->alFrenteAlMostrar({C::Text22, C::Text23});
+}
+
+void Form12::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
+        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, kIconoTop, kIconoAncho, kIconoAlto);
+        w->setCursor(Qt::PointingHandCursor);
+    };
+    auto leyenda = [this](QLabel*& l, const char* nombre, int left) {
+        const auto* f = ::form12::tabla().fila(*::form12::tabla().porNombre(QString::fromLatin1(nombre)));
+        l = nuevoRotulo(this, QString::fromLatin1(nombre), QString::fromUtf8(f->inicio), left - 150,
+                        kIconoTop + kIconoAlto + 15, kIconoAncho + 300, kRotuloIconoAlto);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(false);
+    };
+    constexpr int paso = 840;
+    icono(image2, "image2", pictogramas::informe, 240);
+    leyenda(Label8, "Label8", 240);
+    icono(Image3, "Image3", pictogramas::clonar, 240 + paso);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, 240 + paso);
+    leyenda(Label10, "Label10", 240 + paso);
+    icono(Image35, "Image35", pictogramas::ayuda, 240 + 2 * paso);
+    icono(Image34, "Image34", pictogramas::ayuda, 240 + 2 * paso);
+    icono(Image6, "Image6", pictogramas::guia, 240 + 3 * paso);
+    leyenda(Label11, "Label11", 240 + 3 * paso);
+}
+
+void Form12::mostrarCapas(unsigned capas) {
+    if ((capas_ | capas) == capas_) return;
+    capas_ |= capas;
+    Image1->setDibujo(e12::dibujo(capas_));
+}
+
+// ---------------------------------------------------------------- steps
+
+void Form12::describirPasos() {
+    const C cajas[] = {C::Text1, C::Text2, C::Text3, C::Text9, C::Text4, C::Text5, C::Text6, C::Text7, C::Text10};
+    for (C c : cajas) {
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { ::form12::entrar(c, e_, *vista_); };
+        p.alClick = [this, c] { ::form12::clic(c, e_, *vista_); };
+        if (c == C::Text10) continue;
+        p.enter = [this, c] { ::form12::aceptar(c, e_, *vista_); };
+        p.alSalir = [this, c] { ::form12::salir(c, e_, *vista_); };
+        // The resistor boxes open the table of standard values.
+        if (c == C::Text4 || c == C::Text6 || c == C::Text7) p.derechoDespues = QStringLiteral("Form14");
+    }
+}
+
+void Form12::cablearVentana() {
+    ev.on(image2).Click = [this] { image2_Click(); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(Image6).Click = [this] { Image6_Click(); };
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form12::Form_Load() {
+    anfitrion().ocultarPanel();
+    for (QWidget* w : {static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text7), static_cast<QWidget*>(Text6),
+                       static_cast<QWidget*>(Text10), static_cast<QWidget*>(SSPanel1)})
+        fondo(w, palette().color(QPalette::Window));
+    Text10->setText(::form12::rotulos::Text10());
+    Label8->setText(::form12::rotulos::Label8());
+}
+
+void Form12::alActivar() {
+    if (QWidget* c = anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
+        c->hide();
+        c->deleteLater();
+    }
+    ::form12::activar(*vista_);
+}
+
+void Form12::alAbrir() {
+    ::form12::abierto(*vista_);
+    // The file's texts were put straight into the boxes: each grows to its
+    // text as a step's would.
+    for (const auto& f : ::form12::tabla().filas())
+        if (f.linea > 0) crecerATexto(control(f.control));
+}
+
+// ---------------------------------------------------------------- icons
+
+void Form12::image2_Click() { abrirInforme(); }
+
+namespace {
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form12"), ::form12::rotulos::TituloVentana.espanol(),
+                            ::form12::rotulos::TituloVentana.ingles(), copiaIgual);
+}
+} // namespace
+
+void Form12::Image3_Click() { clonar(Image3, Image4, true); }
+
+void Form12::Image4_Click() { clonar(Image4, Image3, false); }
+
+void Form12::Image35_Click() {
+    // At the right of the main window, kept inside this window.
+    QWidget* principal = anfitrion().area() ? anfitrion().area()->window() : nullptr;
+    const int anchoPrincipal = plat::tw(principal ? principal->width() : width());
+    const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
+                                std::max(0, plat::tw(width()) - kAyudaAncho));
+    for (QPlainTextEdit* t : {Text23, Text22}) {
+        plat::moverTw(t, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+        t->raise();
+    }
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Image35->hide();
+    Image34->show();
+}
+
+void Form12::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+void Form12::Image6_Click() {
+    abrirGuia(QString::fromLatin1(::form12::rotulos::ArchivoGuia),
+              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+}
+
+void Form12::Informe() {
+    ::form12::DatosInforme d;
+    d.Text1 = Text1->text();
+    d.Text2 = Text2->text();
+    d.Text3 = Text3->text();
+    d.Text4 = Text4->text();
+    d.Text5 = Text5->text();
+    d.Text6 = Text6->text();
+    d.Text7 = Text7->text();
+    d.Text8 = Text8->text();
+    d.Text9 = Text9->text();
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
+    ponerInforme(::form12::informe(d, plat::IdiomaIngles));
+}
+
+} // namespace disenos
