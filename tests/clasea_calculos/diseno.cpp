@@ -1,5 +1,9 @@
 #include "diseno.h"
 
+#include "designers/clasea/filas.h"
+#include "designers/form15/calculos.h"
+#include "designers/form15/textos.h"
+#include "designers/form20/textos.h"
 #include "platform/numeros.h"
 
 namespace pruebaclasea {
@@ -54,12 +58,17 @@ bool Diseno::tomar(const std::string& control, const char* tecleado,
     return true;
 }
 
+namespace {
+// The designer's table of a variant: its rows hold the first boxes' clamps.
+const Tabla& tablaDe(const Variante& var) { return &var == &form15::kVariante ? form15::tabla() : form20::tabla(); }
+} // namespace
+
 void Diseno::potencia(const char* tecleado) {
-    tomar("Text1", tecleado, [&](double x) { return std::optional(recortarPotencia(x, var)); });
+    tomar("Text1", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text1, x)); });
 }
 
 void Diseno::carga(const char* tecleado) {
-    tomar("Text2", tecleado, [](double x) { return std::optional(recortarCarga(x)); });
+    tomar("Text2", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text2, x)); });
     anotar(pasoCarga(v, val("Text1"), val("Text2"), var));
     if (ultimo().fin != Fin::Sigue) return;
     t["Q1"] = rotulos::eq(v.Eq);
@@ -73,12 +82,12 @@ void Diseno::parlante() {
 }
 
 void Diseno::betaQ2(const char* tecleado) {
-    tomar("Text10", tecleado, [](double x) { return std::optional(recortarBetaQ2(x)); });
+    tomar("Text10", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text10, x)); });
     v.BetaQ2 = val("Text10");
 }
 
 void Diseno::betaQ1(const char* tecleado) {
-    tomar("Text11", tecleado, [](double x) { return std::optional(recortarBetaQ1(x)); });
+    tomar("Text11", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text11, x)); });
     v.BetaQ1 = val("Text11");
     t["Text3"] = plat::Cuatro(propuestaQIc2(v.QIcRLw));
 }

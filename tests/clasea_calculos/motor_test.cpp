@@ -1,8 +1,11 @@
 // The class A engine: the two circuits' rows, the clamps and the limits of
 // every step, run on both designers from one table where the Parts give the
 // same case for both, and the zero divisors that restart the design.
+#include "designers/clasea/filas.h"
 #include "designers/form15/calculos.h"
+#include "designers/form15/textos.h"
 #include "designers/form20/calculos.h"
+#include "designers/form20/textos.h"
 #include "diseno.h"
 #include "platform/numeros.h"
 
@@ -60,7 +63,12 @@ TEST(Motor, FixedClampsOfTheFirstBoxes) {
         double entrada;
         const char* texto;  // nullptr: kept as typed
     };
-    auto potencia = [](const Variante& var) { return [&var](double x) { return recortarPotencia(x, var); }; };
+    // The clamps of the rows: the power's per designer, the others shared.
+    auto caja = [](const Tabla& t, Control c) { return [&t, c](double x) { return recortarCaja(t, c, x); }; };
+    auto potencia = [&](const Variante& var) { return caja(&var == &simple ? form15::tabla() : form20::tabla(), Control::Text1); };
+    const auto recortarCarga = caja(form15::tabla(), Control::Text2);
+    const auto recortarBetaQ2 = caja(form20::tabla(), Control::Text10);
+    const auto recortarBetaQ1 = caja(form15::tabla(), Control::Text11);
     const Caso casos[] = {
         {"Po simple 0", potencia(simple), 0, "0.78"},
         {"Po simple empty", potencia(simple), plat::Val(""), "0.78"},

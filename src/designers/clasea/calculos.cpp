@@ -37,26 +37,6 @@ Resultado reinicio() { return {Fin::Reinicio}; }
 // ---------------------------------------------------------------------------
 // Clamps
 
-Recorte recortarPotencia(double x, const Variante& var) {
-    if (x < var.potenciaMinima || x > 100) return reemplazo(QStringLiteral("0.78"));
-    return {x, std::nullopt};
-}
-
-Recorte recortarCarga(double x) {
-    if (x < 0.01) return reemplazo(QStringLiteral("1"));
-    return {x, std::nullopt};
-}
-
-Recorte recortarBetaQ2(double x) {
-    if (x < 1) return reemplazo(QStringLiteral("50"));
-    return {x, std::nullopt};
-}
-
-Recorte recortarBetaQ1(double x) {
-    if (x < 1) return reemplazo(QStringLiteral("100"));
-    return {x, std::nullopt};
-}
-
 std::optional<Recorte> recortarQIc2(double x, const Valores& v) {
     if (x >= 0.01) return Recorte{x, std::nullopt};
     const double p = propuestaQIc2(v.QIcRLw);

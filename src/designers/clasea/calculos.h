@@ -19,12 +19,12 @@
 //
 // Box -> functions, in chain order (leave = LostFocus):
 //   Text1  Po       focus: when recalculaPotencia, potenciaEntregada
-//                   leave: recortarPotencia
-//   Text2  RLw      leave: recortarCarga, pasoCarga
+//                   leave: the clamp of its row (filas.h)
+//   Text2  RLw      leave: the clamp of its row, pasoCarga
 //   Image1          resistor load: no computation
 //   image2          loudspeaker load: cargaParlante
-//   Text10 Beta Q2  leave: recortarBetaQ2 (BetaQ2 = its value)
-//   Text11 Beta Q1  leave: recortarBetaQ1 (BetaQ1 = its value), propuestaQIc2 into Text3
+//   Text10 Beta Q2  leave: the clamp of its row (BetaQ2 = its value)
+//   Text11 Beta Q1  leave: the clamp of its row (BetaQ1 = its value), propuestaQIc2 into Text3
 //   Text3  QIc2     leave: recortarQIc2, pasoCorriente
 //   Text4  Es       leave (Darlington: Enter): recortarFuente, pasoFuente
 //   Text5  RL       focus: pasoZin; leave (Darlington: Enter): recortarRL, pasoRL
@@ -167,14 +167,8 @@ struct Recorte {
     std::optional<QString> texto;
 };
 
-// Text1: below the variant's minimum or above 100 W gives "0.78".
-Recorte recortarPotencia(double x, const Variante& var);
-// Text2: below 0.01 ohm gives "1".
-Recorte recortarCarga(double x);
-// Text10: below 1 gives "50". Text11: below 1 gives "100".
-Recorte recortarBetaQ2(double x);
-Recorte recortarBetaQ1(double x);
-// The boxes below replace out-of-range values with a computed one; nullopt
+// The first boxes' clamps are fixed: the rows of the table (filas.h). The
+// boxes below replace out-of-range values with a computed one; nullopt
 // when that cannot be computed (the design restarts).
 // Text3: below 0.01 A gives the proposal 1.1 x QIcRLw in four decimals.
 std::optional<Recorte> recortarQIc2(double x, const Valores& v);

@@ -7,12 +7,19 @@ namespace {
 using C = Control;
 using T = disenos::LineaArchivo::Tipo;
 
-std::vector<Fila> comunes() {
+std::vector<Fila> comunes(const Variante& var) {
+    using disenos::Limite;
     return {
         // ---- input boxes (the power and load places hold the betas too)
-        {.control = C::Text1, .nombre = "Text1", .inicio = "0.78", .linea = 1},
-        {.control = C::Text2, .nombre = "Text2", .inicio = "16", .habilitada = false, .linea = 2},
-        {.control = C::Text11, .nombre = "Text11", .inicio = "100", .linea = 11},
+        // Power: below the variant's least or above 100 W gives "0.78"; load:
+        // below 0.01 ohm gives "1"; betas: below 1 give "50" (Q2) and "100" (Q1).
+        {.control = C::Text1, .nombre = "Text1", .inicio = "0.78", .limite = Limite{var.potenciaMinima, 100, 0.78},
+         .linea = 1},
+        {.control = C::Text2, .nombre = "Text2", .inicio = "16", .habilitada = false, .limite = Limite{0.01, {}, 1},
+         .linea = 2},
+        {.control = C::Text10, .nombre = "Text10", .inicio = var.betaQ2Inicial, .limite = Limite{1, {}, 50},
+         .linea = 10},
+        {.control = C::Text11, .nombre = "Text11", .inicio = "100", .limite = Limite{1, {}, 100}, .linea = 11},
         {.control = C::Text12, .nombre = "Text12", .inicio = "Click en Resistencia ó Parlante", .visible = false,
          .linea = 12},
         {.control = C::Text3, .nombre = "Text3", .visible = false, .linea = 3, .tipoLinea = T::CajaTardia},
@@ -57,10 +64,17 @@ std::vector<Fila> comunes() {
 
 } // namespace
 
-Tabla tablaClaseA(std::vector<Fila> propias) {
-    std::vector<Fila> filas = comunes();
+Tabla tablaClaseA(const Variante& var, std::vector<Fila> propias) {
+    std::vector<Fila> filas = comunes(var);
     filas.insert(filas.end(), propias.begin(), propias.end());
     return Tabla(std::move(filas));
+}
+
+Recorte recortarCaja(const Tabla& t, Control c, double x) {
+    const disenos::Limite* l = t.limite(c);
+    if (!l) return {x, std::nullopt};
+    const disenos::Recorte r = disenos::recortar(*l, x);
+    return {r.valor, r.texto};
 }
 
 } // namespace clasea

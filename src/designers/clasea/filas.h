@@ -1,7 +1,9 @@
 #pragma once
 // The rows both class A windows share in their one table of controls
 // (disenos::Tabla, framework/filas.h): objectName, start text and state, and
-// line of the design file. Each designer's table is these rows and its own
+// line of the design file, and the clamps of the first boxes (the power,
+// the load and the betas; the later boxes' replacements are worked out by
+// the steps, calculos.h). Each designer's table is these rows and its own
 // (the controls whose start text, place in the file or very presence differ:
 // the Beta Q2 box, the Q2 tag, RL's and the current's captions, the heading
 // label, the RLa label, Q1's line).
@@ -20,8 +22,14 @@ namespace clasea {
 using Fila = disenos::Fila<Control>;
 using Tabla = disenos::Tabla<Control>;
 
-// A designer's table: the shared rows followed by its own.
-Tabla tablaClaseA(std::vector<Fila> propias);
+// A designer's table: the shared rows followed by its own. The variant gives
+// the shared rows its differences: the power box's least value (its clamp)
+// and the Beta Q2 box's start text.
+Tabla tablaClaseA(const Variante& var, std::vector<Fila> propias);
+
+// The clamp of a box's row applied to the value read (a box without one
+// keeps its value and its text).
+Recorte recortarCaja(const Tabla& t, Control c, double x);
 
 // What a complete read does besides what its line does: these controls are
 // hidden (the stacked betas, the load-type prompt, the stage's Zin and the

@@ -1,5 +1,7 @@
 #include "designers/clasea/pasos.h"
 
+#include "designers/clasea/filas.h"
+
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 
@@ -287,19 +289,19 @@ void Motor::salir(Control caja) {
     case C::Text1:
         escribir(C::Label1, Nota::EtiquetaQ2);
         s_.mostrar(C::Label18, false);
-        recorte(recortarPotencia(x, p_.var));
+        recorte(recortarCaja(p_.tabla(), C::Text1, x));
         break;
     case C::Text2:
-        recorte(recortarCarga(x));
+        recorte(recortarCaja(p_.tabla(), C::Text2, x));
         salirCarga();
         break;
     case C::Text10:
-        recorte(recortarBetaQ2(x));
+        recorte(recortarCaja(p_.tabla(), C::Text10, x));
         v_.BetaQ2 = plat::Val(s_.texto(C::Text10));
         s_.habilitar(C::Text9, false);
         break;
     case C::Text11:
-        recorte(recortarBetaQ1(x));
+        recorte(recortarCaja(p_.tabla(), C::Text11, x));
         v_.BetaQ1 = plat::Val(s_.texto(C::Text11));
         escribir(C::Label15, Nota::CifrasCarga);
         escribir(C::Label16, Nota::FormulasCifrasCarga);

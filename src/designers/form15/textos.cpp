@@ -1,5 +1,7 @@
 #include "designers/form15/textos.h"
 
+#include "designers/form15/calculos.h"
+
 #include "designers/clasea/textos.h"
 
 #include "platform/idioma.h"
@@ -255,8 +257,7 @@ const Texto2 AyudaCaja{
 const clasea::Tabla& tabla() {
     using C = clasea::Control;
     using T = disenos::LineaArchivo::Tipo;
-    static const clasea::Tabla t = clasea::tablaClaseA({
-        {.control = C::Text10, .nombre = "Text10", .inicio = "100", .linea = 10},
+    static const clasea::Tabla t = clasea::tablaClaseA(kVariante, {
         {.control = C::Label1, .nombre = "Label1", .inicio = "Q2", .linea = 14, .tipoLinea = T::RotuloVisible},
         {.control = C::Label9, .nombre = "Label9", .inicio = "RL (ohms)", .linea = 21, .tipoLinea = T::RotuloVisible},
         {.control = C::Label12, .nombre = "Label12", .inicio = "QIc2", .linea = 24, .tipoLinea = T::RotuloVisible},

@@ -25,7 +25,7 @@ struct Texto2 {
 };
 
 // The window's one table of controls: the class A rows (clasea/filas.h) and
-// its own (Beta Q2 "100", the Q2 tag, RL and QIc2 captions, the legend
+// its own (the Q2 tag, RL and QIc2 captions, the legend
 // Label28); 34 design file lines.
 const clasea::Tabla& tabla();
 

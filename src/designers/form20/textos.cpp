@@ -1,5 +1,7 @@
 #include "designers/form20/textos.h"
 
+#include "designers/form20/calculos.h"
+
 #include "designers/clasea/textos.h"
 #include "platform/numeros.h"
 
@@ -145,8 +147,7 @@ clasea::Mensaje mensaje(Aviso a, bool ingles) {
 const clasea::Tabla& tabla() {
     using C = clasea::Control;
     using T = disenos::LineaArchivo::Tipo;
-    static const clasea::Tabla t = clasea::tablaClaseA({
-        {.control = C::Text10, .nombre = "Text10", .inicio = "50", .linea = 10},
+    static const clasea::Tabla t = clasea::tablaClaseA(kVariante, {
         {.control = C::Label1, .nombre = "Label1", .linea = 14, .tipoLinea = T::RotuloVisible},
         {.control = C::Label9, .nombre = "Label9", .inicio = "RL total (ohms)", .linea = 21,
          .tipoLinea = T::RotuloVisible},

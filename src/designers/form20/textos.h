@@ -17,7 +17,7 @@ inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
                                          .ocultaGaleria = true};
 
 // The window's one table of controls: the class A rows (clasea/filas.h) and
-// its own (Beta Q2 "50", RL total and QIc3 captions, the RLa label, the
+// its own (RL total and QIc3 captions, the RLa label, the
 // heading label SSPanel1); 35 design file lines.
 const clasea::Tabla& tabla();
 
