@@ -31,14 +31,7 @@ form12::DatosInforme datos(const prueba12::Maqueta& w) {
 
 // The worked design played to its analysis.
 void disenar(prueba12::Maqueta& w) {
-    w.abrir();
-    w.enter(C::Text1);
-    w.teclearEnter(C::Text2, "3");
-    w.teclearEnter(C::Text3, "3");
-    w.enter(C::Text9);
-    w.enter(C::Text4);
-    w.teclearEnter(C::Text5, "0.5");
-    w.enter(C::Text6);
+    w.hastaRb2();
     w.teclearEnter(C::Text7, "6.8");
 }
 

@@ -46,6 +46,31 @@ public:
     }
     std::string t(Control c) const { return texto(c).toStdString(); }
 
+    // The worked design (Eb 3, EQ 3, Ebias and Res as proposed, K 0.5, Rb1 as
+    // proposed) up to a box: QIc, Eb and EQ entered, the focus in Text9 ...
+    void hastaEbias() {
+        abrir();
+        enter(Control::Text1);
+        teclearEnter(Control::Text2, "3");
+        teclearEnter(Control::Text3, "3");
+    }
+    // ... Ebias and Res entered, the focus in Text5 (K) ...
+    void hastaK() {
+        hastaEbias();
+        enter(Control::Text9);
+        enter(Control::Text4);
+    }
+    // ... K 0.5 entered, the focus in Text6 (Rb1) ...
+    void hastaRb1() {
+        hastaK();
+        teclearEnter(Control::Text5, "0.5");
+    }
+    // ... Rb1 entered, the focus in Text7 (Rb2).
+    void hastaRb2() {
+        hastaRb1();
+        enter(Control::Text6);
+    }
+
     form12::Estado e;
     unsigned capas = 1;
     std::map<Control, int> letras;

@@ -230,10 +230,7 @@ TEST_F(Pasos, EmitterResistorGivesTheCollectorCurrent) {
     EXPECT_EQ(w.t(C::Text5), "K=0.5");
 
     Maqueta v;
-    v.abrir();
-    v.enter(C::Text1);
-    v.teclearEnter(C::Text2, "3");
-    v.teclearEnter(C::Text3, "3");
+    v.hastaEbias();
     v.enter(C::Text9);
     v.teclearEnter(C::Text4, "");
     EXPECT_TRUE(v.huboMensaje(m::CifraVacia));
@@ -248,10 +245,7 @@ TEST_F(Pasos, LowCurrentQuestionOkGoesBackCancelRestarts) {
     for (int respuesta : {plat::vbOK, plat::vbCancel}) {
         SCOPED_TRACE(respuesta);
         Maqueta v;
-        v.abrir();
-        v.enter(C::Text1);
-        v.teclearEnter(C::Text2, "3");
-        v.teclearEnter(C::Text3, "3");
+        v.hastaEbias();
         v.enter(C::Text9);
         v.respuestas.push_back(respuesta);
         v.teclearEnter(C::Text4, "100");
@@ -282,12 +276,7 @@ TEST_F(Pasos, DividerFactorOutsideItsRangeTakesTheDefault) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tecleado);
         Maqueta v;
-        v.abrir();
-        v.enter(C::Text1);
-        v.teclearEnter(C::Text2, "3");
-        v.teclearEnter(C::Text3, "3");
-        v.enter(C::Text9);
-        v.enter(C::Text4);
+        v.hastaK();
         ASSERT_EQ(v.t(C::Text5), "K=0.5");
         v.escribir(C::Text5, QString::fromUtf8(k.tecleado));
         v.enfocar(C::Text4);  // left by a click, the text as typed
@@ -313,13 +302,7 @@ TEST_F(Pasos, UpperDividerResistorAcceptedOrRefused) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tecleado);
         Maqueta v;
-        v.abrir();
-        v.enter(C::Text1);
-        v.teclearEnter(C::Text2, "3");
-        v.teclearEnter(C::Text3, "3");
-        v.enter(C::Text9);
-        v.enter(C::Text4);
-        v.teclearEnter(C::Text5, "0.5");
+        v.hastaRb1();
         ASSERT_EQ(nombre(v.focoActual()), "Text6");
         v.teclearEnter(C::Text6, k.tecleado);
         EXPECT_EQ(nombre(v.focoActual()), k.foco);
@@ -358,14 +341,7 @@ TEST_F(Pasos, LowerDividerResistorAcceptedOrRefused) {
     {
         SCOPED_TRACE("15: too low, back to Ibias");
         Maqueta v;
-        v.abrir();
-        v.enter(C::Text1);
-        v.teclearEnter(C::Text2, "3");
-        v.teclearEnter(C::Text3, "3");
-        v.enter(C::Text9);
-        v.enter(C::Text4);
-        v.teclearEnter(C::Text5, "0.5");
-        v.enter(C::Text6);
+        v.hastaRb2();
         v.teclearEnter(C::Text7, "15");
         ASSERT_EQ(v.mensajes.size(), 1u);
         EXPECT_EQ(v.mensajes[0], &m::DivisorBajo);
@@ -375,14 +351,7 @@ TEST_F(Pasos, LowerDividerResistorAcceptedOrRefused) {
     {
         SCOPED_TRACE("empty: 7");
         Maqueta v;
-        v.abrir();
-        v.enter(C::Text1);
-        v.teclearEnter(C::Text2, "3");
-        v.teclearEnter(C::Text3, "3");
-        v.enter(C::Text9);
-        v.enter(C::Text4);
-        v.teclearEnter(C::Text5, "0.5");
-        v.enter(C::Text6);
+        v.hastaRb2();
         v.escribir(C::Text7, "");
         v.enfocar(C::Text4);
         EXPECT_EQ(v.e.v.Rb2, 7);
@@ -395,10 +364,7 @@ TEST_F(Pasos, LowerDividerResistorAcceptedOrRefused) {
 TEST_F(Pasos, ClicksTakeTheDesignBack) {
     // A click on Text1 after step 3: its entry first, then the restart.
     Maqueta v;
-    v.abrir();
-    v.enter(C::Text1);
-    v.teclearEnter(C::Text2, "3");
-    v.teclearEnter(C::Text3, "3");
+    v.hastaEbias();
     v.clicIzquierdo(C::Text1);
     EXPECT_EQ(v.t(C::Text1), "1");
     for (C c : {C::Text4, C::Text5, C::Text6, C::Text9, C::Text7, C::Text10}) EXPECT_FALSE(v.habilitado(c)) << nombre(c);
@@ -414,10 +380,7 @@ TEST_F(Pasos, ClicksTakeTheDesignBack) {
 
     // A click on Text2 while it is enabled locks nothing.
     Maqueta u;
-    u.abrir();
-    u.enter(C::Text1);
-    u.teclearEnter(C::Text2, "3");
-    u.teclearEnter(C::Text3, "3");
+    u.hastaEbias();
     u.clicIzquierdo(C::Text2);
     EXPECT_EQ(u.t(C::Text2), "2");
     EXPECT_EQ(u.texto(C::SSPanel1), form12::textos::Paso2.es);
@@ -429,10 +392,7 @@ TEST_F(Pasos, StepsReachedOutOfOrderAskForTheMissingValue) {
     for (C salto : {C::Text6, C::Text7}) {
         SCOPED_TRACE(nombre(salto));
         Maqueta v;
-        v.abrir();
-        v.enter(C::Text1);
-        v.teclearEnter(C::Text2, "3");
-        v.teclearEnter(C::Text3, "3");
+        v.hastaEbias();
         const QString antes = v.texto(salto);
         v.clicIzquierdo(salto);
         ASSERT_EQ(v.mensajes.size(), 1u);  // one message, not one per event

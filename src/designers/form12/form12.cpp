@@ -10,7 +10,6 @@
 #include "schematic/esquema.h"
 #include "shell/registro.h"
 
-#include <QMdiArea>
 #include <algorithm>
 
 namespace disenos {
@@ -172,19 +171,14 @@ void Form12::construir() {
     SSPanel1->setWordWrap(true);
     SSPanel1->setAutoFillBackground(true);
 
-    // The help boxes (placed when they are shown).
+    // The help boxes (placed when they are shown), with a vertical scroll bar.
     auto ayuda = [this](const char* nombre, const QString& texto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
+        QPlainTextEdit* t = nuevaCajaAyuda(this, QString::fromLatin1(nombre), texto, 0, kAyudaTop, kAyudaAncho,
+                                           kAyudaAlto);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
         QFont f(QStringLiteral("Arial"));
         f.setPointSize(9);
         t->setFont(f);
-        plat::moverTw(t, 0, kAyudaTop, kAyudaAncho, kAyudaAlto);
         return t;
     };
     Text22 = ayuda("Text22", ::form12::rotulos::AyudaCaja.espanol());
@@ -297,26 +291,13 @@ void Form12::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form12::Image35_Click() {
     // At the right of the main window, kept inside this window.
-    QWidget* principal = anfitrion().area() ? anfitrion().area()->window() : nullptr;
-    const int anchoPrincipal = plat::tw(principal ? principal->width() : width());
+    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
     const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
                                 std::max(0, plat::tw(width()) - kAyudaAncho));
-    for (QPlainTextEdit* t : {Text23, Text22}) {
-        plat::moverTw(t, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
 }
 
-void Form12::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void Form12::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form12::Image6_Click() {
     abrirGuia(QString::fromLatin1(::form12::rotulos::ArchivoGuia),
