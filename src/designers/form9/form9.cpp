@@ -157,18 +157,8 @@ void Form9::construir() {
     construirIconos();
 
     // ---- the help boxes (placed when they are shown) ----
-    auto ayuda = [this](const char* nombre, const QString& texto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        plat::moverTw(t, 10, 0, 3735, 6500);
-        return t;
-    };
-    Text22 = ayuda("Text22", ::form9::rotulos::AyudaCaja.espanol());
-    Text23 = ayuda("Text23", ::form9::rotulos::AyudaCaja.ingles());
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form9::rotulos::AyudaCaja.espanol(), 10, 0, 3735, 6500);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form9::rotulos::AyudaCaja.ingles(), 10, 0, 3735, 6500);
 
     // A locked box keeps its text readable.
     for (QLineEdit* c : findChildren<QLineEdit*>()) {
@@ -393,23 +383,9 @@ void Form9::Image7_Click() { abrirInforme(); }
 
 void Form9::Image10_Click() { mostrarCalculadora(); }
 
-void Form9::Image35_Click() {
-    for (QPlainTextEdit* t : {Text23, Text22}) {
-        plat::moverTw(t, 10, 0, 3735, 6500);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    vista_->mostrar(C::Image34, true);
-}
+void Form9::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 10, 0, 3735, 6500); }
 
-void Form9::Image34_Click() {
-    Image34->hide();
-    vista_->mostrar(C::Image35, true);
-    Text22->hide();
-    Text23->hide();
-}
+void Form9::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form9::Command1_Click() { ::form9::continuar(v_, *vista_); }
 
