@@ -151,10 +151,19 @@ TEST_F(Ventana9, TrafficLightOpensAndClosesTheAnalysisSheet) {
     EXPECT_TRUE(f->Picture2->isVisible());
 
     // An empty Rb2 box: nothing happens at all.
+    const QString rb2 = f->Text16->text();
     f->Text16->setText(QString());
     clic(f->Picture2);
     EXPECT_EQ(plat::Predeterminada<ventanas::Form6>::siExiste(), nullptr);
     EXPECT_TRUE(f->Picture2->isVisible());
+
+    // Closing the window (No to the save question) unloads the sheet.
+    f->Text16->setText(rb2);
+    clic(f->Picture2);
+    ASSERT_NE(plat::Predeterminada<ventanas::Form6>::siExiste(), nullptr);
+    guion->respuestas = {plat::vbNo};
+    EXPECT_TRUE(f->Form_Unload());
+    EXPECT_EQ(plat::Predeterminada<ventanas::Form6>::siExiste(), nullptr);
 }
 
 TEST_F(Ventana9, IconsHelpAndTheBackground) {
@@ -210,4 +219,21 @@ TEST_F(Ventana9, RightButtonOnTheLateBoxesOpensTheResistorTable) {
     EXPECT_FALSE(abierta());
     QTest::mousePress(f->Text17, Qt::RightButton);
     EXPECT_TRUE(abierta());
+}
+
+TEST_F(Ventana9, CloneIconsOpenANewDesign) {
+    ejemplo();
+    auto* m = shell::MDIForm1::instancia();
+    clic(f->Image8);
+    EXPECT_FALSE(f->Image8->isVisible());
+    EXPECT_TRUE(f->Image9->isVisible());
+    auto* g = qobject_cast<disenos::Form9*>(m->hijaActiva());
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g, f);
+    EXPECT_EQ(g->windowTitle(), "  Parafase");
+    EXPECT_TRUE(g->Image9->isVisible());
+    EXPECT_FALSE(g->Image8->isVisible());
+    // Nothing of the design is copied.
+    EXPECT_EQ(g->Text13->text(), "5");
+    EXPECT_FALSE(g->Text17->isVisible());
 }
