@@ -1,0 +1,86 @@
+// Pictures of the constant-current source window for looking at it: written
+// only when VELMORA_CAPTURAS names a folder. The check that always runs: the
+// boxes and labels laid on the drawing lie inside it and, shown together, do
+// not overlap.
+#include "apoyo.h"
+
+#include "platform/idioma.h"
+#include "schematic/esquema.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using prueba12::Ventana12;
+
+namespace {
+
+TEST_F(Ventana12, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
+    disenoCompleto();
+    const QRect dibujo = f->Image1->geometry();
+    const QList<QWidget*> sitios{f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7, f->Text8,
+                                f->Text9, f->Text10, f->Label1, f->Label2, f->Label3, f->Label4, f->Label5,
+                                f->Label6, f->Label7};
+    for (QWidget* a : sitios) {
+        EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_TRUE(dibujo.contains(a->geometry())) << a->objectName().toStdString();
+        for (QWidget* b : sitios) {
+            if (a == b) continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(dibujo.intersects(f->SSPanel1->geometry()));
+    EXPECT_TRUE(f->rect().contains(f->SSPanel1->geometry()));
+}
+
+class Captura12 : public Ventana12, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Captura12, PicturesOfTheDesignGrowing) {
+    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+    const QString idioma = GetParam() ? "en" : "es";
+    plat::IdiomaIngles = GetParam();
+    f = nuevaVentana();
+    shell::MDIForm1::instancia()->resize(f->width() + 40, f->height() + 120);
+    if (QWidget* marco = f->subventana()) {
+        marco->move(0, 0);
+        marco->resize(f->width() + 16, f->height() + 40);
+    }
+    auto foto = [&](const char* que) {
+        QApplication::processEvents();
+        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("form12_" + idioma + "_" + que + ".png"));
+    };
+    foto("inicio");
+    enterEn("Text1");
+    escribirEnter("Text2", "3");
+    escribirEnter("Text3", "3");
+    foto("ebias");
+    enterEn("Text9");
+    enterEn("Text4");
+    foto("k");
+    escribirEnter("Text5", "0.5");
+    foto("rb1");
+    enterEn("Text6");
+    escribirEnter("Text7", "6.8");
+    foto("analisis");
+    clic(f->Image35);
+    foto("ayuda");
+    clic(f->Image34);
+    QTemporaryDir dir;
+    f->setNombreArchivo(dir.filePath("A.FCC"));
+    ASSERT_TRUE(f->Guardar());
+    auto* g = nuevaVentana();
+    guion->archivos = {dir.filePath("A.FCC")};
+    g->CDL_AbrirDatos();
+    if (QWidget* marco = g->subventana()) {
+        marco->move(0, 0);
+        marco->resize(g->width() + 16, g->height() + 40);
+    }
+    foto("archivo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Captura12, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "English" : "Spanish"; });
+
+} // namespace
