@@ -73,6 +73,23 @@ TEST_F(Ventana9, WorkedDesignSavedComparedAndReopened) {
     EXPECT_EQ(bytes(r2), b);
 }
 
+TEST_F(Ventana9, FileOpenOfTheShellReadsADesignIntoANewWindow) {
+    ejemplo();
+    QTemporaryDir dir;
+    const QString r = dir.filePath("DISENO.CIF");
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    auto* m = shell::MDIForm1::instancia();
+    guion->archivos = {r};
+    m->pulsar(QStringLiteral("cincoB"));
+    auto* g = qobject_cast<disenos::Form9*>(m->hijaActiva());
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g, f);
+    EXPECT_EQ(g->windowTitle(), "DISENO");
+    EXPECT_EQ(g->Text18->text(), "1.2407 mA");
+    EXPECT_EQ(g->NombreArchivo(), r);
+}
+
 TEST_F(Ventana9, NewWindowSavedAtOnceAndAShortFile) {
     QTemporaryDir dir;
     const QString r = dir.filePath("nuevo.CIF");
