@@ -1,0 +1,65 @@
+// The constant-current source window's tools and life cycle: the resistor
+// table on the right button of the resistor boxes, the report icon with the
+// editor in use, the guide, the calculator closed by activation, and the save
+// question on closing.
+#include "apoyo.h"
+
+#include "editors/informes.h"
+#include "platform/idioma.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+#include "windows/form14.h"
+
+namespace {
+using prueba12::Ventana12;
+
+TEST_F(Ventana12, RightButtonOnTheResistorBoxesShowsTheResistorTable) {
+    hastaRb1();
+    for (QLineEdit* c : {f->Text4, f->Text6, f->Text7}) {
+        plat::Predeterminada<ventanas::Form14>::descargar();
+        QTest::mouseClick(c, Qt::RightButton);
+        auto* tabla = plat::Predeterminada<ventanas::Form14>::siExiste();
+        ASSERT_NE(tabla, nullptr) << s(c->objectName());
+        EXPECT_TRUE(tabla->isVisible());
+    }
+    plat::Predeterminada<ventanas::Form14>::descargar();
+    EXPECT_TRUE(guion->mensajes.empty());
+}
+
+TEST_F(Ventana12, ReportInUseOnlyShowsTheEditorAndTheGuideOpensItsNotes) {
+    clic(f->image2);
+    editores::EditorInformes* e = editores::EditorInformesActual();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->txtEdit->toPlainText().contains("\tRb2= Rb2 \r\n") ||
+                e->txtEdit->toPlainText().contains("\tRb2= Rb2 \n"));
+    e->InformeEnUso = true;
+    e->txtEdit->setPlainText("mis notas");
+    clic(f->image2);
+    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
+    EXPECT_TRUE(guion->mensajes.empty());
+    e->InformeEnUso = false;
+
+    clic(f->Image6);
+    EXPECT_EQ(s(shell::ArchivoEditor), "fucoco.Lab");
+}
+
+TEST_F(Ventana12, ActivationClosesTheCalculator) {
+    QWidget* calc = shell::ventanaPredeterminada(QStringLiteral("Calculator"));
+    ASSERT_NE(calc, nullptr);
+    calc->show();
+    f->ev.ejecutar([this] { f->Form_Activate(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator")), nullptr);
+}
+
+TEST_F(Ventana12, ClosingANeverSavedWindowAsksEvenWithNothingTyped) {
+    guion->respuestas = {plat::vbCancel};
+    EXPECT_FALSE(f->subventana()->close());
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].estilo, plat::vbYesNoCancel + plat::vbInformation);
+    EXPECT_TRUE(f->isVisible());
+    guion->respuestas = {plat::vbNo};
+    EXPECT_TRUE(f->subventana()->close());
+}
+
+} // namespace
