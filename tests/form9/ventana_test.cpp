@@ -208,6 +208,15 @@ TEST_F(Ventana9, IconsHelpAndTheBackground) {
     // A background click hides a report editor that exists and creates none.
     f->Form_Click();
     EXPECT_EQ(shell::ventanaPredeterminadaSiExiste("frmEdito3"), nullptr);
+    // The English report editor, hidden by the click also while Spanish is in use.
+    plat::IdiomaIngles = true;
+    clic(f->Image7);
+    plat::IdiomaIngles = false;
+    QWidget* editor = shell::ventanaPredeterminadaSiExiste("frmEdito3");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    f->Form_Click();
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(Ventana9, ReportOfANewWindow) {
