@@ -197,6 +197,9 @@ TEST_F(Ventana12, ClonePairAndHelpBoxes) {
     ASSERT_NE(primera, nullptr);
     EXPECT_TRUE(primera->Image4->isVisible());
     EXPECT_FALSE(primera->Image3->isVisible());
+    QApplication::processEvents();
+    comprobarApertura(primera);  // a fresh design, its first box entered
+    EXPECT_EQ(s(primera->windowTitle()), "  Fuente de Corriente Constante");
     clic(f->Image4);
     EXPECT_TRUE(f->Image3->isVisible());
     auto* segunda = qobject_cast<disenos::Form12*>(area->subWindowList().last()->widget());
