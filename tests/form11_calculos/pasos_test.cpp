@@ -405,6 +405,16 @@ TEST(Pasos11, AnEmptyBoxOnEnterShowsTheMessage) {
         EXPECT_EQ(m.focoActual(), std::optional<C>(C::Text1));
         EXPECT_FALSE(m.visible(C::Text10));
     }
+    // The supply box keeps the focus, and the supply follows its empty text.
+    Maqueta m;
+    m.abrir();
+    m.enter(C::Text1);
+    m.enter(C::Text2);
+    m.escribir(C::Text10, "");
+    m.enter(C::Text10);
+    EXPECT_EQ(m.focoActual(), std::optional<C>(C::Text10));
+    EXPECT_EQ(m.e.v.Es, 0);
+    EXPECT_EQ(m.e.v.ERl, -2.4);
     plat::IdiomaIngles = false;
 }
 

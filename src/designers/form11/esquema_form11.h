@@ -75,7 +75,7 @@ inline const QRectF Label3 = enRejilla(kColocacion, 4370, 6120, 1000, 240);   //
 inline const QRectF Text8 = enRejilla(kColocacion, 2760, 5520, 450, 360);     // Rb2, left of it
 inline const QRectF Label13 = enRejilla(kColocacion, 5830, 5850, 1000, 230);  // Res, right of it
 inline const QRectF Text9 = enRejilla(kColocacion, 1810, 4950, 450, 360);     // Rs, above it
-inline const QRectF Shape1 = enRejilla(kColocacion, 8460, 4790, 735, 615);    // the ring round Text13, the peak current
+inline const QRectF Shape1 = enRejilla(kColocacion, 8300, 4790, 1400, 615);    // the ring round Text13, the peak current
 inline const QRectF Label30 = enRejilla(kColocacion, 7340, 1850, 3050, 750);  // the last step's remark
 inline const QRectF Label7 = enRejilla(kColocacion, 1610, 6600, 3500, 900);   // explanation of the box under the mouse
 // Places the steps give.

@@ -521,6 +521,8 @@ void aceptar(C c, Estado& e, Superficie& s) {
     default: return;
     }
     if (s.texto(c).isEmpty()) {
+        // The supply follows the box's text at Enter, an empty one too.
+        if (c == C::Text10) tomarFuente(e, 0);
         s.mensaje(mensajes::CifraVacia);
         if (c != C::Text10) s.foco(c);
         return;
