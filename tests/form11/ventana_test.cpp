@@ -174,8 +174,13 @@ TEST_F(Ventana11, IconsInstructionsHelpAndClones) {
     EXPECT_TRUE(f->Image7->isVisible());
     EXPECT_EQ(area->subWindowList().size(), antes + 2);
     int conImage5 = 0;
-    for (auto* v : shell::MDIForm1::instancia()->findChildren<disenos::Form11*>())
-        if (v != f && v->Image5->isVisible()) ++conImage5;
+    for (auto* v : shell::MDIForm1::instancia()->findChildren<disenos::Form11*>()) {
+        if (v == f) continue;
+        if (v->Image5->isVisible()) ++conImage5;
+        // A clone opens on its first step too.
+        EXPECT_EQ(v->ev.ActiveControl(), v->Text1);
+        EXPECT_EQ(s(v->windowTitle()), "  Amplificador de Potencia Clase B Mejorado");
+    }
     EXPECT_EQ(conImage5, 1);
     // Leaving the power box locks the instructions icon until the Rs step.
     enterEn("Text1");
