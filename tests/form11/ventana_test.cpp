@@ -186,3 +186,66 @@ TEST_F(Ventana11, IconsInstructionsHelpAndClones) {
     enterEn("Text1");
     EXPECT_FALSE(f->image2->isEnabled());
 }
+
+TEST_F(Ventana11, WorkedValuesOfTheFirstStepsTypedThroughTheWindow) {
+    // 4 W into 8 ohm on the proposed supply, Ibias 3: the Rb1 panel.
+    teclear(QStringLiteral("4"));
+    enterEn("Text1");
+    enterEn("Text2");
+    EXPECT_EQ(s(f->Text10->text()), "23.12");
+    guion->mensajes.clear();
+    enterEn("Text10");
+    EXPECT_TRUE(guion->mensajes.empty());
+    EXPECT_EQ(s(f->Label3->text()), "Eq=11.56 V");
+    EXPECT_EQ(s(f->Label4->text()), "ERl =  9.16 Volts");
+    enterEn("Text5");
+    EXPECT_EQ(s(f->Label4->text()), "ERl =  9.16 Volts\nRL(total) : 3.0533 K");
+    EXPECT_EQ(s(f->Label13->text()), "Res = 100 Ohms");
+    EXPECT_EQ(s(f->Label14->text()), "Rd = 100 Ohms");
+    clic(f->Text6);
+    ASSERT_TRUE(panel() && panel()->isVisible());
+    for (const char* v : {"30.5333  Kohms", "10.66 Volts", "349.1266 microA", "30 microA", "319.1266 microA",
+                          "2.8202 Kohms"})
+        EXPECT_TRUE(panel()->Label3->text().contains(v)) << v;
+    volver();
+
+    // 1 W into 4 ohm: the proposal 9.467 warns.
+    f = nuevaVentana();
+    teclear(QStringLiteral("1"));
+    enterEn("Text1");
+    teclear(QStringLiteral("4"));
+    enterEn("Text2");
+    EXPECT_EQ(s(f->Text10->text()), "9.467");
+    guion->mensajes.clear();
+    guion->respuestas = {plat::vbOK};
+    enterEn("Text10");
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(s(guion->mensajes[0].titulo), "Criterio de diseño");
+    EXPECT_EQ(nombreFoco(), "Text10");
+
+    // Supply 60 and Ibias 7: Res and Rd 42; Ibias 3: RL 9.2, the preset 82.8 and Cba.
+    f = nuevaVentana();
+    teclear(QStringLiteral("4"));
+    enterEn("Text1");
+    enterEn("Text2");
+    teclear(QStringLiteral("60"));
+    guion->respuestas = {plat::vbOK};
+    enterEn("Text10");
+    teclear(QStringLiteral("7"));
+    enterEn("Text5");
+    EXPECT_EQ(s(f->Label13->text()), "Res = 42 Ohms");
+    ir(f->Text5);
+    teclear(QStringLiteral("3"));
+    enterEn("Text5");
+    clic(f->Text6);
+    volver();
+    ir(f->Text7);
+    EXPECT_EQ(s(f->Text7->text()), "82");
+    clic(f->Text7);
+    EXPECT_EQ(s(f->Text7->text()), "82.8");
+    enterEn("Text7");
+    EXPECT_EQ(s(f->Text6->text()), "82.8");
+    enterEn("Text6");
+    EXPECT_EQ(s(f->Label26->text()), "Cba= 0.0962 mF");
+    EXPECT_TRUE(f->Label26->isVisible());
+}
