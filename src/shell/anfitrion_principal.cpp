@@ -3,13 +3,16 @@
 // and the window registry, as disenos::Anfitrion names them.
 #include "designers/framework/anfitrion.h"
 #include "editors/informes.h"
+#include "platform/twips.h"
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
 #include "windows/comun.h"
 #include "windows/form21.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -62,6 +65,23 @@ public:
         else f->Label1->setText(p.pista.value_or(QString()));
     }
     void cerrarTemas() override { ventanas::descargar<ventanas::Form21>(); }
+    void mostrarBotonTemas() override { plat::Predeterminada<ventanas::Form21>::obtener()->SSCommand1->setVisible(true); }
+    void alturaTemas(int altoTw) override {
+        auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+        f->ponerTamanoTw(plat::tw(f->width()), altoTw);
+    }
+    void temaBootstrap() override {
+        auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+        f->show();
+        f->Image1->setVisible(true);
+        f->ponerTamanoTw(14475, 9285);
+        f->SSCommand1->setVisible(true);
+        f->SSCommand1->setText(QStringLiteral("Mas información"));
+        f->Text22->setText(ventanas::Form21::TextoBootstrap());
+    }
+    void menuEmergente(const QString& nombre) override {
+        if (QMenu* m = MDIForm1::instancia()->menu(nombre)) m->popup(QCursor::pos());
+    }
 
     editores::EditorTexto* editorInformes() override { return editores::EditorInformesActual(); }
 

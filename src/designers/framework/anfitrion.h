@@ -58,6 +58,16 @@ public:
     // The topic help window: shown with a page, or closed.
     virtual void mostrarTema(const PaginaTema& p) = 0;
     virtual void cerrarTemas() = 0;
+    // More of the topic help window (loaded hidden when it is not yet):
+    // its topic button shown; its height set (twips); the bootstrapping
+    // page shown with the bootstrapped stage's drawing. A host without the
+    // window does nothing.
+    virtual void mostrarBotonTemas() {}
+    virtual void alturaTemas(int altoTw) { (void)altoTw; }
+    virtual void temaBootstrap() {}
+    // Pops up one of the main window's menus (by its objectName, "mnuOp")
+    // at the mouse. A host without a main window does nothing.
+    virtual void menuEmergente(const QString& nombre) { (void)nombre; }
     // The report editor of the current language (created on first use).
     virtual editores::EditorTexto* editorInformes() = 0;
     // Window classes by name: a new window; the default window (created
