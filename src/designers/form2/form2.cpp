@@ -8,18 +8,12 @@
 #include "designers/framework/vista.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
-#include "platform/instancias.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
-#include "shell/mdiform1.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
-#include "windows/comun.h"
-#include "windows/form21.h"
 
-#include <QCursor>
-#include <QMenu>
 #include <QPainter>
 
 namespace disenos {
@@ -62,11 +56,8 @@ public:
     }
     void restaurarAyuda() override { f_.RestaurarAyuda(); }
     void cerrarTemas() override { disenos::anfitrion().cerrarTemas(); }
-    void botonTemas() override { plat::Predeterminada<ventanas::Form21>::obtener()->SSCommand1->setVisible(true); }
-    void alturaTemas(int altoTw) override {
-        auto* t = plat::Predeterminada<ventanas::Form21>::obtener();
-        t->ponerTamanoTw(plat::tw(t->width()), altoTw);
-    }
+    void botonTemas() override { disenos::anfitrion().mostrarBotonTemas(); }
+    void alturaTemas(int altoTw) override { disenos::anfitrion().alturaTemas(altoTw); }
     double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
     void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
     void ensanchar(C c, int anchoTw) override {
@@ -592,7 +583,7 @@ void Form2::describirTemas() {
 // ---------------------------------------------------------------- life cycle
 
 void Form2::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste(); m && m->SSPanel1) m->SSPanel1->hide();
+    anfitrion().ocultarPanel();
     status[1]->hide();
     statu17->hide();
     statu18->hide();
@@ -703,10 +694,7 @@ void Form2::rotuloVariante(const QString& es, const QString& en, bool mostrar) {
 }
 
 void Form2::Image1_MouseDown(int Button, int Shift) {
-    auto* m = shell::MDIForm1::instancia();
-    auto emergente = [m](const char* nombre) {
-        if (QMenu* menu = m->menu(QString::fromLatin1(nombre))) menu->popup(QCursor::pos());
-    };
+    auto emergente = [](const char* nombre) { anfitrion().menuEmergente(QString::fromLatin1(nombre)); };
     if (Button == plat::vbRightButton) {
         if (Shift == plat::vbCtrlMask) emergente("mnuOp");
         else if (Shift == plat::vbShiftMask) emergente("mnuCirc");
@@ -825,13 +813,7 @@ void Form2::Picture2_Click() {
     for (QWidget* w : {static_cast<QWidget*>(sta1), static_cast<QWidget*>(statu32), static_cast<QWidget*>(statu31)})
         w->hide();
     for (int n = 5; n <= 9; ++n) status[n]->hide();
-    auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
-    f->show();
-    f->Image1->setVisible(true);
-    f->ponerTamanoTw(14475, 9285);
-    f->SSCommand1->setVisible(true);
-    f->SSCommand1->setText(QStringLiteral("Mas información"));
-    f->Text22->setText(ventanas::Form21::TextoBootstrap());
+    anfitrion().temaBootstrap();
 }
 
 void Form2::Picture7_Click() {
@@ -843,7 +825,7 @@ void Form2::Picture7_Click() {
         w->hide();
     statu32->show();
     statu31->show();
-    ventanas::descargar<ventanas::Form21>();
+    anfitrion().cerrarTemas();
 }
 
 void Form2::SSCommand1_Click() {

@@ -1,8 +1,13 @@
 #pragma once
 // The common-emitter designer with current feedback (emitter resistor
-// without bypass): the designer shown at start-up. Its window, variant
-// buttons, icons, design file and field help; the design steps of its
-// input boxes are step cards filled in on top of this (paso(TextN)).
+// without bypass): the designer shown at start-up. Its window is wiring over
+// the framework: the widgets are built from the control table
+// (textos.h, tabla), the steps' view is disenos::Vista over form2::Superficie,
+// every box's events play the step runners (pasos.h) on the values struct
+// Valores, whose circuit variant the variant buttons follow. The window
+// keeps only what is its own: the schematic and its overlays, the balloons'
+// places, the icons, the markers, the report and the mouse-over captions of
+// the buttons. The shell is reached through disenos::anfitrion().
 #include "designers/form2/calculos.h"
 #include "designers/framework/disenador.h"
 
