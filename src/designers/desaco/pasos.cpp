@@ -1,0 +1,324 @@
+#include "designers/desaco/pasos.h"
+
+#include "designers/desaco/textos.h"
+#include "designers/form2/textos.h"
+#include "designers/framework/recorte.h"
+
+#include <initializer_list>
+
+namespace desaco {
+
+namespace {
+
+using C = Control;
+namespace tx = form2::textos;
+using disenos::Mensaje;
+using disenos::Texto;
+
+double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
+void explica(Superficie& s, const Texto& t) { s.ponerTexto(C::SSPanel1, t()); }
+void indica(Superficie& s, const Texto& t) { s.ponerTexto(C::STA70, t()); }
+void mostrar(Superficie& s, std::initializer_list<C> cs, bool si) {
+    for (C c : cs) s.mostrar(c, si);
+}
+// The next box of the chain: enabled, then focused.
+void siguiente(Superficie& s, C c) {
+    s.habilitar(c, true);
+    s.foco(c);
+}
+void imposible(Superficie& s) { s.mensaje(tx::kCalculoImposible); }
+
+// This designer's box of a control (the same numbering as form2's).
+std::optional<Caja> cajaDe(C c) {
+    const auto k = form2::caja(c);
+    if (!k) return std::nullopt;
+    return static_cast<Caja>(static_cast<int>(*k));
+}
+void recortar(Superficie& s, C c, const LimiteCaja& l) {
+    const disenos::Recorte r = disenos::recortar(l, val(s, c));
+    if (r.texto) s.ponerTexto(c, *r.texto);
+}
+
+// ---------------------------------------------------------------- Enter
+
+void aceptarText15(Estado& e, Superficie& s) {
+    const auto r = EnterText15(s.texto(C::Text15), e.v.ERes, val(s, C::Text3), val(s, C::Text4), val(s, C::Text1),
+                               val(s, C::Text6));
+    if (!r) return imposible(s);
+    s.ponerTexto(C::Text15, r->text15);
+    e.v.ERes = r->eres;
+    if (!r->eresRecalculada) s.mostrar(C::Label19, false);
+    mostrar(s, {C::res, C::statu17}, false);
+    s.ponerTexto(C::Text8, r->text8);
+    s.ponerTexto(C::VRes, r->vres);
+    s.mostrar(C::sta1, true);
+    s.habilitar(C::Text6, true);
+    if (r->superaIcMax) {
+        s.mensaje(tx::t15::kMensajeIcMax);
+        s.foco(C::Text15);
+        return;
+    }
+    siguiente(s, C::Text9);
+    indica(s, tx::t15::kInstruccionEnter);
+}
+
+void aceptarText16(Estado& e, Superficie& s) {
+    if (s.texto(C::Text16).isEmpty()) {
+        s.mensaje(disenos::vacio::B);
+        return s.foco(C::Text16);
+    }
+    s.mostrar(C::statu21, false);
+    const auto r = EnterText16(s.texto(C::Text16), val(s, C::Text8), val(s, C::Text15), val(s, C::Text17),
+                               val(s, C::Text5));
+    if (!r) return imposible(s);
+    s.ponerTexto(C::Text16, r->text16);
+    s.ponerTexto(C::statu25, r->statu25);
+    switch (r->resultado) {
+    case form2::ResultadoFuente::EqBaja:
+        s.mensaje(tx::t16::kMensajeEqBaja1);
+        s.mensaje(tx::t16::kMensajeEqBaja2);
+        // Back to the output signal, which leaving this box must not lock.
+        e.v.volverAEopp = true;
+        return siguiente(s, C::Text13);
+    case form2::ResultadoFuente::SuperaEcMax:
+        s.mensaje(tx::t16::kMensajeEcMax);
+        return s.foco(C::Text16);
+    case form2::ResultadoFuente::Acepta: break;
+    }
+    s.mostrar(C::statu25, true);
+    indica(s, tx::t16::kInstruccionBeta);
+    siguiente(s, C::Text2);
+}
+
+void aceptarText19(Superficie& s) {
+    const auto r = EnterText19(s.texto(C::Text19), val(s, C::Text8), val(s, C::Text12));
+    if (!r) return imposible(s);
+    s.ponerTexto(C::Text19, r->text19);
+    s.mostrar(C::Text20, true);
+    s.foco(C::Text18);
+    s.ponerTexto(C::Text20, r->text20);
+    indica(s, tx::t19::kInstruccionSinBootstrapping);
+    mostrar(s, {C::statu22, C::statu23, C::statu24}, false);
+    mostrar(s, {C::statu31, C::statu32, C::statu33, C::Boost, C::sta4}, true);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void salirText11(Estado& e, Superficie& s) {
+    const auto r = SalirText11(s.texto(C::Text11), val(s, C::Text8), val(s, C::Text9));
+    if (!r) return imposible(s);
+    e.v.Rlac = r->rlac;
+    s.ponerTexto(C::statu18, r->statu18);
+    e.v.RLw = r->rlw;
+    if (r->resultado == form2::ResultadoGanancia::CargaInsuficiente) {
+        s.mensaje(tx::t11::kMensajeCarga);
+        return siguiente(s, C::Text8);
+    }
+    e.v.RL = r->rl;
+    s.ponerTexto(C::statu19, r->statu19);
+    s.ponerTexto(C::Text17, r->text17);
+    if (r->resultado != form2::ResultadoGanancia::RLBaja) return;
+    mostrar(s, {C::Text18, C::Text15}, false);
+    s.ponerTexto(C::status40, tx::t11::kStatus40());
+    s.mostrar(C::status40, true);
+    s.mensaje(tx::t11::kMensajeElevarVg);
+    siguiente(s, C::Text8);
+    if (r->segundo == form2::SegundoMensajeRL::Ninguno) return;
+    s.mensaje(tx::t11::kMensajeElevarVg2);
+    s.mostrar(C::status40, false);
+    s.foco(C::Text8);
+}
+
+void salirText18(Superficie& s) {
+    if (s.texto(C::Text10).isEmpty()) {
+        s.mensaje(disenos::vacio::B);
+        // The S box was locked by the supply step: opened for the value.
+        return siguiente(s, C::Text10);
+    }
+    DatosDivisor d;
+    d.rb2 = val(s, C::Text18);
+    d.beta = val(s, C::Text2);
+    d.qic = val(s, C::Text8);
+    d.res = val(s, C::Text15);
+    d.vbe = val(s, C::Text7);
+    d.es = val(s, C::Text16);
+    d.rlK = val(s, C::Text17);
+    d.rlwK = val(s, C::Text9);
+    d.fo = val(s, C::Text12);
+    const auto r = SalirText18(d);
+    if (!r) return imposible(s);
+    s.ponerTexto(C::statu23, r->statu23);
+    s.ponerTexto(C::statu24, r->statu24 + tx::t18::kValorComercial());
+    s.ponerTexto(C::statu30, r->statu30);
+    s.ponerTexto(C::statu31, r->statu31);
+    s.ponerTexto(C::statu32, r->statu32);
+    s.ponerTexto(C::statu33, r->statu33);
+    s.ponerTexto(C::Text20, r->text20);
+    if (r->rb2MenorQueRes) {
+        s.mensaje(tx::t18::kMensajeRb2MenorRes);
+        s.foco(C::Text18);
+    }
+}
+
+void salirText19(Estado& e, Superficie& s) {
+    const auto r = SalirText19(form2::datosPreset(s));
+    if (!r) return imposible(s);
+    s.ponerTexto(C::Text19, r->text19);
+    e.v.ERes = r->eres;
+    e.v.RL = r->rl;
+    e.v.Ic = r->ic;
+    e.corrienteObtenida = r->ic;
+    s.mostrar(C::statu24, true);
+    s.ponerTexto(C::statu24, tx::t19::kAjustePreset());
+    s.mostrar(C::Label24, true);
+    s.ponerTexto(C::Label24, r->label24);
+    if (r->fueraDeTolerancia) {
+        s.mensaje(tx::t19::kMensajeIc);
+        s.foco(C::Text19);
+    }
+}
+
+// The empty test on leaving, for the boxes whose leave step is this
+// designer's own: the message and where the focus goes.
+bool vacioAlSalir(C c, Superficie& s, const Mensaje& m, C foco) {
+    if (!s.texto(c).isEmpty()) return false;
+    s.mensaje(m);
+    siguiente(s, foco);
+    return true;
+}
+
+} // namespace
+
+bool tieneEsc(Control c) {
+    const auto k = cajaDe(c);
+    return k && ValorEsc(*k).has_value();
+}
+
+void entrar(Control c, Estado& e, Superficie& s) {
+    switch (c) {
+    case C::Text11: return explica(s, tx::t11::kExplicacionFoco);
+    case C::Text12: {
+        for (C w : {C::Text16, C::Text2, C::Text5, C::Text6, C::Text7, C::Text19, C::Text18, C::Text13, C::Text14})
+            s.habilitar(w, false);
+        const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), s.texto(C::Text15), val(s, C::Text8));
+        // Arriving here only refreshes the gain: without usable values the
+        // labels keep what they show.
+        if (!r) return;
+        e.v.RL = r->rl;
+        e.v.RLw = r->rlw;
+        e.v.Rlac = r->rlac;
+        s.mostrar(C::statu18, true);
+        s.ponerTexto(C::statu18, r->statu18);
+        s.ponerTexto(C::res, r->res_);
+        return s.ponerTexto(C::Text11, r->text11);
+    }
+    default: return form2::entrar(c, e.v, s);
+    }
+}
+
+void aceptar(Control c, Estado& e, Superficie& s) {
+    switch (c) {
+    case C::Text1:
+        if (s.texto(C::Text1).isEmpty()) {
+            s.mensaje(disenos::vacio::A);
+            return s.foco(C::Text1);
+        }
+        indica(s, tx::t1::kInstruccionEnter);
+        return siguiente(s, C::Text3);
+    case C::Text15: return aceptarText15(e, s);
+    case C::Text16: return aceptarText16(e, s);
+    case C::Text19: return aceptarText19(s);
+    case C::Text21: return;
+    default: return form2::aceptar(c, e.v, s);
+    }
+}
+
+void escapar(Control c, Estado& e, Superficie& s) {
+    if (!desaco::tieneEsc(c)) return;
+    form2::escapar(c, e.v, s);
+}
+
+void salir(Control c, Estado& e, Superficie& s) {
+    const auto recortarPropio = [&] {
+        if (const auto k = cajaDe(c))
+            if (const auto l = LimiteAlSalir(*k)) recortar(s, c, *l);
+    };
+    switch (c) {
+    case C::Text1:
+        s.mostrar(C::Label24, false);
+        recortarPropio();
+        return s.ponerTemperaturaAmbiente(kTemperaturaAlSalirText1);
+    case C::Text10:
+        if (vacioAlSalir(c, s, disenos::vacio::B, C::Text9)) return;
+        return recortarPropio();
+    case C::Text11:
+        if (vacioAlSalir(c, s, disenos::vacio::C, C::Text10)) return;
+        recortarPropio();
+        return salirText11(e, s);
+    // Left empty, the focus stays: the Ec(max) box it once sent the student
+    // to is locked by then.
+    case C::Text6:
+        if (s.texto(c).isEmpty()) {
+            s.mensaje(disenos::vacio::BCifra);
+            s.foco(C::Text6);
+        }
+        return;
+    case C::Text18:
+        recortarPropio();
+        return salirText18(s);
+    case C::Text19:
+        recortarPropio();
+        return salirText19(e, s);
+    // The bypass offer's faces lose the focus they took on their click. The
+    // click itself sends the focus to the first box, so the leave only
+    // opens it (asking for the move again would enter the box twice).
+    case C::Picture6:
+        form2::ver(e.v, s, C::image2, true);
+        return s.habilitar(C::Text1, true);
+    case C::Picture1:
+        form2::ver(e.v, s, C::image2, false);
+        return s.habilitar(C::Text1, true);
+    // The other boxes leave as in the current-feedback designer: the same
+    // empty tests, clamps and leave steps.
+    default: return form2::salir(c, e.v, s);
+    }
+}
+
+void clic(Control c, Estado& e, Superficie& s) {
+    switch (c) {
+    case C::Text1:
+        form2::ver(e.v, s, C::Picture6, true);
+        return s.mostrar(C::Label21, false);
+    case C::Text3:
+    case C::Text4:
+    case C::Text8:
+    case C::Text15: return s.restaurarAyuda();
+    case C::Text16: return s.habilitar(C::Text16, true);
+    case C::Text5:
+        s.habilitar(C::Text16, true);
+        return indica(s, tx::t5::kInstruccionClick);
+    case C::Text19: return indica(s, tx::t19::kInstruccionClick);
+    case C::Picture6:
+        form2::ver(e.v, s, C::Picture6, false);
+        form2::ver(e.v, s, C::Picture1, true);
+        form2::ver(e.v, s, C::image2, true);
+        s.mostrar(C::Text21, false);
+        s.ponerTexto(C::Text11, QStringLiteral("55"));
+        // Hidden, the button gives up the focus it took: its leave step runs.
+        return siguiente(s, C::Text1);
+    case C::Picture1:
+        s.habilitar(C::Text1, true);
+        // The move runs now, while the button still holds the focus: its
+        // leave step takes the capacitor away, and the first box's focus
+        // step runs before the instruction is written.
+        s.focoAhora(C::Text1);
+        indica(s, tx::variante::kInstruccionDesacoplado);
+        form2::ver(e.v, s, C::Picture6, true);
+        return form2::ver(e.v, s, C::Picture1, false);
+    default: return;
+    }
+}
+
+void pasarRaton(Control c, Estado& e, Superficie& s) { form2::pasarRaton(c, e.v, s); }
+
+} // namespace desaco
