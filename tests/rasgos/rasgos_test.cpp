@@ -5,6 +5,7 @@
 // designer's own kRasgos.
 #include "designers/form10/textos.h"
 #include "designers/form12/textos.h"
+#include "designers/form13/textos.h"
 #include "designers/form11/textos.h"
 #include "designers/form15/textos.h"
 #include "designers/form17/textos.h"
@@ -64,7 +65,8 @@ const Fila kFilas[] = {
     {"Form9", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form9::kRasgos},
     {"Form3", std::nullopt, nullptr},
     {"Form12", Rasgos{.cajasAyuda = true, .ocultaGaleria = true}, &form12::kRasgos},
-    {"Form13", std::nullopt, nullptr},
+    {"Form13", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},
+     &form13::kRasgos},
     {"Form10", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form10::kRasgos},
     {"Form11", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form11::kRasgos},
     {"Form15",

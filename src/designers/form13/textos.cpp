@@ -383,3 +383,53 @@ const disenos::Tabla<Control>& tabla() {
 }
 
 } // namespace form13
+
+namespace form13::rotulos {
+const Texto AyudaCaja{
+    "\r\n          Diferencial Compuesto\r\n"
+    "\r\n"
+    "Lea cada aviso que el programa muestre mientras diseña: cada uno explica un límite del circuito.\r\n"
+    "\r\n"
+    "El ejemplo didáctico del informe (Vg = 41.000 con RLw = 1 K) no conviene armarlo. Si lo arma de todos modos, "
+    "use un preset de buena calidad en lugar de Res y una fuente variable que se comporte como fuente de corriente "
+    "constante para fijar las tensiones de continua.\r\n"
+    "\r\n"
+    "La carga RLw disminuye la impedancia de entrada del seguidor emisor Q5: cuanto más pesada la carga, menor la "
+    "Zin de Q5. Esa Zin debe ser por lo menos 10 veces RL2 del transistor que lo alimenta (Q4); si no lo es, elija "
+    "un RL2 menor donde el diseño lo permita.\r\n"
+    "\r\n"
+    "Con la misma corriente QIc, un RL2 menor deja poca caída para manejar Eopp: entonces se eleva la tensión de "
+    "fuente.\r\n"
+    "\r\n"
+    "Nada de esto se ve hasta asignar RLw (1 K).\r\n"
+    "\r\n"
+    "Cuando un aviso informa la baja Zin de Q5, el diseño no es válido: clone el circuito y empiece de nuevo.\r\n"
+    "\r\n"
+    "Si Vg resulta menor que la especificada, baje RL1; si la impedancia de entrada de Q1 es menor que la pedida, "
+    "agregue un FET a la entrada.\r\n"
+    "\r\n"
+    "Fin de Ayuda",
+    "\r\n          Compound differential\r\n"
+    "\r\n"
+    "Read every notice the program shows while you design: each one explains a limit of the circuit.\r\n"
+    "\r\n"
+    "Better not build the didactic example of the report (Vg = 41,000 with RLw = 1 K). If you build it all the "
+    "same, use a good-quality preset in place of Res and a variable supply that behaves as a constant-current "
+    "source to set the DC voltages.\r\n"
+    "\r\n"
+    "The load RLw lowers the input impedance of the emitter follower Q5: the heavier the load, the lower the Zin of "
+    "Q5. That Zin must be at least 10 times RL2 of the transistor that feeds it (Q4); otherwise choose a smaller RL2 "
+    "where the design allows it.\r\n"
+    "\r\n"
+    "At the same current QIc, a smaller RL2 leaves too little drop to handle Eopp: then the supply voltage is "
+    "raised.\r\n"
+    "\r\n"
+    "None of this shows until RLw is assigned (1 K).\r\n"
+    "\r\n"
+    "When a notice reports the low Zin of Q5 the design is not valid: clone the circuit and start again.\r\n"
+    "\r\n"
+    "When Vg comes out below the specified value, lower RL1; when the input impedance of Q1 is below the one "
+    "requested, add a FET at the input.\r\n"
+    "\r\n"
+    "End of Help"};
+} // namespace form13::rotulos

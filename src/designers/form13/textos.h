@@ -12,10 +12,10 @@
 
 namespace form13 {
 
-// The help boxes, the gallery out of the way, the explanation panel that
-// also names the icons.
+// The help boxes, the gallery out of the way, the icons named in the red
+// explanation label.
 inline constexpr disenos::Rasgos kRasgos{
-    .panelExplicacion = true, .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
+    .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;

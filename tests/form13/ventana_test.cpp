@@ -1,0 +1,140 @@
+// The compound differential-pair window driven as a student does: the worked
+// design typed box by box, the design file saved, compared and reopened, the
+// activation (and no phantom simple-pair window), the folding panels, the
+// current-source label, the exercise sheet.
+#include "apoyo.h"
+
+#include "designers/form13/informe.h"
+#include "designers/form13/textos.h"
+#include "platform/ansi.h"
+#include "platform/twips.h"
+#include "platform/idioma.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+using prueba13::Ventana13;
+
+namespace {
+
+QByteArray bytes(const QString& r) {
+    QFile f(r);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(Ventana13, WorkedDesignSavedComparedAndReopened) {
+    EXPECT_EQ(s(f->Text1->text()), "90");
+    EXPECT_EQ(s(f->Label25->text()), "Click para empezar...");
+    hastaPaso8();
+    EXPECT_EQ(s(f->Label19->text()), "Ein = 0.0011 Vef");
+    EXPECT_EQ(s(f->Label23->text()), "Eopp = 3 Vpp\nEo(r.m.s.) = 1.0605 V");
+    EXPECT_EQ(s(f->Label14->text()), "EQ4 = 4.375 V");
+    EXPECT_EQ(s(f->Label30->text()), "Zin = 200 K");
+    EXPECT_EQ(s(f->Label31->text()), "0.625");
+    EXPECT_EQ(s(f->Text7->text()), "Res :2 K");
+    EXPECT_TRUE(f->Label26->text().contains(" S (Q5) = 3.28\n"));
+    enterEn("Text8");
+    EXPECT_EQ(s(f->Text9->text()), "11.4");
+    escribirEnter("Text9", "10");
+    EXPECT_EQ(s(f->Label32->text()), "Zin1= 8 K");
+    EXPECT_EQ(s(f->Label19->text()), "Ein = 0.0001 Vef");
+    EXPECT_EQ(s(f->Text10->text()), "2.5");
+    escribirEnter("Text10", "2.5");
+    EXPECT_EQ(s(f->Label22->text()), "Rb1= 5.618 K");
+    EXPECT_EQ(s(f->Label35->text()), " C1 = 14.172 microF");
+    EXPECT_EQ(s(f->Label30->text()), "Zin = 250 K");
+    EXPECT_EQ(s(f->Label7->text()), "QIc(3y4) =\n1.25 mA");
+    avisos(1);
+    escribirEnter("Text11", "1");
+    EXPECT_EQ(nombreFoco(), "SSCommand1");
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(s(f->Label12->text()), "Res1=0.7143 K\nERes=6.275 V");
+    EXPECT_EQ(s(f->Label30->text()), "Zin= 71.4286 K");
+
+    QTemporaryDir dir;
+    const QString r = dir.filePath("COMPUESTO.DCC");
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    EXPECT_FALSE(f->modificado());
+    const QByteArray b = bytes(r);
+    const QStringList l = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(l.size(), 39);  // 37 values, the empty line, and nothing after the last CR LF
+    EXPECT_EQ(l.mid(0, 11), QStringList({"90", "1000", "3", "", "12", "8.2", "Res :2 K", "Click", "10", "2.5", "1"}))
+        << s(l.mid(0, 11).join('|'));
+    EXPECT_EQ(l[11], "Es = 12 V");
+    EXPECT_EQ(l[22], "Res1=0.7143 K\nERes=6.275 V");
+    EXPECT_EQ(l[32], "Eopp = 3 Vpp\nEo(r.m.s.) = 1.0605 V");
+    EXPECT_EQ(l[35], "0.625");
+    EXPECT_EQ(l[36], "8.785");
+    EXPECT_EQ(l[37], "");
+
+    disenos::Form13* g = nuevaVentana();
+    guion->archivos = {r};
+    g->CDL_AbrirDatos();
+    EXPECT_EQ(s(g->windowTitle()), "COMPUESTO");
+    EXPECT_FALSE(g->modificado());
+    EXPECT_TRUE(g->Text7->isVisible());
+    EXPECT_FALSE(g->Text7->isEnabled());
+    EXPECT_TRUE(g->Text11->isVisible());
+    EXPECT_FALSE(g->Text11->isEnabled());
+    EXPECT_TRUE(g->Label18->isVisible());
+    for (QWidget* w : {g->Shape1, g->Shape2, g->Shape3}) EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(s(g->Label12->text()), "Res1=0.7143 K\nERes=6.275 V");
+    const QString r2 = dir.filePath("OTRA.DCC");
+    g->setNombreArchivo(r2);
+    ASSERT_TRUE(g->Guardar());
+    EXPECT_EQ(bytes(r2), b);
+}
+
+TEST_F(Ventana13, ActivationWithoutAPhantomSimplePairWindow) {
+    enterEn("Text1");
+    enterEn("Text2");
+    shell::TemperaturaAmbiente = 40;
+    f->Form_Activate();
+    EXPECT_EQ(shell::TemperaturaAmbiente.toDouble(), 90);
+    EXPECT_EQ(nombreFoco(), "Text1");
+    EXPECT_TRUE(f->Text1->isVisible());
+    EXPECT_EQ(s(f->Label25->text()), "Click para empezar...");
+    EXPECT_EQ(s(f->Label26->text()), "Datos");
+    EXPECT_EQ(s(f->SSCommand1->text()), "Ver espejo");
+    EXPECT_EQ(f->Text7->palette().color(QPalette::Base), f->palette().color(QPalette::Button));
+    EXPECT_EQ(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form3")), nullptr);
+}
+
+TEST_F(Ventana13, FoldingPanelsAndTheCurrentSourceLabel) {
+    auto alto = [](QWidget* w) { return plat::tw(w->height()); };
+    for (auto [panel, secuencia] : {std::pair{f->Label26, std::vector<int>{1575, 200, 1575}},
+                                    {f->Label27, std::vector<int>{975, 200, 975}},
+                                    {f->Label29, std::vector<int>{200, 1935, 200}}}) {
+        for (int h : secuencia) {
+            f->plegar(panel);
+            EXPECT_NEAR(alto(panel), h, 15) << s(panel->objectName());
+        }
+    }
+    f->Label18_Click();
+    QWidget* fuente = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form12"));
+    ASSERT_NE(fuente, nullptr);
+    EXPECT_TRUE(fuente->isVisible());
+    f->Label18_Click();
+    EXPECT_EQ(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form12")), fuente);
+    fuente->close();
+}
+
+TEST(Informe13, LineCountsIndentsAndTheClock) {
+    for (auto [ingles, texto] : {std::pair{false, 29}, {true, 36}}) {
+        const QString h = form13::informe(QStringLiteral("14/12/2026"), QStringLiteral("22:50"), ingles);
+        EXPECT_TRUE(h.endsWith(QStringLiteral("\r\n\r\n")));
+        const QStringList l = h.split(QStringLiteral("\r\n"));
+        int conTexto = 0;
+        for (const QString& x : l) conTexto += !x.isEmpty();
+        EXPECT_EQ(conTexto, texto) << ingles;
+        EXPECT_EQ(l[0], QString(16, ' ') + (ingles ? "Report Design" : QString::fromUtf8("Elaboración de Informe : Diferencial Compuesto")));
+        EXPECT_EQ(l[4], QString(8, ' ') + (ingles ? "Date: " : "Fecha: ") + "14/12/2026");
+        EXPECT_TRUE(h.contains(QString::fromUtf8("\tT (ºC) = 90 °\r\n")));
+    }
+}
+
+} // namespace
