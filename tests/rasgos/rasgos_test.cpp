@@ -3,6 +3,7 @@
 // designer is not built yet is pending (no features, no declaration); the
 // change that builds the designer fills the row in and points it at the
 // designer's own kRasgos.
+#include "designers/desaco/textos.h"
 #include "designers/form10/textos.h"
 #include "designers/form12/textos.h"
 #include "designers/form13/textos.h"
@@ -47,7 +48,10 @@ constexpr Rasgos kEmisorComun{.marcasCampo = true,
 const Fila kFilas[] = {
     {"Form2", kEmisorComun, &form2::kRasgos},
     {"ParcDesac", std::nullopt, nullptr},
-    {"desaco", std::nullopt, nullptr},
+    {"desaco",
+     Rasgos{.panelExplicacion = true, .cajasAyuda = true, .escPredeterminados = true, .globos = true,
+            .preguntaSobrescribirInforme = true, .cierraCalculadora = true},
+     &desaco::kRasgos},
     {"Form18",
      Rasgos{.marcasCampo = true, .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},
      &form18::kRasgos},

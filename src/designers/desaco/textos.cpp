@@ -117,3 +117,37 @@ const disenos::Tabla<C>& tabla() {
 std::vector<disenos::LineaArchivo> lineasArchivo() { return tabla().lineasArchivo(); }
 
 } // namespace desaco
+
+namespace desaco::textos {
+
+const disenos::Texto kAyuda{
+    QString::fromUtf8(
+        "EMISOR COMÚN TOTALMENTE DESACOPLADO\n\n"
+        "El capacitor CE pone a masa el emisor para la señal: la ganancia depende sólo de la carga de alterna y de "
+        "la resistencia interna de emisor:\n    Vg = Rlac / r'e,  Rlac = RL // RLw,  r'e = 25 mV / QIc.\n\n"
+        "Res no cuenta para la señal, pero fija la tensión de estabilidad ERes, que compensa la variación de Vbe "
+        "con la temperatura:\n    ERes = (T - 20) x DeltaVbe x 100 / %DeltaQIc.\n\n"
+        "Pasos: variación admitida de QIc, temperatura, DeltaVbe, QIc, Res normalizado (QIc no debe superar el 40 % "
+        "de Ic(max)), carga RLw, estabilidad S, ganancia Vg, RL, frecuencia mínima fo, Eopp y Ein, fuente Es "
+        "(Ec(max) del manual), Beta, Ic(max), Vbe, y el divisor de base: Rb2 cerca de S x Res y el preset Rb1, "
+        "que se ajusta hasta que la corriente obtenida quede dentro del 10 % de QIc.\n\n"
+        "Los capacitores: Cin y Cout con una reactancia de un décimo de Zin y de RLw a fo; CE con una reactancia "
+        "igual a r'e.\n\n"
+        "Esc escribe el valor predeterminado donde lo hay. Click derecho en Res, RL, Rb2 o Rb1 abre la tabla de "
+        "valores normalizados; en T, el conversor de temperatura."),
+    QString::fromUtf8(
+        "COMMON EMITTER, FULLY BYPASSED\n\n"
+        "Capacitor CE grounds the emitter for the signal: the gain depends only on the a.c. load and the emitter's "
+        "internal resistance:\n    Vg = Rlac / r'e,  Rlac = RL // RLw,  r'e = 25 mV / QIc.\n\n"
+        "Res does not count for the signal, but it sets the stability voltage ERes, which makes up for the change "
+        "of Vbe with temperature:\n    ERes = (T - 20) x DeltaVbe x 100 / %DeltaQIc.\n\n"
+        "Steps: allowed change of QIc, temperature, DeltaVbe, QIc, standard Res (QIc must not exceed 40 % of "
+        "Ic(max)), load RLw, stability S, gain Vg, RL, lowest frequency fo, Eopp and Ein, supply Es (Ec(max) from "
+        "the data book), Beta, Ic(max), Vbe, and the base divider: Rb2 near S x Res and the preset Rb1, turned "
+        "until the current obtained lies within 10 % of QIc.\n\n"
+        "The capacitors: Cin and Cout with a reactance of a tenth of Zin and of RLw at fo; CE with a reactance "
+        "equal to r'e.\n\n"
+        "Esc writes the default value where a box has one. A right click on Res, RL, Rb2 or Rb1 opens the table "
+        "of standard values; on T, the temperature converter.")};
+
+} // namespace desaco::textos

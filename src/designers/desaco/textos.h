@@ -5,6 +5,7 @@
 #include "designers/form2/calculos.h"
 #include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
+#include "designers/framework/texto.h"
 
 #include <vector>
 
@@ -30,3 +31,11 @@ constexpr int kLineasArchivo = 22;
 std::vector<disenos::LineaArchivo> lineasArchivo();
 
 } // namespace desaco
+
+namespace desaco::textos {
+
+// The help boxes (Spanish, English): how the stage works and how to go
+// through the design.
+extern const disenos::Texto kAyuda;
+
+} // namespace desaco::textos

@@ -1,0 +1,412 @@
+#include "designers/desaco/desaco.h"
+
+#include "designers/desaco/esquema_desaco.h"
+#include "designers/desaco/textos.h"
+#include "designers/framework/anfitrion.h"
+#include "designers/framework/vista.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+
+#include <QPlainTextEdit>
+#include <algorithm>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<desaco> registro("desaco");
+
+using C = ::desaco::Control;
+namespace ed = esquemadesaco;
+
+// The data column: captions at 240, boxes at 2280, a row every 360 twips.
+constexpr int kCaptionLeft = 240, kCaptionWidth = 1935;
+constexpr int kBoxLeft = 2280, kBoxWidth = 735, kBoxHeight = 360, kFila = 360;
+constexpr int kFilaTransistor = 240, kFilaCircuito = 1920;
+// The balloons stand over the schematic's left part, beside the column.
+constexpr int kGlobosLeft = 3120, kGlobosWidth = 2520;
+// The toolbar on the right edge.
+constexpr int kIcono = 375;
+// The help boxes.
+constexpr int kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6000, kAyudaMargen = 5000;
+
+const char* const kTituloEs = "  Emisor Común Desacoplado";
+const char* const kTituloEn = "  Common Emitter, Bypass";
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class desaco::Vista : public disenos::Vista<::desaco::Superficie> {
+public:
+    Vista(plat::ModeloEventos& ev, desaco& f) : disenos::Vista<::desaco::Superficie>(ev), ev_(ev), f_(f) {}
+
+    void globo(C g, C linea, const QString& texto) override {
+        f_.mostrarGlobo(qobject_cast<QLabel*>(control(g)), control(linea), texto, texto);
+    }
+    void restaurarAyuda() override { f_.RestaurarAyuda(); }
+    // This window has no topic help window.
+    void cerrarTemas() override {}
+    void botonTemas() override {}
+    void alturaTemas(int) override {}
+    double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
+    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
+    void ensanchar(C c, int anchoTw) override {
+        if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
+    }
+    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
+    // The bypass capacitor is part of the drawing: showing or hiding its
+    // picture draws the stage with or without it.
+    void mostrar(C c, bool si) override {
+        disenos::Vista<::desaco::Superficie>::mostrar(c, si);
+        if (c == C::image2) f_.Image1->setDibujo(ed::dibujo(si));
+        if (si && c == C::status40) {
+            control(c)->raise();
+            control(c)->repaint();
+        }
+    }
+
+private:
+    plat::ModeloEventos& ev_;
+    desaco& f_;
+};
+
+// ---------------------------------------------------------------- the window
+
+desaco::desaco() : vista_(std::make_unique<Vista>(ev, *this)) {
+    setObjectName(QStringLiteral("desaco"));
+    setWindowTitle(QString::fromUtf8(kTituloEs));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    ponerRasgos(::desaco::kRasgos);
+    construir();
+    ponerFiltro(QStringLiteral(" Totalmente Desacoplado (*.DES)|*.DES"),
+                QStringLiteral("Common Emitter Bypass (*.DESI)|*.DESI"));
+    ponerArchivo(::desaco::lineasArchivo(), [this](int id) { return vista_->control(static_cast<C>(id)); });
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+desaco::~desaco() = default;
+
+QWidget* desaco::control(C c) const { return vista_->control(c); }
+
+void desaco::construir() {
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 120, 0, 3000, 1680);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 120, 1680, 3000, 4260);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QString(), 180, 15, 2880, 225);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QString(), 180, 1695, 2880, 225);
+
+    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
+        const auto* f = ::desaco::tabla().fila(c);
+        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
+    };
+    colocarFilas(this, columna, kFilaTransistor,
+                 {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
+                  fila(Tipo, Text7, C::Text7)});
+    colocarFilas(this, columna, kFilaCircuito, {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3)});
+    // dVbe and ERes without a caption: their balloons say what they are.
+    Text4 = nuevaCaja(this, QStringLiteral("Text4"), QStringLiteral("2.5"), kBoxLeft, kFilaCircuito + 2 * kFila,
+                      kBoxWidth, kBoxHeight);
+    Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), kBoxLeft, kFilaCircuito + 3 * kFila, kBoxWidth,
+                          kBoxHeight);
+    Voltaje->setFrameShape(QFrame::Panel);
+    Voltaje->setFrameShadow(QFrame::Sunken);
+    colocarFilas(this, columna, kFilaCircuito + 4 * kFila,
+                 {fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9), fila(Label14, Text10, C::Text10),
+                  fila(Label15, Text11, C::Text11), fila(Label16, Text12, C::Text12),
+                  fila(Label17, Text13, C::Text13), fila(Label18, Text14, C::Text14)});
+
+    STA70 = nuevoRotulo(this, QStringLiteral("STA70"), QStringLiteral("   Mueva el Mouse y encontrara ayuda..."), 3240,
+                        0, 4935, 855);
+    {
+        QPalette p = STA70->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 160));
+        STA70->setPalette(p);
+    }
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), 120, 6120, 9315, 735);
+    SSPanel1->setFrameShape(QFrame::Panel);
+    SSPanel1->setFrameShadow(QFrame::Raised);
+    SSPanel1->setAutoFillBackground(true);
+    SSPanel1->setMargin(4);
+    {
+        QPalette p = SSPanel1->palette();
+        p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        SSPanel1->setPalette(p);
+    }
+    ponerPanel(SSPanel1);
+    ponerIndicaciones(STA70);
+
+    construirEsquema();
+    construirGlobos();
+    construirIconos();
+
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::desaco::textos::kAyuda.espanol(), 0, kAyudaTop,
+                            kAyudaAncho, kAyudaAlto);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::desaco::textos::kAyuda.ingles(), 0, kAyudaTop,
+                            kAyudaAncho, kAyudaAlto);
+    for (QPlainTextEdit* t : {Text22, Text23}) t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    ponerPrimeraCaja(Text1);
+    vista_->ponerTabla(this, ::desaco::tabla());
+}
+
+void desaco::construirEsquema() {
+    Image1 = new esquema::Esquema(ed::dibujo(true), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, ed::kColocacion.rectangulo());
+    Image1->lower();
+
+    auto colocar = [](QWidget* w, const QRectF& r) {
+        plat::moverTw(w, ed::kColocacion.enTwips(r));
+        w->raise();
+    };
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
+        const auto* f = ::desaco::tabla().fila(control);
+        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        colocar(c, r);
+    };
+    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
+        const auto* f = ::desaco::tabla().fila(control);
+        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
+        colocar(l, r);
+    };
+    namespace s = ed::sitio;
+    caja(Text16, C::Text16, s::Text16);
+    {
+        QPalette p = Text16->palette();
+        p.setColor(QPalette::Text, QColor(192, 0, 0));
+        p.setColor(QPalette::Base, Qt::white);
+        Text16->setPalette(p);
+    }
+    caja(Text17, C::Text17, s::Text17);
+    caja(Text19, C::Text19, s::Text19);
+    caja(Text18, C::Text18, s::Text18);
+    caja(Text15, C::Text15, s::Text15);
+    // Never shown: this stage has no negative supply.
+    Text21 = nuevaCaja(this, QStringLiteral("Text21"), QStringLiteral("  - Es = 20 V"), 0, 0, 100, 100);
+    Text21->hide();
+
+    rotulo(sta1, C::sta1, s::sta1);
+    rotulo(sta2, C::sta2, s::sta2);
+    rotulo(sta3, C::sta3, s::sta3);
+    rotulo(sta4, C::sta4, s::sta4);
+    rotulo(statu30, C::statu30, s::statu30);
+    rotulo(statu24, C::statu24, s::statu24);
+    rotulo(ER, C::ER, s::ER);
+    rotulo(Label24, C::Label24, s::Label24);
+    rotulo(statu25, C::statu25, s::statu25);
+    rotulo(statu17, C::statu17, s::statu17);
+    rotulo(statu33, C::statu33, s::statu33);
+    rotulo(statu35, C::statu35, s::statu35);
+    rotulo(statu18, C::statu18, s::statu18);
+    rotulo(statu32, C::statu32, s::statu32);
+    rotulo(statu23, C::statu23, s::statu23);
+    rotulo(statu31, C::statu31, s::statu31);
+    rotulo(statu22, C::statu22, s::statu22);
+    rotulo(res, C::res, s::res);
+    rotulo(VRes, C::VRes, s::VRes);
+    rotulo(Text20, C::Text20, s::Text20);
+    Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), 0, 0, 100, 100);
+    Label19->hide();
+    statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
+    colocar(statu19, s::statu19);
+    statu21 = nuevoGlobo(this, QStringLiteral("statu21"), QStringLiteral("Es"), 0, 0, 100, 100);
+    colocar(statu21, s::statu21);
+
+    // The bypass capacitor's picture: the mouse over it explains it; the
+    // drawing itself is the schematic's.
+    image2 = new QWidget(this);
+    image2->setObjectName(QStringLiteral("image2"));
+    plat::moverTw(image2, 7320, 4080, 975, 1335);
+    Text20->raise();
+
+    Boost = nuevoRotulo(this, QStringLiteral("Boost"), QString(), 8160, 1320, 975, 300);
+    {
+        QPalette p = Boost->palette();
+        p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        Boost->setPalette(p);
+    }
+    Picture6 = new BotonImagen(this, QStringLiteral("Picture6"), false, pictogramas::desacoplado);
+    Picture1 = new BotonImagen(this, QStringLiteral("Picture1"), true, pictogramas::desacoplado);
+    for (QWidget* b : {static_cast<QWidget*>(Picture6), static_cast<QWidget*>(Picture1)})
+        plat::moverTw(b, 8280, 60, 375, 375);
+    // The pressed face lies above the raised one.
+    Picture1->raise();
+}
+
+void desaco::construirGlobos() {
+    // Balloon of each row: status[n] beside its box.
+    struct G {
+        int n, top, alto;
+    };
+    auto fila = [](int primera, int i) { return primera + i * kFila; };
+    const int c = kFilaCircuito, t = kFilaTransistor;
+    const G g[] = {{1, fila(c, 0), 900},  {2, fila(c, 1), 600},  {3, fila(c, 2), 900},  {4, fila(c, 3), 600},
+                   {5, fila(c, 4), 600},  {6, fila(c, 3), 1100}, {7, fila(c, 5), 600},  {8, fila(c, 6), 600},
+                   {9, fila(c, 7), 900},  {10, fila(c, 8), 600}, {11, fila(c, 9), 900}, {12, fila(c, 10), 600},
+                   {13, fila(t, 0), 900}, {14, fila(t, 1), 600}, {15, fila(t, 2), 600}, {16, fila(t, 3), 600}};
+    for (const G& b : g) {
+        const int left = b.n == 6 ? kGlobosLeft + kGlobosWidth + 120 : kGlobosLeft;
+        status[b.n] = nuevoGlobo(this, QStringLiteral("status%1").arg(b.n), QString(), left, b.top - 60,
+                                 kGlobosWidth, b.alto);
+        const int y = b.top + kBoxHeight / 2;
+        Line[b.n] = nuevaLinea(this, QStringLiteral("Line%1").arg(b.n), kBoxLeft + kBoxWidth, y, left, y);
+    }
+    namespace s = ed::sitio;
+    const esquema::Colocacion& k = ed::kColocacion;
+    const QPoint re = k.enTwips(QPointF(s::statu17.right(), s::statu17.center().y()));
+    sta5 = nuevoGlobo(this, QStringLiteral("sta5"), QString(), re.x() - 2400, re.y() - 2200, 2400, 1900);
+    Line[19] = nuevaLinea(this, QStringLiteral("Line19"), re.x() - 1200, re.y() - 300, re.x() - 1200, re.y());
+    const QPoint rl = k.enTwips(QPointF(s::statu18.left(), s::statu18.top()));
+    statu36 = nuevoGlobo(this, QStringLiteral("statu36"), QString(), rl.x() - 600, rl.y() - 1300, 2700, 1000);
+    Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x(), rl.y() - 300);
+    const QPoint ri = k.enTwips(s::statu23.bottomLeft());
+    Label21 = nuevoGlobo(this, QStringLiteral("Label21"), QString(), ri.x(), ri.y() + 60, 1800, 1300);
+    status40 = nuevoRotulo(this, QStringLiteral("status40"), QString(), kGlobosLeft, fila(c, 5), 3600, 1200);
+    status40->setAutoFillBackground(true);
+    {
+        QPalette p = status40->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::white);
+        status40->setPalette(p);
+    }
+    std::vector<std::pair<QWidget*, QWidget*>> orden;
+    for (int n = 1; n <= 16; ++n) orden.emplace_back(status[n], Line[n]);
+    orden.emplace_back(statu36, Line[17]);
+    orden.emplace_back(sta5, Line[19]);
+    orden.emplace_back(Boost, nullptr);
+    orden.emplace_back(Label21, nullptr);
+    ponerGlobos(std::move(orden));
+}
+
+void desaco::construirIconos() {
+    auto icono = [this](const char* nombre, Pintor pintor, int left, int top) {
+        auto* w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, top, kIcono, kIcono);
+        w->setCursor(Qt::PointingHandCursor);
+        return w;
+    };
+    Image5 = icono("Image5", pictogramas::clonar, 9240, 1920);
+    Image4 = icono("Image4", pictogramas::clonarAlterno, 9240, 1920);
+    SSCommand3 = icono("SSCommand3", pictogramas::informe, 9240, 1500);
+    SSCommand1 = icono("SSCommand1", pictogramas::guia, 8820, 2520);
+    Image3 = icono("Image3", pictogramas::calculadora, 9240, 2520);
+    Image35 = icono("Image35", pictogramas::ayuda, 9240, 3240);
+    Image34 = icono("Image34", pictogramas::ayuda, 9240, 3240);
+    Image4->hide();
+    Image34->hide();
+}
+
+// ---------------------------------------------------------------- steps
+
+void desaco::describirPasos() {
+    for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {
+        const C c = static_cast<C>(i);
+        if (c == C::Text21) continue;
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { ::desaco::entrar(c, e_, *vista_); };
+        p.enter = [this, c] { ::desaco::aceptar(c, e_, *vista_); };
+        if (::desaco::tieneEsc(c)) p.esc = [this, c] { ::desaco::escapar(c, e_, *vista_); };
+        p.alSalir = [this, c] { ::desaco::salir(c, e_, *vista_); };
+        p.alClick = [this, c] { ::desaco::clic(c, e_, *vista_); };
+        p.alPasarRaton = [this, c] { ::desaco::pasarRaton(c, e_, *vista_); };
+        // The resistor boxes open the table of standard values, the
+        // temperature box the converter.
+        if (c == C::Text15 || c == C::Text17 || c == C::Text18 || c == C::Text19)
+            p.derechoDespues = QStringLiteral("Form14");
+        if (c == C::Text3) p.derechoDespues = QStringLiteral("Form22");
+    }
+    ev.on(Voltaje).MouseMove = [this](int, int, double, double) { ::desaco::pasarRaton(C::Voltaje, e_, *vista_); };
+}
+
+void desaco::cablearVentana() {
+    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image3).MouseMove = [this](int, int, double, double) { explicar(" Calculadora", " Calculator"); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(Image5).Click = [this] { Image5_Click(); };
+    ev.on(Image5).MouseMove = [this](int, int, double, double) { explicar(" Clonar circuito ", " Circuit Clon"); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    ev.on(Picture6).Click = [this] { ::desaco::clic(C::Picture6, e_, *vista_); };
+    ev.on(Picture6).LostFocus = [this] { ::desaco::salir(C::Picture6, e_, *vista_); };
+    ev.on(Picture1).Click = [this] { ::desaco::clic(C::Picture1, e_, *vista_); };
+    ev.on(Picture1).LostFocus = [this] { ::desaco::salir(C::Picture1, e_, *vista_); };
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void desaco::titulos() {
+    Label6->setText(plat::L("Parámetros del transistor", "Transistor Parameters"));
+    Label11->setText(plat::L("Parámetros del Circuito", "Circuit Parameters"));
+}
+
+void desaco::Form_Load() {
+    anfitrion().ocultarPanel();
+    titulos();
+}
+
+void desaco::alActivar() { titulos(); }
+
+void desaco::alAbrir() {
+    for (QWidget* w : {static_cast<QWidget*>(Text20), static_cast<QWidget*>(statu25), static_cast<QWidget*>(sta2),
+                       static_cast<QWidget*>(sta4), static_cast<QWidget*>(sta3), static_cast<QWidget*>(sta1)})
+        w->show();
+    SSPanel1->setText(plat::L("Circuito de Archivo : Emisor Común Desacoplado", "Archive Circuit : Common Emitter, Bypass"));
+}
+
+void desaco::restaurarValores() { ::form2::restaurar(e_.v, *vista_); }
+
+// ---------------------------------------------------------------- icons and menus
+
+void desaco::Image1_MouseDown(int Button, int Shift) {
+    auto emergente = [](const char* nombre) { anfitrion().menuEmergente(QString::fromLatin1(nombre)); };
+    if (Button == plat::vbRightButton) {
+        if (Shift == plat::vbCtrlMask) emergente("mnuOp");
+        else if (Shift == plat::vbShiftMask) emergente("mnuCirc");
+        else mostrarAyudaGeneral();
+    } else if (Button == plat::vbLeftButton) {
+        emergente("mnuArchivo");
+    }
+    Image34_Click();
+}
+
+void desaco::Image3_Click() { mostrarCalculadora(); }
+
+void desaco::Image35_Click() {
+    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
+    const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
+                                std::max(0, plat::tw(width()) - kAyudaAncho));
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+}
+
+void desaco::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
+
+void desaco::Image5_Click() {
+    clonarConPar(Image5, Image4, QStringLiteral("desaco"), QString::fromUtf8(kTituloEs), QString::fromUtf8(kTituloEn),
+                 true);
+}
+
+void desaco::Image4_Click() {
+    clonarConPar(Image4, Image5, QStringLiteral("Form2"), QStringLiteral("  Emisor Común Realimentado por Corriente"),
+                 QStringLiteral("  Common Emitter, Feedback for Current"), false);
+}
+
+void desaco::SSCommand1_Click() {
+    if (plat::IdiomaIngles) abrirGuia(QStringLiteral("bypass.Lab"), QStringLiteral("frmEdito3"));
+    else abrirGuia(QStringLiteral("desac.Lab"), QStringLiteral("frmEdito1"));
+}
+
+void desaco::SSCommand3_Click() { abrirInforme(true); }
+
+void desaco::Informe() {}
+
+} // namespace disenos
