@@ -24,6 +24,9 @@ protected:
         enterEn("Text1");
         enterEn("Text2");
         enterEn("Text3");
+        hastaPaso8DesdeFuente();
+    }
+    void hastaPaso8DesdeFuente() {
         escribirEnter("Text5", "12");
         escribirEnter("Text6", "8.2");
         escribirEnter("Text7", "2");
@@ -32,6 +35,13 @@ protected:
     // ... RL1 10, Res1 2.5, RLw 1 (the low Zin warning answered).
     void disenoCompleto() {
         hastaPaso8();
+        disenoCompletoDesdePaso8();
+    }
+    void disenoCompletoDesdeFuente() {
+        hastaPaso8DesdeFuente();
+        disenoCompletoDesdePaso8();
+    }
+    void disenoCompletoDesdePaso8() {
         enterEn("Text8");
         escribirEnter("Text9", "10");
         escribirEnter("Text10", "2.5");

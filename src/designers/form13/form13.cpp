@@ -117,8 +117,12 @@ void Form13::construir() {
     plat::moverTw(Image1, e13::kColocacion.rectangulo());
 
     const auto& tabla = ::form13::tabla();
+    // A place left of the window's edge (the drawings start 120 twips to
+    // the left of it) is moved just inside.
     auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, e13::kColocacion.enTwips(r));
+        QRect t = e13::kColocacion.enTwips(r);
+        if (t.left() < 30) t.moveLeft(30);
+        plat::moverTw(w, t);
         w->raise();
     };
     namespace s = e13::sitio;
@@ -201,6 +205,9 @@ void Form13::construir() {
     Label28->setText(QString());
     Label28->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     for (QLabel* p : {Label26, Label27, Label29}) {
+        QFont chica = p->font();
+        chica.setPointSizeF(7);
+        p->setFont(chica);
         p->setFrameStyle(QFrame::Box | QFrame::Plain);
         p->setAutoFillBackground(true);
         p->setCursor(Qt::PointingHandCursor);
@@ -412,21 +419,15 @@ void Form13::plegar(QLabel* panel) {
 
 void Form13::colocarPanel(QLabel* panel) {
     const int alto = alturas_[panel];
-    const int top = topes_[panel];
     int h = plat::px(alto);
-    int y = plat::px(top);
     if (alto != kPlegado) {
-        // An open panel whose text runs past its height grows to show it
-        // all: the two bottom panels upwards (over the drawing, until the
-        // student folds them), the formulas panel downwards.
+        // An open panel whose text runs past its height grows down to show
+        // it all: the two bottom panels into the band under the drawing,
+        // the formulas panel over the drawing (until the student folds it).
         const int marco = panel->height() - rectanguloTexto(panel).height();
-        const int necesita = tamanoTexto(panel, rectanguloTexto(panel).width()).height() + marco;
-        if (necesita > h) {
-            if (panel != Label29) y -= necesita - h;
-            h = necesita;
-        }
+        h = std::max(h, tamanoTexto(panel, rectanguloTexto(panel).width()).height() + marco);
     }
-    panel->setGeometry(panel->x(), y, panel->width(), h);
+    panel->setGeometry(panel->x(), plat::px(topes_[panel]), panel->width(), h);
     if (h > plat::px(alto)) panel->raise();
 }
 

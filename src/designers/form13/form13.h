@@ -62,7 +62,8 @@ public:
 
     // The window's client area in twips.
     static constexpr int kAnchoTw = 9780;
-    static constexpr int kAltoTw = 6300;
+    // The band under the drawing takes the open panels' long texts.
+    static constexpr int kAltoTw = 8700;
 
 protected:
     void Informe() override;
