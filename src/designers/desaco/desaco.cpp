@@ -80,6 +80,11 @@ desaco::desaco() : vista_(std::make_unique<Vista>(ev, *this)) {
     setWindowTitle(QString::fromUtf8(kTituloEs));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
     setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows, so that the column's
+    // captions fit beside their boxes.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
     ponerRasgos(::desaco::kRasgos);
     construir();
     ponerFiltro(QStringLiteral(" Totalmente Desacoplado (*.DES)|*.DES"),

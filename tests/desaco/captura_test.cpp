@@ -1,0 +1,60 @@
+// Pictures of the fully bypassed window for looking at it: written only when
+// VELMORA_CAPTURAS names a folder. The check that always runs: with the
+// whole design shown, every result label and box lies inside the window and
+// the labels on the schematic keep clear of each other.
+#include "apoyo.h"
+
+#include "platform/idioma.h"
+#include "schematic/esquema.h"
+
+#include <QDir>
+#include <QTest>
+
+using prueba_desaco::VentanaDesaco;
+
+TEST_F(VentanaDesaco, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
+    disenoCompleto();
+    const QList<QWidget*> sitios{f->Text16, f->Text17, f->Text18, f->Text19, f->Text15, f->statu25, f->statu35,
+                                f->statu31, f->statu32, f->statu33, f->Text20, f->Label24, f->ER, f->VRes,
+                                f->sta1, f->sta2, f->sta3, f->sta4, f->statu30, f->statu24};
+    for (QWidget* a : sitios) {
+        EXPECT_TRUE(f->rect().contains(a->geometry())) << a->objectName().toStdString();
+        if (!a->isVisible()) continue;
+        for (QWidget* b : sitios) {
+            if (a == b || !b->isVisible()) continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(f->rect().contains(f->SSPanel1->geometry()));
+}
+
+class CapturaDesaco : public VentanaDesaco, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CapturaDesaco, PicturesOfTheDesignGrowing) {
+    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+    const QString idioma = GetParam() ? "en" : "es";
+    plat::IdiomaIngles = GetParam();
+    f = nuevaVentana();
+    shell::MDIForm1::instancia()->resize(f->width() + 40, f->height() + 120);
+    if (QWidget* marco = f->subventana()) {
+        marco->move(0, 0);
+        marco->resize(f->width() + 16, f->height() + 40);
+    }
+    auto foto = [&](const char* que) {
+        QApplication::processEvents();
+        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("desaco_" + idioma + "_" + que + ".png"));
+    };
+    foto("inicio");
+    QTest::mouseMove(f->Text1);
+    f->ev.on(f->Text1).MouseMove(0, 0, 0, 0);
+    foto("globo");
+    disenoCompleto();
+    f->ev.on(f->Text8).MouseMove(0, 0, 0, 0);
+    foto("final");
+    plat::IdiomaIngles = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CapturaDesaco, ::testing::Bool());
