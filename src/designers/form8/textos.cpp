@@ -100,13 +100,10 @@ const Texto AyudaCaja{
 namespace {
 
 using disenos::Limite;
+// Topics of the field help in Spanish (English shows the topic window's own
+// page); the resistor boxes then show the table.
+using disenos::temaEspanol;
 using T = disenos::LineaArchivo::Tipo;
-
-// A topic of the field help: its key and its Spanish text (English shows
-// the topic window's own page); the resistor boxes then show the table.
-disenos::Tema tema(const char* clave, const char* texto, const char* despues = nullptr) {
-    return disenos::Tema{Texto{clave, clave}, Texto{texto, ""}, despues};
-}
 
 } // namespace
 
@@ -118,7 +115,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text8, .nombre = "Text8", .inicio = "1", .habilitada = false,
          .rotulo = "Label12", .caption = " QIc                    ( mA )", .limite = Limite{0.01, {}, 0.01, true},
          .pista = p::QIc,
-         .tema = tema(" QIc...",
+         .tema = temaEspanol(" QIc...",
                       "Asigne la corriente a la que fue probado el transistor según el Manual de Transistores; podrá cambiarla más "
                       "adelante si no alcanza para alimentar la carga RLw. Asigne la menor corriente posible, pues Beta (HFE y "
                       "hFE) varía a medida que crece QIc, y cuanto mayor es la corriente Colector - Emisor, menor es la impedancia "
@@ -127,7 +124,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text9, .nombre = "Text9", .inicio = "4", .habilitada = false,
          .rotulo = "Label13", .caption = " RLw           ( Kohms )", .limite = Limite{0.05, {}, 0.05, true},
          .pista = p::RLw,
-         .tema = tema(" RLw..",
+         .tema = temaEspanol(" RLw..",
                       "En este cuadro UD, puede asignar un valor de resistencia de carga (RLw), que representa la impedancia de "
                       "entrada de una etapa siguiente, un relé, un LED o un motor.\n"
                       "No asigne otro valor que el que se le pide: el programa calcula la QIc necesaria para esa carga.\n"
@@ -140,7 +137,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Label14", .caption = " S", .limite = Limite{1, 200, 1, true},
          .pista = Texto{" El valor de estabilidad (S) no se asigna para cajculo de el valor del resistor Rb1.",
                         "Not assigned the value of stability (S) "},
-         .tema = tema(" S ",
+         .tema = temaEspanol(" S ",
                       "En este cuadro UD no debe asignar un valor  de estabilidad (S).\n"
                       "S no interviene en las fórmulas, porque en este circuito no hay resistor Rb2.\n"
                       "Este circuito tiene impedancias de entrada muy bajas y el Bootstrapping es absolutamente necesario.\n"
@@ -149,7 +146,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text11, .nombre = "Text11", .inicio = "100", .habilitada = false,
          .rotulo = "Label15", .caption = " Vg", .limite = Limite{1, {}, 1, true},
          .pista = p::Vg,
-         .tema = tema(" Vg",
+         .tema = temaEspanol(" Vg",
                       "En este cuadro UD, puede asignar un valor  de ganancia en tensión(Vg): un número sin unidad, la relación "
                       "entre la señal de salida Eopp y la tensión del generador (por ejemplo, un micrófono).\n"
                       "Vg = Eopp/Ein.\n"
@@ -159,7 +156,7 @@ const disenos::Tabla<Control>& tabla() {
                       "Si no tiene este dato, pulse Enter."),
          .limpiaMarca = true, .linea = 11},
         {.control = C::Text17, .nombre = "Text17", .inicio = "",
-         .tema = tema(" más sobre RL",
+         .tema = temaEspanol(" más sobre RL",
                       "En este cuadro UD, puede asignar un valor de resistor de Colector (RL), en Kohms.\n"
                       "Sobre RL, junto con RLw, se desarrolla la potencia del transistor (Eopp y corriente de señal).\n"
                       "RL = (RLw x RLac) / (Rlw - RLac)\n"
@@ -175,7 +172,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text12, .nombre = "Text12", .inicio = "20",
          .rotulo = "Label16", .caption = " Fo                     ( Hz )", .limite = Limite{0.000001, {}, 20},
          .pista = p::Fo,
-         .tema = tema(" fo...",
+         .tema = temaEspanol(" fo...",
                       "En este cuadro UD, asigna un valor de frecuencia a la cuál la señal del generador diminuye un 10 % respecto "
                       "de la señal sobre Zin.\n"
                       "Es la menor frecuencia requerida (en general 20 hertz para un preamplificador de audio), con la que se "
@@ -189,7 +186,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Label17", .caption = " Eopp             ( Vpp )", .limite = Limite{0.001, {}, 0.001, true},
          .pista = Texto{"Tensión de señal de salida en valor Pico - Pico, de no poseer este dato , pulse Enter...",
                         "Voltage of output sign in value Peak-Peak, of not possessing this date, Enter pulse..."},
-         .tema = tema(" Eopp",
+         .tema = temaEspanol(" Eopp",
                       "En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (RLw): Eopp, la tensión "
                       "de salida.\n"
                       "Si no tiene este dato pulse ENTER y asigne la señal de entrada Ein (en valor eficaz) en su cuadro.\n"
@@ -203,7 +200,7 @@ const disenos::Tabla<Control>& tabla() {
                       "A diferencia del circuito realimentado por corriente, aquí Eq puede ser menor que Eopp."),
          .limpiaMarca = true, .linea = 13},
         {.control = C::Text16, .nombre = "Text16", .inicio = "       Es",
-         .tema = tema("Es...",
+         .tema = temaEspanol("Es...",
                       "En este cuadro UD, asigna el valor de tensión  continua  que tiene disponible en su fuente de alimentación.\n"
                       "Una fuente muy elevada deja el excedente sobre RL, que con QIc fija resulta mayor y da más estabilidad.\n"
                       "Es(min) =  EQ + ERL\n"
@@ -214,7 +211,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 16, .tipoLinea = T::CajaTardia},
         {.control = C::Text2, .nombre = "Text2", .inicio = "100", .habilitada = false,
          .rotulo = "Label7", .caption = " Beta", .limite = Limite{0.000001, {}, 100},
-         .tema = tema("Beta...",
+         .tema = temaEspanol("Beta...",
                       "En este cuadro UD, asigna el valor de Beta (hFE) del transistor, para continua y para alterna, según el "
                       "Manual de Transistores.\n"
                       "Medido o tomado del manual es un valor relativo y aproximado: en funcionamiento depende de QIc y de la "
@@ -225,7 +222,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text5, .nombre = "Text5", .inicio = "20",
          .rotulo = "Label8", .caption = " Ec máx.             ( V )", .limite = Limite{0.000001, {}, 30},
          .pista = p::EcMax,
-         .tema = tema("Ec(max)",
+         .tema = temaEspanol("Ec(max)",
                       "En este cuadro UD, asigna el valor de tensión màxima que soporta el transistor entre Colector - Emisor, según "
                       "el Manual de Transistores.\n"
                       "Este cuadro toma el foco sólo cuando la tensión Colector - Emisor supera su valor;\n"
@@ -235,7 +232,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text6, .nombre = "Text6", .inicio = "100",
          .rotulo = "Label9", .caption = " Ic máx.            ( mA )", .limite = Limite{0.000001, {}, 100},
          .pista = p::IcMax,
-         .tema = tema("Ic(max)",
+         .tema = temaEspanol("Ic(max)",
                       "En este cuadro UD, asigna el valor de corriente màxima que soporta el transistor entre Colector - Emisor, "
                       "según el Manual de Transistores.\n"
                       "Cuando la corriente Colector - Emisor supera el 40 % de este valor debe cambiar el tipo de transistor.\n"
@@ -244,14 +241,14 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text7, .nombre = "Text7", .inicio = ".6",
          .rotulo = "Tipo", .caption = " Si / Ge  ", .limite = Limite{0.2, 0.6, 0.2, true, 0.6},
          .pista = p::Vbe,
-         .tema = tema("Si/Ge",
+         .tema = temaEspanol("Si/Ge",
                       "En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del transistor, Silicio ó "
                       "Germanio"),
          .limpiaMarca = true, .linea = 7},
         {.control = C::Text14, .nombre = "Text14", .inicio = ".00883", .habilitada = false,
          .rotulo = "Label18", .caption = "Ein           ( V eficaz )",
          .pista = p::Ein,
-         .tema = tema("Ein",
+         .tema = temaEspanol("Ein",
                       "En este cuadro UD, asigna el valor de la tensión de señal alterna (en valor eficaz) que entrega el "
                       "generador.\n"
                       "Si no tiene este dato, pulse ENTER\n"
@@ -261,14 +258,14 @@ const disenos::Tabla<Control>& tabla() {
                       "mejore S, Zin y la distorsión."),
          .limpiaMarca = true, .linea = 14},
         {.control = C::Text15, .nombre = "Text15", .inicio = "", .visible = false,
-         .tema = tema("Rg..",
+         .tema = temaEspanol("Rg..",
                       "En este cuadro UD, asigna el valor de resistencia interna de generador (Rg).\n"
                       "El programa la compara con la Zin del circuito y le ofrece una Hoja de Análisis con los resultados posibles.\n"
                       " El valor debe ser asignado en Kohm\n"
                       "Haciendo Click sobre el icono del capacitor agrega o quita el Bootstrapping, para ver la diferencia en Zin."),
          .limpiaMarca = true, .linea = 15, .tipoLinea = T::CajaTardia},
         {.control = C::Text19, .nombre = "Text19", .inicio = "",
-         .tema = tema("Rb1",
+         .tema = temaEspanol("Rb1",
                       "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de bias. Es "
                       "aconsejable un preset (resistor ajustable), para fijar la corriente de reposo QIc a los parámetros del "
                       "circuito.\n"

@@ -31,6 +31,12 @@ struct Tema {
     const char* despues = nullptr;
 };
 
+// A topic with a Spanish text only: the topic window shows its own English
+// page, and the key is the same in both languages.
+inline Tema temaEspanol(const char* clave, const char* texto, const char* despues = nullptr) {
+    return Tema{Texto{clave, clave}, Texto{texto, ""}, despues};
+}
+
 template <class C> struct Fila {
     C control;
     const char* nombre = "";            // the widget's objectName
