@@ -1,8 +1,10 @@
 #include "designers/desaco/desaco.h"
 
 #include "designers/desaco/esquema_desaco.h"
+#include "designers/desaco/informe.h"
 #include "designers/desaco/textos.h"
 #include "designers/framework/anfitrion.h"
+#include "designers/framework/hoja.h"
 #include "designers/framework/vista.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
@@ -412,6 +414,35 @@ void desaco::SSCommand1_Click() {
 
 void desaco::SSCommand3_Click() { abrirInforme(true); }
 
-void desaco::Informe() {}
+void desaco::Informe() {
+    ::desaco::DatosInforme d;
+    d.ingles = plat::IdiomaIngles;
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
+    d.text1 = Text1->text();
+    d.text3 = Text3->text();
+    d.text4 = Text4->text();
+    d.text8 = Text8->text();
+    d.text15 = Text15->text();
+    d.text9 = Text9->text();
+    d.text10 = Text10->text();
+    d.text11 = Text11->text();
+    d.text17 = Text17->text();
+    d.text12 = Text12->text();
+    d.text13 = Text13->text();
+    d.text16 = Text16->text();
+    d.text2 = Text2->text();
+    d.text6 = Text6->text();
+    d.text7 = Text7->text();
+    d.text18 = Text18->text();
+    d.text19 = Text19->text();
+    d.text21 = Text21->text();
+    d.label24 = Label24->text();
+    d.vres = VRes->text();
+    d.er = ER->text();
+    d.statu25 = statu25->text();
+    d.corrienteObtenida = e_.corrienteObtenida;
+    ponerInforme(::desaco::Informe(d));
+}
 
 } // namespace disenos

@@ -1,0 +1,52 @@
+// The toolbar of the fully bypassed window: the report into the editor of
+// the language, the overwrite question of an editor in use (Cancel keeps the
+// student's text, OK replaces it), the guides of both languages, the
+// resistor table on the right button.
+#include "apoyo.h"
+
+#include "editors/informes.h"
+#include "platform/idioma.h"
+#include "platform/instancias.h"
+#include "shell/modulo.h"
+#include "windows/form14.h"
+
+using prueba_desaco::s;
+using prueba_desaco::VentanaDesaco;
+
+TEST_F(VentanaDesaco, ReportAndItsOverwriteQuestion) {
+    disenoCompleto();
+    guion->mensajes.clear();
+    clic(f->SSCommand3);
+    editores::EditorInformes* e = editores::EditorInformesActual();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->txtEdit->toPlainText().contains(QString::fromUtf8("Corriente Qic obtenida (calibrando Rb1)= 1.0004 mA")));
+    EXPECT_FALSE(e->txtEdit->toPlainText().contains("NO es igual"));
+    e->InformeEnUso = true;
+    e->txtEdit->setPlainText("mis notas");
+    guion->respuestas = {plat::vbCancel};
+    clic(f->SSCommand3);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(guion->mensajes[0].titulo.toStdString(), " Cuidado!!!");
+    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
+    guion->respuestas = {plat::vbOK};
+    clic(f->SSCommand3);
+    EXPECT_TRUE(e->txtEdit->toPlainText().contains(QString::fromUtf8("Elaboración de Informe Desacoplado")));
+    e->InformeEnUso = false;
+}
+
+TEST_F(VentanaDesaco, GuidesOfBothLanguagesAndTheResistorTable) {
+    clic(f->SSCommand1);
+    EXPECT_EQ(s(shell::ArchivoEditor), "desac.Lab");
+    plat::IdiomaIngles = true;
+    clic(f->SSCommand1);
+    EXPECT_EQ(s(shell::ArchivoEditor), "bypass.Lab");
+    plat::IdiomaIngles = false;
+
+    abrirCaja(f->Text15);
+    plat::Predeterminada<ventanas::Form14>::descargar();
+    QTest::mouseClick(f->Text15, Qt::RightButton);
+    auto* tabla = plat::Predeterminada<ventanas::Form14>::siExiste();
+    ASSERT_NE(tabla, nullptr);
+    EXPECT_TRUE(tabla->isVisible());
+    plat::Predeterminada<ventanas::Form14>::descargar();
+}
