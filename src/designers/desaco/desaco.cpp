@@ -135,7 +135,9 @@ void desaco::construir() {
         p.setColor(QPalette::WindowText, QColor(0, 0, 160));
         STA70->setPalette(p);
     }
-    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), 120, 6120, 9315, 735);
+    // Raised and taller than its first 735 twips so that the longest
+    // explanation holds in it, down to the window's edge.
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), 120, 5985, 9315, 945);
     SSPanel1->setFrameShape(QFrame::Panel);
     SSPanel1->setFrameShadow(QFrame::Raised);
     SSPanel1->setAutoFillBackground(true);
