@@ -50,6 +50,26 @@ namespace plat { class CommonDialog; }
 
 namespace disenos {
 
+// ---- widgets from the control table ----
+
+// A row of a data column (colocarFilas) from a control's row of the table:
+// its caption, and its box when caja is given (else the row leaves the
+// box's place to the caller).
+template <class C> FilaDatos filaDe(const Tabla<C>& t, C c, QLabel*& rotulo, QLineEdit** caja = nullptr) {
+    const Fila<C>* f = t.fila(c);
+    return FilaDatos{&rotulo, f->rotulo, f->caption, caja, caja ? f->nombre : nullptr, caja ? f->inicio : nullptr};
+}
+// An input box or a label named and filled as a control's row says, for the
+// caller to place.
+template <class C> Caja* cajaDe(QWidget* padre, const Tabla<C>& t, C c) {
+    const Fila<C>* f = t.fila(c);
+    return nuevaCaja(padre, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+}
+template <class C> QLabel* rotuloDe(QWidget* padre, const Tabla<C>& t, C c) {
+    const Fila<C>* f = t.fila(c);
+    return nuevoRotulo(padre, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+}
+
 // ---- step cards ----
 
 // Field marker changes that one event of a box makes (before its actions).
