@@ -110,22 +110,15 @@ void Form2::construir() {
                           285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
-    // A row of the column from the control table.
-    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
-        const auto* f = ::form2::tabla().fila(c);
-        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
-    };
-    auto sinCaja = [](QLabel*& rotulo, C c) {
-        const auto* f = ::form2::tabla().fila(c);
-        return FilaDatos{&rotulo, f->rotulo, f->caption, nullptr, nullptr, nullptr};
-    };
+    const auto& tabla = ::form2::tabla();
+    auto fila = [&tabla](QLabel*& rotulo, QLineEdit*& caja, C c) { return filaDe(tabla, c, rotulo, &caja); };
     colocarFilas(this, columna, kFilaTransistor,
                  {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
                   fila(Tipo, Text7, C::Text7)});
     const std::vector<int> tops = colocarFilas(
         this, columna, kFilaCircuito,
         {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3), fila(Label4, Text4, C::Text4),
-         sinCaja(Label2, C::Voltaje), fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9),
+         filaDe(tabla, C::Voltaje, Label2), fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9),
          fila(Label14, Text10, C::Text10), fila(Label15, Text11, C::Text11), fila(Label16, Text12, C::Text12),
          fila(Label17, Text13, C::Text13), fila(Label18, Text14, C::Text14)});
     // The ERes result takes the place of a box.
@@ -181,13 +174,11 @@ void Form2::construirEsquema() {
     // The boxes and labels on the schematic, named and filled as their rows
     // of the control table say (their start states are set from it too).
     auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = ::form2::tabla().fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        c = cajaDe(this, ::form2::tabla(), control);
         colocar(c, r);
     };
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = ::form2::tabla().fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l = rotuloDe(this, ::form2::tabla(), control);
         l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
         colocar(l, r);
     };
