@@ -2,8 +2,11 @@
 // the box shows afterwards.
 #include "designers/framework/recorte.h"
 
+#include "platform/numeros.h"
+
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -36,6 +39,37 @@ TEST(Recorte, LimitsAreStrictAndTheHighSideMayHaveItsOwnReplacement) {
             EXPECT_EQ(*r.texto, QString::fromLatin1(c.texto));
         }
     }
+}
+
+TEST(Recorte, AZeroThatMustBeReplacedATextFormOfItsOwnAndAComputedReplacement) {
+    // A box that must stay above zero: 0 and below take the replacement.
+    const Limite cero{.minimo = 0, .reemplazo = 0.001, .minimoIncluido = true};
+    for (const auto& [x, valor, texto] : {std::tuple{0.0, 0.001, "0.001"}, std::tuple{-3.0, 0.001, "0.001"},
+                                          std::tuple{1e-9, 1e-9, static_cast<const char*>(nullptr)}}) {
+        const disenos::Recorte r = disenos::recortar(cero, x);
+        EXPECT_EQ(r.valor, valor) << x;
+        ASSERT_EQ(r.texto.has_value(), texto != nullptr) << x;
+        if (texto) {
+            EXPECT_EQ(*r.texto, QString::fromLatin1(texto));
+        }
+    }
+    // The box written in a form of the designer's own.
+    const Limite entre{0.2, 0.7, 0.6, true};
+    auto cuatro = [](double v) { return plat::Cuatro(v); };
+    EXPECT_EQ(*disenos::recortar(entre, 0.123456, cuatro).texto, QStringLiteral("0.6"));
+    EXPECT_EQ(*disenos::recortar(entre, 0.654321, cuatro).texto, QStringLiteral("0.6543"));
+    // A replacement the step works out from the design.
+    const Limite rb1b{.minimo = 1, .escribeSiempre = true, .reemplazoCalculado = true};
+    disenos::Recorte r = disenos::recortarCon(rb1b, 0.5, 9);
+    EXPECT_TRUE(r.reemplazado);
+    EXPECT_EQ(*r.texto, QStringLiteral("9"));
+    r = disenos::recortarCon(rb1b, 1, 9);
+    EXPECT_FALSE(r.reemplazado);
+    EXPECT_EQ(*r.texto, QStringLiteral("1"));
+    // Above the most, the high side's own replacement still holds.
+    const Limite tope{.minimo = 1, .maximo = 10, .reemplazoAlto = 10, .reemplazoCalculado = true};
+    EXPECT_EQ(disenos::recortarCon(tope, 11, 3).valor, 10);
+    EXPECT_EQ(disenos::recortarCon(tope, 0, 3).valor, 3);
 }
 
 } // namespace

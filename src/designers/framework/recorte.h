@@ -17,6 +17,14 @@ struct Limite {
     bool escribeSiempre = false;
     // A value above maximo becomes this one instead, when given.
     std::optional<double> reemplazoAlto;
+    // True: a value equal to minimo is replaced too (a box that must stay
+    // above zero).
+    bool minimoIncluido = false;
+    // True: the box's Enter step applies the clamp, not its leave step.
+    bool alEnter = false;
+    // True: the replacement depends on the design (the step works it out and
+    // gives it to recortarCon); reemplazo is then unused.
+    bool reemplazoCalculado = false;
 };
 
 struct Recorte {
@@ -28,5 +36,8 @@ struct Recorte {
 // Applies a clamp to the value read from a box. `formato` gives the text
 // written back (plat::Texto when empty).
 Recorte recortar(const Limite& l, double x, QString (*formato)(double) = nullptr);
+// The same with the replacement of a value below the least worked out by
+// the step (a clamp with reemplazoCalculado).
+Recorte recortarCon(const Limite& l, double x, double reemplazo, QString (*formato)(double) = nullptr);
 
 } // namespace disenos
