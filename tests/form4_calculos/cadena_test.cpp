@@ -3,6 +3,7 @@
 // preset, with every number the design teaches for them; and the side roads
 // (an Ein of the student's own, the low-current question, the ERL question).
 #include "designers/form4/calculos.h"
+#include "designers/form4/textos.h"
 #include "platform/numeros.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,11 @@ std::string entero(double v) { return plat::TextoEntero(v).toStdString(); }
 double val(const char* t) { return plat::Val(QString::fromLatin1(t)); }
 
 // Leaves a box with the given text: its clamp, and the working value.
-Recorte dejar(Valores& v, Caja c, const char* t) {
-    const Limite* l = limiteDe(c);
+disenos::Recorte dejar(Valores& v, Caja c, const char* t) {
+    const disenos::Limite* l = tabla().limite(control(c));
     EXPECT_NE(l, nullptr) << nombre(c).toStdString();
-    const Recorte r = recortar(*l, val(t));
-    v.*(l->destino) = r.valor;
+    const disenos::Recorte r = disenos::recortar(*l, val(t));
+    v.*destino(c) = r.valor;
     return r;
 }
 

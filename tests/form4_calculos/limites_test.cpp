@@ -2,6 +2,7 @@
 // at their thresholds, the left clicks' put-back values, and the values no
 // step can work out (nothing, and the working values as they were).
 #include "designers/form4/calculos.h"
+#include "designers/form4/textos.h"
 #include "platform/numeros.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,16 @@
 #include <functional>
 
 using namespace form4;
+using disenos::Limite;
+using disenos::Recorte;
+using disenos::recortar;
 
 namespace {
 
 std::string cuatro(double v) { return plat::Cuatro(v).toStdString(); }
 std::string texto(double v) { return plat::Texto(v).toStdString(); }
+// The clamp of a box: its row's in the table of controls.
+const Limite* limiteDe(Caja c) { return tabla().limite(control(c)); }
 
 bool iguales(const Valores& a, const Valores& b) { return std::memcmp(&a, &b, sizeof(Valores)) == 0; }
 

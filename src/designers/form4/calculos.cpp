@@ -1,5 +1,7 @@
 #include "designers/form4/calculos.h"
 
+#include "designers/form4/textos.h"
+
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -59,38 +61,24 @@ bool enRango(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatr
 // ---------------------------------------------------------------------------
 // Clamps
 
-std::span<const Limite> limites() {
-    static const Limite t[] = {
-        {C::Text1, 1, 10, 1, true, false, &Valores::DeltaQIc},
-        {C::Text3, 25, 200, 25, true, false, &Valores::T},
-        {C::Text4, 2, 3, 2.5, true, false, &Valores::DeltaVbe},
-        {C::Text8, 0.5, std::nullopt, 0.5, true, false, &Valores::QIc},
-        {C::Text9, 1, std::nullopt, 10, true, false, &Valores::RLw},
-        {C::Text13, 0.000001, std::nullopt, 1, true, false, &Valores::Eopp},
-        {C::Text11, 0.000001, std::nullopt, 1, false, false, &Valores::Vg},
-        {C::Text10, 1, 10, 10, false, false, &Valores::S},
-        {C::Text2, 0.000001, std::nullopt, 100, false, false, &Valores::Beta},
-        {C::Text12, 0.000001, std::nullopt, 20, false, false, &Valores::Fo},
-        {C::Text5, 0.000001, std::nullopt, 30, false, true, &Valores::EcMax},
-        {C::Text6, 0.000001, std::nullopt, 100, false, false, &Valores::IcMax},
-        {C::Text7, 0.2, 0.7, 0.6, true, false, &Valores::Vbe},
-        {C::Text15, 0.000001, std::nullopt, 11, true, false, &Valores::RL},
-    };
-    return t;
-}
-
-const Limite* limiteDe(Caja c) {
-    for (const auto& l : limites())
-        if (l.caja == c) return &l;
-    return nullptr;
-}
-
-Recorte recortar(const Limite& l, double valor) {
-    Recorte r;
-    r.reemplazado = valor < l.minimo || (l.maximo && valor > *l.maximo);
-    r.valor = r.reemplazado ? l.reemplazo : valor;
-    if (l.escribeSiempre || r.reemplazado) r.texto = plat::Texto(r.valor);
-    return r;
+double Valores::*destino(Caja c) {
+    switch (c) {
+    case C::Text1: return &Valores::DeltaQIc;
+    case C::Text3: return &Valores::T;
+    case C::Text4: return &Valores::DeltaVbe;
+    case C::Text8: return &Valores::QIc;
+    case C::Text9: return &Valores::RLw;
+    case C::Text13: return &Valores::Eopp;
+    case C::Text11: return &Valores::Vg;
+    case C::Text10: return &Valores::S;
+    case C::Text2: return &Valores::Beta;
+    case C::Text12: return &Valores::Fo;
+    case C::Text5: return &Valores::EcMax;
+    case C::Text6: return &Valores::IcMax;
+    case C::Text7: return &Valores::Vbe;
+    case C::Text15: return &Valores::RL;
+    default: return nullptr;
+    }
 }
 
 QString textoTemperatura(double temperaturaAmbiente) { return plat::Texto(plat::CIntPar(temperaturaAmbiente)); }
@@ -253,7 +241,7 @@ bool noInsista(double rl) { return rl < 0.05; }
 // Step 17
 
 std::optional<SalidaRL> salirRL(Valores& v, double valor15, double eopp13, double qic8) {
-    const Recorte r = recortar(*limiteDe(C::Text15), valor15);
+    const disenos::Recorte r = disenos::recortar(*tabla().limite(control(C::Text15)), valor15);
     const double erl = (qic8 / 1000) * r.valor * 1000;
     if (!std::isfinite(erl)) return std::nullopt;
     v.Eopp = eopp13;

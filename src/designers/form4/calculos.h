@@ -53,7 +53,6 @@
 #include <QString>
 
 #include <optional>
-#include <span>
 
 namespace form4 {
 
@@ -124,35 +123,13 @@ struct Valores {
 };
 
 // ---------------------------------------------------------------------------
-// Clamps of the input boxes. A value strictly below `minimo`, or strictly
-// above `maximo` where there is one, becomes `reemplazo`; a value on a limit
-// stays.
-struct Limite {
-    Caja caja;
-    double minimo;
-    std::optional<double> maximo;
-    double reemplazo;
-    // True: the box is rewritten with the accepted value (full form) in any
-    // case ("5.0" becomes "5"); false: only when the value was replaced.
-    bool escribeSiempre;
-    // True: applied on Enter (Ec max), not when the box is left.
-    bool alEnter;
-    // The working value that takes the accepted value.
-    double Valores::*destino;
-};
-// Every box with a fixed clamp, in chain order. Ein, Res, Es, Rb2 and Rb1
-// have rules of their own (salirEin, aceptarRes, aceptarFuente, salirRb2,
-// aceptarRb1 / salirRb1). RL (Text15) is here: below 0.000001 it becomes 11,
-// written back always.
-std::span<const Limite> limites();
-const Limite* limiteDe(Caja c);
+// The clamps of the input boxes are the rows' `limite` in the table of
+// controls (textos.h); Ein, Res, Es, Rb2 and Rb1 have rules of their own
+// (salirEin, aceptarRes, aceptarFuente, salirRb2, aceptarRb1 / salirRb1).
 
-struct Recorte {
-    double valor;                  // the accepted value
-    bool reemplazado;
-    std::optional<QString> texto;  // the box's new text, when it is rewritten
-};
-Recorte recortar(const Limite& l, double valor);
+// The working value a box's clamp (or its left click) gives the accepted
+// value to; nullptr for the boxes with rules of their own.
+double Valores::*destino(Caja c);
 
 // The working temperature (degrees C) set whenever the first box is left.
 inline constexpr double kTemperaturaAlSalirText1 = 75;
@@ -265,7 +242,7 @@ bool noInsista(double rl);
 // ---------------------------------------------------------------------------
 // Step 17: RL
 
-// Leaving with the boxes' values: RL box (the clamp of limites() applied
+// Leaving with the boxes' values: RL box (the clamp of its row applied
 // here), Eopp box, QIc box. ERL = (QIc' / 1000) x RL x 1000; the question when
 // 2 x ERL < Eopp (strict). Sets Eopp, QIcN, RL and ERL.
 struct SalidaRL {

@@ -48,10 +48,9 @@ void siguiente(Superficie& s, C c) {
 // Applies a box's fixed clamp, writes the box as the clamp says and gives
 // the accepted value to its working value.
 void recortarCaja(Superficie& s, Valores& v, C c) {
-    const Limite* l = limiteDe(*caja(c));
-    const Recorte r = recortar(*l, val(s, c));
+    const disenos::Recorte r = disenos::recortar(*tabla().limite(c), val(s, c));
     if (r.texto) s.ponerTexto(c, *r.texto);
-    v.*(l->destino) = r.valor;
+    v.*destino(*caja(c)) = r.valor;
 }
 
 // ---------------------------------------------------------------- entering
@@ -96,7 +95,7 @@ void entrarText17(Valores& v, Superficie& s) {
 
 void aceptarText5(Valores& v, Superficie& s) {
     const double tecleado = val(s, C::Text5);
-    const Recorte r = recortar(*limiteDe(Caja::Text5), tecleado);
+    const disenos::Recorte r = disenos::recortar(*tabla().limite(C::Text5), tecleado);
     if (r.texto) s.ponerTexto(C::Text5, *r.texto);
     v.EcMax = tecleado;
     v.Eq = eqDeEopp(v.Eopp);
@@ -384,7 +383,7 @@ void clic(Control c, Valores& v, Superficie& s) {
     if (auto fijo = valorAlClic(*k)) {
         // Put back: the box shows the value, its working value takes the box.
         s.ponerTexto(c, plat::Texto(*fijo));
-        v.*(limiteDe(*k)->destino) = val(s, c);
+        v.*destino(*k) = val(s, c);
         return;
     }
     switch (c) {

@@ -182,6 +182,7 @@ const disenos::Tabla<Control>& tabla() {
         // ---- the nineteen boxes, in the order the field help looks for the marked one ----
         {.control = C::Text1, .nombre = "Text1", .alias = "%dQIc", .inicio = " 10", .rotulo = "Label1",
          .caption = "%/\\Qic              ( % )",
+         .limite = Limite{1, 10, 1, true},
          .pista = Texto{"Máxima variación de la corriente de reposo (delta QIc) a la máxima temperatura de trabajo (T°)",
                         "Maximum variation of quiescent current (delta QIc) to the maximum work temperature (T°)"},
          .tema = tema(" Delta QIc...",
@@ -196,6 +197,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 1},
         {.control = C::Text3, .nombre = "Text3", .alias = "T", .inicio = " 75", .habilitada = false,
          .rotulo = "Label3", .caption = " T*                   ( *C )",
+         .limite = Limite{25, 200, 25, true},
          .pista = Texto{"Máxima temperatura ambiente donde trabajara el circuito",
                         "Maximum ambient temperature where the circuit worked"},
          .tema = tema(" Temperatura...",
@@ -208,6 +210,7 @@ const disenos::Tabla<Control>& tabla() {
          .linea = 3},
         {.control = C::Text4, .nombre = "Text4", .alias = "dVbe", .inicio = "2.5", .habilitada = false,
          .rotulo = "Label4", .caption = "Delta Vbe     (mV)",
+         .limite = Limite{2, 3, 2.5, true},
          .pista = Texto{"Variación de la tensión Base Emisor en milivolts, por grado de temperatura superior a la "
                         "temperatura que fue probado el transistor, (dato de manual). Este valor oscila entre 2 y 3 "
                         "mV para corrientes entre 20 y 1 mA respectivamente",
@@ -222,6 +225,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 4},
         {.control = C::Text8, .nombre = "Text8", .alias = "QIc", .inicio = "1", .habilitada = false,
          .rotulo = "Label12", .caption = " QIc                ( mA )",
+         .limite = Limite{0.5, {}, 0.5, true},
          .pista = Texto{"  Comience asignando la corriente a la cual fueron probados los parámetros del transistór, "
                         "según el Manual de Transistores",
                         " Begins assigning the current to which the parameters of the transistór were proven, "
@@ -247,6 +251,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 18, .tipoLinea = T::CajaTardia},
         {.control = C::Text9, .nombre = "Text9", .alias = "RLw", .inicio = "10", .habilitada = false,
          .rotulo = "Label13", .caption = " RLw       ( Kohms )",
+         .limite = Limite{1, {}, 10, true},
          .pista = Texto{" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más "
                         "exigencia de corriente y menos impedancia de entrada ",
                         "This value corresponds to the load of the circuit, remember that it stops values small, "
@@ -261,6 +266,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 9},
         {.control = C::Text10, .nombre = "Text10", .alias = "S", .inicio = "10", .habilitada = false,
          .rotulo = "Label14", .caption = " S",
+         .limite = Limite{1, 10, 10, false},
          .pista = Texto{" El valor de estabilidad (S) se asigna entre 1 a 10 y fijará el valor del resistor Rb2.",
                         " The value of stability (S) is assigned among 1 at 10 and it will fix the value of the "
                         "resistor Rb2."},
@@ -273,6 +279,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 10},
         {.control = C::Text11, .nombre = "Text11", .alias = "Vg", .inicio = "140", .habilitada = false,
          .rotulo = "Label15", .caption = " Vg",
+         .limite = Limite{0.000001, {}, 1, false},
          .pista = Texto{"En este tipo de configuración la ganancia de tensión es elevada...( Vg = Rlac / r'e ); el "
                         "resistor Res esta en paralelo con la juntura Base Emisor., de no poseer este dato , pulse "
                         "Enter...",
@@ -290,6 +297,7 @@ const disenos::Tabla<Control>& tabla() {
                       "Una Vg mayor de 100 trae muchos problemas."),
          .limpiaMarca = true, .linea = 11},
         {.control = C::Text15, .nombre = "Text15", .alias = "RL", .inicio = "", .visible = false,
+         .limite = Limite{0.000001, {}, 11, true},
          .pista = Texto{" Cuando asigne un valor normalizado afectará el valor de RLac (RLac = RL // RLw) y por ende "
                         "a la ganancia (Vg) del circuito:             ( Vg = RLac / r'e ). El programa recalcularâ el "
                         "valor de Fuente necesaria.",
@@ -312,6 +320,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 15, .tipoLinea = T::CajaTardia},
         {.control = C::Text12, .nombre = "Text12", .alias = "fo", .inicio = "20", .habilitada = false,
          .rotulo = "Label16", .caption = " Fo                   ( Hz )",
+         .limite = Limite{0.000001, {}, 20, false},
          .pista = Texto{" La impedancia de entrada (Zin) es de valor aproximado a r'e, (muy pequeño), si fijamos "
                         "valores bajos de frecuencia de corte (fo) tendremos  que colocar capacitores en entrada y "
                         "base muy elevados.",
@@ -329,6 +338,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 12},
         {.control = C::Text13, .nombre = "Text13", .alias = "Eopp", .inicio = "3", .habilitada = false,
          .rotulo = "Label17", .caption = " Eopp          ( Vpp )",
+         .limite = Limite{0.000001, {}, 1, true},
          .pista = Texto{"Tensión de señal de salida en valor Pico - Pico, de no poseer este dato , pulse Enter...",
                         "Output sign voltage (peak - peak), if not possessing this date, then  push  Enter .. ."},
          .tema = tema(" Eopp...",
@@ -359,6 +369,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 19, .tipoLinea = T::CajaTardia},
         {.control = C::Text2, .nombre = "Text2", .alias = "Beta", .inicio = "100", .habilitada = false,
          .rotulo = "Label7", .caption = " Beta             (hFE)",
+         .limite = Limite{0.000001, {}, 100, false},
          .pista = Texto{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 80 ",
                         " If the transistor is BC548 the  value of HFE ( Beta ) = 80 "},
          .tema = tema("Beta...",
@@ -369,6 +380,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 2},
         {.control = C::Text5, .nombre = "Text5", .alias = "Ec(max)", .inicio = "30", .habilitada = false,
          .rotulo = "Label8", .caption = " Ec                     ( V )",
+         .limite = Limite{.minimo = 0.000001, .reemplazo = 30, .alEnter = true},
          .pista = Texto{" El dato de la tensión máxima Colector - Emisor se toma del 'Manual de Transistores'",
                         "The date of the voltage maximum Collector - Emitter you taking of the ' Manual of "
                         "Transistors '"},
@@ -380,6 +392,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 5},
         {.control = C::Text6, .nombre = "Text6", .alias = "Ic(max)", .inicio = "100", .habilitada = false,
          .rotulo = "Label9", .caption = " Ic                   ( mA )",
+         .limite = Limite{0.000001, {}, 100, false},
          .pista = Texto{" El dato de la corriente máxima Colector - Emisor se toma del 'Manual de Transistores'",
                         "The date of the current maximum Collector - Emitter you taking of the ' Manual of "
                         "Transistors '"},
@@ -391,6 +404,7 @@ const disenos::Tabla<Control>& tabla() {
          .limpiaMarca = true, .linea = 6},
         {.control = C::Text7, .nombre = "Text7", .alias = "Vbe", .inicio = ".6", .habilitada = false,
          .rotulo = "Tipo", .caption = " Si / Ge              (V)",
+         .limite = Limite{0.2, 0.7, 0.6, true},
          .pista = Texto{" Para transistores de Germanio, utilizar 0.2 Volts", " Germanium transistor's , assignate 0.2 V"},
          .tema = tema("Si/Ge", " En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del "
                                "transistor, Silicio ó Germanio"),
