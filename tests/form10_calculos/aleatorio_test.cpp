@@ -1,6 +1,7 @@
 // Random numbers into every formula: each gives a value the display can use
 // or nothing, never inf or nan; the load checks never write a broken number.
 #include "designers/form10/calculos.h"
+#include "ejemplo.h"
 #include "platform/numeros.h"
 #include "support/aleatorio.h"
 
@@ -12,6 +13,7 @@
 #include <random>
 
 using namespace form10;
+using namespace prueba10;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace form10;
+using namespace prueba10;
 
 namespace {
 

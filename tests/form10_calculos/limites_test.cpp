@@ -9,6 +9,7 @@
 #include <functional>
 
 using namespace form10;
+using namespace prueba10;
 
 namespace {
 

@@ -9,9 +9,6 @@ namespace form10 {
 
 namespace {
 
-// A value below `minimo` is replaced.
-double recortar(double x, double minimo, double reemplazo) { return x < minimo ? reemplazo : x; }
-
 bool todosFinitos(std::initializer_list<double> xs) {
     for (double x : xs)
         if (!std::isfinite(x)) return false;
@@ -31,15 +28,11 @@ bool enRango(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatr
 // ---------------------------------------------------------------------------
 // Clamps
 
-double recortarPo(double po) { return recortar(po, 1, 4); }
-double recortarRLw(double rlw) { return recortar(rlw, 1, 8); }
-double recortarEs(double es) { return recortar(es, 1, 24); }
-double recortarIbias(double ibias) { return recortar(ibias, 1, 6); }
-double recortarRb1b(double rb1b, double rb1) { return recortar(rb1b, 1, plat::Redondear4(presetRb1b(rb1))); }
-double recortarRb1a(double rb1a, double rb1) { return recortar(rb1a, 1, plat::Redondear4(rb1aSugerida(rb1))); }
-double recortarRb2(double rb2Kohm, double rb2Ohm) { return recortar(rb2Kohm, 1, plat::Redondear4(rb2Ohm / 1000)); }
-double recortarRLb(double rlb, double rl) { return recortar(rlb, 0.00011, plat::Redondear4(rlbRecomendada(rl))); }
-double recortarRs(double rsKohm, double rsOhm) { return recortar(rsKohm, 1, plat::Redondear4(rsOhm / 1000)); }
+double reemplazoRb1b(double rb1) { return plat::Redondear4(presetRb1b(rb1)); }
+double reemplazoRb1a(double rb1) { return plat::Redondear4(rb1aSugerida(rb1)); }
+double reemplazoRb2(double rb2Ohm) { return plat::Redondear4(rb2Ohm / 1000); }
+double reemplazoRLb(double rl) { return plat::Redondear4(rlbRecomendada(rl)); }
+double reemplazoRs(double rsOhm) { return plat::Redondear4(rsOhm / 1000); }
 
 // ---------------------------------------------------------------------------
 // Steps 1-3

@@ -19,20 +19,20 @@
 // says; IRb1 and Ib in A, IRb2 in microampere; capacitors in farad.
 //
 // Chain order and what each step uses:
-//   Text1  Po        leave Text2: recortarPo, recortarRLw, salida
+//   Text1  Po        leave Text2: the clamps of Text1 and Text2, salida
 //   Text2  RLw       (same leave step as above)
-//   Text10 Es        Enter and leave: recortarEs (leave), fuente,
+//   Text10 Es        Enter and leave: its clamp (leave), fuente,
 //                    fuenteInsuficiente, cargaInsuficiente, analisisDriver,
 //                    avisoColectorEmisor
-//   Text5  Ibias     leave: recortarIbias, driver
+//   Text5  Ibias     leave: its clamp, driver
 //   Text6  click     divisorRb1 (the results panel)
-//   Text7  Rb1b      click: presetRb1b; Enter: rb1aSugerida, recortarRb1b
-//   Text6  Rb1a      Enter / leave: recortarRb1a
-//   Text8  Rb2       Enter: rlbRecomendada; leave: recortarRb2
-//   Text3  RLb       leave: recortarRLb
+//   Text7  Rb1b      click: presetRb1b; Enter: rb1aSugerida, its clamp (reemplazoRb1b)
+//   Text6  Rb1a      Enter / leave: its clamp (reemplazoRb1a)
+//   Text8  Rb2       Enter: rlbRecomendada; leave: its clamp (reemplazoRb2)
+//   Text3  RLb       leave: its clamp (reemplazoRLb)
 //   Text4  RLa       focus: rlaCalculada; Enter: comprobarCarga, principal;
 //                    leave: comprobarCarga
-//   Text9  Rs        leave: recortarRs, entradaConRs
+//   Text9  Rs        leave: its clamp (reemplazoRs), entradaConRs
 //   Text12 Vce(sat)  Enter: picoColector
 //   report           potenciaGenerador (the Pg line)
 #include <QString>
@@ -87,22 +87,15 @@ struct Valores {
 };
 
 // ---------------------------------------------------------------------------
-// What each box takes when it is left: a value below its least is replaced.
+// The boxes' clamps are their rows' in the table of controls (textos.h): a
+// value below the least is replaced. Where the replacement follows from the
+// design it is one of these, rounded to four decimals (kohm).
 
-double recortarPo(double po);        // below 1 W: 4
-double recortarRLw(double rlw);      // below 1 ohm: 8
-double recortarEs(double es);        // below 1 V: 24
-double recortarIbias(double ibias);  // below 1 mA: 6
-// Below 1 kohm: Rb1 / 2 rounded to four decimals.
-double recortarRb1b(double rb1b, double rb1);
-// Below 1 kohm: 0.75 x Rb1 rounded to four decimals.
-double recortarRb1a(double rb1a, double rb1);
-// Below 1 kohm: the recommended Rb2 (ohm) / 1000 rounded to four decimals.
-double recortarRb2(double rb2Kohm, double rb2Ohm);
-// Below 0.00011 kohm: 0.25 x RL rounded to four decimals.
-double recortarRLb(double rlb, double rl);
-// Below 1 kohm: the advised Rs (ohm) / 1000 rounded to four decimals.
-double recortarRs(double rsKohm, double rsOhm);
+double reemplazoRb1b(double rb1);     // Rb1 / 2
+double reemplazoRb1a(double rb1);     // 0.75 x Rb1
+double reemplazoRb2(double rb2Ohm);   // the recommended Rb2 (ohm) / 1000
+double reemplazoRLb(double rl);       // 0.25 x RL
+double reemplazoRs(double rsOhm);     // the advised Rs (ohm) / 1000
 
 // ---------------------------------------------------------------------------
 // Steps 1-3: output power, load and supply.

@@ -19,6 +19,18 @@ double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
 
+// A box's clamp (its row's) on the value it holds: the box shows the value
+// taken, which the step returns. `reemplazo`: the one the design gives a
+// clamp whose replacement is worked out.
+double recortarCaja(Superficie& s, C c, double reemplazo = 0) {
+    const disenos::Limite& l = *tabla().limite(c);
+    const disenos::Recorte r = disenos::recortarCon(l, val(s, c), l.reemplazoCalculado ? reemplazo : l.reemplazo);
+    if (r.texto) s.ponerTexto(c, *r.texto);
+    return r.valor;
+}
+// The value a box's clamp takes, the box left as it is.
+double recortado(const Superficie& s, C c) { return disenos::recortar(*tabla().limite(c), val(s, c)).valor; }
+
 void explicar(Superficie& s, const Texto& t) {
     s.mostrar(C::Label7, true);
     s.ponerTexto(C::Label7, t());
@@ -58,10 +70,8 @@ void salirText2(Estado& e, Superficie& s) {
     s.habilitar(C::Text10, true);
     s.foco(C::Text10);
     Valores& v = e.v;
-    v.Po = recortarPo(val(s, C::Text1));
-    s.ponerTexto(C::Text1, plat::Texto(v.Po));
-    v.RLw = recortarRLw(val(s, C::Text2));
-    s.ponerTexto(C::Text2, plat::Texto(v.RLw));
+    v.Po = recortarCaja(s, C::Text1);
+    v.RLw = recortarCaja(s, C::Text2);
     const auto o = salida(v.Po, v.RLw);
     if (!o) return reiniciar(s);
     v.Eopp = o->Eopp;
@@ -110,8 +120,7 @@ void aceptarText10(Estado& e, Superficie& s) {
 
 void salirText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
-    const double es = recortarEs(val(s, C::Text10));
-    s.ponerTexto(C::Text10, plat::Texto(es));
+    const double es = recortarCaja(s, C::Text10);
     if (!tomarFuente(e, s, es)) return;
     if (s.texto(C::Label3).startsWith(QStringLiteral("Eq="))) s.ponerTexto(C::Label3, textoEq(v.Eq));
     switch (analisisDriver(v.Es, v.ERl, v.Eopp, v.EfMin)) {
@@ -146,8 +155,7 @@ void salirText10(Estado& e, Superficie& s) {
 void salirText5(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text5);
-    v.Ibias = recortarIbias(val(s, C::Text5));
-    s.ponerTexto(C::Text5, plat::Texto(v.Ibias));
+    v.Ibias = recortarCaja(s, C::Text5);
     const auto d = driver(v.ERl, v.Ibias);
     if (!d) return claseb::reiniciarDiseno(s);
     v.RL = d->RL;
@@ -200,9 +208,7 @@ void clicText6(Estado& e, Superficie& s) {
 }
 
 // Rb1a taken from its box (below 1: three quarters of Rb1).
-void tomarRb1a(Estado& e, Superficie& s) {
-    s.ponerTexto(C::Text6, plat::Texto(recortarRb1a(val(s, C::Text6), e.v.Rb1)));
-}
+void tomarRb1a(Estado& e, Superficie& s) { recortarCaja(s, C::Text6, reemplazoRb1a(e.v.Rb1)); }
 
 void aceptarText6(Estado& e, Superficie& s) {
     if (!s.visible(C::Text7)) {
@@ -253,7 +259,7 @@ void aceptarText7(Estado& e, Superficie& s) {
     v.Rb1aSugerida = rb1aSugerida(v.Rb1);
     s.ponerTexto(C::Label1, textos::Rb1a1() + cuatro(v.Rb1aSugerida) + textos::Rb1a2());
     s.gris(C::Text7);
-    s.ponerTexto(C::Text7, plat::Texto(recortarRb1b(val(s, C::Text7), v.Rb1)));
+    recortarCaja(s, C::Text7, reemplazoRb1b(v.Rb1));
     s.habilitar(C::Text6, true);
     s.foco(C::Text6);
     s.ponerTexto(C::Text6, QStringLiteral("12"));
@@ -279,7 +285,7 @@ void aceptarText8(Estado& e, Superficie& s) {
 void salirText8(Estado& e, Superficie& s) {
     const Valores& v = e.v;
     s.gris(C::Text8);
-    s.ponerTexto(C::Text8, plat::Texto(recortarRb2(val(s, C::Text8), v.Rb2)));
+    recortarCaja(s, C::Text8, reemplazoRb2(v.Rb2));
     s.habilitar(C::Text3, true);
     s.habilitar(C::Text4, true);
     if (s.habilitado(C::Text7)) return;
@@ -309,7 +315,7 @@ void aceptarText3(Superficie& s) {
 
 void salirText3(Estado& e, Superficie& s) {
     s.gris(C::Text3);
-    s.ponerTexto(C::Text3, plat::Texto(recortarRLb(val(s, C::Text3), e.v.RL)));
+    recortarCaja(s, C::Text3, reemplazoRLb(e.v.RL));
 }
 
 void entrarText4(Estado& e, Superficie& s) {
@@ -434,8 +440,7 @@ void salirText9(Estado& e, Superficie& s) {
     // the generator and clear of the window's bottom.
     s.colocar(C::Label2, 120, 4950, 1425, 375);
     s.mostrar(C::Label2, true);
-    v.RsComercial = recortarRs(val(s, C::Text9), v.Rs);
-    s.ponerTexto(C::Text9, plat::Texto(v.RsComercial));
+    v.RsComercial = recortarCaja(s, C::Text9, reemplazoRs(v.Rs));
     const auto r = entradaConRs(v.RsComercial, v.Zin, v.Vin);
     if (!r) return reiniciar(s);
     v.RelacionRs = r->RelacionRs;
@@ -652,14 +657,14 @@ void reiniciar(Superficie& s) {
 void restaurar(Estado& e, const Superficie& s) {
     e = Estado{};
     Valores& v = e.v;
-    v.Po = recortarPo(val(s, C::Text1));
-    v.RLw = recortarRLw(val(s, C::Text2));
+    v.Po = recortado(s, C::Text1);
+    v.RLw = recortado(s, C::Text2);
     if (const auto o = salida(v.Po, v.RLw)) {
         v.Eopp = o->Eopp;
         v.EqMin = o->EqMin;
         v.EfMin = o->EfMin;
     }
-    if (const auto f = fuente(recortarEs(val(s, C::Text10)))) {
+    if (const auto f = fuente(recortado(s, C::Text10))) {
         v.Es = f->Es;
         v.Eq = f->Eq;
         v.ERl = f->ERl;

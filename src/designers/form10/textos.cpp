@@ -234,29 +234,44 @@ const Texto AyudaCaja{
     "output current Ic flows when the generator signal gives the required r.m.s. power."};
 } // namespace rotulos
 
+namespace {
+// Leaving the box, a value below the least becomes `reemplazo`; the box
+// shows the value taken in full form.
+disenos::Limite fijo(double minimo, double reemplazo) {
+    return {.minimo = minimo, .reemplazo = reemplazo, .escribeSiempre = true};
+}
+// The same with a replacement the step works out from the design (Rb1,
+// the recommended Rb2, RL, the advised Rs), rounded to four decimals.
+disenos::Limite calculado(double minimo) {
+    return {.minimo = minimo, .escribeSiempre = true, .reemplazoCalculado = true};
+}
+} // namespace
+
 const disenos::Tabla<Control>& tabla() {
     using C = Control;
     using T = disenos::LineaArchivo::Tipo;
     namespace t = textos;
     static const disenos::Tabla<Control> tb({
-        {.control = C::Text1, .nombre = "Text1", .alias = "Po", .inicio = "4", .sobre = t::Sobre1, .linea = 1},
-        {.control = C::Text2, .nombre = "Text2", .alias = "RLw", .inicio = "8", .sobre = claseb::textos::SobreCarga, .linea = 2},
+        {.control = C::Text1, .nombre = "Text1", .alias = "Po", .inicio = "4", .limite = fijo(1, 4), .sobre = t::Sobre1,
+         .linea = 1},
+        {.control = C::Text2, .nombre = "Text2", .alias = "RLw", .inicio = "8", .limite = fijo(1, 8),
+         .sobre = claseb::textos::SobreCarga, .linea = 2},
         {.control = C::Text3, .nombre = "Text3", .alias = "RLb", .inicio = "RLb", .visible = false,
-         .habilitada = false, .sobre = t::Sobre3, .linea = 3},
+         .habilitada = false, .limite = calculado(0.00011), .sobre = t::Sobre3, .linea = 3},
         {.control = C::Text4, .nombre = "Text4", .alias = "RLa", .inicio = "RLa", .visible = false,
          .habilitada = false, .sobre = t::Sobre4, .linea = 4},
         {.control = C::Text5, .nombre = "Text5", .alias = "Ibias", .inicio = "6", .visible = false,
-         .sobre = t::Sobre5, .linea = 5},
+         .limite = fijo(1, 6), .sobre = t::Sobre5, .linea = 5},
         {.control = C::Text6, .nombre = "Text6", .alias = "Rb1a", .inicio = "Rb1a", .visible = false,
-         .sobre = t::Sobre6, .linea = 6},
+         .limite = calculado(1), .sobre = t::Sobre6, .linea = 6},
         {.control = C::Text7, .nombre = "Text7", .alias = "Rb1b", .inicio = "Rb1b", .visible = false,
-         .sobre = t::Sobre7, .linea = 7},
+         .limite = calculado(1), .sobre = t::Sobre7, .linea = 7},
         {.control = C::Text8, .nombre = "Text8", .alias = "Rb2", .inicio = "Rb2", .visible = false,
-         .habilitada = false, .sobre = t::Sobre8, .linea = 8},
-        {.control = C::Text9, .nombre = "Text9", .alias = "Rs", .inicio = "", .visible = false, .sobre = t::Sobre9,
-         .linea = 9},
+         .habilitada = false, .limite = calculado(1), .sobre = t::Sobre8, .linea = 8},
+        {.control = C::Text9, .nombre = "Text9", .alias = "Rs", .inicio = "", .visible = false, .limite = calculado(1),
+         .sobre = t::Sobre9, .linea = 9},
         {.control = C::Text10, .nombre = "Text10", .alias = "Es", .inicio = "24", .visible = false,
-         .sobre = t::Sobre10, .linea = 10},
+         .limite = fijo(1, 24), .sobre = t::Sobre10, .linea = 10},
         {.control = C::Text11, .nombre = "Text11", .alias = "Ic(max)", .inicio = "", .visible = false, .linea = 11},
         {.control = C::Text12, .nombre = "Text12", .alias = "Vce(sat)", .inicio = "", .visible = false,
          .sobre = t::Sobre12, .linea = 12},
