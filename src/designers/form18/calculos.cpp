@@ -1,5 +1,6 @@
 #include "designers/form18/calculos.h"
 
+#include "designers/form18/textos.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -85,47 +86,8 @@ bool fueraDeTolerancia(double qicObtenidaA, double q) {
 // ---------------------------------------------------------------------------
 // Clamps
 
-const std::vector<LimiteCaja>& limites() {
-    using C = Caja;
-    static const std::vector<LimiteCaja> t = {
-        {C::Text12, 0.000001, 20, std::nullopt, 0, false},
-        {C::Text5, 0.000001, 30, std::nullopt, 0, false},
-        {C::Text6, 0.000001, 100, std::nullopt, 0, false},
-        {C::Text7, 0.2, 0.2, 0.6, 0.6, true},
-        {C::Text8, 0.01, 0.01, std::nullopt, 0, true},
-        {C::Text9, 1, 1, std::nullopt, 0, true},
-        {C::Text13, 0.001, 0.001, std::nullopt, 0, true},
-        {C::Text11, 10, 10, std::nullopt, 0, true},
-        {C::Text10, 1, 1, 200, 1, true},
-        {C::Text2, 0.000001, 100, std::nullopt, 0, false},
-        {C::Text19, 1, 1, std::nullopt, 0, false},
-        {C::Text18, 0, 1.0 / 1000, std::nullopt, 0, false, true},
-        {C::Text15, 0.001, 0.001, std::nullopt, 0, true},
-    };
-    return t;
-}
-
-const LimiteCaja* limiteDe(Caja caja) {
-    for (const auto& l : limites())
-        if (l.caja == caja) return &l;
-    return nullptr;
-}
-
-Recorte recortar(const LimiteCaja& l, double leido) {
-    Recorte r{leido, false, std::nullopt};
-    if (leido < l.minimo || (l.minimoIncluido && leido == l.minimo)) {
-        r.valor = l.reemplazoMinimo;
-        r.reemplazado = true;
-    } else if (l.maximo && leido > *l.maximo) {
-        r.valor = l.reemplazoMaximo;
-        r.reemplazado = true;
-    }
-    if (l.escribeSiempre || r.reemplazado) r.texto = plat::Texto(r.valor);
-    return r;
-}
-
 Recorte recortar(Caja caja, double leido) {
-    if (const LimiteCaja* l = limiteDe(caja)) return recortar(*l, leido);
+    if (const disenos::Limite* l = tabla().limite(control(caja))) return disenos::recortar(*l, leido);
     return Recorte{leido, false, std::nullopt};
 }
 

@@ -55,6 +55,8 @@
 //   16 Text15 Rg       E: entrarRg (the current obtained, the Ec max check);
 //                      Enter: analizar (the powers of the analysis sheet)
 //      image2 / Image8 the variant buttons: variante (decoupled / plain)
+#include "designers/framework/recorte.h"
+
 #include <QString>
 
 #include <optional>
@@ -174,36 +176,14 @@ bool fuenteInsuficiente(double rb2);
 bool fueraDeTolerancia(double qicObtenidaA, double qicCaja);
 
 // ---------------------------------------------------------------------------
-// Clamps of the boxes (on leaving; Ec max and Rg on Enter). A value strictly
-// below `minimo` becomes `reemplazoMinimo`, one strictly above `maximo`
-// becomes `reemplazoMaximo`. The supply box's clamp depends on the minimum
-// supply: salirFuente.
-struct LimiteCaja {
-    Caja caja;
-    double minimo;
-    double reemplazoMinimo;
-    std::optional<double> maximo;
-    double reemplazoMaximo;
-    // True: the box is rewritten with the value in full form always; false:
-    // only when replaced, with the replacement's full form ("20", "30",
-    // "100", "1", "0.001").
-    bool escribeSiempre;
-    // True: a value equal to `minimo` is replaced too (the Rb2 box: 0 and
-    // below become 0.001).
-    bool minimoIncluido = false;
-};
-// Fo, Ec max, Ic max, Vbe, QIc, RLw, Eopp, Vg, S, Beta, Rb1, Rb2, Rg in
-// chain order.
-const std::vector<LimiteCaja>& limites();
-const LimiteCaja* limiteDe(Caja caja);
+// Clamps of the boxes (on leaving; Ec max and Rg on Enter) are the rows'
+// `limite` in the table of controls (textos.h): Fo, Ec max, Ic max, Vbe,
+// QIc, RLw, Eopp, Vg, S, Beta, Rb1, Rb2 and Rg. The supply box's clamp
+// depends on the minimum supply: salirFuente.
 
-struct Recorte {
-    double valor;                  // the value after the clamp
-    bool reemplazado;
-    std::optional<QString> texto;  // the box's new text, when it is written
-};
-Recorte recortar(const LimiteCaja& l, double leido);
-// recortar(*limiteDe(caja), leido); a box without a clamp keeps its value.
+using disenos::Recorte;
+// The clamp of a box's row applied to the value read; a box without a clamp
+// keeps its value.
 Recorte recortar(Caja caja, double leido);
 
 // ---------------------------------------------------------------------------

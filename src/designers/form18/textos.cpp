@@ -91,6 +91,7 @@ const Texto AyudaCaja{
 // ---------------------------------------------------------------- the control table
 
 const disenos::Tabla<Control>& tabla() {
+    using disenos::Limite;
     using T = disenos::LineaArchivo::Tipo;
     namespace p = realimentacion::pistas;
     // The boxes with a topic first, in the order the field help looks for
@@ -102,6 +103,7 @@ const disenos::Tabla<Control>& tabla() {
          .habilitada = false,
          .rotulo = "Label12",
          .caption = " QIc                  ( mA )",
+         .limite = Limite{0.01, {}, 0.01, true},
          .pista = p::QIc,
          .tema = disenos::Tema{{" QIc...", ""},
                                {lineas({
@@ -140,6 +142,7 @@ const disenos::Tabla<Control>& tabla() {
          .habilitada = false,
          .rotulo = "Label13",
          .caption = " RLw          ( Kohms )",
+         .limite = Limite{1, {}, 1, true},
          .pista = p::RLw,
          .tema = disenos::Tema{{" RLw..", ""},
                                {lineas({
@@ -164,6 +167,7 @@ const disenos::Tabla<Control>& tabla() {
          .habilitada = false,
          .rotulo = "Label14",
          .caption = " S",
+         .limite = Limite{1, 200, 1, true},
          .pista = Texto{" El valor de estabilidad (S) se asigna entre 1 a 10 y fijará el valor del resistor Rb1.",
                      "The value of stability (S) it is assigned among 1 at 10 and it will fix the value of the "
                      "resistor Rb1."},
@@ -186,6 +190,7 @@ const disenos::Tabla<Control>& tabla() {
          .habilitada = false,
          .rotulo = "Label15",
          .caption = " Vg",
+         .limite = Limite{10, {}, 10, true},
          .pista = p::Vg,
          .tema = disenos::Tema{{" Vg", ""},
                                {lineas({
@@ -237,6 +242,7 @@ const disenos::Tabla<Control>& tabla() {
          .inicio = "20",
          .rotulo = "Label16",
          .caption = " Fo                     ( Hz )",
+         .limite = Limite{0.000001, {}, 20, false},
          .pista = p::Fo,
          .tema = disenos::Tema{{" fo...", ""},
                                {lineas({
@@ -262,6 +268,7 @@ const disenos::Tabla<Control>& tabla() {
          .habilitada = false,
          .rotulo = "Label17",
          .caption = " Eopp             ( Vpp )",
+         .limite = Limite{0.001, {}, 0.001, true},
          .pista = p::Vg,
          .tema = disenos::Tema{{" Eopp..", ""},
                                {lineas({
@@ -289,6 +296,7 @@ const disenos::Tabla<Control>& tabla() {
          .habilitada = false,
          .rotulo = "Label7",
          .caption = " Beta                (hFE)",
+         .limite = Limite{0.000001, {}, 100, false},
          .pista = Texto{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 80 ",
                      " If it uses transistor BC548 it is advisable a value of Beta = 80"},
          .tema = disenos::Tema{{"Beta...", ""},
@@ -314,6 +322,7 @@ const disenos::Tabla<Control>& tabla() {
          .inicio = "20",
          .rotulo = "Label8",
          .caption = " Ec máx.             ( V )",
+         .limite = Limite{.minimo = 0.000001, .reemplazo = 30, .alEnter = true},
          .pista = p::EcMax,
          .tema = disenos::Tema{{"Ec(max)", ""},
                                {lineas({
@@ -333,6 +342,7 @@ const disenos::Tabla<Control>& tabla() {
          .inicio = "100",
          .rotulo = "Label9",
          .caption = " Ic máx.            ( mA )",
+         .limite = Limite{0.000001, {}, 100, false},
          .pista = p::IcMax,
          .tema = disenos::Tema{{"Ic(max)", ""},
                                {lineas({
@@ -354,6 +364,8 @@ const disenos::Tabla<Control>& tabla() {
          .inicio = ".6",
          .rotulo = "Tipo",
          .caption = "      Si / Ge  ",
+         .limite = Limite{.minimo = 0.2, .maximo = 0.6, .reemplazo = 0.2, .escribeSiempre = true,
+                          .reemplazoAlto = 0.6},
          .pista = p::Vbe,
          .tema = disenos::Tema{{"Si/Ge", ""},
                                {lineas({
@@ -367,6 +379,7 @@ const disenos::Tabla<Control>& tabla() {
          .nombre = "Text18",
          .visible = false,
          .habilitada = false,
+         .limite = Limite{.minimo = 0, .reemplazo = 0.001, .minimoIncluido = true},
          .tema = disenos::Tema{{"Rb2", ""},
                                {lineas({
                     "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de "
@@ -388,6 +401,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text19,
          .nombre = "Text19",
          .habilitada = false,
+         .limite = Limite{1, {}, 1, false},
          .tema = disenos::Tema{{"Rb1", ""},
                                {lineas({
                     "En este cuadro UD, asigna el valor de resistencia que actúa como drenaje de la corriente de "
@@ -404,6 +418,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text15,
          .nombre = "Text15",
          .visible = false,
+         .limite = Limite{.minimo = 0.001, .reemplazo = 0.001, .escribeSiempre = true, .alEnter = true},
          .tema = disenos::Tema{{"Rg..", ""},
                                {lineas({
                     "En este cuadro UD, asigna el valor de resistencia interna de generador ",
