@@ -41,11 +41,21 @@ public:
                 return;
             }
         }
+        if (sinMarca == disenos::Arreglo::Ninguno) return;
         const QString nombre = sinMarca == disenos::Arreglo::Cascada      ? QStringLiteral("mnuCas")
                                : sinMarca == disenos::Arreglo::Horizontal ? QStringLiteral("mnuHoriz")
                                                                           : QStringLiteral("mnuVert");
         m->pulsar(nombre);
         if (QAction* a = m->item(nombre)) a->setChecked(true);
+    }
+
+    void marcarArreglo(disenos::Arreglo a) override {
+        auto* m = MDIForm1::siExiste();
+        if (!m || a == disenos::Arreglo::Ninguno) return;
+        const QString nombre = a == disenos::Arreglo::Cascada      ? QStringLiteral("mnuCas")
+                               : a == disenos::Arreglo::Horizontal ? QStringLiteral("mnuHoriz")
+                                                                   : QStringLiteral("mnuVert");
+        if (QAction* x = m->item(nombre)) x->setChecked(true);
     }
 
     void ayudaGeneral() override { MDIForm1::instancia()->pulsar(QStringLiteral("mnuayuda")); }

@@ -25,7 +25,7 @@ class Falso : public disenos::Anfitrion {
 public:
     int paneles = 0, barras = 0, temasCerrados = 0;
     std::vector<PaginaTema> paginas;
-    std::vector<Arreglo> arreglos;
+    std::vector<Arreglo> arreglos, marcados;
     std::vector<QString> nuevas;
     plat::CommonDialog dialogo;
     QPointer<QWidget> galeriaV, calculadora;
@@ -36,6 +36,7 @@ public:
     QWidget* galeria() override { return galeriaV; }
     plat::CommonDialog& dialogoArchivos() override { return dialogo; }
     void ordenarVentanas(Arreglo sinMarca) override { arreglos.push_back(sinMarca); }
+    void marcarArreglo(Arreglo a) override { marcados.push_back(a); }
     void ayudaGeneral() override {}
     void mostrarTema(const PaginaTema& p) override { paginas.push_back(p); }
     void cerrarTemas() override { ++temasCerrados; }
@@ -165,6 +166,16 @@ TEST_F(ConAnfitrionFalso, TheHostsDialogSavesAndTheIconsArrangeTheWorkspace) {
     c.abrirInforme();
     EXPECT_EQ(falso.arreglos, (std::vector<Arreglo>{Arreglo::Cascada, Arreglo::Vertical}));
     EXPECT_EQ(falso.nuevas, std::vector<QString>{"frmEdito1"});
+}
+
+TEST_F(ConAnfitrionFalso, ResultsAndReportsMayLeaveAWorkspaceWithNoItemCheckedAsItIs) {
+    using O = disenos::Disenador::Orden;
+    Chico c(Rasgos{});
+    c.setOperCancelo(true);
+    c.abrirInforme(false, O::SiMarcado);
+    disenos::Disenador::mostrarResultados(QStringLiteral("hoja"), O::SiMarcado);
+    disenos::Disenador::mostrarResultados(QStringLiteral("hoja"));
+    EXPECT_EQ(falso.arreglos, (std::vector<Arreglo>{Arreglo::Ninguno, Arreglo::Ninguno, Arreglo::Vertical}));
 }
 
 } // namespace

@@ -33,7 +33,9 @@ struct PaginaTema {
 };
 
 // How the workspace arranges its windows (the Window menu's items).
-enum class Arreglo { Cascada, Horizontal, Vertical };
+// Ninguno: as ordenarVentanas's choice with no item checked, the windows
+// stay where they are and no item is checked.
+enum class Arreglo { Cascada, Horizontal, Vertical, Ninguno };
 
 class Anfitrion {
 public:
@@ -53,6 +55,9 @@ public:
     // Arranges the workspace as the checked Window menu item says; with
     // none checked, as sinMarca says, and checks that item.
     virtual void ordenarVentanas(Arreglo sinMarca) = 0;
+    // Checks the Window menu item of an arrangement (the one the next
+    // ordering follows) without arranging anything.
+    virtual void marcarArreglo(Arreglo a) = 0;
     // The general help (the Help menu's command).
     virtual void ayudaGeneral() = 0;
     // The topic help window: shown with a page, or closed.

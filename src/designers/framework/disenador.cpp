@@ -17,8 +17,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+
+#include <algorithm>
 
 namespace disenos {
 
@@ -463,6 +468,41 @@ void Disenador::mostrarGlobo(QLabel* globo, QWidget* linea, const QString& es, c
 
 // ---------------------------------------------------------------- step cards
 
+// The right button over a box asks for its help; with derechoSinFoco it does
+// not enter the box. Qt gives a box the focus on any button: the focus goes
+// back where the event model holds it, before the model sees the change.
+// (Installed after the event model's filter, it sees a box's events first.)
+class Disenador::FiltroDerecho : public QObject {
+public:
+    explicit FiltroDerecho(Disenador* d) : QObject(d), d_(d) {}
+
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        auto* w = qobject_cast<QLineEdit*>(obj);
+        if (!w) return false;
+        const auto it = d_->pasos_.find(w);
+        if (it == d_->pasos_.end() || !it->second.derechoSinFoco) return false;
+        const Qt::MouseButtons b = QGuiApplication::mouseButtons();
+        const bool soloDerecho = (b & Qt::RightButton) && !(b & Qt::LeftButton);
+        QWidget* activo = d_->ev.ActiveControl();
+        auto devolver = [w, activo] {
+            if (activo && activo != w) activo->setFocus(Qt::OtherFocusReason);
+            else w->clearFocus();
+        };
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason &&
+            soloDerecho && w != activo) {
+            devolver();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
+            w->window()->focusWidget() == w && w != activo)
+            devolver();
+        return false;
+    }
+
+private:
+    Disenador* d_;
+};
+
 PasoCaja& Disenador::paso(QLineEdit* caja) {
     auto it = pasos_.find(caja);
     if (it != pasos_.end()) return it->second;
@@ -494,6 +534,8 @@ void Disenador::cablear(PasoCaja& p) {
         if (q.alPasarRaton) q.alPasarRaton();
     };
     m.MouseDown = [this, c](int Button, int, double, double) { derechoCaja(pasos_.at(c), Button); };
+    if (!filtroDerecho_) filtroDerecho_ = new FiltroDerecho(this);
+    c->installEventFilter(filtroDerecho_);
 }
 
 void Disenador::aplicarMarcas(const CambioMarcas& m, QWidget* propia) {
@@ -562,7 +604,9 @@ void Disenador::enfocarParaCorregir(QWidget* w) {
 // ---------------------------------------------------------------- icons
 
 void Disenador::OrdenarVentanas(Orden para) {
-    anfitrion().ordenarVentanas(para == Orden::Guia ? Arreglo::Cascada : Arreglo::Vertical);
+    anfitrion().ordenarVentanas(para == Orden::Guia      ? Arreglo::Cascada
+                                : para == Orden::Informe ? Arreglo::Vertical
+                                                         : Arreglo::Ninguno);
 }
 
 QWidget* Disenador::abrirDisenador(const QString& clase, const QString& captionEs, const QString& captionEn) {
@@ -597,8 +641,8 @@ void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
     }
 }
 
-void Disenador::abrirInforme(bool preguntar) {
-    OrdenarVentanas(Orden::Informe);
+void Disenador::abrirInforme(bool preguntar, Orden orden) {
+    OrdenarVentanas(orden);
     editores::EditorTexto* editor = anfitrion().editorInformes();
     if (!editor) return;
     if (!editor->InformeEnUso) {
@@ -620,6 +664,22 @@ void Disenador::abrirInforme(bool preguntar) {
 }
 
 void Disenador::abrirInforme() { abrirInforme(rasgos_.preguntaSobrescribirInforme); }
+
+void Disenador::mostrarResultados(const QString& hoja, Orden orden) {
+    OrdenarVentanas(orden);
+    auto* editor = qobject_cast<editores::EditorTexto*>(
+        anfitrion().ventana(plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1")));
+    if (!editor) return;
+    editor->Show();
+    editor->WindowState(0);
+    editor->txtEdit->setPlainText(hoja);
+}
+
+int Disenador::anchoVisibleTw(int sinPrincipal) const {
+    const std::optional<int> a = anfitrion().anchoPrincipal();
+    const int principal = a ? plat::tw(*a) : sinPrincipal;
+    return std::min(principal, plat::tw(width()));
+}
 
 void Disenador::ponerInforme(const QString& hoja) {
     if (editores::EditorTexto* editor = anfitrion().editorInformes()) editor->txtEdit->setPlainText(hoja);

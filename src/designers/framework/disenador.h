@@ -118,6 +118,9 @@ struct PasoCaja {
     bool derechoLimpia = false;  // LimpiarMarcas before the box is marked
     bool derechoAyuda = false;
     QString derechoAntes, derechoDespues;  // window classes ("Form14", "Form22")
+    // The right button does not give the box the focus: its help comes
+    // without the box's entering step (the focus stays where it was).
+    bool derechoSinFoco = false;
 };
 
 // ---- the designer ----
@@ -188,8 +191,9 @@ public:
 
     // ---- icons ----
     // Arranges the workspace's windows by the checked Window item; with
-    // none checked, reports tile vertically and guides cascade.
-    enum class Orden { Guia, Informe };
+    // none checked, reports tile vertically and guides cascade, and
+    // SiMarcado leaves the windows where they are.
+    enum class Orden { Guia, Informe, SiMarcado };
     static void OrdenarVentanas(Orden para);
     // A new designer window of a class, shown in the workspace with its
     // caption; nullptr when the class is not built.
@@ -204,9 +208,17 @@ public:
     // The report button: shows the report editor of the current language
     // and writes the sheet (Informe); with preguntar, an editor in use asks
     // before its text is overwritten.
-    void abrirInforme(bool preguntar);
+    void abrirInforme(bool preguntar, Orden orden = Orden::Informe);
     // The same, asking as the designer's features say.
     void abrirInforme();
+    // A results sheet: the workspace arranged as `orden` says, then the
+    // sheet into the text editor of the current language ("frmEdito1",
+    // "frmEdito3"), shown in its normal state, replacing whatever it held.
+    static void mostrarResultados(const QString& hoja, Orden orden = Orden::Informe);
+    // How much of the window's width (twips) the student sees: its own, or
+    // the main window's where that is narrower (`sinPrincipal` stands for
+    // it when there is no workspace).
+    int anchoVisibleTw(int sinPrincipal) const;
     static void mostrarCalculadora();
     static void mostrarAyudaGeneral();
 
@@ -300,6 +312,9 @@ private:
     void teclaCaja(PasoCaja& p, int& KeyAscii);
     void salirCaja(PasoCaja& p);
     void derechoCaja(PasoCaja& p, int Button);
+    // Keeps the right button from giving a box the focus (derechoSinFoco).
+    class FiltroDerecho;
+    FiltroDerecho* filtroDerecho_ = nullptr;
     static void ocultarBarrasPrincipal();
     void entrarPrimeraCaja();
 
