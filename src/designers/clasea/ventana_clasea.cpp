@@ -33,13 +33,6 @@ void ponerFondo(QWidget* w, const QColor& c) {
     if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
 }
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 namespace {
 class Anillo : public QWidget {
 public:

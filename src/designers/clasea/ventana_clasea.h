@@ -17,7 +17,6 @@ namespace disenos::ventanaclasea {
 QColor colorVentana();
 QColor colorDe(clasea::Fondo f);
 void ponerFondo(QWidget* w, const QColor& c);
-void colorTexto(QWidget* w, const QColor& c);
 inline const QColor kRojo(192, 0, 0);
 
 // The ring round the QIc1 value: a dark red circle that lets the mouse through.

@@ -43,13 +43,6 @@ void fondo(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 // The boxes' own mouse pointer: a small pencil, its tip the hot spot.
 QCursor lapiz() {
     QPixmap px(20, 20);
@@ -236,18 +229,8 @@ void Form10::construir() {
     }
 
     // The help boxes.
-    auto ayuda = [this](const char* nombre, const QString& texto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        plat::moverTw(t, 0, 5, 3735, 6400);
-        return t;
-    };
-    Text22 = ayuda("Text22", ::form10::rotulos::AyudaCaja.espanol());
-    Text23 = ayuda("Text23", ::form10::rotulos::AyudaCaja.ingles());
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form10::rotulos::AyudaCaja.espanol(), 0, 5, 3735, 6400);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form10::rotulos::AyudaCaja.ingles(), 0, 5, 3735, 6400);
 
     construirIconos();
 
@@ -390,23 +373,9 @@ void Form10::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form10::Image5_Click() { abrirInforme(); }
 
-void Form10::Image35_Click() {
-    for (QPlainTextEdit* t : {Text22, Text23}) {
-        plat::moverTw(t, 0, 5, 3735, 6400);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
-}
+void Form10::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 0, 5, 3735, 6400); }
 
-void Form10::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void Form10::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form10::SSCommand1_Click() {
     abrirGuia(QString::fromUtf8(::form10::rotulos::ArchivoGuia),

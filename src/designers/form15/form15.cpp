@@ -24,7 +24,6 @@ const shell::Registro<Form15> registro("Form15");
 
 using C = clasea::Control;
 using ventanaclasea::colorDe;
-using ventanaclasea::colorTexto;
 using ventanaclasea::colorVentana;
 using ventanaclasea::ponerFondo;
 

@@ -36,34 +36,6 @@ constexpr int kSemaforoLeft = 5160;
 
 const QColor kRojo(192, 0, 0);
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
-// A frame for an icon face.
-void fondoIcono(QPainter& p, const QRectF& r, const QColor& fondo) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(fondo);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-}
-
-// Help icon pair: a yellow question mark (help on) and a blue one (off).
-Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
-    return [fondo, signo](QPainter& p, const QRectF& r) {
-        fondoIcono(p, r, fondo);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.75));
-        p.setFont(f);
-        p.setPen(signo);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-    };
-}
-
 // The traffic light: a dark housing with three lamps (red, amber, green);
 // the lamps that are off are drawn dim.
 Pintor semaforo(bool rojo, bool ambar, bool verde) {
@@ -167,18 +139,8 @@ void Form17::construir() {
     colorTexto(Label19, QColor(0, 0, 128));
 
     // The help boxes (their place and size are set when they are shown).
-    auto ayuda = [this](const char* nombre, const QString& texto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        plat::moverTw(t, 10, 0, 3735, 6500);
-        return t;
-    };
-    Text22 = ayuda("Text22", ::form17::rotulos::AyudaCaja.espanol());
-    Text23 = ayuda("Text23", ::form17::rotulos::AyudaCaja.ingles());
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form17::rotulos::AyudaCaja.espanol(), 10, 0, 3735, 6500);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form17::rotulos::AyudaCaja.ingles(), 10, 0, 3735, 6500);
 
     for (QLineEdit* c : {Text20, Text18}) colorTexto(c, kRojo);
     ponerPrimeraCaja(Text12);
@@ -415,23 +377,9 @@ void Form17::Image6_Click() {
 
 void Form17::Image7_Click() { abrirInforme(); }
 
-void Form17::Image35_Click() {
-    for (QPlainTextEdit* t : {Text23, Text22}) {
-        plat::moverTw(t, 10, 0, 3735, 6500);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
-}
+void Form17::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 10, 0, 3735, 6500); }
 
-void Form17::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void Form17::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form17::Informe() {
     ::form17::DatosInforme d;

@@ -22,7 +22,6 @@ const shell::Registro<Form20> registro("form20");
 using C = clasea::Control;
 using F = clasea::Fondo;
 using ventanaclasea::colorDe;
-using ventanaclasea::colorTexto;
 using ventanaclasea::colorVentana;
 using ventanaclasea::ponerFondo;
 namespace s20 = esquemaform20::sitio;

@@ -39,33 +39,6 @@ constexpr int kIconoTop = 40, kIconoAncho = 435, kIconoAlto = 375;
 
 const QColor kRojo(192, 0, 0);
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
-void fondoIcono(QPainter& p, const QRectF& r, const QColor& fondo) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(fondo);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-}
-
-// Help icon pair: a yellow question mark (help on) and a blue one (off).
-Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
-    return [fondo, signo](QPainter& p, const QRectF& r) {
-        fondoIcono(p, r, fondo);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.75));
-        p.setFont(f);
-        p.setPen(signo);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-    };
-}
-
 // The analysis button: a sheet with a sine trace.
 void hojaAnalisis(QPainter& p, const QRectF& r) {
     fondoIcono(p, r, QColor(235, 245, 235));
@@ -203,18 +176,8 @@ void Form4::construir() {
     construirEsquema();
     construirIconos();
 
-    auto ayuda = [this](const char* nombre, const QString& texto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        plat::moverTw(t, 10, 0, 3735, 6500);
-        return t;
-    };
-    Text22 = ayuda("Text22", ::form4::rotulos::AyudaCaja.espanol());
-    Text23 = ayuda("Text23", ::form4::rotulos::AyudaCaja.ingles());
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form4::rotulos::AyudaCaja.espanol(), 10, 0, 3735, 6500);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form4::rotulos::AyudaCaja.ingles(), 10, 0, 3735, 6500);
 
     colorTexto(Text20, kRojo);
     ponerPrimeraCaja(Text1);
@@ -571,22 +534,15 @@ void Form4::Image6_Click() {
 
 void Form4::Image7_Click() { abrirInforme(); }
 
+// The icon that takes the other's place comes to the front.
 void Form4::Image35_Click() {
-    for (QPlainTextEdit* t : {Text23, Text22}) {
-        plat::moverTw(t, 10, 0, 3735, 6500);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    vista_->mostrar(C::Image34, true);
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, 10, 0, 3735, 6500);
+    Image34->raise();
 }
 
 void Form4::Image34_Click() {
-    Image34->hide();
-    vista_->mostrar(C::Image35, true);
-    Text22->hide();
-    Text23->hide();
+    ocultarCajasAyuda(Text22, Text23, Image35, Image34);
+    Image35->raise();
 }
 
 void Form4::Informe() {

@@ -43,13 +43,6 @@ constexpr int kLineaTop = 6300;
 const QColor kRojo(192, 0, 0);
 const QColor kAzul(0, 0, 160);
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 // An input box with the window's own background (the button face).
 void fondoBoton(QWidget* w) { ventanas::ponerFondo(w, w->palette().color(QPalette::Button)); }
 

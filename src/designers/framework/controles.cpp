@@ -310,6 +310,40 @@ void Imagen::paintEvent(QPaintEvent*) {
     if (pintor_) pintor_(p, QRectF(rect()));
 }
 
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void fondoIcono(QPainter& p, const QRectF& r, const QColor& fondo) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(fondo);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}
+
+Pintor conFondo(const QColor& fondo, Pintor pictograma) {
+    return [fondo, pictograma](QPainter& p, const QRectF& r) {
+        fondoIcono(p, r, fondo);
+        pictograma(p, r.adjusted(r.width() * 0.12, r.height() * 0.1, -r.width() * 0.12, -r.height() * 0.1));
+    };
+}
+
+Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
+    return [fondo, signo](QPainter& p, const QRectF& r) {
+        fondoIcono(p, r, fondo);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(int(r.height() * 0.75));
+        p.setFont(f);
+        p.setPen(signo);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+    };
+}
+
 namespace pictogramas {
 
 namespace {

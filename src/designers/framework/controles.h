@@ -162,6 +162,17 @@ private:
     Pintor pintor_;
 };
 
+// The colour of a control's text (a label's, a box's, a button's).
+void colorTexto(QWidget* w, const QColor& c);
+
+// The face of a toolbar icon: a rounded frame filled with `fondo`.
+void fondoIcono(QPainter& p, const QRectF& r, const QColor& fondo);
+// An icon face with a pictogram on it.
+Pintor conFondo(const QColor& fondo, Pintor pictograma);
+// The help icons: a bold question mark on an icon face (the pair shows a
+// yellow one to open the help boxes, a blue one to close them).
+Pintor preguntaDe(const QColor& fondo, const QColor& signo);
+
 // Pictograms of the toolbar icons and variant buttons, drawn here.
 namespace pictogramas {
 void clonar(QPainter& p, const QRectF& r);
