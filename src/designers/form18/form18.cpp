@@ -4,27 +4,19 @@
 #include "designers/form18/informe.h"
 #include "designers/form18/textos.h"
 #include "designers/framework/anfitrion.h"
-#include "editors/editor.h"
-#include "editors/informes.h"
+#include "designers/framework/hoja.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
-#include "shell/mdiform1.h"
 #include "shell/registro.h"
 #include "windows/comun.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QDate>
-#include <QLocale>
 #include <QPainter>
-#include <QTime>
 #include <algorithm>
 
 namespace disenos {
@@ -45,46 +37,6 @@ constexpr int kMarcoLeft = 30, kMarcoAncho = 3045;
 constexpr int kLineaTop = 6300, kLineaAlto = 870;
 
 const QColor kRojo(192, 0, 0);
-
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-// A frame for an icon face.
-void fondoIcono(QPainter& p, const QRectF& r, const QColor& fondo) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(fondo);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-}
-
-// Help icon pair: a yellow question mark (help on) and a blue one (off).
-Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
-    return [fondo, signo](QPainter& p, const QRectF& r) {
-        fondoIcono(p, r, fondo);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.75));
-        p.setFont(f);
-        p.setPen(signo);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-    };
-}
-
-// An icon face over a pictogram.
-Pintor conFondo(const QColor& fondo, Pintor pictograma) {
-    return [fondo, pictograma](QPainter& p, const QRectF& r) {
-        fondoIcono(p, r, fondo);
-        pictograma(p, r.adjusted(r.width() * 0.12, r.height() * 0.1, -r.width() * 0.12, -r.height() * 0.1));
-    };
-}
-
-QString fechaCorta() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
-QString horaCorta() { return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat); }
 
 } // namespace
 
@@ -169,33 +121,7 @@ Form18::Form18() : vista_(std::make_unique<Vista>(this)) {
     describirArchivo();
     describirPasos();
     cablearVentana();
-    // The right button over a box asks for its help; it does not enter it.
-    // (Installed last, this filter sees a box's events before the event
-    // model does.)
-    for (C c : ::form18::tabla().conTema()) control(c)->installEventFilter(this);
     cargar();
-}
-
-bool Form18::eventFilter(QObject* obj, QEvent* e) {
-    auto* w = qobject_cast<QWidget*>(obj);
-    if (!w) return Disenador::eventFilter(obj, e);
-    const Qt::MouseButtons b = QGuiApplication::mouseButtons();
-    const bool soloDerecho = (b & Qt::RightButton) && !(b & Qt::LeftButton);
-    // Qt's focus back where the event model holds it.
-    auto devolver = [this, w] {
-        QWidget* actual = ev.ActiveControl();
-        if (actual && actual != w) actual->setFocus(Qt::OtherFocusReason);
-        else w->clearFocus();
-    };
-    if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason &&
-        soloDerecho && w != ev.ActiveControl()) {
-        devolver();
-        return true;
-    }
-    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
-        w->window()->focusWidget() == w && w != ev.ActiveControl())
-        devolver();
-    return Disenador::eventFilter(obj, e);
 }
 
 Form18::~Form18() = default;
@@ -216,22 +142,15 @@ void Form18::construir() {
     ponerIndicaciones(Label33);
 
     // The help boxes (their place and size are set when they are shown).
-    auto ayuda = [this](const char* nombre, const QString& texto, int ancho, int alto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
+    namespace r = ::form18::rotulos;
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), r::AyudaCaja.espanol(), 120, 4920, 3732, 540);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), r::AyudaCaja.ingles(), 0, 4920, 3732, 552);
+    for (QPlainTextEdit* t : {Text22, Text23}) {
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(9);
         t->setFont(f);
-        plat::moverTw(t, nombre[5] == '2' ? 120 : 0, 4920, ancho, alto);
-        t->hide();
-        return t;
-    };
-    Text22 = ayuda("Text22", ::form18::rotulos::AyudaCaja.espanol(), 3732, 540);
-    Text23 = ayuda("Text23", ::form18::rotulos::AyudaCaja.ingles(), 3732, 552);
+    }
 
     // The controls the steps address, in the state the window opens with.
     vista_->ponerTabla(this, ::form18::tabla());
@@ -448,8 +367,9 @@ void Form18::describirPasos() {
             p.alClick = [this, c] { ::form18::clic(c, v_, *vista_); };
         }
         // The right button: the field help, and the resistor table for the
-        // resistor boxes.
+        // resistor boxes, without entering the box.
         if (const disenos::Tema* t = tabla.tema(c)) {
+            p.derechoSinFoco = true;
             p.derechoLimpia = ::form18::limpiaAntesDeTema(c);
             p.derechoMarca = true;
             p.derechoAyuda = true;
@@ -461,10 +381,8 @@ void Form18::describirPasos() {
 // ---------------------------------------------------------------- life cycle
 
 void Form18::Form_Load() {
-    if (auto* m = shell::MDIForm1::siExiste()) {
-        if (QAction* a = m->item(QStringLiteral("mnuVert"))) a->setChecked(true);
-        if (m->SSPanel1) m->SSPanel1->hide();
-    }
+    anfitrion().marcarArreglo(Arreglo::Vertical);
+    anfitrion().ocultarPanel();
     // The result boxes take the window's own background.
     const QColor fondo = palette().color(QPalette::Window);
     for (QLineEdit* c : {Text16, Text17, Text18, Text19}) ventanas::ponerFondo(c, fondo);
@@ -494,7 +412,7 @@ void Form18::alDescargar() {
 }
 
 void Form18::Form_Click() {
-    if (QWidget* e = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
+    if (QWidget* e = anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -548,31 +466,12 @@ void Form18::Image5_Click() { mostrarCalculadora(); }
 
 void Form18::Image35_Click() {
     // At the right edge of the main window, as far as this window reaches.
-    auto* m = shell::MDIForm1::siExiste();
-    const int ancho = std::min(m ? plat::tw(m->width()) : kAnchoTw, plat::tw(width()));
-    auto left = [ancho](QWidget* t) { return ancho - plat::tw(t->width()) - 100; };
-    Text23->move(Text23->x(), 0);
-    Text22->move(Text22->x(), 0);
-    Text22->resize(plat::px(3735), Text22->height());
-    Text23->move(plat::px(left(Text23)), 0);
-    Text22->move(plat::px(left(Text22)), 0);
-    Text23->resize(Text23->width(), plat::px(6500));
-    Text22->resize(Text22->width(), plat::px(6500));
-    Text23->resize(plat::px(3735), Text23->height());
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Text22->raise();
-    Text23->raise();
-    Image35->hide();
-    Image34->show();
+    constexpr int kAncho = 3735, kAlto = 6500;
+    const int left = anchoVisibleTw(kAnchoTw) - plat::tw(plat::px(kAncho)) - 100;
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, left, 0, kAncho, kAlto);
 }
 
-void Form18::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void Form18::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 ::form18::DatosInforme Form18::datosInforme() const {
     ::form18::DatosInforme d;
@@ -588,42 +487,14 @@ QString Form18::InformeResultados() const {
 
 // The report icons arrange the workspace only when a Window item is
 // checked; with none checked they leave the windows where they are.
-void Form18::ordenarSiMarcado() {
-    auto* m = shell::MDIForm1::siExiste();
-    if (!m) return;
-    for (const char* nombre : {"mnuCas", "mnuHoriz", "mnuVert"}) {
-        QAction* a = m->item(QString::fromLatin1(nombre));
-        if (a && a->isChecked()) {
-            m->pulsar(QString::fromLatin1(nombre));
-            return;
-        }
-    }
-}
 
-// The results report: into the text editor of the language, shown in its
-// normal state, replacing whatever it held.
-void Form18::Image6_Click() {
-    ordenarSiMarcado();
-    const QString hoja = InformeResultados();
-    editores::EditorTexto* editor = nullptr;
-    if (plat::IdiomaIngles) editor = plat::Predeterminada<editores::frmEdito3>::obtener();
-    else editor = plat::Predeterminada<editores::frmEdito1>::obtener();
-    editor->Show();
-    editor->WindowState(0);
-    editor->txtEdit->setPlainText(hoja);
-}
+// The results report: into the text editor of the language, replacing
+// whatever it held.
+void Form18::Image6_Click() { mostrarResultados(InformeResultados(), Orden::SiMarcado); }
 
 // The exercise sheet: into the report editor unless it is in use (then the
 // editor is only shown).
-void Form18::Image7_Click() {
-    ordenarSiMarcado();
-    editores::EditorTexto* editor = anfitrion().editorInformes();
-    if (!editor) return;
-    editor->Show();
-    if (editor->InformeEnUso) return;
-    editor->WindowState(0);
-    Informe();
-}
+void Form18::Image7_Click() { abrirInforme(false, Orden::SiMarcado); }
 
 void Form18::Informe() { ponerInforme(::form18::informe(datosInforme(), plat::IdiomaIngles)); }
 

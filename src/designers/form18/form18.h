@@ -85,7 +85,6 @@ public:
     static constexpr int kAltoTw = 7245;
 
 protected:
-    bool eventFilter(QObject* obj, QEvent* e) override;
     void Informe() override;
     void Form_Load() override;
     void alActivar() override;
@@ -104,7 +103,6 @@ private:
     void describirPasos();
     void cablearVentana();
     void nombrarIcono(::form18::Control c);
-    static void ordenarSiMarcado();
     void dibujar();
     QString InformeResultados() const;
     ::form18::DatosInforme datosInforme() const;

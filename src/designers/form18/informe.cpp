@@ -1,5 +1,7 @@
 #include "designers/form18/informe.h"
 
+#include "designers/framework/hoja.h"
+
 #include <vector>
 
 namespace form18 {
@@ -270,31 +272,29 @@ const std::vector<Fila>& filaEjercicioEn() {
 }
 
 QString hoja(const std::vector<Fila>& filas, const DatosInforme& d) {
-    const QString crlf = QStringLiteral("\r\n");
-    QString s;
+    disenos::Hoja h;
     for (const Fila& f : filas) {
-        switch (f.lider) {
-        case L8: s += QString(8, u' '); break;
-        case L16: s += QString(16, u' '); break;
-        case Tab: s += QChar(9); break;
-        }
-        s += QString::fromUtf8(f.texto);
+        QString t = QString::fromUtf8(f.texto);
         switch (f.pieza.tipo) {
         case Pieza::Nada: break;
-        case Pieza::Fecha: s += d.fecha; break;
-        case Pieza::Hora: s += d.hora; break;
-        case Pieza::Control: s += d.valor(f.pieza.c); break;
+        case Pieza::Fecha: t += d.fecha; break;
+        case Pieza::Hora: t += d.hora; break;
+        case Pieza::Control: t += d.valor(f.pieza.c); break;
         case Pieza::Rg:
-            s += d.valor(C::Label25) + QStringLiteral(" = ") + d.valor(C::Text15) + QStringLiteral(" K ");
+            t += d.valor(C::Label25) + QStringLiteral(" = ") + d.valor(C::Text15) + QStringLiteral(" K ");
             break;
         case Pieza::Rb2:
-            s += d.valor(C::Label32) + QStringLiteral(" = ") + d.valor(C::Text18) + QStringLiteral(" K ");
+            t += d.valor(C::Label32) + QStringLiteral(" = ") + d.valor(C::Text18) + QStringLiteral(" K ");
             break;
         }
-        s += crlf;
-        if (f.lineaVacia) s += crlf;
+        switch (f.lider) {
+        case L8: h.seccion(t); break;
+        case L16: h.titulo(t); break;
+        case Tab: h.dato(t); break;
+        }
+        if (f.lineaVacia) h.vacia();
     }
-    return s;
+    return h.texto();
 }
 
 } // namespace
