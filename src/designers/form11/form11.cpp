@@ -25,13 +25,6 @@ using C = ::form11::Control;
 
 const QColor kRojo(192, 0, 0);
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 // The start-up instructions icon: a page with an "i".
 void instrucciones(QPainter& p, const QRectF& r) {
     p.setRenderHint(QPainter::Antialiasing);
