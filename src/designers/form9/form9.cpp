@@ -32,13 +32,6 @@ constexpr int kIconoTop = 15, kIcono = 375;
 const QColor kRojo(192, 0, 0);
 const QColor kAzul(0, 0, 128);
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 // Gives a control the window's own background colour.
 void colorVentana(QWidget* w, const QWidget* ventana) {
     QPalette p = w->palette();
