@@ -34,12 +34,6 @@ void fondo(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
 // A click on the window's background or a drawing closes the calculator.
 void cerrarCalculadora() {
     if (QWidget* c = anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
