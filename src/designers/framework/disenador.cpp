@@ -11,9 +11,12 @@
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
+#include "shell/mdiform1.h"
 #include "shell/modulo.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -690,5 +693,19 @@ void Disenador::mostrarCalculadora() {
 }
 
 void Disenador::mostrarAyudaGeneral() { anfitrion().ayudaGeneral(); }
+
+void Disenador::menuPorBoton(int Button, int Shift) {
+    auto emergente = [](const char* nombre) {
+        if (auto* m = shell::MDIForm1::instancia())
+            if (QMenu* menu = m->menu(QString::fromLatin1(nombre))) menu->popup(QCursor::pos());
+    };
+    if (Button == plat::vbRightButton) {
+        if (Shift == plat::vbCtrlMask) emergente("mnuOp");
+        else if (Shift == plat::vbShiftMask) emergente("mnuCirc");
+        else mostrarAyudaGeneral();
+    } else if (Button == plat::vbLeftButton) {
+        emergente("mnuArchivo");
+    }
+}
 
 } // namespace disenos

@@ -221,6 +221,10 @@ public:
     int anchoVisibleTw(int sinPrincipal) const;
     static void mostrarCalculadora();
     static void mostrarAyudaGeneral();
+    // A circuit picture pressed: the main window's menus by button and
+    // shift (left: File; right with Ctrl: Options; right with Shift:
+    // circuits; right otherwise: the general help), at the mouse.
+    static void menuPorBoton(int Button, int Shift);
 
 protected:
     // ---- what a designer describes ----
