@@ -12,6 +12,7 @@
 #include "designers/form17/textos.h"
 #include "designers/form18/textos.h"
 #include "designers/form2/textos.h"
+#include "designers/form3/textos.h"
 #include "designers/form20/textos.h"
 #include "designers/form4/textos.h"
 #include "designers/form8/textos.h"
@@ -67,7 +68,9 @@ const Fila kFilas[] = {
             .ocultaGaleria = true},
      &form4::kRasgos},
     {"Form9", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true}, &form9::kRasgos},
-    {"Form3", std::nullopt, nullptr},
+    {"Form3",
+     Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},
+     &form3::kRasgos},
     {"Form12", Rasgos{.cajasAyuda = true, .ocultaGaleria = true}, &form12::kRasgos},
     {"Form13", Rasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true},
      &form13::kRasgos},

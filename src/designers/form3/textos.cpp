@@ -189,8 +189,10 @@ const disenos::Tabla<Control>& tabla() {
     };
     // A design box: its texts and clamp from the box table, its hint, its file line.
     auto caja = [&](C c, const char* nombre, bool visible, bool habilitada, const char* rotulo, const char* caption,
-                    Texto sobre, T tipo = T::Caja) {
+                    Texto sobre) {
         const Caja k = *form3::caja(c);
+        // Reading a design switches every box but the first off.
+        const T tipo = c == C::Text1 ? T::Caja : T::CajaTardia;
         return disenos::Fila<C>{.control = c, .nombre = nombre, .inicio = fila(k).inicial, .visible = visible,
                                 .habilitada = habilitada, .rotulo = rotulo, .caption = caption, .limite = lim(k),
                                 .sobre = std::move(sobre), .linea = static_cast<int>(c) + 1, .tipoLinea = tipo};
@@ -269,26 +271,22 @@ const disenos::Tabla<Control>& tabla() {
              L{" Tamb = Temperatura ambiente;  dVbe = Variación de tensión Base-Emisor en Volts;  dQic = % de "
                "variacion de corriente QIc",
                " Tamb = ambient Temperature;  dVbe = Variation of Base-Emitter voltage;  dQic = % of variation of  "
-               "QIc"},
-             T::CajaTardia),
+               "QIc"}),
         caja(C::Text16, "Text16", false, false, nullptr, nullptr,
              L{u(" La tensión de fuente  de distribuye asi :  Ebias = Eres + Vj") + blancos(24) +
                    u("Asigne un valor comercial a Res "),
                u(" The way of source voltage is:   Ebias = Eres + Vj") + blancos(24) +
-                   u("put normalized resistor for Res ")},
-             T::CajaTardia),
+                   u("put normalized resistor for Res ")}),
         caja(C::Text17, "Text17", false, false, nullptr, nullptr,
              L{"    Rlac es la resistencia a la señal alterna compuesta por el paralelo de RL y RLw :   Rlac = (Rlw x "
                "RL) / (RLw + RL)",
                "    Rlac is the load resistance for the sign, compound for the parallel  RL y RLw :   Rlac = (Rlw x "
-               "RL) / (RLw + RL)"},
-             T::CajaTardia),
+               "RL) / (RLw + RL)"}),
         caja(C::Text18, "Text18", false, false, nullptr, nullptr,
              L{"  Si utiliza una fuente de menor valor al mínimo, la señal se recorta en los ciclos inferiores pues "
                "EQ es inferior a EQ(min)",
                "If  uses a source of smaller value to the minimum, the sign is clipped in the inferior cycles because "
-               "EQ is inferior to EQ(min)"},
-             T::CajaTardia),
+               "EQ is inferior to EQ(min)"}),
         // ---- help boxes and the resistor table ----
         {.control = C::Text19, .nombre = "Text19", .inicio = "", .visible = false},
         {.control = C::Text20, .nombre = "Text20", .inicio = "", .visible = false},

@@ -14,7 +14,7 @@ namespace form3 {
 
 // What the window carries of the behaviour only some designers share.
 inline constexpr disenos::Rasgos kRasgos{
-    .panelExplicacion = true, .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
+    .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;

@@ -1,0 +1,455 @@
+#include "designers/form3/form3.h"
+
+#include "designers/form3/esquema_form3.h"
+#include "designers/form3/informe.h"
+#include "designers/form3/textos.h"
+#include "designers/framework/ajuste.h"
+#include "designers/framework/hoja.h"
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<Form3> registro("Form3");
+
+using C = ::form3::Control;
+namespace e3 = esquema3;
+
+// The data column: a title and rows of caption, box and unit.
+constexpr int kCaptionLeft = 90, kCaptionWidth = 1170, kBoxLeft = 1290, kBoxWidth = 780, kBoxHeight = 300;
+constexpr int kUnidadLeft = 2100, kUnidadWidth = 570, kFila = 345;
+constexpr int kTituloTransistor = 60, kTituloCircuito = 1860, kTituloAlto = 285;
+// The right column: icon row, icon caption, formula balloon, instruction line.
+constexpr int kDerecha = 9420, kDerechaAncho = 4320;
+constexpr int kIconoTop = 60, kIcono = 375, kIconoPaso = 600;
+// The explanation panel along the bottom edge.
+constexpr int kPanelTop = 6300, kPanelAlto = 780;
+// The help boxes.
+constexpr int kAyudaTop = 50, kAyudaAncho = 3735, kAyudaAlto = 6400, kAyudaMargen = 100;
+
+const QColor kGris(192, 192, 192);
+const QColor kBlanco(255, 255, 255);
+const QColor kAceptada(224, 224, 224);
+const QColor kAzul(0, 0, 128);
+
+void fondo(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// The standard resistor values of the 10 % series, a decade a column.
+QString tablaResistores() {
+    const char* serie[] = {"1", "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6", "6.8", "8.2"};
+    QString t = QStringLiteral("  Kohm\n");
+    for (const char* v : serie) {
+        const double x = QString::fromLatin1(v).toDouble();
+        t += QStringLiteral("%1  %2  %3\n").arg(QString::fromLatin1(v), -4).arg(x * 10, -4).arg(x * 100);
+    }
+    return t;
+}
+
+// The analysis panel's icons: the signal generator (a sine wave) and the
+// multimeter (a dial).
+void generador(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(kAzul, 1.5));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    QPainterPath onda;
+    for (int i = 0; i <= 20; ++i) {
+        const double x = r.left() + 3 + (r.width() - 6) * i / 20.0;
+        const double y = r.center().y() - (r.height() / 3) * std::sin(i * 3.14159 / 10);
+        if (i == 0) onda.moveTo(x, y);
+        else onda.lineTo(x, y);
+    }
+    p.drawPath(onda);
+}
+
+void multimetro(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(kAzul, 1.5));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.drawArc(r.adjusted(4, 4, -4, 4), 30 * 16, 120 * 16);
+    p.drawLine(r.center() + QPointF(0, 4), r.center() + QPointF(4, -4));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class Form3::Vista : public disenos::Vista<::form3::Superficie> {
+public:
+    Vista(plat::ModeloEventos& ev, Form3* ventana) : disenos::Vista<::form3::Superficie>(ev), ventana_(ventana) {}
+
+    void fondo(C c, ::form3::Fondo f) override {
+        if (QWidget* w = control(c)) disenos::fondo(w, f == ::form3::Fondo::Enfocada ? kBlanco : kAceptada);
+    }
+    std::optional<double> temperaturaAmbiente() const override {
+        if (!shell::TemperaturaAmbiente.isValid()) return std::nullopt;
+        return shell::TemperaturaAmbiente.toDouble();
+    }
+    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
+    void vistaCircuito() override {
+        mostrar(C::Image1, false);
+        mostrar(C::image2, true);
+        mostrar(C::Image30, false);
+        mostrar(C::Image33, true);
+    }
+    // A label grows to the text a step gives it (the panels wrap instead).
+    void ponerTexto(C c, const QString& t) override {
+        disenos::Vista<::form3::Superficie>::ponerTexto(c, t);
+        if (c != C::SSPanel1 && c != C::StatusBar1 && c != C::Label34) crecerATexto(control(c));
+    }
+    // A box that holds the focus and is locked by a step gives the focus to
+    // the window first, so the toolkit does not hand it to a box of its own
+    // choosing (whose steps would then run).
+    void habilitar(C c, bool si) override {
+        QWidget* w = control(c);
+        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
+        disenos::Vista<::form3::Superficie>::habilitar(c, si);
+    }
+
+private:
+    Form3* ventana_;
+};
+
+// ---------------------------------------------------------------- the window
+
+Form3::Form3() : vista_(std::make_unique<Vista>(ev, this)) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QString::fromUtf8(::form3::rotulos::CaptionDiseno));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows, so that the numbers
+    // fit their boxes.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerRasgos(::form3::kRasgos);
+    construir();
+    ponerFiltro(::form3::rotulos::Filtro.espanol(), ::form3::rotulos::Filtro.ingles());
+    ponerArchivo(::form3::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+Form3::~Form3() = default;
+
+QWidget* Form3::control(C c) const { return vista_->control(c); }
+
+QString Form3::reposo(bool circuito) {
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const QLocale l = QLocale::system();
+    return ::form3::textoReposo(
+        l.toString(ahora.date(), QLocale::ShortFormat) + QLatin1Char(' ') + l.toString(ahora.time(), QLocale::LongFormat),
+        circuito);
+}
+
+void Form3::construir() {
+    const auto& tabla = ::form3::tabla();
+    // ---- the data column ----
+    Label1 = nuevoTitulo(this, QStringLiteral("Label1"), ::form3::rotulos::Label1.espanol(), 60, kTituloTransistor,
+                         2580, kTituloAlto);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), ::form3::rotulos::Label6.espanol(), 60, kTituloCircuito,
+                         2580, kTituloAlto);
+    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    QLabel* rotulos[18] = {};
+    auto fila = [&](QLineEdit*& caja, C c) {
+        const auto* f = tabla.fila(c);
+        return FilaDatos{&rotulos[int(c)], f->rotulo, f->caption, &caja, f->nombre, f->inicio};
+    };
+    const std::vector<int> arriba =
+        colocarFilas(this, columna, kTituloTransistor + kTituloAlto + 60,
+                     {fila(Text5, C::Text5), fila(Text2, C::Text2), fila(Text3, C::Text3), fila(Text4, C::Text4)});
+    const std::vector<int> abajo =
+        colocarFilas(this, columna, kTituloCircuito + kTituloAlto + 60,
+                     {fila(Text1, C::Text1), fila(Text6, C::Text6), fila(Text7, C::Text7), fila(Text9, C::Text9),
+                      fila(Text10, C::Text10), fila(Text11, C::Text11), fila(Text12, C::Text12),
+                      fila(Text13, C::Text13), fila(Text14, C::Text14), fila(Text15, C::Text15)});
+    Label8 = rotulos[int(C::Text6)];
+    // The units beside the boxes.
+    auto unidad = [&](C c, int top) {
+        const auto* f = tabla.fila(c);
+        QLabel* l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), kUnidadLeft,
+                                top + 30, kUnidadWidth, kBoxHeight);
+        l->setWordWrap(false);
+    };
+    unidad(C::Label19, abajo[0]);
+    unidad(C::Label20, abajo[1]);
+    unidad(C::Label21, abajo[2]);
+    unidad(C::Label23, abajo[3]);
+    unidad(C::Label24, abajo[7]);
+    unidad(C::Label25, abajo[8]);
+    unidad(C::Label26, abajo[9]);
+    (void)arriba;
+
+    construirEsquema();
+    construirIconos();
+
+    // ---- the right column: icon caption, formula balloon, resistor table, instruction line ----
+    Label36 = nuevoRotulo(this, QStringLiteral("Label36"), QString(), kDerecha, kIconoTop + kIcono + 30,
+                          kDerechaAncho, 255);
+    Label36->setWordWrap(false);
+    colorTexto(Label36, kAzul);
+    Label34 = nuevoGlobo(this, QStringLiteral("Label34"), QString(), kDerecha + 1260, 780, kDerechaAncho - 1320,
+                         2700);
+    Label34->setWordWrap(false);
+    Text21 = nuevaCajaAyuda(this, QStringLiteral("Text21"), tablaResistores(), 9600, 690, 1104, 4536);
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), kDerecha, 3600, kDerechaAncho, 2600);
+    SSPanel1->setFrameShape(QFrame::Panel);
+    SSPanel1->setFrameShadow(QFrame::Raised);
+    SSPanel1->setAutoFillBackground(true);
+    SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SSPanel1->setMargin(3);
+    colorTexto(SSPanel1, kAzul);
+    ponerIndicaciones(SSPanel1);
+    // ---- the explanation panel along the bottom ----
+    StatusBar1 = nuevoRotulo(this, QStringLiteral("StatusBar1"), QString(), 30, kPanelTop, kAnchoTw - 60,
+                             kPanelAlto);
+    StatusBar1->setFrameShape(QFrame::Panel);
+    StatusBar1->setFrameShadow(QFrame::Sunken);
+    StatusBar1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StatusBar1->setMargin(2);
+
+    // ---- the help boxes (placed when they are shown) ----
+    Text20 = nuevaCajaAyuda(this, QStringLiteral("Text20"), ::form3::rotulos::AyudaCaja.espanol(), 0, kAyudaTop,
+                            kAyudaAncho, kAyudaAlto);
+    Text19 = nuevaCajaAyuda(this, QStringLiteral("Text19"), ::form3::rotulos::AyudaCaja.ingles(), 0, kAyudaTop,
+                            kAyudaAncho, kAyudaAlto);
+
+    // Boxes start light grey; a locked box keeps its text readable.
+    for (QLineEdit* c : findChildren<QLineEdit*>()) {
+        fondo(c, kGris);
+        QPalette p = c->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
+        c->setPalette(p);
+    }
+
+    ponerPrimeraCaja(Text1);
+    vista_->ponerTabla(this, tabla);
+    vista_->alFrenteAlMostrar({C::Label34, C::Text21, C::Text19, C::Text20, C::Image31, C::Image32, C::Image34,
+                               C::Image35, C::Image30, C::Image33});
+}
+
+void Form3::construirEsquema() {
+    image2 = new esquema::Esquema(e3::dibujoCircuito(), this);
+    image2->setObjectName(QStringLiteral("image2"));
+    plat::moverTw(image2, e3::kColocacionCircuito.rectangulo());
+    image2->lower();
+    Image1 = new esquema::Esquema(e3::dibujoDiseno(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, e3::kColocacion.rectangulo());
+    Image1->lower();
+
+    const auto& tabla = ::form3::tabla();
+    auto colocar = [](QWidget* w, const QRectF& r) {
+        plat::moverTw(w, e3::kColocacion.enTwips(r));
+        w->raise();
+    };
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
+        const auto* f = tabla.fila(control);
+        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        colocar(c, r);
+    };
+    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
+        const auto* f = tabla.fila(control);
+        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        colocar(l, r);
+    };
+    namespace s = e3::sitio;
+    caja(Text8, C::Text8, s::Text8);
+    caja(Text16, C::Text16, s::Text16);
+    caja(Text17, C::Text17, s::Text17);
+    caja(Text18, C::Text18, s::Text18);
+    rotulo(Label22, C::Label22, s::Label22);
+    rotulo(Label28, C::Label28, s::Label28);
+    rotulo(Label29, C::Label29, s::Label29);
+    rotulo(Label30, C::Label30, s::Label30);
+    rotulo(Label31, C::Label31, s::Label31);
+    rotulo(Label32, C::Label32, s::Label32);
+    rotulo(Label35, C::Label35, s::Label35);
+    rotulo(Label33, C::Label33, s::Label33);
+    rotulo(Label38, C::Label38, s::Label38);
+    rotulo(Label39, C::Label39, s::Label39);
+    rotulo(Label40, C::Label40, s::Label40);
+    rotulo(Label42, C::Label42, s::Label42);
+    rotulo(Label43, C::Label43, s::Label43);
+    rotulo(Label44, C::Label44, s::Label44);
+    for (QLabel* l : {Label22, Label29, Label30, Label31}) colorTexto(l, kAzul);
+}
+
+void Form3::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int orden) {
+        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, kDerecha + orden * kIconoPaso, kIconoTop, kIcono, kIcono);
+        w->setCursor(Qt::PointingHandCursor);
+    };
+    // Left to right: the clone pair, the calculator, the generator and
+    // multimeter (one place), the notes guide, the report, the help pair.
+    icono(Image32, "Image32", pictogramas::clonar, 0);
+    icono(Image31, "Image31", pictogramas::clonarAlterno, 0);
+    icono(Image27, "Image27", pictogramas::calculadora, 1);
+    icono(Image30, "Image30", generador, 2);
+    icono(Image33, "Image33", multimetro, 2);
+    icono(Image29, "Image29", pictogramas::guia, 3);
+    icono(Image28, "Image28", pictogramas::informe, 4);
+    icono(Image35, "Image35", pictogramas::ayudaAmarilla, 5);
+    icono(Image34, "Image34", pictogramas::ayuda, 5);
+}
+
+// ---------------------------------------------------------------- steps
+
+void Form3::describirPasos() {
+    for (int i = 0; i <= int(C::Text18); ++i) {
+        const C c = static_cast<C>(i);
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { ::form3::entrar(c, v_, *vista_); };
+        p.enter = [this, c] { ::form3::aceptar(c, v_, *vista_); };
+        p.alSalir = [this, c] { ::form3::salir(c, v_, *vista_); };
+        p.alClick = [this, c] { ::form3::clic(c, v_, *vista_); };
+        p.alPasarRaton = [this, c] { pasarRaton(c); };
+        // The temperature box opens the converter on the right button.
+        if (c == C::Text6) p.derechoDespues = QStringLiteral("Form22");
+    }
+}
+
+void Form3::pasarRaton(C c) { ::form3::sobre(c, v_, *vista_, reposo()); }
+
+void Form3::cablearVentana() {
+    for (C c : {C::Label22, C::Label30, C::Image27, C::Image28, C::Image29, C::Image32, C::Image35, C::Image34})
+        ev.on(control(c)).MouseMove = [this, c](int, int, double, double) { pasarRaton(c); };
+    ev.on(Label22).MouseDown = [this](int, int, double, double) { Label34->show(); };
+    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
+    ev.on(image2).MouseDown = [](int b, int s, double, double) { menuPorBoton(b, s); };
+    ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
+    ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
+    ev.on(StatusBar1).MouseMove = [this](int, int, double, double) {
+        StatusBar1->setText(plat::L("Fecha y hora: ", "Today: ") + QDateTime::currentDateTime().toString());
+    };
+    ev.on(Image27).Click = [this] { Image27_Click(); };
+    ev.on(Image28).Click = [this] { Image28_Click(); };
+    ev.on(Image29).Click = [this] { Image29_Click(); };
+    ev.on(Image31).Click = [this] { Image31_Click(); };
+    ev.on(Image32).Click = [this] { Image32_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    // The English help box hides on a click, the Spanish one on a change.
+    ev.on(Text19).Click = [this] { Text19->hide(); };
+    ev.on(Text20).Change = [this] { Text20->hide(); };
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Form3::Form_Load() {
+    anfitrion().ocultarPanel();
+    StatusBar1->setText(reposo());
+}
+
+void Form3::alActivar() {
+    if (QWidget* w = anfitrion().ventanaSiExiste(QStringLiteral("Form21"))) {
+        w->hide();
+        w->deleteLater();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(Label28), static_cast<QWidget*>(Label42), static_cast<QWidget*>(Label43)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, palette().color(QPalette::Button));
+        w->setPalette(p);
+    }
+    namespace r = ::form3::rotulos;
+    Label1->setText(r::Label1());
+    Label8->setText(r::Label8());
+    Label6->setText(r::Label6());
+}
+
+void Form3::alMoverSobreVentana() {
+    Label34->hide();
+    StatusBar1->setText(reposo());
+}
+
+void Form3::alAbrir() {
+    // A design read whole shows the finished circuit, without the analysis icons.
+    Image1->hide();
+    image2->show();
+    for (QWidget* w : {static_cast<QWidget*>(Label42), static_cast<QWidget*>(Label43), static_cast<QWidget*>(Label44),
+                       Image30, Image33})
+        w->hide();
+    for (const auto& f : ::form3::tabla().filas())
+        if (f.linea > 0) crecerATexto(control(f.control));
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form3::Image1_MouseDown(int Button, int Shift) {
+    menuPorBoton(Button, Shift);
+    Label34->hide();
+}
+
+void Form3::Image1_MouseMove() {
+    Label36->hide();
+    Label34->hide();
+    StatusBar1->setText(reposo());
+    SSPanel1->hide();
+}
+
+void Form3::image2_MouseMove() {
+    Label36->hide();
+    Label34->hide();
+    SSPanel1->hide();
+    StatusBar1->setText(reposo(true));
+}
+
+void Form3::Image27_Click() { mostrarCalculadora(); }
+
+void Form3::Image28_Click() { abrirInforme(); }
+
+void Form3::Image29_Click() {
+    if (plat::IdiomaIngles)
+        abrirGuia(QString::fromLatin1(::form3::rotulos::ArchivoGuiaEn), QStringLiteral("frmEdito3"));
+    else
+        abrirGuia(QString::fromLatin1(::form3::rotulos::ArchivoGuia), QStringLiteral("frmEdito1"));
+}
+
+namespace {
+void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form3"), ::form3::rotulos::TituloVentana.espanol(),
+                            ::form3::rotulos::TituloVentana.ingles(), copiaIgual);
+}
+} // namespace
+
+void Form3::Image32_Click() { clonar(Image32, Image31, true); }
+
+void Form3::Image31_Click() { clonar(Image31, Image32, false); }
+
+void Form3::Image35_Click() {
+    // 100 twips short of the main window's right edge, kept inside this window.
+    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
+    const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
+                                std::max(0, plat::tw(width()) - kAyudaAncho));
+    mostrarCajasAyuda(Text20, Text19, Image35, Image34, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+}
+
+void Form3::Image34_Click() { ocultarCajasAyuda(Text20, Text19, Image35, Image34); }
+
+void Form3::Informe() {
+    ponerInforme(::form3::informe(*vista_, plat::IdiomaIngles, fechaCorta(), horaCorta()));
+}
+
+} // namespace disenos
