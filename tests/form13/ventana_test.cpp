@@ -138,3 +138,39 @@ TEST(Informe13, LineCountsIndentsAndTheClock) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Ventana13, HelpBoxesReportAndCurrentTooltip) {
+    // The help icon shows the box of the language at the click.
+    f->Image35_Click();
+    EXPECT_TRUE(f->Text13->isVisible());
+    EXPECT_FALSE(f->Text12->isVisible());
+    EXPECT_TRUE(f->Image34->isVisible());
+    EXPECT_NEAR(plat::tw(f->Text13->height()), 6400, 15);
+    f->Image34_Click();
+    EXPECT_FALSE(f->Text13->isVisible());
+    EXPECT_TRUE(f->Image35->isVisible());
+
+    // The report icon writes the fixed sheet into the Spanish report editor.
+    f->Image7_Click();
+    QWidget* editor = shell::ventanaPredeterminadaSiExiste(QStringLiteral("frmEdito2"));
+    ASSERT_NE(editor, nullptr);
+    auto* txt = editor->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+    ASSERT_NE(txt, nullptr);
+    EXPECT_TRUE(txt->toPlainText().contains(QString::fromUtf8("Elaboración de Informe : Diferencial Compuesto")));
+    EXPECT_TRUE(txt->toPlainText().contains(QString::fromUtf8("\tVg = 41000")));
+
+    // The current marker of Q3-Q4 names its current in the tooltip, in
+    // Spanish; a button released over it hides the tooltip.
+    hastaPaso8();
+    plat::IdiomaIngles = true;
+    f->ev.on(f->Label31).MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(f->Label34->isVisible());
+    EXPECT_EQ(s(f->Label34->text()), "Corriente en transistor Q3 ó Q4 \n QIc(3-4) = 0.625  mA");
+    f->ev.on(f->Label31).MouseUp(1, 0, 0, 0);
+    EXPECT_FALSE(f->Label34->isVisible());
+    plat::IdiomaIngles = false;
+}
+
+} // namespace

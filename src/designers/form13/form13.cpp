@@ -380,11 +380,7 @@ void Form13::Image3_Click() { clonar(Image3, Image4, true); }
 void Form13::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form13::Image35_Click() {
-    // At the right of the main window, kept inside this window.
-    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
-    const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
-                                std::max(0, plat::tw(width()) - kAyudaAncho));
-    mostrarCajasAyuda(Text13, Text12, Image35, Image34, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+    mostrarCajasAyudaALaDerecha(Text13, Text12, Image35, Image34, kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);
 }
 
 void Form13::Image34_Click() { ocultarCajasAyuda(Text13, Text12, Image35, Image34); }

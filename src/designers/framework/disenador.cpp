@@ -14,6 +14,7 @@
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
@@ -686,6 +687,13 @@ int Disenador::anchoVisibleTw(int sinPrincipal) const {
 
 void Disenador::ponerInforme(const QString& hoja) {
     if (editores::EditorTexto* editor = anfitrion().editorInformes()) editor->txtEdit->setPlainText(hoja);
+}
+
+void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi,
+                                            QWidget* iconoNo, int margen, int top, int ancho, int alto) {
+    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
+    const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(width()) - ancho));
+    mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
 }
 
 void Disenador::mostrarCalculadora() {

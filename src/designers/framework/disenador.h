@@ -220,6 +220,10 @@ public:
     // it when there is no workspace).
     int anchoVisibleTw(int sinPrincipal) const;
     static void mostrarCalculadora();
+    // The help boxes at the main window's right edge (its width less the
+    // box's width and `margen`), kept inside this window (twips).
+    void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                     int margen, int top, int ancho, int alto);
     static void mostrarAyudaGeneral();
     // A circuit picture pressed: the main window's menus by button and
     // shift (left: File; right with Ctrl: Options; right with Shift:
