@@ -49,13 +49,6 @@ void fondo(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 // The standard resistor values of the 10 % series, a decade a column.
 QString tablaResistores() {
     const char* serie[] = {"1", "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6", "6.8", "8.2"};
