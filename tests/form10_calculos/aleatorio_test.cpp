@@ -50,13 +50,13 @@ TEST(Aleatorio, FormulasGiveAUsableNumberOrNothing) {
     for (int i = 0; i < 20000; ++i) {
         const double a = az.numero(), b = az.numero(), c = az.numero(), d = az.numero();
         if (auto s = salida(a, b)) {
-            ASSERT_TRUE(enRango(s->Eopp) && enRango(s->EfMin));
+            ASSERT_TRUE(cabeEnCuatro(s->Eopp) && cabeEnCuatro(s->EfMin));
         }
         if (auto f = fuente(plat::Val(plat::Texto(a)))) {
-            ASSERT_TRUE(enRango(f->Es) && enRango(f->ERl));
+            ASSERT_TRUE(cabeEnCuatro(f->Es) && cabeEnCuatro(f->ERl));
         }
         if (auto dr = driver(a, b)) {
-            ASSERT_TRUE(enRango(dr->RL) && enRango(dr->Rd));
+            ASSERT_TRUE(cabeEnCuatro(dr->RL) && cabeEnCuatro(dr->Rd));
         }
         if (auto dv = divisorRb1(a, b, c, az.entero(0, 1) ? 0.6 : d)) {
             ASSERT_NE(dv->IRb2, 0);
@@ -82,10 +82,10 @@ TEST(Aleatorio, FormulasGiveAUsableNumberOrNothing) {
             ASSERT_NE(p->Zin, 0);
         }
         if (auto r = entradaConRs(a, b, c)) {
-            ASSERT_TRUE(enRango(r->Ein) && enRango(r->Z));
+            ASSERT_TRUE(cabeEnCuatro(r->Ein) && cabeEnCuatro(r->Z));
         }
         if (auto p = picoColector(a, b, c, d)) {
-            ASSERT_TRUE(enRango(p->QIcPico));
+            ASSERT_TRUE(cabeEnCuatro(p->QIcPico));
         }
         if (auto pg = potenciaGenerador(a, b, c)) {
             ASSERT_TRUE(std::isfinite(*pg));

@@ -54,11 +54,11 @@ bool finitos(std::initializer_list<double> xs) {
 
 bool enRangos(std::initializer_list<double> xs) {
     for (double x : xs)
-        if (!enRango(x)) return false;
+        if (!cabeEnCuatro(x)) return false;
     return true;
 }
 
-bool opcionalEnRango(const std::optional<double>& x) { return !x || enRango(*x); }
+bool opcionalEnRango(const std::optional<double>& x) { return !x || cabeEnCuatro(*x); }
 
 } // namespace
 
@@ -90,11 +90,11 @@ TEST(Aleatorio, StepsGiveShowableValuesOrNothing) {
         }
         prueba([&](Valores& v) { return aceptarRes(v, a); },
                [](const AceptarRes& r, const Valores&) { return finitos({r.Res, r.QIcN}); });
-        prueba([&](Valores& v) { return salirRes(v); }, [](double re, const Valores&) { return enRango(re); });
+        prueba([&](Valores& v) { return salirRes(v); }, [](double re, const Valores&) { return cabeEnCuatro(re); });
         {
             Valores v = base;
             if (entrarFuente(v, a)) {
-                ASSERT_TRUE(enRango(v.EsMin) && finitos({v.ERL, v.Eq}));
+                ASSERT_TRUE(cabeEnCuatro(v.EsMin) && finitos({v.ERL, v.Eq}));
             } else {
                 ASSERT_TRUE(iguales(v, base));
             }
@@ -107,7 +107,7 @@ TEST(Aleatorio, StepsGiveShowableValuesOrNothing) {
             } else if (f.caso != CasoFuente::Insuficiente) {
                 ASSERT_TRUE(finitos({v.Es, v.Eq, v.RLacOhm, v.RL, v.ERL}));
                 if (f.caso == CasoFuente::Normal || !noInsista(v.RL)) {
-                    ASSERT_TRUE(enRango(v.RL));
+                    ASSERT_TRUE(cabeEnCuatro(v.RL));
                 }
             }
         }
@@ -117,7 +117,7 @@ TEST(Aleatorio, StepsGiveShowableValuesOrNothing) {
                [](const ResultadosRL& r, const Valores& v) {
                    return finitos({r.EsNecesaria, r.Vg}) && enRangos({r.RLmostrada, r.RLac, r.Rb2, v.ERL, v.Eq});
                });
-        prueba([&](Valores& v) { return aceptarRb2(v, a); }, [](double r, const Valores&) { return enRango(r); });
+        prueba([&](Valores& v) { return aceptarRb2(v, a); }, [](double r, const Valores&) { return cabeEnCuatro(r); });
         prueba([&](Valores& v) { return salirRb2(v, a, b, c, d); },
                [](const SalidaRb2& s, const Valores& v) { return enRangos({s.Rb2, s.Rb1 / 1000}) && finitos({v.Req}); });
         prueba([&](Valores& v) { return entrarRb1(v, a, b); }, [](double s, const Valores&) { return finitos({s}); });
@@ -126,7 +126,7 @@ TEST(Aleatorio, StepsGiveShowableValuesOrNothing) {
                    return enRangos({r.Rb1, r.CinMicro, r.CoutMicro}) && finitos({r.Zin});
                });
         prueba([&](Valores& v) { return salirRb1(v, a, b, c, d, az.numero(), az.numero()); },
-               [](const SalidaRb1& s, const Valores&) { return enRango(s.obtenida.Ic) && finitos({s.Rb1}); });
+               [](const SalidaRb1& s, const Valores&) { return cabeEnCuatro(s.obtenida.Ic) && finitos({s.Rb1}); });
 
         Valores v = base;
         const Analisis an = analizar(v);

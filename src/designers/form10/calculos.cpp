@@ -9,21 +9,11 @@ namespace form10 {
 
 namespace {
 
-bool todosFinitos(std::initializer_list<double> xs) {
-    for (double x : xs)
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
-bool todosEnRango(std::initializer_list<double> xs) {
-    for (double x : xs)
-        if (!enRango(x)) return false;
-    return true;
-}
+using disenos::todosCabenEnCuatro;
+using disenos::todosFinitos;
 
 } // namespace
 
-bool enRango(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatro; }
 
 // ---------------------------------------------------------------------------
 // Clamps
@@ -43,13 +33,13 @@ std::optional<Salida> salida(double po, double rlw) {
     s.Eopp = std::sqrt(po * rlw) * 1.41 * 2;
     s.EqMin = 0.66 * s.Eopp;
     s.EfMin = s.EqMin * 2 + 2;
-    if (!todosEnRango({s.Eopp, s.EqMin, s.EfMin})) return std::nullopt;
+    if (!todosCabenEnCuatro({s.Eopp, s.EqMin, s.EfMin})) return std::nullopt;
     return s;
 }
 
 std::optional<Fuente> fuente(double es) {
     const Fuente f{es, es / 2, 0.5 * es - 1.2};
-    if (!todosEnRango({f.Es, f.Eq, f.ERl})) return std::nullopt;
+    if (!todosCabenEnCuatro({f.Es, f.Eq, f.ERl})) return std::nullopt;
     return f;
 }
 
@@ -79,7 +69,7 @@ std::optional<Driver> driver(double erl, double ibias) {
     d.RL = erl / ibias;
     d.RdCientos = 6 / ibias;
     d.Rd = 100 * d.RdCientos;
-    if (!todosEnRango({erl, d.RL, d.Rd})) return std::nullopt;
+    if (!todosCabenEnCuatro({erl, d.RL, d.Rd})) return std::nullopt;
     return d;
 }
 
@@ -93,11 +83,11 @@ std::optional<DivisorRb1> divisorRb1(double rl, double eq, double ibias, double 
     d.Ib = (ibias / 1000) / 100;
     // Kept as a fixed-point value of four decimals, which must hold it.
     const double irb2 = d.IRb1 * 1000000 - d.Ib * 1000000;
-    if (!enRango(irb2)) return std::nullopt;
+    if (!cabeEnCuatro(irb2)) return std::nullopt;
     d.IRb2 = plat::Redondear4(irb2);
     if (d.IRb2 == 0) return std::nullopt;
     d.Rb2 = vRb2 / (d.IRb2 / 1000000);
-    if (!todosEnRango({d.Rb1, d.ERb1, d.IRb1 * 1000000, d.Ib * 1000000, d.Rb2 / 1000})) return std::nullopt;
+    if (!todosCabenEnCuatro({d.Rb1, d.ERb1, d.IRb1 * 1000000, d.Ib * 1000000, d.Rb2 / 1000})) return std::nullopt;
     return d;
 }
 
@@ -166,7 +156,7 @@ std::optional<Principal> principal(const EntradaPrincipal& e) {
     p.RLtotal = e.RLb + e.RLa;
     if (p.RLtotal == 0) return std::nullopt;
     p.Ibias = (e.fuente / 2) / p.RLtotal;
-    if (p.Ibias == 0 || !todosEnRango({p.Ibias, p.RLtotal})) return std::nullopt;
+    if (p.Ibias == 0 || !todosCabenEnCuatro({p.Ibias, p.RLtotal})) return std::nullopt;
     p.ReT1 = 25 / p.Ibias;
     p.BReT1 = 100 * p.ReT1;
     const double d1 = e.Rb2 * 1000 + p.BReT1;
@@ -197,7 +187,7 @@ std::optional<Principal> principal(const EntradaPrincipal& e) {
     if (!todosFinitos({p.ReT1, p.BReT1, p.Rb2BReT1, p.Rs, p.RLac, 20 * p.Zin, p.Zin + 20 * p.Zin}))
         return std::nullopt;
     // Shown in four-decimal form here and by the Rs step.
-    if (!todosEnRango({p.Zin, p.Vin, p.Rs / 1000, p.Cbb * 1000000})) return std::nullopt;
+    if (!todosCabenEnCuatro({p.Zin, p.Vin, p.Rs / 1000, p.Cbb * 1000000})) return std::nullopt;
     return p;
 }
 
@@ -210,7 +200,7 @@ std::optional<EntradaRs> entradaConRs(double rsComercial, double zin, double vin
     r.RelacionRs = rsComercial * 1000 / zin;
     r.Ein = vin * r.RelacionRs;
     r.Z = (zin + rsComercial * 1000) / 1000;
-    if (!todosEnRango({r.RelacionRs, r.Ein, r.Z})) return std::nullopt;
+    if (!todosCabenEnCuatro({r.RelacionRs, r.Ein, r.Z})) return std::nullopt;
     return r;
 }
 
@@ -221,7 +211,7 @@ std::optional<Pico> picoColector(double eq, double rlw, double vceSat, double ic
     p.ERes = p.Res * icMax;
     p.Ex = vceSat + p.ERes;
     p.QIcPico = (eq - p.Ex) / rlw;
-    if (!todosFinitos({p.ERes, p.Ex}) || !enRango(p.QIcPico)) return std::nullopt;
+    if (!todosFinitos({p.ERes, p.Ex}) || !cabeEnCuatro(p.QIcPico)) return std::nullopt;
     return p;
 }
 

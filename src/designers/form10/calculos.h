@@ -35,18 +35,17 @@
 //   Text9  Rs        leave: its clamp (reemplazoRs), entradaConRs
 //   Text12 Vce(sat)  Enter: picoColector
 //   report           potenciaGenerador (the Pg line)
+#include "designers/framework/cifras.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace form10 {
 
-// Largest magnitude the four-decimal display can show (a signed 64-bit count
-// of ten-thousandths).
-inline constexpr double kLimiteCuatro = 922337203685477.5807;
-
-// True when v is finite and the four-decimal display can show it.
-bool enRango(double v);
+// What the four-decimal display can show: the framework's.
+using disenos::cabeEnCuatro;
+using disenos::kLimiteCuatro;
 
 // The working values the steps pass between boxes (0 in a new window and in a
 // reopened design: the design file holds texts only).

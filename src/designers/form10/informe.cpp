@@ -116,11 +116,11 @@ QString informe(const DatosInforme& d, bool ingles) {
         .dato(u("RLw = ") + d.Text2)
         .dato(u("Po (r.m.s.) = ") + d.Text1);
     // From here on a value that cannot be worked out leaves its line out.
-    if (const auto pg = potenciaGenerador(d.Ein, d.RsComercial, d.Zin); pg && enRango(*pg))
+    if (const auto pg = potenciaGenerador(d.Ein, d.RsComercial, d.Zin); pg && cabeEnCuatro(*pg))
         h.dato(u("Pg = ") + plat::TextoEntero(*pg) + u(l.pg));
-    if (enRango(d.Vg)) h.dato(u("Vg (Q1)= ") + plat::TextoEntero(d.Vg) + u(l.vg));
+    if (cabeEnCuatro(d.Vg)) h.dato(u("Vg (Q1)= ") + plat::TextoEntero(d.Vg) + u(l.vg));
     h.dato(u("fo =  200 Hertz"));
-    if (enRango(d.Eopp)) h.dato(u("Eopp = ") + plat::Cuatro(d.Eopp) + u(l.eopp));
+    if (cabeEnCuatro(d.Eopp)) h.dato(u("Eopp = ") + plat::Cuatro(d.Eopp) + u(l.eopp));
     h.dato(u(l.cuestionario));
     for (const char* p : l.preguntas)
         if (p) h.dato(u(p));

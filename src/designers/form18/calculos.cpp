@@ -36,7 +36,6 @@ std::optional<double> capacitorSalida(double fo, double rlwKohm) {
 // ---------------------------------------------------------------------------
 // Number forms
 
-bool cabeEnCuatro(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatro; }
 
 std::optional<QString> cuatroEnRango(double v) {
     if (!cabeEnCuatro(v)) return std::nullopt;

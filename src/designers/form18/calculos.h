@@ -57,6 +57,8 @@
 //      image2 / Image8 the variant buttons: variante (decoupled / plain)
 #include "designers/framework/recorte.h"
 
+#include "designers/framework/cifras.h"
+
 #include <QString>
 
 #include <optional>
@@ -82,8 +84,9 @@ inline constexpr double kEinMinima = 0.00001;  // V; an Ein box below it is comp
 inline constexpr double kRb2Minima = 0.1;      // kohm; a smaller Rb2: the supply is not enough
 inline constexpr double kMicro = 1000000;      // F -> " mF" captions, W -> " microW"
 
-// Largest magnitude the four-decimal form can hold.
-inline constexpr double kLimiteCuatro = 922337203685477.5807;
+// What the four-decimal form can hold: the framework's.
+using disenos::cabeEnCuatro;
+using disenos::kLimiteCuatro;
 
 // The input boxes, as named on the window (Text1, Text3 and Text4 hold no
 // quantity).
@@ -133,8 +136,6 @@ struct Valores {
 // ---------------------------------------------------------------------------
 // Number forms.
 
-// True when v is finite and the four-decimal form can hold it.
-bool cabeEnCuatro(double v);
 // The four-decimal text of v, or nullopt when it does not fit that form.
 std::optional<QString> cuatroEnRango(double v);
 

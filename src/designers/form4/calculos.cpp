@@ -18,17 +18,8 @@ const char* const kNombres[] = {
     "Text12", "Text5", "Text6", "Text7",  "Text18", "Text20", "Text15", "Text16", "Text17",
 };
 
-bool finitos(std::initializer_list<double> xs) {
-    for (double x : xs)
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
-bool todosEnRango(std::initializer_list<double> xs) {
-    for (double x : xs)
-        if (!enRango(x)) return false;
-    return true;
-}
+using disenos::todosCabenEnCuatro;
+using disenos::todosFinitos;
 
 // a / b, or nothing for a zero divisor or a result that is not finite.
 std::optional<double> dividir(double a, double b) {
@@ -56,7 +47,6 @@ QString nombre(Caja c) {
     return QString::fromLatin1(kNombres[i]);
 }
 
-bool enRango(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatro; }
 
 // ---------------------------------------------------------------------------
 // Clamps
@@ -149,9 +139,9 @@ bool icMaxSuperada(double qic, double icMax) { return qic > icMax; }
 
 bool estabilidad(Valores& v) {
     const auto eres = dividir((v.T - 20) * (v.DeltaVbe / 1000) * 100, v.DeltaQIc);
-    if (!eres || !enRango(*eres)) return false;
+    if (!eres || !cabeEnCuatro(*eres)) return false;
     const auto res = dividir(*eres, v.QIc / 1000);
-    if (!res || !enRango(*res / 1000)) return false;
+    if (!res || !cabeEnCuatro(*res / 1000)) return false;
     v.ERes = *eres;
     v.Res = *res;
     return true;
@@ -173,7 +163,7 @@ std::optional<AceptarRes> aceptarRes(Valores& v, double valor) {
 
 std::optional<double> salirRes(Valores& v) {
     const auto re = dividir(0.025, v.QIc / 1000);
-    if (!re || !enRango(*re)) return std::nullopt;
+    if (!re || !cabeEnCuatro(*re)) return std::nullopt;
     v.re = *re;
     return re;
 }
@@ -186,7 +176,7 @@ bool entrarFuente(Valores& v, double eopp13) {
     const double eq = (eopp13 < 2 ? 2 : eopp13) + 1;
     double esMin = v.ERes + erl + eq;
     if (esMin < 4) esMin = 4;
-    if (!finitos({erl, eq}) || !enRango(esMin)) return false;
+    if (!todosFinitos({erl, eq}) || !cabeEnCuatro(esMin)) return false;
     v.Eopp = eopp13;
     v.ERL = erl;
     v.Eq = eq;
@@ -219,7 +209,7 @@ AceptarFuente aceptarFuente(Valores& v, double valor, double eopp13, double qic8
     w.Eopp = eopp13;
     w.Eq = eqFuente(w.Eopp);
     w.RLacOhm = w.Vg * w.re;
-    if (!finitos({w.Eq, w.RLacOhm})) return a;
+    if (!todosFinitos({w.Eq, w.RLacOhm})) return a;
     const auto rl = rlDeCarga(w.RLw, w.RLacOhm);
     a.denominadorCero = w.RLw - w.RLacOhm / 1000 == 0;
     if (!rl && !a.denominadorCero) return a;
@@ -229,7 +219,7 @@ AceptarFuente aceptarFuente(Valores& v, double valor, double eopp13, double qic8
         if (!std::isfinite(w.ERL)) return a;
     }
     // The RL shown in four-decimal form on both roads to the RL box.
-    if (!(w.RL < 0.05) && !enRango(w.RL)) return a;
+    if (!(w.RL < 0.05) && !cabeEnCuatro(w.RL)) return a;
     a.caso = a.denominadorCero || w.RL < 0.1 ? CasoFuente::CorrienteBaja : CasoFuente::Normal;
     v = w;
     return a;
@@ -264,9 +254,9 @@ std::optional<ResultadosRL> resultadosRL(Valores& v, double res18, double s10) {
     if (!vg) return std::nullopt;
     r.Vg = *vg;
     const double rb2 = res18 * s10;
-    if (!enRango(rb2)) return std::nullopt;
+    if (!cabeEnCuatro(rb2)) return std::nullopt;
     r.Rb2 = plat::Redondear4(rb2);
-    if (!std::isfinite(r.EsNecesaria) || !todosEnRango({v.ERL, v.Eq, r.RLmostrada, r.RLac})) return std::nullopt;
+    if (!std::isfinite(r.EsNecesaria) || !todosCabenEnCuatro({v.ERL, v.Eq, r.RLmostrada, r.RLac})) return std::nullopt;
     v.EsNecesaria = r.EsNecesaria;
     v.RLac = r.RLac;
     v.Vg = r.Vg;
@@ -279,7 +269,7 @@ std::optional<ResultadosRL> resultadosRL(Valores& v, double res18, double s10) {
 // Step 18
 
 std::optional<double> aceptarRb2(Valores& v, double valor16) {
-    if (!enRango(valor16)) return std::nullopt;
+    if (!cabeEnCuatro(valor16)) return std::nullopt;
     v.Rb2 = plat::Redondear4(valor16);
     return v.Rb2;
 }
@@ -288,14 +278,14 @@ std::optional<SalidaRb2> salirRb2(Valores& v, double valor16, double res18, doub
     SalidaRb2 s;
     s.reemplazado = valor16 < 0.00001;
     const double rb2 = s.reemplazado ? res18 * v.S : valor16;
-    if (!enRango(rb2)) return std::nullopt;
+    if (!cabeEnCuatro(rb2)) return std::nullopt;
     s.Rb2 = plat::Redondear4(rb2);
     const double betaRes = beta2 * res18 * 1000;
     const auto req = dividir(betaRes * s.Rb2 * 1000, s.Rb2 * 1000 + betaRes);
     if (!req) return std::nullopt;
     const double vrb1 = v.ERL + v.Eq - vbe7;
     const auto rb1 = dividir(*req * vrb1, v.ERes + vbe7);
-    if (!rb1 || !std::isfinite(vrb1) || !enRango(*rb1 / 1000)) return std::nullopt;
+    if (!rb1 || !std::isfinite(vrb1) || !cabeEnCuatro(*rb1 / 1000)) return std::nullopt;
     s.Rb1 = *rb1;
     v.Rb2 = s.Rb2;
     v.Beta = beta2;
@@ -314,7 +304,7 @@ std::optional<double> capacitorEntrada(double fo, double zin) { return dividir(1
 std::optional<double> capacitorSalida(double fo, double rlw) { return dividir(1, 6.28 * fo * 0.1 * rlw * 1000); }
 
 std::optional<double> entrarRb1(Valores& v, double res18, double rb2_16) {
-    if (!enRango(rb2_16)) return std::nullopt;
+    if (!cabeEnCuatro(rb2_16)) return std::nullopt;
     const auto s = dividir(plat::Redondear4(rb2_16), res18);
     if (!s) return std::nullopt;
     v.S = *s;
@@ -328,10 +318,10 @@ std::optional<AceptarRb1> aceptarRb1(Valores& v, double valor17, double rb2_16, 
     a.Zin = v.re;
     const auto cin = capacitorEntrada(fo12, v.re);
     const auto cout = capacitorSalida(fo12, rlw9);
-    if (!cin || !cout || !enRango(rb2_16)) return std::nullopt;
+    if (!cin || !cout || !cabeEnCuatro(rb2_16)) return std::nullopt;
     a.CinMicro = *cin * 1000000;
     a.CoutMicro = *cout * 1000000;
-    if (!todosEnRango({a.Rb1, a.CinMicro, a.CoutMicro}) || !std::isfinite(a.Zin)) return std::nullopt;
+    if (!todosCabenEnCuatro({a.Rb1, a.CinMicro, a.CoutMicro}) || !std::isfinite(a.Zin)) return std::nullopt;
     v.Rb1Preset = a.Rb1;
     v.Rb2 = plat::Redondear4(rb2_16);
     v.Zin = a.Zin;
@@ -353,7 +343,7 @@ std::optional<Obtenida> corrienteObtenida(double es, double rb1, double rb2, dou
     o.IRb2 = *irb2;
     o.Ib = o.IRb1 - o.IRb2;
     o.Ic = o.Ib * beta * 1000;
-    if (!finitos({o.ERes, o.VRb1, o.Ib}) || !enRango(o.Ic)) return std::nullopt;
+    if (!todosFinitos({o.ERes, o.VRb1, o.Ib}) || !cabeEnCuatro(o.Ic)) return std::nullopt;
     return o;
 }
 
@@ -378,7 +368,7 @@ namespace {
 
 // A power in watts as the sheet shows it, in microwatts.
 std::optional<double> micro(std::optional<double> w) {
-    if (!w || !enRango(*w * 1000000)) return std::nullopt;
+    if (!w || !cabeEnCuatro(*w * 1000000)) return std::nullopt;
     return *w * 1000000;
 }
 

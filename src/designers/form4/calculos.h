@@ -50,6 +50,8 @@
 //   Text17 Rb1       focus: entrarRb1 (S); Enter: aceptarRb1; leave: salirRb1
 //   Picture2         analizar;  Image4 drop: comparar;  Picture1: volver
 //   left clicks      valorAlClic (the fixed put-back values)
+#include "designers/framework/cifras.h"
+
 #include <QString>
 
 #include <optional>
@@ -67,12 +69,9 @@ QString nombre(Caja c);
 // ---------------------------------------------------------------------------
 // Number forms
 
-// Largest magnitude the four-decimal form can show (a signed 64-bit count of
-// ten-thousandths).
-inline constexpr double kLimiteCuatro = 922337203685477.5807;
-
-// True when v is finite and the four-decimal form can show it.
-bool enRango(double v);
+// What the four-decimal form can show: the framework's.
+using disenos::cabeEnCuatro;
+using disenos::kLimiteCuatro;
 
 // ---------------------------------------------------------------------------
 // Working values: the numbers that pass from one step to a later one (0 in a

@@ -421,10 +421,10 @@ std::pair<std::optional<QString>, std::optional<QString>> hojaComparacion(const 
     std::pair<std::optional<QString>, std::optional<QString>> r;
     if (v.Pout == 0 && v.PgenBC == 0) return r;  // no analysis worked out yet
     const QString pout = h::B3() + plat::Cuatro(v.Pout * 1e6) + microW;
-    if (enRango(v.PgenBC * 1e6) && enRango(v.Pout * 1e6) && std::isfinite(v.re))
+    if (cabeEnCuatro(v.PgenBC * 1e6) && cabeEnCuatro(v.Pout * 1e6) && std::isfinite(v.re))
         r.first = h::B1() + LF + h::B2() + LF + pout + LF + h::B4() + LF + h::B5() + plat::Cuatro(v.PgenBC * 1e6) +
                   h::B5fin() + LF + h::B6() + LF + h::B7() + plat::TextoEntero(v.re) + h::B7fin();
-    if (c.PgenECMicro && c.ZinEC && enRango(v.Pout * 1e6))
+    if (c.PgenECMicro && c.ZinEC && cabeEnCuatro(v.Pout * 1e6))
         r.second = h::E1() + LF + h::E2() + LF + pout + LF + h::B4() + LF + QStringLiteral("Ein^2 / Zin =") +
                    plat::Cuatro(*c.PgenECMicro) + microW + LF + h::E6() + LF + h::E7() + plat::TextoEntero(*c.ZinEC) +
                    QStringLiteral(" Ohms");
