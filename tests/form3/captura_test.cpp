@@ -1,0 +1,60 @@
+// Every text of the simple differential-pair window fits its label or box
+// through both worked walks and the help boxes, in both languages. Pictures
+// of the design for looking at it are written only when VELMORA_CAPTURAS
+// names a folder (run under a real X server, they hold the whole screen, the
+// window manager's frames included).
+#include "apoyo.h"
+#include "platform/idioma.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+class Captura3 : public prueba3::Ventana3, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plat::IdiomaIngles = GetParam();
+        prueba3::Ventana3::SetUp();
+        plat::IdiomaIngles = GetParam();
+        comprobarCadaPaso = true;
+    }
+    void foto(const QString& nombre) {
+        const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+        if (carpeta.isEmpty()) return;
+        QDir().mkpath(carpeta);
+        QCoreApplication::processEvents();
+        QTest::qWait(150);
+        const QString idioma = GetParam() ? "en" : "es";
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(idioma + "_" + nombre + ".png"));
+    }
+};
+
+TEST_P(Captura3, BothWalksAndTheHelpBoxesFit) {
+    if (!qEnvironmentVariableIsEmpty("VELMORA_CAPTURAS")) {
+        shell::MDIForm1::instancia()->resize(1000, 720);
+        if (QWidget* s = f->subventana()) s->showMaximized();
+    }
+    prueba::comprobarAjuste(f, "window opened");
+    foto("inicio");
+    ejemplo();
+    foto("final");
+    clic(f->Image35);
+    foto("ayuda");
+    clic(f->Image34);
+
+    f->setModificado(false);
+    f->setOperCancelo(true);
+    f->cerrarVentana();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = nuevaVentana();
+    if (!qEnvironmentVariableIsEmpty("VELMORA_CAPTURAS"))
+        if (QWidget* s = f->subventana()) s->showMaximized();
+    ejemplo(true);
+    foto("final_eopp10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Captura3, ::testing::Values(false, true));
+
+} // namespace
