@@ -391,10 +391,7 @@ void desaco::Image1_MouseDown(int Button, int Shift) {
 void desaco::Image3_Click() { mostrarCalculadora(); }
 
 void desaco::Image35_Click() {
-    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
-    const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
-                                std::max(0, plat::tw(width()) - kAyudaAncho));
-    mostrarCajasAyuda(Text22, Text23, Image35, Image34, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+    mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);
 }
 
 void desaco::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }

@@ -290,11 +290,7 @@ void Form12::Image3_Click() { clonar(Image3, Image4, true); }
 void Form12::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form12::Image35_Click() {
-    // At the right of the main window, kept inside this window.
-    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
-    const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
-                                std::max(0, plat::tw(width()) - kAyudaAncho));
-    mostrarCajasAyuda(Text22, Text23, Image35, Image34, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+    mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);
 }
 
 void Form12::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }

@@ -432,11 +432,7 @@ void Form3::Image32_Click() { clonar(Image32, Image31, true); }
 void Form3::Image31_Click() { clonar(Image31, Image32, false); }
 
 void Form3::Image35_Click() {
-    // 100 twips short of the main window's right edge, kept inside this window.
-    const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
-    const int left = std::clamp(anchoPrincipal - kAyudaAncho - kAyudaMargen, 0,
-                                std::max(0, plat::tw(width()) - kAyudaAncho));
-    mostrarCajasAyuda(Text20, Text19, Image35, Image34, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
+    mostrarCajasAyudaALaDerecha(Text20, Text19, Image35, Image34, kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);
 }
 
 void Form3::Image34_Click() { ocultarCajasAyuda(Text20, Text19, Image35, Image34); }

@@ -46,23 +46,6 @@ const QColor kAzul(0, 0, 160);
 // An input box with the window's own background (the button face).
 void fondoBoton(QWidget* w) { ventanas::ponerFondo(w, w->palette().color(QPalette::Button)); }
 
-// Help icon pair: a question mark on yellow (show the help boxes) and on
-// blue (hide them).
-Pintor pregunta(const QColor& fondo, const QColor& signo) {
-    return [fondo, signo](QPainter& p, const QRectF& r) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(90, 90, 90), 1));
-        p.setBrush(fondo);
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.75));
-        p.setFont(f);
-        p.setPen(signo);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-    };
-}
-
 // The boxes take the focus from a left click only: the right button opens
 // the field help and adds the box's mark without running its entering step
 // (which would clear the other marks), the middle one does nothing.
@@ -313,8 +296,8 @@ void Form8::construirIconos() {
     icono(Image5, "Image5", pictogramas::calculadora, kIconoLeft + 2 * paso);
     icono(Image6, "Image6", pictogramas::guia, kIconoLeft + 3 * paso);
     icono(Image7, "Image7", pictogramas::informe, kIconoLeft + 4 * paso);
-    icono(Image35, "Image35", pregunta(QColor(255, 240, 150), QColor(170, 120, 0)), kIconoLeft + 5 * paso);
-    icono(Image34, "Image34", pregunta(QColor(215, 230, 255), QColor(0, 0, 170)), kIconoLeft + 5 * paso);
+    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), kIconoLeft + 5 * paso);
+    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), kIconoLeft + 5 * paso);
     for (QWidget* w : {Image8, image2, Image4, Image34}) w->hide();
 }
 
