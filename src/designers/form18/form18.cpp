@@ -464,12 +464,7 @@ void Form18::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form18::Image5_Click() { mostrarCalculadora(); }
 
-void Form18::Image35_Click() {
-    // At the right edge of the main window, as far as this window reaches.
-    constexpr int kAncho = 3735, kAlto = 6500;
-    const int left = anchoVisibleTw(kAnchoTw) - plat::tw(plat::px(kAncho)) - 100;
-    mostrarCajasAyuda(Text22, Text23, Image35, Image34, left, 0, kAncho, kAlto);
-}
+void Form18::Image35_Click() { mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, 100, 0, 3735, 6500); }
 
 void Form18::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 

@@ -679,12 +679,6 @@ void Disenador::mostrarResultados(const QString& hoja, Orden orden) {
     editor->txtEdit->setPlainText(hoja);
 }
 
-int Disenador::anchoVisibleTw(int sinPrincipal) const {
-    const std::optional<int> a = anfitrion().anchoPrincipal();
-    const int principal = a ? plat::tw(*a) : sinPrincipal;
-    return std::min(principal, plat::tw(width()));
-}
-
 void Disenador::ponerInforme(const QString& hoja) {
     if (editores::EditorTexto* editor = anfitrion().editorInformes()) editor->txtEdit->setPlainText(hoja);
 }

@@ -215,10 +215,6 @@ public:
     // sheet into the text editor of the current language ("frmEdito1",
     // "frmEdito3"), shown in its normal state, replacing whatever it held.
     static void mostrarResultados(const QString& hoja, Orden orden = Orden::Informe);
-    // How much of the window's width (twips) the student sees: its own, or
-    // the main window's where that is narrower (`sinPrincipal` stands for
-    // it when there is no workspace).
-    int anchoVisibleTw(int sinPrincipal) const;
     static void mostrarCalculadora();
     // The help boxes at the main window's right edge (its width less the
     // box's width and `margen`), kept inside this window (twips).
