@@ -46,7 +46,7 @@ void entrarText1(Superficie& s) {
     s.blanco(C::Text1);
     s.mostrar(C::Label8, true);
     if (!s.visible(C::Text9)) s.ponerTexto(C::Label8, QStringLiteral("Capacitor Boots..."));
-    s.ponerTexto(C::Label1, textos::Paso1());
+    s.ponerTexto(C::Label1, claseb::textos::Paso1());
     if (s.texto(C::Text1).isEmpty()) s.ponerTexto(C::Text1, QStringLiteral("4"));
 }
 
@@ -61,7 +61,7 @@ void entrarText2(Superficie& s) {
     s.blanco(C::Text2);
     if (s.texto(C::Text2).isEmpty()) s.ponerTexto(C::Text2, QStringLiteral("8"));
     s.mostrar(C::Label1, true);
-    s.ponerTexto(C::Label1, textos::Paso2());
+    s.ponerTexto(C::Label1, claseb::textos::Paso2());
 }
 
 void salirText2(Estado& e, Superficie& s) {

@@ -12,12 +12,6 @@ const Mensaje SinBootstrap{{"Sin Bootstrapping", "No Bootstrapping"}, {"Rl1b muy
 namespace textos {
 using L = Texto;
 
-const Texto Paso1 = L::lineas({{" Paso 1: ", " Step 1: "},
-                                {" Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)",
-                                 " Register the maximum Out Power r.m.s. (effective) wanted: Po (rms)"}});
-const Texto Paso2 = L::lineas({{" Paso 2:", " Step 2:"},
-                                {"Registrar la impedancia de carga , RLw", "Register the load impedance, RLw"},
-                                {"Pulse  Enter para continuar...", "Enter to continue..."}});
 const Texto Paso3 = L::lineas(
     {{"Paso 3 : ", "Step 3 : "},
      {" Formulas y criterios : ", " Formulate and approaches:"},

@@ -29,7 +29,7 @@ extern const Mensaje SinBootstrap;  // RLb fell below 0.0001 kohm
 
 // Instruction lines, explanations and the texts the steps build around values.
 namespace textos {
-extern const Texto Paso1, Paso2, Paso3, Paso4, Paso5, Pulse6;
+extern const Texto Paso3, Paso4, Paso5, Pulse6;  // the first two are the class B folder's
 extern const Texto Sobre1, Sobre10, Sobre5, Sobre6, Sobre7, Sobre8, Sobre3, Sobre4, Sobre9, Sobre12;
 extern const Texto AnalisisA2, AnalisisA3;  // case A, after Eopp and Eq(min)
 extern const Texto Label7Ibias;     // leaving the Ibias box
