@@ -53,7 +53,7 @@ public:
     bool visible(C c) const override { return plat::Visible(this->control(c)); }
     void ponerTexto(C c, const QString& t) override {
         Base::ponerTexto(c, t);
-        crecer(this->control(c));
+        if (crece(c)) crecer(this->control(c));
     }
     void blanco(C c) override {
         if (QWidget* w = this->control(c)) ventanas::ponerFondo(w, kBlanco);
@@ -68,26 +68,18 @@ public:
         const QRect g = w->geometry();
         w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
                        width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
-        crecer(w);
+        if (crece(c)) crecer(w);
     }
 
     // A label or box too small for the text a step gives it grows (to the
     // right and down) until the text fits: the window's places are drawn for
     // a narrower type than the one the screen may give.
-    static void crecer(QWidget* w) {
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            const QRect r = disenos::rectanguloTexto(l);
-            const QSize n = disenos::tamanoTexto(l, r.width());
-            const int dw = std::max(0, n.width() - r.width()), dh = std::max(0, n.height() - r.height());
-            if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
-            const int h = e->fontMetrics().height() + 6;
-            if (n > e->width() || h > e->height()) e->resize(std::max(n, e->width()), std::max(h, e->height()));
-        }
-    }
+    static void crecer(QWidget* w) { disenos::crecerATexto(w); }
 
 protected:
+    // Whether a control grows to the text a step gives it (a window may keep
+    // one at its drawn size).
+    virtual bool crece(C) const { return true; }
     void soltarFoco(C c) {
         QWidget* w = this->control(c);
         if (w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);

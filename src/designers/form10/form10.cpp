@@ -1,5 +1,7 @@
 #include "designers/form10/form10.h"
 
+#include "designers/claseb/vista_claseb.h"
+
 #include "designers/form10/esquema_form10.h"
 #include "designers/form10/informe.h"
 #include "designers/form10/textos.h"
@@ -64,74 +66,23 @@ QCursor lapiz() {
 
 // ---------------------------------------------------------------- the steps' view of the window
 
-class Form10::Vista : public disenos::Vista<::form10::Superficie> {
+class Form10::Vista : public claseb::VistaClaseB<::form10::Superficie> {
 public:
-    Vista(plat::ModeloEventos& ev, QWidget* ventana) : disenos::Vista<::form10::Superficie>(ev), ventana_(ventana) {}
+    Vista(plat::ModeloEventos& ev, QWidget* ventana) : VistaClaseB(ev, ventana) {}
 
-    // A box that holds the focus and is hidden or locked by a step gives the
-    // focus to the window first: otherwise the toolkit hands it to the next
-    // box of the chain, whose leave step would then run when the chain moves
-    // on (the panels hide the box that opened them).
-    void mostrar(C c, bool si) override {
-        if (!si) soltarFoco(c);
-        disenos::Vista<::form10::Superficie>::mostrar(c, si);
-    }
-    void habilitar(C c, bool si) override {
-        if (!si) soltarFoco(c);
-        disenos::Vista<::form10::Superficie>::habilitar(c, si);
-    }
-    bool visible(C c) const override { return plat::Visible(control(c)); }
-    void ponerTexto(C c, const QString& t) override {
-        disenos::Vista<::form10::Superficie>::ponerTexto(c, t);
-        if (c != C::SSPanel2) crecer(control(c));
-    }
     void blanco(C c) override {
         if (QWidget* w = control(c)) fondo(w, kBlanco);
     }
     void gris(C c) override {
         if (QWidget* w = control(c)) fondo(w, kGris);
     }
-    void colocar(C c, int left, int top, int width, int height) override {
-        QWidget* w = control(c);
-        if (!w) return;
-        const QRect g = w->geometry();
-        w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
-                       width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
-        if (c != C::SSPanel2) crecer(w);
-    }
     void analisis(const QString& caption, ::form10::Recorte r, const QString& texto) override {
-        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
-        h->show();
-        h->setWindowTitle(caption);
-        h->image2->hide();
-        h->Image5->hide();
-        h->Image4->setVisible(r == ::form10::Recorte::Negativo);
-        h->Image3->setVisible(r == ::form10::Recorte::Positivo);
-        h->Label1->setText(texto);
+        claseb::hojaAnalisis(caption, r == ::form10::Recorte::Positivo, texto);
     }
 
-    // A label or box too small for the text a step gives it grows (to the
-    // right and down) until the text fits: the window's places are drawn for
-    // a narrower type than the one the screen may give.
-    static void crecer(QWidget* w) {
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            const QRect r = disenos::rectanguloTexto(l);
-            const QSize n = disenos::tamanoTexto(l, r.width());
-            const int dw = std::max(0, n.width() - r.width()), dh = std::max(0, n.height() - r.height());
-            if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
-            const int h = e->fontMetrics().height() + 6;
-            if (n > e->width() || h > e->height()) e->resize(std::max(n, e->width()), std::max(h, e->height()));
-        }
-    }
-
-private:
-    void soltarFoco(C c) {
-        QWidget* w = control(c);
-        if (w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
-    }
-    QWidget* ventana_;
+protected:
+    // The explanation panel keeps its drawn size: its text wraps inside it.
+    bool crece(C c) const override { return c != C::SSPanel2; }
 };
 
 // ---------------------------------------------------------------- the window
