@@ -44,6 +44,46 @@ const Texto Paso1 = Texto::lineas({{" Paso 1: ", " Step 1: "},
 const Texto Paso2 = Texto::lineas({{" Paso 2:", " Step 2:"},
                                    {"Registrar la impedancia de carga , RLw", "Register the load impedance, RLw"},
                                    {"Pulse  Enter para continuar...", "Enter to continue..."}});
+const Texto Sobre4{"Ingrese un valor comercial, presione Enter para observar las      ' Formulas y Criterios ' utilizadas "
+                   "en el cálculo de impedancias y capacitores ...",
+                   " Input a commercial value, press ' ENTER ' to observe those '  Formulate and Approaches ' used in "
+                   "the calculation of impedances and capacitors..."};
+const Texto Sobre5{"Esta corriente (en mA), evita la 'distorsión por cruce'. ",
+                   "This current (in mA), it avoids the ' distortion for crossing- over '. "};
+const Texto Sobre7{"Al colocar un preset variable para  Rb1b,  podemos dividir la tensión de fuente al 50% para el punto "
+                   "de union de los transistores de salida...",
+                   "When placing a variable preset for Rb1b, we can divide the source voltage to 50% for the point of "
+                   "union of the output transistors..."};
+const Texto Sobre8{"Si coloca  un valor menor al calculado, disminuira la corriente de colector, es preferible colocar el "
+                   "inmediato superior, en la escala de normalizados..",
+                   "If it places a smaller value to the one calculated, it will diminish the collector current, it is "
+                   "preferable to place the immediate superior, in the scale of having normalized.."};
+const Texto Label7Ibias{"Las bases de los transistores de salida pueden cargar  a Rl, solucionando esto el resistor Rd  de "
+                        "ajuste de polarización",
+                        "The Base of the Output transistors can load Rl, solving this the resistor Rd of polarization "
+                        "adjustment"};
+const Texto Label7RLa{"El Preset Rd regula la corriente  de reposo de los transistores de salida para evitar la distorsion "
+                      "por cruce...",
+                      "The Preset Rd regulates the quiescent current  of the output transistors to avoid the distortion "
+                      "for crossing, (crossing over).."};
+const Texto Pista11{"Coloque la corriente máxima, Ic(max), en Amperes segun el transistor elegido...",
+                    "It places the maximum current, Ic(max), in Amps according to the elected transistor..."};
+const Texto Pista12 = Texto::lineas(
+    {{" Paso final:", "End step: "},
+     {"Coloque la tensión Colector Emisor de saturacion, VCE(sat),segun el transistor elegido...",
+      " Places the voltage  Collector - Emitter of saturation, VCE(sat), according the elected transistor..."}});
+const Texto Pico1{" La corriente pico que circula a máxima potencia es :",
+                  " The current pick that circulates to maximum power is :"};
+const Texto Rs1 = Texto{QStringLiteral("Agregamos un resistor serie, (Rs), que evita cargar a las redes de realimentación "
+                                       " o al generador de señales.\n Valor aconsejado: \n     Rs= "),
+                        QStringLiteral("We add a resistor , (Rs) that avoids to load to the feedback nets or the "
+                                       "generator of signs.\n Advised value :\n     Rs =")};
+const Texto Rs2 = Texto{QStringLiteral(" KOhms\nAsigne un valor comercial..."),
+                        QStringLiteral(" KOhm \n Assigns a commercial value...")};
+const Texto RLb1 = Texto{QStringLiteral("El valor recomendado para RLb es el 25 % de el total :\n          RLb = "),
+                         QStringLiteral("The valued recommended for RLb is 25% of  the total :\n          RLb = ")};
+const Texto RLb2 = Texto{QStringLiteral(" K\nColoque un valor comercial..."),
+                         QStringLiteral(" K \n Places to commercial valued...")};
 } // namespace textos
 
 } // namespace claseb

@@ -1,8 +1,8 @@
 #pragma once
 // The texts the two class B push-pull designers (simple and Darlington)
 // share word for word: the supply notices, the driver analysis, the 20 V
-// warning, the design restart, the load box's explanation and the first two
-// steps' instruction lines.
+// warning, the design restart, the explanations and instruction lines of
+// the boxes both have.
 #include "designers/framework/texto.h"
 
 namespace claseb {
@@ -24,6 +24,13 @@ extern const Texto AnalisisA1;                    // case A (Eq short), before E
 extern const Texto AnalisisB1, AnalisisB2, AnalisisB3;  // case B (ERl short), around Eopp and Erl(min)
 extern const Texto SobreCarga;                    // mouse over the load box
 extern const Texto Paso1, Paso2;                  // the power and load boxes' instruction lines
+extern const Texto Sobre4, Sobre5, Sobre7, Sobre8;  // mouse over RLa, Ibias, Rb1b, Rb2
+extern const Texto Label7Ibias;                   // leaving the Ibias box
+extern const Texto Label7RLa;                     // RLa focus (Label7)
+extern const Texto RLb1, RLb2;                    // Enter in Rb2, around 0.25 RL
+extern const Texto Rs1, Rs2;                      // Rs focus, around the advised Rs
+extern const Texto Pista11, Pista12;              // Ic(max), Vce(sat)
+extern const Texto Pico1;                         // before the peak current
 } // namespace textos
 
 } // namespace claseb

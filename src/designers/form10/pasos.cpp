@@ -1,7 +1,6 @@
 #include "designers/form10/pasos.h"
 
 #include "designers/claseb/reinicio.h"
-
 #include "designers/form10/textos.h"
 #include "platform/estilos.h"
 #include "platform/idioma.h"
@@ -12,8 +11,8 @@ namespace form10 {
 namespace {
 
 using C = Control;
-
-const QString lf = QStringLiteral("\n");
+namespace cb = claseb;
+using cb::lf;
 
 double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString cuatro(double x) { return plat::Cuatro(x); }
@@ -30,15 +29,6 @@ double recortarCaja(Superficie& s, C c, double reemplazo = 0) {
 }
 // The value a box's clamp takes, the box left as it is.
 double recortado(const Superficie& s, C c) { return disenos::recortar(*tabla().limite(c), val(s, c)).valor; }
-
-void explicar(Superficie& s, const Texto& t) {
-    s.mostrar(C::Label7, true);
-    s.ponerTexto(C::Label7, t());
-}
-
-QString fuenteMinima(double efMin) {
-    return claseb::textos::FuenteMinimaA() + cuatro(efMin) + claseb::textos::FuenteMinimaB();
-}
 
 // ---------------------------------------------------------------- steps 1-3
 
@@ -57,13 +47,6 @@ void salirText1(Superficie& s) {
     for (C c : {C::Label14, C::Label15, C::Label8}) s.mostrar(c, false);
 }
 
-void entrarText2(Superficie& s) {
-    s.blanco(C::Text2);
-    if (s.texto(C::Text2).isEmpty()) s.ponerTexto(C::Text2, QStringLiteral("8"));
-    s.mostrar(C::Label1, true);
-    s.ponerTexto(C::Label1, claseb::textos::Paso2());
-}
-
 void salirText2(Estado& e, Superficie& s) {
     s.gris(C::Text2);
     s.mostrar(C::Text10, true);
@@ -79,7 +62,7 @@ void salirText2(Estado& e, Superficie& s) {
     v.EfMin = o->EfMin;
     s.colocar(C::Label2, 5900, 0, 3575, 735);
     s.mostrar(C::Label2, true);
-    s.ponerTexto(C::Label2, fuenteMinima(v.EfMin));
+    s.ponerTexto(C::Label2, cb::fuenteMinima(v.EfMin));
 }
 
 // Es, Eq and ERl from the supply box's whole text; false when they cannot
@@ -96,58 +79,31 @@ bool tomarFuente(Estado& e, Superficie& s, double es) {
     return true;
 }
 
-QString textoEq(double eq) { return QStringLiteral("Eq=") + cuatro(eq) + QStringLiteral(" V"); }
-
 void aceptarText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
     if (!tomarFuente(e, s, val(s, C::Text10))) return;
-    if (fuenteInsuficiente(v.Es, v.EfMin)) {
-        if (s.mensaje(mensajes::FuenteInsuficiente) != plat::vbCancel) {
-            s.foco(C::Text10);
-            return;
-        }
-        if (cargaInsuficiente(v.ERl, v.Eopp) && s.mensaje(mensajes::CargaInsuficiente) != plat::vbCancel) {
-            s.foco(C::Text10);
-            return;
-        }
-    }
-    s.mostrar(C::Text5, true);
-    s.habilitar(C::Text5, true);
-    s.foco(C::Text5);
-    s.mostrar(C::Label3, true);
-    s.ponerTexto(C::Label3, textoEq(v.Eq));
+    if (!cb::fuenteAceptada(s, fuenteInsuficiente(v.Es, v.EfMin), cargaInsuficiente(v.ERl, v.Eopp))) return;
+    s.ponerTexto(C::Label3, cb::textoEq(v.Eq));
 }
 
 void salirText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
     const double es = recortarCaja(s, C::Text10);
     if (!tomarFuente(e, s, es)) return;
-    if (s.texto(C::Label3).startsWith(QStringLiteral("Eq="))) s.ponerTexto(C::Label3, textoEq(v.Eq));
+    if (s.texto(C::Label3).startsWith(QStringLiteral("Eq="))) s.ponerTexto(C::Label3, cb::textoEq(v.Eq));
     switch (analisisDriver(v.Es, v.ERl, v.Eopp, v.EfMin)) {
     case CasoDriver::EqInsuficiente:
-        s.analisis(claseb::textos::CaptionAnalisis(), Recorte::Negativo,
-                   claseb::textos::AnalisisA1() + cuatro(v.Eopp) + textos::AnalisisA2() +
-                       cuatro(eqMinimaDriver(v.Eopp)) + textos::AnalisisA3());
+        s.analisis(cb::textos::CaptionAnalisis(), Recorte::Negativo,
+                   cb::analisisEq(v.Eopp, textos::AnalisisA2, eqMinimaDriver(v.Eopp), cb::textos::AnalisisB3));
         break;
     case CasoDriver::ERlInsuficiente:
         // Case B shows the caption of case A (the window may still carry
         // another designer's).
-        s.analisis(claseb::textos::CaptionAnalisis(), Recorte::Positivo,
-                   claseb::textos::AnalisisB1() + cuatro(v.Eopp) + claseb::textos::AnalisisB2() +
-                       cuatro(erlMinimaDriver(v.Eopp)) + claseb::textos::AnalisisB3());
+        s.analisis(cb::textos::CaptionAnalisis(), Recorte::Positivo, cb::analisisCarga(v.Eopp, erlMinimaDriver(v.Eopp)));
         break;
     case CasoDriver::Ninguno: break;
     }
-    if (avisoColectorEmisor(v.Eq)) s.mensaje(mensajes::ColectorEmisor);
-    s.gris(C::Text10);
-    s.blanco(C::Text5);
-    s.mostrar(C::Label4, true);
-    s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volts"));
-    s.ponerTexto(C::Label1, textos::Paso4());
-    s.mostrar(C::Label5, true);
-    s.mostrar(C::Label6, true);
-    s.ponerTexto(C::Label5, QStringLiteral("Erd : 0.6 V") + lf + QStringLiteral("Ibias : "));
-    s.ponerTexto(C::Label6, QStringLiteral("Ed : 0.6 V"));
+    cb::pasoCuatro(s, avisoColectorEmisor(v.Eq), v.ERl, textos::Paso4, "0.6 V", "Ed : 0.6 V");
 }
 
 // ---------------------------------------------------------------- steps 4-6
@@ -160,15 +116,7 @@ void salirText5(Estado& e, Superficie& s) {
     if (!d) return claseb::reiniciarDiseno(s);
     v.RL = d->RL;
     v.RdCientos = d->RdCientos;
-    s.mostrar(C::Label4, true);
-    s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volt") + lf +
-                                QStringLiteral("RL(total) : ") + cuatro(v.RL) + QStringLiteral(" K"));
-    s.ponerTexto(C::Label1, textos::Paso5());
-    explicar(s, textos::Label7Ibias);
-    s.mostrar(C::Label11, true);
-    s.ponerTexto(C::Label11, QStringLiteral("  Cbb"));
-    s.mostrar(C::Label12, true);
-    s.ponerTexto(C::Label12, QStringLiteral(" Cba"));
+    cb::pasoCinco(s, cb::textoCarga(v.ERl, v.RL, " Volt"), textos::Paso5);
     s.mostrar(C::Label13, true);
     s.ponerTexto(C::Label13, QStringLiteral("Rd= ") + cuatro(d->Rd) + lf + QStringLiteral("Ohms"));
 }
@@ -195,41 +143,20 @@ void clicText6(Estado& e, Superficie& s) {
     for (C c : {C::Text1, C::Text2, C::Text3, C::Text4, C::Text5, C::Text6}) s.mostrar(c, false);
     s.habilitar(C::Text6, false);
     for (C c : {C::Text7, C::Text8, C::Text9, C::Text10}) s.mostrar(c, false);
-    namespace t = textos;
-    const auto& p = t::PanelRb1;
-    const QString hoja = p[0]() + lf + p[1]() + lf + p[2]() + lf + p[3]() + lf + p[4]() + cuatro(v.Rb1) +
-                         t::PanelRb1Sufijo5() + lf + p[5]() + lf + p[6]() + cuatro(v.ERb1) +
-                         QStringLiteral(" Volts") + lf + p[7]() + lf + p[8]() + cuatro(v.IRb1 * 1000000) +
-                         QStringLiteral(" microA") + lf + p[9]() + lf + p[10]() + cuatro(v.Ib * 1000000) +
-                         QStringLiteral(" microA") + lf + p[11]() + lf + p[12]() + cuatro(v.IRb2) +
-                         QStringLiteral(" microA") + lf + p[13]() + lf + p[14]() + cuatro(v.Rb2 / 1000) +
-                         QStringLiteral(" Kohms");
-    abrirPanel(s, hoja);
+    abrirPanel(s, cb::hoja(textos::PanelRb1, {{4, cuatro(v.Rb1) + textos::PanelRb1Sufijo5()},
+                                              {6, cuatro(v.ERb1) + QStringLiteral(" Volts")},
+                                              {8, cuatro(v.IRb1 * 1000000) + QStringLiteral(" microA")},
+                                              {10, cuatro(v.Ib * 1000000) + QStringLiteral(" microA")},
+                                              {12, cuatro(v.IRb2) + QStringLiteral(" microA")},
+                                              {14, cuatro(v.Rb2 / 1000) + QStringLiteral(" Kohms")}}));
 }
 
 // Rb1a taken from its box (below 1: three quarters of Rb1).
 void tomarRb1a(Estado& e, Superficie& s) { recortarCaja(s, C::Text6, reemplazoRb1a(e.v.Rb1)); }
 
-void aceptarText6(Estado& e, Superficie& s) {
-    if (!s.visible(C::Text7)) {
-        s.foco(C::Text6);
-        return;
-    }
-    if (s.habilitado(C::Text7)) return;
-    tomarRb1a(e, s);
-    s.habilitar(C::Text8, true);
-    s.mostrar(C::Text8, true);
-    s.ponerTexto(C::Text8, QStringLiteral("1"));
-    s.foco(C::Text8);
-}
-
 void salirText6(Estado& e, Superficie& s) {
     s.gris(C::Text6);
-    if (s.habilitado(C::Text6) || s.habilitado(C::Text7)) return;
-    tomarRb1a(e, s);
-    s.mostrar(C::Text8, true);
-    s.habilitar(C::Text8, true);
-    s.ponerTexto(C::Text8, QStringLiteral("Rb2"));
+    cb::salirRb1a(s, [&] { tomarRb1a(e, s); });
 }
 
 QString textoRb1Total(const Valores& v) {
@@ -248,21 +175,11 @@ void entrarText7(Estado& e, Superficie& s) {
     s.habilitar(C::Text8, false);
 }
 
-void clicText7(Estado& e, Superficie& s) {
-    s.ponerTexto(C::Label11, QStringLiteral("Rb1b"));
-    s.ponerTexto(C::Label1, textos::Preset1() + cuatro(presetRb1b(e.v.Rb1)) + textos::Preset2());
-    s.ponerTexto(C::Text7, QStringLiteral("10"));
-}
-
 void aceptarText7(Estado& e, Superficie& s) {
     Valores& v = e.v;
     v.Rb1aSugerida = rb1aSugerida(v.Rb1);
-    s.ponerTexto(C::Label1, textos::Rb1a1() + cuatro(v.Rb1aSugerida) + textos::Rb1a2());
-    s.gris(C::Text7);
-    recortarCaja(s, C::Text7, reemplazoRb1b(v.Rb1));
-    s.habilitar(C::Text6, true);
-    s.foco(C::Text6);
-    s.ponerTexto(C::Text6, QStringLiteral("12"));
+    cb::aceptarPreset(s, textos::Rb1a1, v.Rb1aSugerida, textos::Rb1a2,
+                      [&] { recortarCaja(s, C::Text7, reemplazoRb1b(v.Rb1)); }, QStringLiteral("12"));
 }
 
 // ---------------------------------------------------------------- steps 7-9
@@ -274,20 +191,9 @@ void entrarText8(Estado& e, Superficie& s) {
     s.habilitar(C::Text7, false);
 }
 
-void aceptarText8(Estado& e, Superficie& s) {
-    s.ponerTexto(C::Label1, textos::RLb1() + cuatro(rlbRecomendada(e.v.RL)) + textos::RLb2());
-    s.mostrar(C::Text3, true);
-    s.habilitar(C::Text3, true);
-    s.foco(C::Text3);
-    s.ponerTexto(C::Text3, QString());
-}
-
 void salirText8(Estado& e, Superficie& s) {
     const Valores& v = e.v;
-    s.gris(C::Text8);
-    recortarCaja(s, C::Text8, reemplazoRb2(v.Rb2));
-    s.habilitar(C::Text3, true);
-    s.habilitar(C::Text4, true);
+    cb::salirRb2(s, [&] { recortarCaja(s, C::Text8, reemplazoRb2(v.Rb2)); });
     if (s.habilitado(C::Text7)) return;
     for (C c : {C::Text7, C::Text4, C::Text3, C::Label8, C::Label9}) s.mostrar(c, true);
     s.colocar(C::Label9, 3480, 4800, 1095, 615);
@@ -301,16 +207,9 @@ void salirText8(Estado& e, Superficie& s) {
 }
 
 void entrarText3(Superficie& s) {
-    s.blanco(C::Text3);
-    for (C c : {C::Text6, C::Text7, C::Text8, C::Text4}) s.habilitar(c, false);
+    cb::entrarRLb(s);
     s.colocar(C::Label8, 600, -1, 3000, -1);
     s.ponerTexto(C::Label8, textos::Bootstrap());
-}
-
-void aceptarText3(Superficie& s) {
-    s.habilitar(C::Text4, true);
-    s.foco(C::Text4);
-    s.ponerTexto(C::Text4, QString());
 }
 
 void salirText3(Estado& e, Superficie& s) {
@@ -368,18 +267,17 @@ void principalText4(Estado& e, Superficie& s) {
     v.Vg = p->Vg;
     v.Vin = p->Vin;
     s.ponerTexto(C::Text5, cuatro(v.Ibias));
-    s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volts") + lf +
-                                QStringLiteral("RL(total) : ") + cuatro(p->RLtotal) + QStringLiteral(" K"));
+    s.ponerTexto(C::Label4, cb::textoCarga(v.ERl, p->RLtotal));
     s.habilitar(C::Text8, false);
     for (C c : {C::Text1, C::Text2, C::Text3, C::Text4, C::Text5, C::Text6, C::Text7, C::Text8, C::Text9, C::Text10})
         s.mostrar(c, false);
-    const auto& t = textos::PanelPrincipal;
-    const QString hoja = lf + t[0]() + lf + t[1]() + lf + t[2]() + lf + t[3]() + cuatro(v.Zin) + QStringLiteral(" Ohms") +
-                         lf + t[4]() + lf + t[5]() + entero(p->RsEntero) + QStringLiteral(" ohms") + lf + t[6]() + lf +
-                         t[7]() + entero(p->ZEntero) + QStringLiteral(" Ohms") + lf + t[8]() + lf + t[9]() + lf +
-                         t[10]() + lf + t[11]() + entero(p->VgEntero) + QStringLiteral("  veces") + lf + t[12]() + lf +
-                         t[13]() + cuatro(v.Vin) + QStringLiteral(" Volts") + lf + lf;
-    abrirPanel(s, hoja);
+    abrirPanel(s, lf +
+                      cb::hoja(textos::PanelPrincipal, {{3, cuatro(v.Zin) + QStringLiteral(" Ohms")},
+                                                        {5, entero(p->RsEntero) + QStringLiteral(" ohms")},
+                                                        {7, entero(p->ZEntero) + QStringLiteral(" Ohms")},
+                                                        {11, entero(p->VgEntero) + QStringLiteral("  veces")},
+                                                        {13, cuatro(v.Vin) + QStringLiteral(" Volts")}}) +
+                      lf + lf);
 }
 
 void aceptarText4(Estado& e, Superficie& s) {
@@ -425,14 +323,6 @@ void textosRs(Estado& e, Superficie& s, bool clic) {
     s.mostrar(C::Label15, true);
 }
 
-void aceptarText9(Superficie& s) {
-    s.habilitar(C::Text1, false);
-    s.habilitar(C::Text11, true);
-    s.mostrar(C::Text11, true);
-    s.foco(C::Text11);
-    s.mostrar(C::Text12, true);
-}
-
 void salirText9(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text9);
@@ -450,25 +340,6 @@ void salirText9(Estado& e, Superficie& s) {
     s.ponerTexto(C::Label28, textos::Label28Rs());
 }
 
-QString label28Final() { return lf + QStringLiteral("      Ic(max)") + lf + lf + QStringLiteral("      Vce (sat.)"); }
-
-void entrarText11(Superficie& s) {
-    s.ponerTexto(C::Label28, label28Final());
-    s.blanco(C::Text11);
-    if (s.texto(C::Text11).isEmpty()) s.ponerTexto(C::Text11, QStringLiteral("1"));
-    s.mostrar(C::Label1, true);
-    s.ponerTexto(C::Label1, textos::Pista11());
-    s.mostrar(C::Label2, true);
-}
-
-void entrarText12(Superficie& s) {
-    s.blanco(C::Text12);
-    if (s.texto(C::Text12).isEmpty()) s.ponerTexto(C::Text12, QStringLiteral("1"));
-    s.ponerTexto(C::Label28, label28Final());
-    s.mostrar(C::Label1, true);
-    s.ponerTexto(C::Label1, textos::Pista12());
-}
-
 void aceptarText12(Estado& e, Superficie& s) {
     Valores& v = e.v;
     v.VceSat = val(s, C::Text12);
@@ -479,10 +350,7 @@ void aceptarText12(Estado& e, Superficie& s) {
     v.ERes = p->ERes;
     v.Ex = p->Ex;
     v.QIcPico = p->QIcPico;
-    s.ponerTexto(C::Label1, textos::Pico1() + cuatro(v.QIcPico) + textos::Pico2());
-    s.mostrar(C::Shape1, true);
-    s.mostrar(C::Text13, true);
-    s.ponerTexto(C::Text13, cuatro(v.QIcPico) + QStringLiteral(" Amps"));
+    cb::mostrarPico(s, v.QIcPico, textos::Pico2);
 }
 
 } // namespace
@@ -492,7 +360,7 @@ void aceptarText12(Estado& e, Superficie& s) {
 void entrar(C c, Estado& e, Superficie& s) {
     switch (c) {
     case C::Text1: return entrarText1(s);
-    case C::Text2: return entrarText2(s);
+    case C::Text2: return cb::entrarCarga(s);
     case C::Text10:
         s.blanco(C::Text10);
         s.mostrar(C::Label1, true);
@@ -514,46 +382,23 @@ void entrar(C c, Estado& e, Superficie& s) {
     case C::Text9:
         s.blanco(C::Text9);
         return textosRs(e, s, false);
-    case C::Text11: return entrarText11(s);
-    case C::Text12: return entrarText12(s);
+    case C::Text11:
+        cb::entrarIcMax(s, true);
+        s.mostrar(C::Label2, true);
+        return;
+    case C::Text12: return cb::entrarVceSat(s, true);
     default: return;
     }
 }
 
 void aceptar(C c, Estado& e, Superficie& s) {
+    if (!cb::esCaja(c) || cb::aceptarComun(c, s)) return;
     switch (c) {
-    case C::Text1: case C::Text2: case C::Text10: case C::Text5: case C::Text6: case C::Text7: case C::Text8:
-    case C::Text3: case C::Text4: case C::Text9: case C::Text11: case C::Text12: break;
-    default: return;
-    }
-    if (s.texto(c).isEmpty()) {
-        s.mensaje(mensajes::CifraVacia);
-        if (c != C::Text10) s.foco(c);
-        return;
-    }
-    switch (c) {
-    case C::Text1:
-        s.habilitar(C::Text2, true);
-        s.foco(C::Text2);
-        return;
-    case C::Text2:
-        s.mostrar(C::Text10, true);
-        s.habilitar(C::Text10, true);
-        s.foco(C::Text10);
-        return;
     case C::Text10: return aceptarText10(e, s);
-    case C::Text5:
-        s.mostrar(C::Text6, true);
-        s.habilitar(C::Text6, true);
-        s.ponerTexto(C::Text6, QStringLiteral("Rb1a"));
-        s.foco(C::Text6);
-        return;
-    case C::Text6: return aceptarText6(e, s);
+    case C::Text6: return cb::aceptarRb1a(s, [&] { tomarRb1a(e, s); });
     case C::Text7: return aceptarText7(e, s);
-    case C::Text8: return aceptarText8(e, s);
-    case C::Text3: return aceptarText3(s);
+    case C::Text8: return cb::aceptarRb2(s, rlbRecomendada(e.v.RL));
     case C::Text4: return aceptarText4(e, s);
-    case C::Text9: return aceptarText9(s);
     case C::Text11:
         // The box is locked as the focus leaves it: locked while it still
         // holds the focus, the window would hand the focus on by itself and
@@ -587,31 +432,21 @@ void salir(C c, Estado& e, Superficie& s) {
 }
 
 void clic(C c, Estado& e, Superficie& s) {
+    if (cb::clicComun(c, s)) return;
     switch (c) {
     case C::Text6: return clicText6(e, s);
-    case C::Text7: return clicText7(e, s);
-    case C::Text3:
-        s.habilitar(C::Text9, false);
-        s.mostrar(C::Text9, false);
-        return;
+    case C::Text7:
+        return cb::clicPreset(s, textos::Preset1, presetRb1b(e.v.Rb1), textos::Preset2, QStringLiteral("10"));
     case C::Text9: return textosRs(e, s, true);
     default: return;
     }
 }
 
 void sobre(C c, const Estado& e, Superficie& s) {
-    switch (c) {
-    case C::Image1: case C::Label1: case C::Cantidad_: s.mostrar(C::Label7, false); return;
-    case C::Image5: case C::Image3: case C::Image4: case C::SSCommand1: case C::SSCommand3: case C::Image34:
-    case C::Image35:
-        if (auto t = tabla().sobre(c)) s.ponerTexto(C::Label2, (*t)());
-        return;
-    default: break;
-    }
-    const auto t = tabla().sobre(c);
-    if (!t) return;
-    explicar(s, *t);
-    if (c == C::Text10) s.ponerTexto(C::Label2, fuenteMinima(e.v.EfMin));
+    const bool caja = cb::sobre(c, s, tabla(), {C::Image1, C::Label1, C::Cantidad_},
+                                {C::Image5, C::Image3, C::Image4, C::SSCommand1, C::SSCommand3, C::Image34, C::Image35},
+                                C::Label2);
+    if (caja && c == C::Text10) s.ponerTexto(C::Label2, cb::fuenteMinima(e.v.EfMin));
 }
 
 void cerrarPanel(Superficie& s) {

@@ -1,9 +1,9 @@
 #pragma once
 // Class B push-pull designer: the step runners. Each plays one event of one
-// control in the order the window does it, through `Superficie` (the
-// framework's disenos::Superficie plus the box colours, the analysis window
-// and places with sizes). The window plays them on its widgets; the tests on
-// the framework's plain model.
+// control in the order the window does it, through `Superficie` (the class
+// B surface of claseb/pasos.h plus the analysis window); what both class B
+// designers do alike is claseb/pasos.h's. The window plays them on its
+// widgets; the tests on the framework's plain model.
 //
 // Map box -> event -> runner (a runner does nothing for an event its box has
 // no step for):
@@ -24,7 +24,7 @@
 // Every key press of a box first passes shell::FiltroTeclaNumerica and sets
 // modificado; only Enter calls aceptar, after the empty-box message.
 #include "designers/form10/calculos.h"
-#include "designers/framework/superficie.h"
+#include "designers/claseb/pasos.h"
 
 #include <QString>
 
@@ -57,15 +57,8 @@ struct Estado {
 // Which picture the analysis window shows.
 enum class Recorte { Negativo, Positivo };  // Image4 (Eq short), Image3 (ERl short)
 
-class Superficie : public disenos::Superficie<Control> {
+class Superficie : public claseb::Superficie<Control> {
 public:
-    // Whether a control is shown (its own flag).
-    virtual bool visible(Control c) const = 0;
-    // Paints a box white (it has the focus) or light grey (it was left).
-    virtual void blanco(Control c) = 0;
-    virtual void gris(Control c) = 0;
-    // Moves and sizes a control (twips).
-    virtual void colocar(Control c, int left, int top, int width, int height) = 0;
     // Shows the analysis window with the caption, the picture and the text.
     virtual void analisis(const QString& caption, Recorte r, const QString& texto) = 0;
 };

@@ -53,20 +53,10 @@ const Texto Sobre10 = L::lineas({{"Formula utilizada : ", " Formulates used:"},
                                   {" EF(min) = EQ(min x 2 ", "EF(min) = EQ(min) x 2"},
                                   {"Es conveniente colocar unos volts mas para  compensar caidas en Vbe",
                                    "it is convenient to place some volts more,  to compensate voltage Vbe"}});
-const Texto Sobre5{"Esta corriente (en mA), evita la 'distorsión por cruce'. ",
-                   "This current (in mA), it avoids the ' distortion for crossing- over '. "};
 const Texto Sobre6{"Se divide a Rb1 para la conexion de 'Cba' que provee la realimentación de Bootstrap, logrando mayor "
                    "Eopp sin deformacion y aumenta la gananciia de tensión de la etapa..",
                    "It is divided at Rb1 for the connection of ' Cba ' that provides the feedback of Bootstrap, "
                    "achieving bigger Eopp without deformation and the gain of voltage of the stage increases.."};
-const Texto Sobre7{"Al colocar un preset variable para  Rb1b,  podemos dividir la tensión de fuente al 50% para el punto "
-                   "de union de los transistores de salida...",
-                   "When placing a variable preset for Rb1b, we can divide the source voltage to 50% for the point of "
-                   "union of the output transistors..."};
-const Texto Sobre8{"Si coloca  un valor menor al calculado, disminuira la corriente de colector, es preferible colocar el "
-                   "inmediato superior, en la escala de normalizados..",
-                   "If it places a smaller value to the one calculated, it will diminish the collector current, it is "
-                   "preferable to place the immediate superior, in the scale of having normalized.."};
 const Texto Sobre3 = Texto{QStringLiteral("   Al variar los valores de RLa o\n   RLb, por valores normalizados\n   "
                                           "cambia la corriente de la rama,\n   conservando fija la caida de\n   "
                                           "tensión sobre las resistencias \n   pues se varia Rb1 hasta darle un \n"
@@ -75,10 +65,6 @@ const Texto Sobre3 = Texto{QStringLiteral("   Al variar los valores de RLa o\n  
                                           "the current of the branch, conserving fixed the fall of\nvoltage on the "
                                           "resistors \nbecause when varied Rb1 until giving him a same value halfway "
                                           "the source.")};
-const Texto Sobre4{"Ingrese un valor comercial, presione Enter para observar las      ' Formulas y Criterios ' utilizadas "
-                   "en el cálculo de impedancias y capacitores ...",
-                   " Input a commercial value, press ' ENTER ' to observe those '  Formulate and Approaches ' used in "
-                   "the calculation of impedances and capacitors..."};
 const Texto Sobre9 = L::lineas({{"Formula utilizada: ", "Formulates used :"},
                                  {"        Rs = 20 x Zin", "        Rs = 20 x Zin"},
                                  {"Impedancia total de entrada, (Z): ", "Impedance of entrance, (Z): "},
@@ -91,12 +77,6 @@ const Texto Sobre12 = L::lineas({{"Formulas : ", "Formulate : "},
 
 const Texto AnalisisA2{" V, para ello es necesaria una tensión mínima de Eq de ",
                        " V, for it is necessary a minimum voltage of Eq : "};
-const Texto AnalisisA3{" , es  aconsejable elevar  la tensión de fuente..",
-                       ", it is advisable to elevate the source voltage.."};
-const Texto Label7Ibias{"Las bases de los transistores de salida pueden cargar  a Rl, solucionando esto el resistor Rd  de "
-                        "ajuste de polarización",
-                        "The Base of the Output transistors can load Rl, solving this the resistor Rd of polarization "
-                        "adjustment"};
 const Texto Preset1 = L::lineas({{"A la mitad del valor de Rb1 le asignamos un Preset de doble valor  comercial..",
                                    "Halfway the value of Rb1 we assign him a Preset of double commercial value.."},
                                   {"En nuestro caso el preset seria : ", "In our case the preset is: "}});
@@ -107,10 +87,6 @@ const Texto Rb1a2 = Texto{QStringLiteral(" Kohms\n Asigne un valor comercial"),
                           QStringLiteral(" Kohms \n Assigns a commercial value")};
 const Texto Rb2Pista = Texto{QStringLiteral(" Coloque un valor comercial a RB2...\nValor recomendado : "),
                              QStringLiteral(" Put a normalized value of RB2...\nRecommended value : ")};
-const Texto RLb1 = Texto{QStringLiteral("El valor recomendado para RLb es el 25 % de el total :\n          RLb = "),
-                         QStringLiteral("The valued recommended for RLb is 25% of  the total :\n          RLb = ")};
-const Texto RLb2 = Texto{QStringLiteral(" K\nColoque un valor comercial..."),
-                         QStringLiteral(" K \n Places to commercial valued...")};
 const Texto Bootstrap = L::lineas({{"   Cálculo de capacitores Bootstrap: ", "   Capacitor calculation Bootstrap: "},
                                     {"     Cba = 1 / ( 2 ¶ x fo x 0.1 x RLb)", "     Cba = 1 / (2  x fo x 0.1 x RLb)"},
                                     {"     Cbb = 1 / ( 2 ¶ x fo x 0.1 x Rb1a)", "      Cbb = 1 / (2  x fo x 0.1 x Rb1a)"},
@@ -123,26 +99,8 @@ const Texto RLa2 = Texto{
                    "punto de union de los resistores de emisores de salida."),
     QStringLiteral(" K \n The adjustment of the Preset (Rb1b)  facilitates to divide the feeding source in half in the "
                    "point of union of the resistor of  Emitter.")};
-const Texto Label7RLa{"El Preset Rd regula la corriente  de reposo de los transistores de salida para evitar la distorsion "
-                      "por cruce...",
-                      "The Preset Rd regulates the quiescent current  of the output transistors to avoid the distortion "
-                      "for crossing, (crossing over).."};
-const Texto Rs1 = Texto{QStringLiteral("Agregamos un resistor serie, (Rs), que evita cargar a las redes de realimentación "
-                                       " o al generador de señales.\n Valor aconsejado: \n     Rs= "),
-                        QStringLiteral("We add a resistor , (Rs) that avoids to load to the feedback nets or the "
-                                       "generator of signs.\n Advised value :\n     Rs =")};
-const Texto Rs2 = Texto{QStringLiteral(" KOhms\nAsigne un valor comercial..."),
-                        QStringLiteral(" KOhm \n Assigns a commercial value...")};
 const Texto Label28Rs = L::lineas({{" Coloque valor de", " It places value of"},
                                     {"Ic(max) del manual...", "Ic(max) of the manual..."}});
-const Texto Pista11{"Coloque la corriente máxima, Ic(max), en Amperes segun el transistor elegido...",
-                    "It places the maximum current, Ic(max), in Amps according to the elected transistor..."};
-const Texto Pista12 = L::lineas(
-    {{" Paso final:", "End step: "},
-     {"Coloque la tensión Colector Emisor de saturacion, VCE(sat),segun el transistor elegido...",
-      " Places the voltage  Collector - Emitter of saturation, VCE(sat), according the elected transistor..."}});
-const Texto Pico1{" La corriente pico que circula a máxima potencia es :",
-                  " The current pick that circulates to maximum power is :"};
 const Texto Pico2 = Texto{
     QStringLiteral("  Amper\n Si la misma es superior a la que soporta el transistor, cambie el componente o disminuya el "
                    "requerimiento de potencia\n\n La solución a los problemas\n ecológicos es la\nextinción de la "

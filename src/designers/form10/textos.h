@@ -29,21 +29,17 @@ extern const Mensaje SinBootstrap;  // RLb fell below 0.0001 kohm
 
 // Instruction lines, explanations and the texts the steps build around values.
 namespace textos {
-extern const Texto Paso3, Paso4, Paso5, Pulse6;  // the first two are the class B folder's
-extern const Texto Sobre1, Sobre10, Sobre5, Sobre6, Sobre7, Sobre8, Sobre3, Sobre4, Sobre9, Sobre12;
-extern const Texto AnalisisA2, AnalisisA3;  // case A, after Eopp and Eq(min)
-extern const Texto Label7Ibias;     // leaving the Ibias box
+using namespace claseb::textos;  // what both class B designers say
+extern const Texto Paso3, Paso4, Paso5, Pulse6;
+extern const Texto Sobre1, Sobre10, Sobre6, Sobre3, Sobre9, Sobre12;
+extern const Texto AnalisisA2;      // case A, after Eopp (then Eq(min) and the shared ending)
 extern const Texto Preset1, Preset2;  // Rb1b click, around Rb1 / 2
 extern const Texto Rb1a1, Rb1a2;      // Rb1b Enter, around Rb1aSugerida
 extern const Texto Rb2Pista;          // Rb2 focus, before the value
-extern const Texto RLb1, RLb2;        // Rb2 Enter, around 0.25 RL
 extern const Texto Bootstrap;         // RLb focus (Label8)
 extern const Texto RLa1, RLa2;        // RLa focus, around the calculated RLa
-extern const Texto Label7RLa;         // RLa focus (Label7)
-extern const Texto Rs1, Rs2;          // Rs focus, around the advised Rs
 extern const Texto Label28Rs;         // leaving the Rs box
-extern const Texto Pista11, Pista12;  // Ic(max), Vce(sat)
-extern const Texto Pico1, Pico2;      // the peak current, around its value
+extern const Texto Pico2;             // after the peak current
 extern const Texto Label28Inicio;     // set on load
 // The Rb1 panel (fifteen lines; values after lines 5, 7, 9, 11, 13, 15).
 extern const Texto PanelRb1[15];

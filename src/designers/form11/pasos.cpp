@@ -10,31 +10,13 @@ namespace form11 {
 namespace {
 
 using C = Control;
-
-const QString lf = QStringLiteral("\n");
+namespace cb = claseb;
+using cb::lf;
 
 double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
 QString pleno(double x) { return plat::Texto(x); }
-
-void explicar(Superficie& s, const Texto& t) {
-    s.mostrar(C::Label7, true);
-    s.ponerTexto(C::Label7, t());
-}
-
-// Lines of a panel: the pieces of `t` in the current language, each followed
-// by the value text of its index (if any), joined by line feeds.
-template <size_t N> QString hoja(const Texto (&t)[N], std::initializer_list<std::pair<size_t, QString>> valores) {
-    QString r;
-    for (size_t i = 0; i < N; ++i) {
-        if (i) r += lf;
-        r += t[i]();
-        for (const auto& [j, v] : valores)
-            if (j == i) r += v;
-    }
-    return r;
-}
 
 // ---------------------------------------------------------------- steps 1-4
 
@@ -68,13 +50,6 @@ void salirText1(Superficie& s) {
     s.mostrar(C::Label27, false);
 }
 
-void entrarText2(Superficie& s) {
-    s.blanco(C::Text2);
-    if (s.texto(C::Text2).isEmpty()) s.ponerTexto(C::Text2, QStringLiteral("8"));
-    s.mostrar(C::Label1, true);
-    s.ponerTexto(C::Label1, claseb::textos::Paso2());
-}
-
 void salirText2(Estado& e, Superficie& s) {
     s.gris(C::Text2);
     s.mostrar(C::Text10, true);
@@ -92,7 +67,7 @@ void salirText2(Estado& e, Superficie& s) {
     v.EsMinima = o->EsMinima;
     s.mostrar(C::Label2, true);
     s.colocar(C::Label2, 7320, 840, 2175, 975);
-    s.ponerTexto(C::Label2, claseb::textos::FuenteMinimaA() + cuatro(v.EsMinima) + claseb::textos::FuenteMinimaB());
+    s.ponerTexto(C::Label2, cb::fuenteMinima(v.EsMinima));
 }
 
 void entrarText10(const Estado& e, Superficie& s) {
@@ -114,17 +89,9 @@ void tomarFuente(Estado& e, double es) {
 void aceptarText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
     tomarFuente(e, val(s, C::Text10));
-    if (fuenteInsuficiente(v.Es, v.EsMinima)) {
-        if (s.mensaje(claseb::mensajes::FuenteInsuficiente) != plat::vbCancel) return s.foco(C::Text10);
-        if (erlInsuficiente(v.ERl, v.Eopp) && s.mensaje(claseb::mensajes::CargaInsuficiente) != plat::vbCancel)
-            return s.foco(C::Text10);
-    }
-    s.mostrar(C::Text5, true);
-    s.habilitar(C::Text5, true);
-    s.foco(C::Text5);
-    s.mostrar(C::Label3, true);
+    if (!cb::fuenteAceptada(s, fuenteInsuficiente(v.Es, v.EsMinima), erlInsuficiente(v.ERl, v.Eopp))) return;
     if (!cabeEnCuatro(v.Eq)) return reiniciar(s);
-    s.ponerTexto(C::Label3, QStringLiteral("Eq=") + cuatro(v.Eq) + QStringLiteral(" V"));
+    s.ponerTexto(C::Label3, cb::textoEq(v.Eq));
 }
 
 void salirText10(Estado& e, Superficie& s) {
@@ -132,31 +99,19 @@ void salirText10(Estado& e, Superficie& s) {
     const double es = bajoUno(val(s, C::Text10), kEsDefecto).valor;
     s.ponerTexto(C::Text10, pleno(es));
     tomarFuente(e, es);
-    namespace cb = claseb::textos;
     switch (analisisDriver(v.Es, v.EsMinima, v.ERl, v.Eopp)) {
     case AnalisisDriver::TensionEq:
-        s.analisis(cb::CaptionAnalisis(), Lamina::Image4,
-                   cb::AnalisisA1() + cuatro(v.Eopp) + textos::AnalisisA2() + cuatro(0.66 * v.Eopp) +
-                       textos::AnalisisA3());
+        s.analisis(cb::textos::CaptionAnalisis(), Lamina::Image4,
+                   cb::analisisEq(v.Eopp, textos::AnalisisA2, 0.66 * v.Eopp, textos::AnalisisA3));
         break;
     case AnalisisDriver::TensionRL:
         // The same caption as the other case: the sheet may still carry
         // another designer's.
-        s.analisis(cb::CaptionAnalisis(), Lamina::Image3,
-                   cb::AnalisisB1() + cuatro(v.Eopp) + cb::AnalisisB2() + cuatro(v.Eopp / 2) + cb::AnalisisB3());
+        s.analisis(cb::textos::CaptionAnalisis(), Lamina::Image3, cb::analisisCarga(v.Eopp, v.Eopp / 2));
         break;
     case AnalisisDriver::Ninguno: break;
     }
-    if (eqExcesiva(v.Eq)) s.mensaje(claseb::mensajes::ColectorEmisor);
-    s.gris(C::Text10);
-    s.blanco(C::Text5);
-    s.mostrar(C::Label4, true);
-    s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volts"));
-    s.ponerTexto(C::Label1, textos::Paso4());
-    s.mostrar(C::Label5, true);
-    s.mostrar(C::Label6, true);
-    s.ponerTexto(C::Label5, QStringLiteral("Erd : 0.3 V") + lf + QStringLiteral("Ibias : "));
-    s.ponerTexto(C::Label6, QStringLiteral("Ed : 0.6 V c/u"));
+    cb::pasoCuatro(s, eqExcesiva(v.Eq), v.ERl, textos::Paso4, "0.3 V", "Ed : 0.6 V c/u");
 }
 
 // ---------------------------------------------------------------- steps 5-7
@@ -175,15 +130,7 @@ void salirText5(Estado& e, Superficie& s) {
     s.mostrar(C::Label13, true);
     s.ponerTexto(C::Label13, QStringLiteral("Res = ") + entero(v.Res) + QStringLiteral(" Ohms"));
     s.ponerTexto(C::Label14, QStringLiteral("Rd = ") + entero(v.Rd) + QStringLiteral(" Ohms"));
-    s.mostrar(C::Label4, true);
-    s.ponerTexto(C::Label4, QStringLiteral("ERl =  ") + cuatro(v.ERl) + QStringLiteral(" Volts") + lf +
-                                QStringLiteral("RL(total) : ") + cuatro(v.RL) + QStringLiteral(" K"));
-    s.ponerTexto(C::Label1, textos::Paso5());
-    explicar(s, textos::Label7Ibias);
-    s.mostrar(C::Label11, true);
-    s.ponerTexto(C::Label11, QStringLiteral("  Cbb"));
-    s.mostrar(C::Label12, true);
-    s.ponerTexto(C::Label12, QStringLiteral(" Cba"));
+    cb::pasoCinco(s, cb::textoCarga(v.ERl, v.RL), textos::Paso5);
 }
 
 void clicText6(Estado& e, Superficie& s) {
@@ -198,7 +145,7 @@ void clicText6(Estado& e, Superficie& s) {
     v.Ib = d->Ib;
     v.IRb2 = d->IRb2;
     v.Rb2 = d->Rb2;
-    s.panel(Panel::Rb1, hoja(textos::PanelRb1, {{2, cuatro(v.Rb1) + QStringLiteral("  Kohms  ( S=10)")},
+    s.panel(Panel::Rb1, cb::hoja(textos::PanelRb1, {{2, cuatro(v.Rb1) + QStringLiteral("  Kohms  ( S=10)")},
                                                 {4, cuatro(v.ERb1) + QStringLiteral(" Volts")},
                                                 {6, cuatro(v.IRb1 * 1000000) + QStringLiteral(" microA")},
                                                 {8, cuatro(v.Ib * 1000000) + QStringLiteral(" microA")},
@@ -211,25 +158,11 @@ void tomarRb1a(const Estado& e, Superficie& s) {
     s.ponerTexto(C::Text6, pleno(bajoUnoCalculado(val(s, C::Text6), presetRecomendado(e.v.Rb1)).valor));
 }
 
-void aceptarText6(const Estado& e, Superficie& s) {
-    if (!s.visible(C::Text7)) return s.foco(C::Text6);
-    if (s.habilitado(C::Text7)) return;
-    tomarRb1a(e, s);
-    s.habilitar(C::Text8, true);
-    s.mostrar(C::Text8, true);
-    s.ponerTexto(C::Text8, QStringLiteral("1"));
-    s.foco(C::Text8);
-}
-
 void salirText6(const Estado& e, Superficie& s) {
     s.gris(C::Text6);
     s.habilitar(C::SSCommand3, false);
     s.habilitar(C::SSCommand1, false);
-    if (s.habilitado(C::Text6) || s.habilitado(C::Text7)) return;
-    tomarRb1a(e, s);
-    s.mostrar(C::Text8, true);
-    s.habilitar(C::Text8, true);
-    s.ponerTexto(C::Text8, QStringLiteral("Rb2"));
+    cb::salirRb1a(s, [&] { tomarRb1a(e, s); });
 }
 
 // The step-8 display of the Rb1 computation: instruction line (its last
@@ -267,19 +200,14 @@ void clicText7(const Estado& e, Superficie& s) {
     const double p = presetRecomendado(e.v.Rb1);
     s.habilitar(C::SSCommand3, true);
     s.habilitar(C::SSCommand1, true);
-    s.ponerTexto(C::Label11, QStringLiteral("Rb1b"));
-    s.ponerTexto(C::Label1, textos::Preset1() + cuatro(p) + textos::Preset2());
-    s.ponerTexto(C::Text7, cuatro(p));
+    cb::clicPreset(s, textos::Preset1, p, textos::Preset2, cuatro(p));
 }
 
 void aceptarText7(const Estado& e, Superficie& s) {
     const double p = presetRecomendado(e.v.Rb1);
-    s.ponerTexto(C::Label1, textos::Rb1a1() + cuatro(p) + textos::Rb1a2());
-    s.gris(C::Text7);
-    s.ponerTexto(C::Text7, pleno(bajoUnoCalculado(val(s, C::Text7), p).valor));
-    s.habilitar(C::Text6, true);
-    s.foco(C::Text6);
-    s.ponerTexto(C::Text6, cuatro(p));
+    cb::aceptarPreset(
+        s, textos::Rb1a1, p, textos::Rb1a2,
+        [&] { s.ponerTexto(C::Text7, pleno(bajoUnoCalculado(val(s, C::Text7), p).valor)); }, cuatro(p));
 }
 
 void entrarText8(Estado& e, Superficie& s) {
@@ -298,31 +226,13 @@ void entrarText8(Estado& e, Superficie& s) {
     s.habilitar(C::Text7, false);
 }
 
-void aceptarText8(const Estado& e, Superficie& s) {
-    s.ponerTexto(C::Label1, textos::RLb1() + cuatro(rlbRecomendada(e.v.RL)) + textos::RLb2());
-    s.mostrar(C::Text3, true);
-    s.habilitar(C::Text3, true);
-    s.foco(C::Text3);
-    s.ponerTexto(C::Text3, QString());
-}
-
 void salirText8(const Estado& e, Superficie& s) {
-    s.gris(C::Text8);
-    s.ponerTexto(C::Text8, pleno(bajoUnoCalculado(val(s, C::Text8), e.v.Rb2 / 1000).valor));
-    s.habilitar(C::Text3, true);
-    s.habilitar(C::Text4, true);
+    cb::salirRb2(s, [&] { s.ponerTexto(C::Text8, pleno(bajoUnoCalculado(val(s, C::Text8), e.v.Rb2 / 1000).valor)); });
 }
 
 void entrarText3(const Estado& e, Superficie& s) {
     s.ponerTexto(C::Text3, cuatro(rlbRecomendada(e.v.RL)));
-    s.blanco(C::Text3);
-    for (C c : {C::Text6, C::Text7, C::Text8, C::Text4}) s.habilitar(c, false);
-}
-
-void aceptarText3(Superficie& s) {
-    s.habilitar(C::Text4, true);
-    s.foco(C::Text4);
-    s.ponerTexto(C::Text4, QString());
+    cb::entrarRLb(s);
 }
 
 void salirText3(const Estado& e, Superficie& s) {
@@ -377,7 +287,7 @@ void aceptarText4(Estado& e, Superficie& s) {
     s.habilitar(C::Text6, true);
     s.habilitar(C::Text7, true);
     s.habilitar(C::Text8, false);
-    s.panel(Panel::Red, hoja(textos::PanelRed, {{3, cuatro(v.Zin) + QStringLiteral(" Ohms")},
+    s.panel(Panel::Red, cb::hoja(textos::PanelRed, {{3, cuatro(v.Zin) + QStringLiteral(" Ohms")},
                                                 {5, entero(v.Zin) + QStringLiteral(" ohms")},
                                                 {7, entero(v.Zin + v.Zin) + QStringLiteral(" Ohms")},
                                                 {11, entero(v.Vg) + textos::Veces()},
@@ -415,14 +325,6 @@ void entrarText9(const Estado& e, Superficie& s) {
         s.ponerTexto(C::Label12, QStringLiteral("Cbp1 = ") + cuatro(v.Cbp1 * 1000000) + QStringLiteral(" microF"));
 }
 
-void aceptarText9(Superficie& s) {
-    s.habilitar(C::Text1, false);
-    s.habilitar(C::Text11, true);
-    s.mostrar(C::Text11, true);
-    s.foco(C::Text11);
-    s.mostrar(C::Text12, true);
-}
-
 void salirText9(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text9);
@@ -444,16 +346,6 @@ void salirText9(Estado& e, Superficie& s) {
     s.mostrar(C::Text12, true);
 }
 
-QString label28Final() { return lf + QStringLiteral("      Ic(max)") + lf + lf + QStringLiteral("      Vce (sat.)"); }
-
-void entrarText11(Superficie& s) {
-    s.ponerTexto(C::Label28, label28Final());
-    s.blanco(C::Text11);
-    s.ponerTexto(C::Text11, QStringLiteral("1"));
-    s.mostrar(C::Label1, true);
-    s.ponerTexto(C::Label1, textos::Pista11());
-}
-
 void aceptarText11(Superficie& s) {
     // The Vce(sat) box takes the focus before this one is locked: a locked
     // box that still held the focus would hand it on by itself.
@@ -464,12 +356,8 @@ void aceptarText11(Superficie& s) {
 
 void entrarText12(Superficie& s) {
     s.mostrar(C::Label30, true);
-    s.blanco(C::Text12);
     s.habilitar(C::Text9, false);
-    s.ponerTexto(C::Text12, QStringLiteral("1"));
-    s.ponerTexto(C::Label28, label28Final());
-    s.mostrar(C::Label1, true);
-    s.ponerTexto(C::Label1, textos::Pista12());
+    cb::entrarVceSat(s, false);
     s.ponerTexto(C::Label30, textos::Label30());
 }
 
@@ -479,13 +367,8 @@ void aceptarText12(Estado& e, Superficie& s) {
     v.IcMax = val(s, C::Text11);
     v.Ex = ex(v.VceSat, v.ERes);
     const auto p = corrientePico(v.Eq, v.Ex, v.RLw);
-    if (p) {
-        v.IPico = *p;
-        s.ponerTexto(C::Label1, textos::Pico1() + cuatro(v.IPico) + textos::Pico2());
-    }
-    s.mostrar(C::Shape1, true);
-    s.mostrar(C::Text13, true);
-    if (p) s.ponerTexto(C::Text13, cuatro(v.IPico) + QStringLiteral(" Amps"));
+    if (p) v.IPico = *p;
+    cb::mostrarPico(s, p, textos::Pico2);
 }
 
 } // namespace
@@ -495,7 +378,7 @@ void aceptarText12(Estado& e, Superficie& s) {
 void entrar(C c, Estado& e, Superficie& s) {
     switch (c) {
     case C::Text1: return entrarText1(e, s);
-    case C::Text2: return entrarText2(s);
+    case C::Text2: return cb::entrarCarga(s);
     case C::Text10: return entrarText10(e, s);
     case C::Text5: return s.blanco(C::Text5);
     case C::Text6:
@@ -508,45 +391,23 @@ void entrar(C c, Estado& e, Superficie& s) {
     case C::Text3: return entrarText3(e, s);
     case C::Text4: return entrarText4(e, s);
     case C::Text9: return entrarText9(e, s);
-    case C::Text11: return entrarText11(s);
+    case C::Text11: return cb::entrarIcMax(s, false);
     case C::Text12: return entrarText12(s);
     default: return;
     }
 }
 
 void aceptar(C c, Estado& e, Superficie& s) {
+    if (!cb::esCaja(c)) return;
+    // The supply follows the box's text at Enter, an empty one too.
+    if (c == C::Text10 && s.texto(c).isEmpty()) tomarFuente(e, 0);
+    if (cb::aceptarComun(c, s)) return;
     switch (c) {
-    case C::Text1: case C::Text2: case C::Text10: case C::Text5: case C::Text6: case C::Text7: case C::Text8:
-    case C::Text3: case C::Text4: case C::Text9: case C::Text11: case C::Text12: break;
-    default: return;
-    }
-    if (s.texto(c).isEmpty()) {
-        // The supply follows the box's text at Enter, an empty one too.
-        if (c == C::Text10) tomarFuente(e, 0);
-        s.mensaje(mensajes::CifraVacia);
-        if (c != C::Text10) s.foco(c);
-        return;
-    }
-    switch (c) {
-    case C::Text1:
-        s.habilitar(C::Text2, true);
-        return s.foco(C::Text2);
-    case C::Text2:
-        s.mostrar(C::Text10, true);
-        s.habilitar(C::Text10, true);
-        return s.foco(C::Text10);
     case C::Text10: return aceptarText10(e, s);
-    case C::Text5:
-        s.mostrar(C::Text6, true);
-        s.habilitar(C::Text6, true);
-        s.ponerTexto(C::Text6, QStringLiteral("Rb1a"));
-        return s.foco(C::Text6);
-    case C::Text6: return aceptarText6(e, s);
+    case C::Text6: return cb::aceptarRb1a(s, [&] { tomarRb1a(e, s); });
     case C::Text7: return aceptarText7(e, s);
-    case C::Text8: return aceptarText8(e, s);
-    case C::Text3: return aceptarText3(s);
+    case C::Text8: return cb::aceptarRb2(s, rlbRecomendada(e.v.RL));
     case C::Text4: return aceptarText4(e, s);
-    case C::Text9: return aceptarText9(s);
     case C::Text11: return aceptarText11(s);
     case C::Text12: return aceptarText12(e, s);
     default: return;
@@ -570,26 +431,17 @@ void salir(C c, Estado& e, Superficie& s) {
 }
 
 void clic(C c, Estado& e, Superficie& s) {
+    if (cb::clicComun(c, s)) return;
     switch (c) {
     case C::Text6: return clicText6(e, s);
     case C::Text7: return clicText7(e, s);
-    case C::Text3:
-        s.habilitar(C::Text9, false);
-        s.mostrar(C::Text9, false);
-        return;
     default: return;
     }
 }
 
 void sobre(C c, Superficie& s) {
-    switch (c) {
-    case C::Image1: case C::Cantidad_: s.mostrar(C::Label7, false); return;
-    case C::Image35: case C::Image34: case C::Image7: case C::Image6: case C::SSCommand1: case C::SSCommand3:
-        if (auto t = tabla().sobre(c)) s.ponerTexto(C::Label29, (*t)());
-        return;
-    default: break;
-    }
-    if (const auto t = tabla().sobre(c)) explicar(s, *t);
+    cb::sobre(c, s, tabla(), {C::Image1, C::Cantidad_},
+              {C::Image35, C::Image34, C::Image7, C::Image6, C::SSCommand1, C::SSCommand3}, C::Label29);
 }
 
 void activar(const Estado& e, Superficie& s) {

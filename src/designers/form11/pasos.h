@@ -1,9 +1,10 @@
 #pragma once
 // Class B Darlington designer: the step runners. Each plays one event of one
-// control in the order the window does it, through `Superficie` (the
-// framework's disenos::Superficie plus the box colours, places with sizes,
-// the analysis sheet and the results panel). The window plays them on its
-// widgets; the tests on the framework's plain model.
+// control in the order the window does it, through `Superficie` (the class
+// B surface of claseb/pasos.h plus the focus move after an event, the
+// analysis sheet and the results panel); what both class B designers do
+// alike is claseb/pasos.h's. The window plays them on its widgets; the tests
+// on the framework's plain model.
 //
 // A step that gives a box the focus runs, inside that call, the leave step
 // of the box left and the entering step of the box entered (`foco`); what it
@@ -30,7 +31,7 @@
 // Every key press of a box first passes shell::FiltroTeclaNumerica and sets
 // modificado; only Enter calls aceptar, after the empty-box message.
 #include "designers/form11/calculos.h"
-#include "designers/framework/superficie.h"
+#include "designers/claseb/pasos.h"
 
 #include <QString>
 
@@ -62,15 +63,8 @@ enum class Lamina { Image3, Image4 };
 // own controls for the Rb1 computation).
 enum class Panel { Rb1, Red };
 
-class Superficie : public disenos::Superficie<Control> {
+class Superficie : public claseb::Superficie<Control> {
 public:
-    // Whether a control is shown (its own flag).
-    virtual bool visible(Control c) const = 0;
-    // Paints a box white (it has the focus) or light grey (it was left).
-    virtual void blanco(Control c) = 0;
-    virtual void gris(Control c) = 0;
-    // Moves and sizes a control (twips).
-    virtual void colocar(Control c, int left, int top, int width, int height) = 0;
     // Focus move after the event that asks for it (a leave step's).
     virtual void volver(Control c) = 0;
     // Shows the analysis sheet with the caption (none: it keeps its own),

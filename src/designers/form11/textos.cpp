@@ -11,27 +11,13 @@ const Texto Sobre10 = L::lineas({{"Formula utilizada : ", " Formulates used:"},
                                   {" EF(min) = EQ(min x 2 ", " EF(min) = EQ(min x 2 "},
                                   {"Es conveniente colocar unos volts mas para  compensar caidas en Vbe",
                                    "it is convenient to place some volts more,  to compensate voltage Vbe"}});
-const Texto Sobre5{"Esta corriente (en mA), evita la 'distorsión por cruce'. ",
-                   "This current (in mA), it avoids the ' distortion for crossing- over '. "};
 const Texto Sobre6{"Utilizaremos a  Rb1  para lograr el ' Punto Medio' en la división de la tensión de fuente...",
                    " We will use at Rb1 to achieve the ' Half Point ' in the division of the source voltage..."};
-const Texto Sobre7{"Al colocar un preset variable para  Rb1b,  podemos dividir la tensión de fuente al 50% para el punto "
-                   "de union de los transistores de salida...",
-                   "When placing a variable preset for Rb1b, we can divide the source voltage to 50% for the point of "
-                   "union of the output transistors..."};
-const Texto Sobre8{"Si coloca  un valor menor al calculado, disminuira la corriente de colector, es preferible colocar el "
-                   "inmediato superior, en la escala de normalizados..",
-                   "If it places a smaller value to the one calculated, it will diminish the collector current, it is "
-                   "preferable to place the immediate superior, in the scale of having normalized.."};
 const Texto Sobre3 = L::lineas({{"   Cálculo de capacitores Bootstrap: ", "   Capacitor calculation Bootstrap: "},
                                  {"     Cba = 1 / ( 2 ¶ x fo x 0.1 x RLb)", "     Cba = 1 / ( 2 ¶ x fo x 0.1 x RLb)"},
                                  {"     Cbb = 1 / ( 2 ¶ x fo x 0.1 x Rb1a)", "     Cbb = 1 / ( 2 ¶ x fo x 0.1 x Rb1a)"},
                                  {"", ""},
                                  {"       fo = Frecuencia de corte...", "       fo = cut off Frequency..."}});
-const Texto Sobre4{"Ingrese un valor comercial, presione Enter para observar las      ' Formulas y Criterios ' utilizadas "
-                   "en el cálculo de impedancias y capacitores ...",
-                   " Input a commercial value, press ' ENTER ' to observe those '  Formulate and Approaches ' used in "
-                   "the calculation of impedances and capacitors..."};
 const Texto Sobre9 = L::lineas({{"Formula utilizada : ", "Formulates used :"},
                                  {" EF(min) = EQ(min x 2 ", " EF(min) = EQ(min x 2 "},
                                  {"Es conveniente colocar unos volts mas para  compensar caidas en Vbe",
@@ -92,10 +78,6 @@ const Texto AnalisisA2{" V, para ello es necesaria una tensión mínima de Eq de
                        " V, for it is necessary a minimum voltage of Eq :"};
 const Texto AnalisisA3{" , es  aconsejable elevar  la tensión de fuente..",
                        " ,it is advisable to elevate the source voltage.."};
-const Texto Label7Ibias{"Las bases de los transistores de salida pueden cargar  a Rl, solucionando esto el resistor Rd  de "
-                        "ajuste de polarización",
-                        "The Base of the Output transistors can load Rl, solving this the resistor Rd of polarization "
-                        "adjustment"};
 
 const Texto Paso8 = L::lineas({{"Paso 8 :", "Step 8 :"},
                                 {"A continuacion asignaremos un valor normalizado al Preset Rb1b",
@@ -113,10 +95,6 @@ const Texto Rb1a1{QStringLiteral("El valor de Rb1a debe ser igual al valor de el
                   QStringLiteral("The value of Rb1a should be similar to the value of the Preset:          Rb1a = ")};
 const Texto Rb1a2 = L::lineas({{" Kohms", " Kohms"}, {" Asigne un valor comercial", " Put a normalized value"}});
 const Texto Rb2Pista{" Coloque un valor comercial a RB2...", " Put a normalized value of RB2..."};
-const Texto RLb1 = L::lineas({{"El valor recomendado para RLb es el 25 % de el total :",
-                               "The valued recommended for RLb is 25% of  the total :"},
-                              {"          RLb = ", "          RLb = "}});
-const Texto RLb2 = L::lineas({{" K", " K "}, {"Coloque un valor comercial...", " Places to commercial valued..."}});
 const Texto RLa1 = L::lineas({{"Coloque un valor comercial a Rla...", "it places a commercial value to Rla..."},
                               {" Valor calculado : ", " Calculated value: "}});
 const Texto RLa2 = L::lineas(
@@ -125,28 +103,9 @@ const Texto RLa2 = L::lineas(
       "de los resistores de emisores de salida.",
       " The adjustment of the Preset (Rb1b)  facilitates to divide the feeding source in half in the point of union "
       "of the resistor of  Emitter."}});
-const Texto Label7RLa{"El Preset Rd regula la corriente  de reposo de los transistores de salida para evitar la distorsion "
-                      "por cruce...",
-                      "The Preset Rd regulates the quiescent current  of the output transistors to avoid the distortion "
-                      "for crossing, (crossing over).."};
-const Texto Rs1 = L::lineas({{"Agregamos un resistor serie, (Rs), que evita cargar a las redes de realimentación  o al "
-                              "generador de señales.",
-                              "We add a resistor , (Rs) that avoids to load to the feedback nets or the generator of "
-                              "signs."},
-                             {" Valor aconsejado: ", " Advised value :"},
-                             {"     Rs= ", "     Rs ="}});
-const Texto Rs2 = L::lineas({{" KOhms", " KOhm "}, {"Asigne un valor comercial...", " Assigns a commercial value..."}});
-const Texto Pista11{"Coloque la corriente máxima, Ic(max), en Amperes segun el transistor elegido...",
-                    "It places the maximum current, Ic(max), in Amps according to the elected transistor..."};
-const Texto Pista12 = L::lineas(
-    {{" Paso final:", "End step: "},
-     {"Coloque la tensión Colector Emisor de saturacion, VCE(sat),segun el transistor elegido...",
-      " Places the voltage  Collector - Emitter of saturation, VCE(sat), according the elected transistor..."}});
 const Texto Label30{" Si disminuye el valor de la frecuencia de corte, aumente en la misma proporción el valor de los "
                     "capacitores",
                     " If disminished cut frecuency then elevated the capacitor's valuen in the sam proportions"};
-const Texto Pico1{" La corriente pico que circula a máxima potencia es :",
-                  " The current pick that circulates to maximum power is :"};
 // The closing verse has five lines in Spanish and three in English.
 const Texto Pico2{
     QStringLiteral("  Amper\n Si la misma es superior a la que soporta el transistor, cambie el componente o disminuya el "

@@ -26,22 +26,19 @@ inline const Mensaje& CifraVacia = disenos::vacio::A;
 
 // Instruction lines, explanations and the texts the steps build around values.
 namespace textos {
-extern const Texto Sobre1, Sobre10, Sobre5, Sobre6, Sobre7, Sobre8, Sobre3, Sobre4, Sobre9;
+using namespace claseb::textos;  // what both class B designers say
+extern const Texto Sobre1, Sobre10, Sobre6, Sobre3, Sobre9;
 extern const Texto Sustituto, CriteriosArmado;  // the power box of a design read from a file
 extern const Texto Paso3, Paso4, Paso5;
 extern const Texto AnalisisA2, AnalisisA3;      // the analysis sheet's Eq case, after Eopp and Eq(min)
-extern const Texto Label7Ibias;                 // leaving the Ibias box
 extern const Texto Paso8;                       // step 8, before the preset
 extern const Texto Paso8Activar, Paso8Foco;     // its last line: the activation's, the Rb1b box's
 extern const Texto Preset1, Preset2;            // a click on Rb1b, around the preset
 extern const Texto Rb1a1, Rb1a2;                // Enter in Rb1b, around the preset
 extern const Texto Rb2Pista;                    // Rb2 focus
-extern const Texto RLb1, RLb2;                  // Enter in Rb2, around 0.25 RL
 extern const Texto RLa1, RLa2;                  // RLa focus, around the calculated RLa
-extern const Texto Label7RLa;                   // RLa focus (Label7)
-extern const Texto Rs1, Rs2;                    // Rs focus, around the advised Rs
-extern const Texto Pista11, Pista12, Label30;   // Ic(max), Vce(sat)
-extern const Texto Pico1, Pico2;                // the peak current, around its value
+extern const Texto Label30;                     // Vce(sat) focus
+extern const Texto Pico2;                       // after the peak current
 extern const Texto Label28Inicio;               // set on load
 // The results panel: the Rb1 computation (values after lines 3, 5, 7, 9,
 // 11, 13) and the input network (values after lines 4, 6, 8, 12, 14).
