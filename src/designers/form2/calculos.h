@@ -80,6 +80,9 @@ enum class Control : int {
     Line15, Line16,
     // The variant buttons, the bypass capacitor and the guide icon.
     Picture1, Picture2, Picture4, Picture6, Picture7, Picture10, Picture11, image2, SSCommand1,
+    // The formula balloons of r'e and Rlac with their lines, the drawings of
+    // the bootstrapping capacitors with their line, and the clone key.
+    statu36, Line17, sta5, Line19, Picture3, Picture5, Line20, Picture8,
     Cantidad_  // number of controls; not a control
 };
 

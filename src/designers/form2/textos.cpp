@@ -165,6 +165,14 @@ std::vector<Fila<C>> filas() {
         {.control = C::Picture11, .nombre = "Picture11"},
         {.control = C::image2, .nombre = "image2", .visible = false},
         {.control = C::SSCommand1, .nombre = "SSCommand1"},
+        {.control = C::statu36, .nombre = "statu36", .visible = false},
+        {.control = C::Line17, .nombre = "Line17", .visible = false},
+        {.control = C::sta5, .nombre = "sta5", .visible = false},
+        {.control = C::Line19, .nombre = "Line19", .visible = false},
+        {.control = C::Picture3, .nombre = "Picture3", .visible = false},
+        {.control = C::Picture5, .nombre = "Picture5", .visible = false},
+        {.control = C::Line20, .nombre = "Line20", .visible = false},
+        {.control = C::Picture8, .nombre = "Picture8"},
     };
 }
 
