@@ -157,33 +157,48 @@ FinAlSalir CasoAlSalirRb1(const Variante& v);
 
 // ---------------------------------------------------------------------------
 // Working values the window keeps between steps (0 / empty in a new window,
-// never saved in the design file). The units change with the step that
-// wrote a value: each line says which.
+// never saved in the design file), and the circuit variant as the window
+// shows it. The units change with the step that wrote a value: each line
+// says which. The values this designer shares with the current-feedback
+// designer's steps are form2's:
+//   ERes, V: the voltage across the whole emitter resistor. Written when
+//     Text4 and Text8 are left, on Text8's Enter and Esc, and when Text16
+//     and Text18 are left. A new window starts from the empty Voltaje: 0.
+//   Rlac, RL, RLw: ohms after the gain step (RLw also when Text9 is left),
+//     kohm after the frequency box's focus (RL also after the Rb1 check).
+//   ERL, V across RL: Text17's Enter (empty reads 0 in the supply proposal).
+//   variante: the shown/hidden flags of the variant keys, the bypass
+//     capacitor drawing and the negative-supply box (form2::Variante; the
+//     named conditions of this designer: varianteDe).
 // ---------------------------------------------------------------------------
-struct Valores {
-    // ERes, V: the voltage across the whole emitter resistor. Written when
-    // Text4 and Text8 are left, on Text8's Enter and Esc, and when Text16
-    // and Text18 are left. A new window starts from the empty Voltaje: 0.
-    double ERes = 0;
+struct Valores : form2::Valores {
+    Valores() { variante = inicial(); }
+    // As the window opens: the bypass and emitter-polarisation offers shown
+    // (the first activation hides them), the bypass capacitor drawn.
+    static form2::Variante inicial() {
+        form2::Variante x = form2::Variante::inicial();
+        x.capacitor = true;
+        return x;
+    }
+
     double TemperaturaTrabajo = 0;   // T, degrees C, as read by the last ERes computation
     // QIc, mA: Text8 as read by the Ic(max) check and by the frequency box's leave.
     double QIc = 0;
     // ResTotal, ohms: the whole emitter resistor (Text15 in the
     // emitter-polarised Enter; ERes / QIc when the frequency box is left).
     double ResTotal = 0;
-    // Rlac, RL, RLw: ohms after the gain step (RLw also when Text9 is left),
-    // kohm after the frequency box's focus (RL also after the Rb1 check).
-    double Rlac = 0;
-    double RL = 0;
-    double RLw = 0;
     // The gain obtained with the chosen RL (frequency box's focus), cut by
     // 30 % when RL reaches RLw. Empty until the frequency box had the focus.
     std::optional<double> VgObtenida;
-    double ERL = 0;   // V across RL: Text17's Enter (empty reads 0 in the supply proposal)
     // Collector current obtained with the chosen Rb1, mA, unrounded: Rb1 left
     // in the preset path. Empty until then (the report reads it as 0).
     std::optional<double> CorrienteObtenida;
 };
+
+// This designer's named conditions over the keys the window shows.
+inline Variante varianteDe(const form2::Variante& x) {
+    return {x.picture1, x.picture6, x.picture10, x.picture11, x.bootstrap, x.bootstrapPuesto, x.fuenteNegativa};
+}
 
 // ---------------------------------------------------------------------------
 // Limits of the boxes (form2's clamp: strict comparisons, replacement value,
