@@ -101,6 +101,14 @@ public:
         });
     }
 
+    // A click on a control that takes no focus (a picture): its click
+    // effect alone, the focus left where it is.
+    void clicSinFoco(C c) {
+        cola_.despachar([&] {
+            if (clicPaso) clicPaso(c);
+        });
+    }
+
     // A click on a button of the window that takes the focus: the box
     // holding it is left first (no box is entered), then the click runs.
     void boton(const std::function<void()>& clic) {
