@@ -46,8 +46,18 @@ void Diseno::escribir(const std::string& control, const char* tecleado) {
     if (tecleado) t[control] = QString::fromUtf8(tecleado);
 }
 
+namespace {
+// The designer's table of a variant: its rows hold the boxes' clamps.
+const Tabla& tablaDe(const Variante& var) { return &var == &form15::kVariante ? form15::tabla() : form20::tabla(); }
+} // namespace
+
+bool Diseno::tomar(const std::string& control, const char* tecleado) {
+    const auto c = tablaDe(var).porNombre(QString::fromStdString(control));
+    return tomar(control, tecleado, [&](double x) { return recortarCaja(tablaDe(var), *c, x, v); });
+}
+
 bool Diseno::tomar(const std::string& control, const char* tecleado,
-                   const std::function<std::optional<Recorte>(double)>& recortar) {
+                   const std::function<std::optional<disenos::Recorte>(double)>& recortar) {
     escribir(control, tecleado);
     const auto r = recortar(val(control));
     if (!r) {
@@ -58,17 +68,13 @@ bool Diseno::tomar(const std::string& control, const char* tecleado,
     return true;
 }
 
-namespace {
-// The designer's table of a variant: its rows hold the first boxes' clamps.
-const Tabla& tablaDe(const Variante& var) { return &var == &form15::kVariante ? form15::tabla() : form20::tabla(); }
-} // namespace
 
 void Diseno::potencia(const char* tecleado) {
-    tomar("Text1", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text1, x)); });
+    tomar("Text1", tecleado);
 }
 
 void Diseno::carga(const char* tecleado) {
-    tomar("Text2", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text2, x)); });
+    tomar("Text2", tecleado);
     anotar(pasoCarga(v, val("Text1"), val("Text2"), var));
     if (ultimo().fin != Fin::Sigue) return;
     t["Q1"] = rotulos::eq(v.Eq);
@@ -82,24 +88,24 @@ void Diseno::parlante() {
 }
 
 void Diseno::betaQ2(const char* tecleado) {
-    tomar("Text10", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text10, x)); });
+    tomar("Text10", tecleado);
     v.BetaQ2 = val("Text10");
 }
 
 void Diseno::betaQ1(const char* tecleado) {
-    tomar("Text11", tecleado, [&](double x) { return std::optional(recortarCaja(tablaDe(var), Control::Text11, x)); });
+    tomar("Text11", tecleado);
     v.BetaQ1 = val("Text11");
     t["Text3"] = plat::Cuatro(propuestaQIc2(v.QIcRLw));
 }
 
 void Diseno::corriente(const char* tecleado) {
-    if (!tomar("Text3", tecleado, [&](double x) { return recortarQIc2(x, v); })) return;
+    if (!tomar("Text3", tecleado)) return;
     anotar(pasoCorriente(v, val("Text3")));
     if (ultimo().fin == Fin::Sigue) t["Text4"] = plat::Cuatro(v.Es);
 }
 
 void Diseno::fuente(const char* tecleado) {
-    if (!tomar("Text4", tecleado, [&](double x) { return recortarFuente(x, v); })) return;
+    if (!tomar("Text4", tecleado)) return;
     anotar(pasoFuente(v, val("Text4"), var));
     if (ultimo().fin == Fin::Reinicio) return;
     t["Label1"] = rotulos::eq2(v.EQ2, var);
@@ -115,7 +121,7 @@ void Diseno::entrarRL() {
 }
 
 void Diseno::rl(const char* tecleado) {
-    if (!tomar("Text5", tecleado, [&](double x) { return recortarRL(x, v); })) return;
+    if (!tomar("Text5", tecleado)) return;
     anotar(pasoRL(v, val("Text5"), var));
     if (ultimo().fin != Fin::Sigue) return;
     t["Text6"] = plat::Cuatro(v.Rb1b);
@@ -123,13 +129,13 @@ void Diseno::rl(const char* tecleado) {
 }
 
 void Diseno::rb1b(const char* tecleado) {
-    if (!tomar("Text6", tecleado, [&](double x) { return recortarRb1b(x, v); })) return;
+    if (!tomar("Text6", tecleado)) return;
     anotar(pasoRb1b(v, val("Text6")));
     t["Text7"] = plat::Cuatro(v.Rb1a);
 }
 
 void Diseno::rb1a(const char* tecleado) {
-    if (!tomar("Text7", tecleado, [&](double x) { return recortarRb1a(x, v); })) return;
+    if (!tomar("Text7", tecleado)) return;
     anotar(pasoRb1a(v, val("Text7"), var));
     if (ultimo().fin != Fin::Sigue) return;
     t["Text8"] = plat::Cuatro(v.Rb2);
@@ -139,7 +145,7 @@ void Diseno::rb1a(const char* tecleado) {
 void Diseno::rb2(const char* tecleado) {
     const bool tomado = tomar("Text8", tecleado, [&](double x) {
         const auto r = toleranciaRb2(x, v);
-        rb2Rechazado = r && r->texto;
+        rb2Rechazado = r && r->reemplazado;
         return r;
     });
     if (!tomado) return;
@@ -156,7 +162,7 @@ void Diseno::rb2(const char* tecleado) {
 }
 
 void Diseno::rs(const char* tecleado) {
-    if (!tomar("Text9", tecleado, [&](double x) { return recortarRs(x, v); })) return;
+    if (!tomar("Text9", tecleado)) return;
     anotar(pasoRs(v, val("Text9")));
     if (ultimo().fin != Fin::Sigue) return;
     t["Label20"] = rotulos::ein(v.EgEficaz);

@@ -4,6 +4,7 @@
 // the text the box holds (a proposal). Box texts and label captions are kept
 // by control name; every step's result is recorded.
 #include "designers/clasea/calculos.h"
+#include "designers/framework/recorte.h"
 
 #include <QString>
 #include <functional>
@@ -54,10 +55,12 @@ public:
 private:
     double val(const std::string& control) const;
     void escribir(const std::string& control, const char* tecleado);
-    // Types into a box, applies its clamp and writes the replacement; false
-    // when the replacement cannot be computed (the design restarts).
+    // Types into a box, applies its clamp (its row's, or `recortar`) and
+    // writes the replacement; false when the replacement cannot be computed
+    // (the design restarts).
+    bool tomar(const std::string& control, const char* tecleado);
     bool tomar(const std::string& control, const char* tecleado,
-               const std::function<std::optional<clasea::Recorte>(double)>& recortar);
+               const std::function<std::optional<disenos::Recorte>(double)>& recortar);
     void anotar(const clasea::Resultado& r) { resultados.push_back(r); }
 };
 

@@ -59,12 +59,14 @@ TEST(Motor, RowsOfTheTwoCircuits) {
 TEST(Motor, FixedClampsOfTheFirstBoxes) {
     struct Caso {
         const char* que;
-        std::function<Recorte(double)> recortar;
+        std::function<disenos::Recorte(double)> recortar;
         double entrada;
         const char* texto;  // nullptr: kept as typed
     };
     // The clamps of the rows: the power's per designer, the others shared.
-    auto caja = [](const Tabla& t, Control c) { return [&t, c](double x) { return recortarCaja(t, c, x); }; };
+    auto caja = [](const Tabla& t, Control c) {
+        return [&t, c](double x) { return *recortarCaja(t, c, x, Valores{}); };
+    };
     auto potencia = [&](const Variante& var) { return caja(&var == &simple ? form15::tabla() : form20::tabla(), Control::Text1); };
     const auto recortarCarga = caja(form15::tabla(), Control::Text2);
     const auto recortarBetaQ2 = caja(form20::tabla(), Control::Text10);
@@ -95,7 +97,7 @@ TEST(Motor, FixedClampsOfTheFirstBoxes) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        const Recorte r = c.recortar(c.entrada);
+        const disenos::Recorte r = c.recortar(c.entrada);
         if (c.texto) {
             EXPECT_EQ(txt(r.texto), c.texto);
             EXPECT_EQ(r.valor, plat::Val(QString::fromLatin1(c.texto)));

@@ -18,7 +18,7 @@ namespace {
 // Enter in the focused box, which must be `c`.
 void enterEn(Maqueta& m, C c) {
     ASSERT_TRUE(m.enFoco(c)) << form15::tabla().nombre(c).toStdString() << " expected, focus on "
-                             << (m.foco() ? form15::tabla().nombre(*m.foco()).toStdString() : "(none)");
+                             << (m.focoActual() ? form15::tabla().nombre(*m.focoActual()).toStdString() : "(none)");
     m.enter();
 }
 
@@ -71,7 +71,7 @@ TEST(Pasos, DarlingtonWorkedDesignTypedBoxByBox) {
     EXPECT_EQ(m.t(C::Label8), "0.0007\n   A");
     EXPECT_EQ(m.t(C::Text6), "160");
     EXPECT_TRUE(contiene(m.t(C::Label16), "     Rb1 (total)= 80 K"));
-    EXPECT_TRUE(m.deshabilitados.count(C::Text3) && m.deshabilitados.count(C::Text4));
+    EXPECT_TRUE(!m.habilitado(C::Text3) && !m.habilitado(C::Text4));
     enterEn(m, C::Text6);
     EXPECT_EQ(m.t(C::Text7), "79840");
     EXPECT_EQ(m.t(C::Label16), "Formulas de Cálculo : \n\n         Rb1a = Rb1 (total) - Rb1b");
@@ -81,7 +81,7 @@ TEST(Pasos, DarlingtonWorkedDesignTypedBoxByBox) {
     EXPECT_EQ(m.mensajes.size(), 0u);
     enterEn(m, C::Text8);
     ASSERT_EQ(m.mensajes.size(), 1u);
-    EXPECT_EQ(m.mensajes[0].texto.toStdString(), "Eleve el valor de Rb2...");
+    EXPECT_EQ(m.mensajes[0]->texto().toStdString(), "Eleve el valor de Rb2...");
     EXPECT_EQ(m.t(C::Text6), "159.9998");
     m.teclear("9000");
     enterEn(m, C::Text8);
@@ -116,7 +116,7 @@ TEST(Pasos, SupplyAndDriverLoadOnEnterOnlyInTheDarlingtonRow) {
         m.llevar(C::Text3);  // the mouse leaves the supply box
         const bool alEnter = p->var.pasosAlEnter;
         EXPECT_EQ(m.v.Es == 20, !alEnter);
-        EXPECT_EQ(m.textos.count(C::Label10) && m.t(C::Label10).rfind("ERL=", 0) == 0, !alEnter);
+        EXPECT_EQ(m.t(C::Label10).rfind("ERL=", 0) == 0, !alEnter);
     }
 }
 
@@ -137,12 +137,12 @@ TEST(Pasos, ClippingWarningKeepsTheSupplyBox) {
         EXPECT_EQ(m.enFoco(C::Text4), k.recorte);
         EXPECT_TRUE(m.visible(C::Text5));
         EXPECT_EQ(m.t(C::Text5), "8000");
-        EXPECT_EQ(m.rojos.count(C::Q1) == 1, k.recorte);
+        EXPECT_EQ(m.enRojo(C::Q1), k.recorte);
         const bool eq2 = std::string(k.fuente) == "40";
         ASSERT_EQ(m.mensajes.size(), (k.recorte || eq2) ? 1u : 0u);
         if (k.recorte) {
-            EXPECT_EQ(m.mensajes[0].texto.toStdString(), "Tensión ERL debe superar la mitad de Eopp, eleve la Fuente...");
-            EXPECT_EQ(m.mensajes[0].titulo.toStdString(), "Atención!!, recorte en la parte superior de la onda...");
+            EXPECT_EQ(m.mensajes[0]->texto().toStdString(), "Tensión ERL debe superar la mitad de Eopp, eleve la Fuente...");
+            EXPECT_EQ(m.mensajes[0]->titulo().toStdString(), "Atención!!, recorte en la parte superior de la onda...");
         }
         if (eq2) {
             EXPECT_EQ(m.t(C::Label1), "EQ3= 34.0656 V");
@@ -169,7 +169,7 @@ TEST(Pasos, SupplyBoxZeroAndEmptyAfterAFirstSupply) {
     enterEn(m, C::Text4);
     EXPECT_TRUE(m.enFoco(C::Text4));
     ASSERT_EQ(m.mensajes.size(), 1u);
-    EXPECT_EQ(m.mensajes[0].texto.toStdString(), "Debe colocar una cifra...");
+    EXPECT_EQ(m.mensajes[0]->texto().toStdString(), "Debe colocar una cifra...");
 }
 
 // RL against the output pair's input impedance, and the driver current.
@@ -195,12 +195,12 @@ TEST(Pasos, DriverLoadChecksOfTheDarlingtonRow) {
         EXPECT_EQ(m.enFoco(C::Text6), k.pasa);
         EXPECT_EQ(m.enFoco(C::Text5), !k.pasa);
         std::vector<std::string> vistos;
-        for (const auto& x : m.mensajes) vistos.push_back(x.texto.toStdString());
+        for (const auto* x : m.mensajes) vistos.push_back(x->texto().toStdString());
         EXPECT_EQ(vistos, k.mensajes);
         if (k.pasa) {
             EXPECT_EQ(m.t(C::Text6), "160");
         }
-        EXPECT_EQ(m.deshabilitados.count(C::Text4) == 1, k.pasa);
+        EXPECT_EQ(!m.habilitado(C::Text4), k.pasa);
     }
 }
 
@@ -222,13 +222,13 @@ TEST(Pasos, LoadChoiceOfBothRows) {
         Maqueta m(*f.p);
         enterEn(m, C::Text1);
         enterEn(m, C::Text2);
-        EXPECT_EQ(m.left[C::image2], f.leftEleccion);
+        EXPECT_EQ(m.lugar(C::image2).first, f.leftEleccion);
         EXPECT_TRUE(m.visible(C::image2) && m.visible(C::Image1));
         m.clic(C::image2);
         EXPECT_TRUE(m.enFoco(C::Text10));
         EXPECT_EQ(m.t(C::Text2), "11.2");
         EXPECT_EQ(m.t(C::Label14), "RLw= 11.2 Ohms");
-        EXPECT_EQ(m.left[C::image2], f.leftElegido);
+        EXPECT_EQ(m.lugar(C::image2).first, f.leftElegido);
         EXPECT_EQ(!m.visible(C::Image1), f.resistorOculto);
         EXPECT_EQ(!m.visible(C::Text1), f.potenciaOculta);
         m.clic(C::image2);
@@ -250,11 +250,11 @@ TEST(Pasos, DarlingtonRestartShowsThePowerBox) {
         m.mostrar(c, true);
         m.habilitar(c, true);
     }
-    m.textos[C::Text6] = QStringLiteral("160");
+    m.escribir(C::Text6, QStringLiteral("160"));
     m.llevar(C::Text6);
     m.llevar(C::Text7);  // leaving Rb1b: Rb1a = 0 - 160 < 1
     ASSERT_FALSE(m.mensajes.empty());
-    EXPECT_EQ(m.mensajes.back().texto.toStdString(), "EL DISEñO SE REINICIARA");
+    EXPECT_EQ(m.mensajes.back()->texto().toStdString(), "EL DISEñO SE REINICIARA");
     EXPECT_TRUE(m.visible(C::Text1));
     EXPECT_TRUE(m.enFoco(C::Text1));
 }

@@ -136,7 +136,7 @@ TEST_F(Ejemplo, EnglishDeliveredPowerAndOnlyTheEnglishHelpBoxWritten) {
     EXPECT_EQ(m.texto(C::Text22), ayudaEs);
     EXPECT_TRUE(m.texto(C::Text23).startsWith(QStringLiteral(" Although a higher value")));
     EXPECT_TRUE(m.huboAviso(Aviso::Rb2Baja));
-    EXPECT_EQ(s(m.mensajes.front().titulo), "Rb1 are very small regarding RLw...");
+    EXPECT_EQ(s(m.mensajes.front()->titulo()), "Rb1 are very small regarding RLw...");
 }
 
 TEST_F(Ejemplo, BetaQ2FiftyRefusesRL160AndAccepts80WithTheFortyPercentMessage) {

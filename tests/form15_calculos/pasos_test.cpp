@@ -97,9 +97,9 @@ TEST_F(Pasos, EmptyBoxOnEnterKeepsTheFocusAndComputesNothing) {
             const clasea::Valores antes = m.v;
             m.teclearEnter(QString());
             ASSERT_EQ(m.mensajes.size(), 1u) << s(form15::tabla().nombre(c));
-            EXPECT_EQ(s(m.mensajes[0].texto), ingles ? " Place a number..." : "Debe colocar una cifra...");
-            EXPECT_EQ(s(m.mensajes[0].titulo), "Error");
-            EXPECT_EQ(m.mensajes[0].estilo, 48);
+            EXPECT_EQ(s(m.mensajes[0]->texto()), ingles ? " Place a number..." : "Debe colocar una cifra...");
+            EXPECT_EQ(s(m.mensajes[0]->titulo()), "Error");
+            EXPECT_EQ(m.mensajes[0]->estilo, 48);
             EXPECT_EQ(m.focoActual(), c);
             EXPECT_EQ(m.v.Eopp, antes.Eopp);
             EXPECT_EQ(m.v.Rb2, antes.Rb2);
@@ -122,7 +122,7 @@ TEST_F(Pasos, CurrentAboveOneAmpereWarnsAndItsRedStays) {
     hasta(m, C::Text3);
     m.teclearEnter(q("1.0001"));
     EXPECT_TRUE(m.huboAviso(Aviso::SuperaIcMax));
-    EXPECT_EQ(s(m.mensajes[0].titulo), "Atención!!");
+    EXPECT_EQ(s(m.mensajes[0]->titulo()), "Atención!!");
     EXPECT_TRUE(m.enRojo(C::Text3));
     // The value stays and the step goes on.
     EXPECT_EQ(s(m.texto(C::Text3)), "1.0001");
@@ -171,8 +171,8 @@ TEST_F(Pasos, LoadVoltageAboveTheLimitWarnsForEveryTransistorInOrder) {
     m.teclear(q("61"));
     m.enfocar(C::Text5);
     ASSERT_EQ(m.mensajes.size(), 2u);
-    EXPECT_EQ(m.mensajes[0].texto, Maqueta::aviso(Aviso::EQ2Supera).texto);
-    EXPECT_EQ(m.mensajes[1].texto, Maqueta::aviso(Aviso::EQ1Supera).texto);
+    EXPECT_EQ(m.mensajes[0]->texto(), Maqueta::aviso(Aviso::EQ2Supera).texto());
+    EXPECT_EQ(m.mensajes[1]->texto(), Maqueta::aviso(Aviso::EQ1Supera).texto());
     EXPECT_TRUE(m.enRojo(C::Label1));
 }
 
@@ -223,8 +223,8 @@ TEST_F(Pasos, PresetLeavingLessThanOneOhmOfRb1aRestartsTheDesign) {
     m.teclearEnter(q("1599.5"));
     EXPECT_EQ(s(m.texto(C::Text7)), "0.5");
     ASSERT_EQ(m.mensajes.size(), 1u);
-    EXPECT_EQ(s(m.mensajes[0].texto), "EL DISEñO SE REINICIARA");
-    EXPECT_EQ(s(m.mensajes[0].titulo), "Parámetros fuera de control...");
+    EXPECT_EQ(s(m.mensajes[0]->texto()), "EL DISEñO SE REINICIARA");
+    EXPECT_EQ(s(m.mensajes[0]->titulo()), "Parámetros fuera de control...");
     EXPECT_EQ(m.focoActual(), C::Text1);
     EXPECT_TRUE(m.habilitado(C::Text1));
     // Nothing else is reset; the box left with Enter stays reachable.

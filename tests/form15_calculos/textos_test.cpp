@@ -113,10 +113,10 @@ TEST(Textos, MessagesOfTheSteps) {
          "design Approach..."},
     };
     for (const auto& k : casos) {
-        EXPECT_EQ(s(form15::mensaje(k.aviso, false).texto), k.es);
-        EXPECT_EQ(s(form15::mensaje(k.aviso, true).texto), k.en);
-        EXPECT_EQ(s(form15::mensaje(k.aviso, true).titulo), k.tituloEn);
-        EXPECT_EQ(form15::mensaje(k.aviso, true).estilo, 48);
+        EXPECT_EQ(s(form15::mensaje(k.aviso).texto.es), k.es);
+        EXPECT_EQ(s(form15::mensaje(k.aviso).texto.en), k.en);
+        EXPECT_EQ(s(form15::mensaje(k.aviso).titulo.en), k.tituloEn);
+        EXPECT_EQ(form15::mensaje(k.aviso).estilo, 48);
     }
 }
 

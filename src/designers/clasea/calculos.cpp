@@ -21,13 +21,10 @@ std::optional<double> dividir(double a, double b) {
     return q;
 }
 
-// The box is written with `texto` and read back.
-Recorte reemplazo(const QString& texto) { return {plat::Val(texto), texto}; }
-
-// A computed replacement in full display, when it is a number.
-std::optional<Recorte> reemplazoCompleto(double x) {
+// A computed replacement, when it is a number.
+std::optional<double> numero(double x) {
     if (!std::isfinite(x)) return std::nullopt;
-    return reemplazo(plat::Texto(x));
+    return x;
 }
 
 Resultado reinicio() { return {Fin::Reinicio}; }
@@ -37,44 +34,24 @@ Resultado reinicio() { return {Fin::Reinicio}; }
 // ---------------------------------------------------------------------------
 // Clamps
 
-std::optional<Recorte> recortarQIc2(double x, const Valores& v) {
-    if (x >= 0.01) return Recorte{x, std::nullopt};
-    const double p = propuestaQIc2(v.QIcRLw);
-    if (!std::isfinite(p)) return std::nullopt;
-    return reemplazo(plat::Cuatro(p));
+std::optional<double> reemplazoQIc2(const Valores& v) {
+    const auto p = numero(propuestaQIc2(v.QIcRLw));
+    if (!p) return std::nullopt;
+    return plat::Redondear4(*p);
 }
 
-std::optional<Recorte> recortarFuente(double x, const Valores& v) {
-    if (x >= 0.01) return Recorte{x, std::nullopt};
-    return reemplazoCompleto(v.EQ2 + v.ERLw);
-}
+std::optional<double> reemplazoFuente(const Valores& v) { return numero(v.EQ2 + v.ERLw); }
+std::optional<double> reemplazoRL(const Valores& v) { return numero(v.RLw * 10); }
+std::optional<double> reemplazoRb1b(const Valores& v) { return numero(10 * v.RLw); }
+std::optional<double> reemplazoRb1a(const Valores& v) { return numero(v.Rb1Total - v.Rb1b); }
+std::optional<double> reemplazoRs(const Valores& v) { return numero(20 * v.Zin); }
 
-std::optional<Recorte> recortarRL(double x, const Valores& v) {
-    if (x >= 0.01) return Recorte{x, std::nullopt};
-    return reemplazoCompleto(v.RLw * 10);
-}
-
-std::optional<Recorte> recortarRb1b(double x, const Valores& v) {
-    if (x >= 1) return Recorte{x, std::nullopt};
-    return reemplazoCompleto(10 * v.RLw);
-}
-
-std::optional<Recorte> recortarRb1a(double x, const Valores& v) {
-    if (x >= 1) return Recorte{x, std::nullopt};
-    return reemplazoCompleto(v.Rb1Total - v.Rb1b);
-}
-
-std::optional<Recorte> recortarRs(double x, const Valores& v) {
-    if (x >= 1) return Recorte{x, std::nullopt};
-    return reemplazoCompleto(20 * v.Zin);
-}
-
-std::optional<Recorte> toleranciaRb2(double x, const Valores& v) {
+std::optional<disenos::Recorte> toleranciaRb2(double x, const Valores& v) {
     const bool fuera = x < v.Rb2 - v.Rb2 * 0.2 || x > v.Rb2 + v.Rb2 * 0.2;
-    if (!fuera) return Recorte{x, std::nullopt};
+    if (!fuera) return disenos::Recorte{x, false, std::nullopt};
     auto r = dividir(kVbe, v.IRb2);
     if (!r) return std::nullopt;
-    return reemplazo(plat::Texto(*r));
+    return disenos::Recorte{*r, true, plat::Texto(*r)};
 }
 
 // ---------------------------------------------------------------------------

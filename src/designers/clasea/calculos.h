@@ -25,13 +25,13 @@
 //   image2          loudspeaker load: cargaParlante
 //   Text10 Beta Q2  leave: the clamp of its row (BetaQ2 = its value)
 //   Text11 Beta Q1  leave: the clamp of its row (BetaQ1 = its value), propuestaQIc2 into Text3
-//   Text3  QIc2     leave: recortarQIc2, pasoCorriente
-//   Text4  Es       leave (Darlington: Enter): recortarFuente, pasoFuente
-//   Text5  RL       focus: pasoZin; leave (Darlington: Enter): recortarRL, pasoRL
-//   Text6  Rb1b     leave: recortarRb1b, pasoRb1b
-//   Text7  Rb1a     leave: recortarRb1a, pasoRb1a
+//   Text3  QIc2     leave: the clamp of its row, pasoCorriente
+//   Text4  Es       leave (Darlington: Enter): the clamp of its row, pasoFuente
+//   Text5  RL       focus: pasoZin; leave (Darlington: Enter): the clamp of its row, pasoRL
+//   Text6  Rb1b     leave: the clamp of its row, pasoRb1b
+//   Text7  Rb1a     leave: the clamp of its row, pasoRb1a
 //   Text8  Rb2      leave: toleranciaRb2, pasoRb2
-//   Text9  Rs       leave: recortarRs, pasoRs; Darlington: then pasoDivisionRL
+//   Text9  Rs       leave: the clamp of its row, pasoRs; Darlington: then pasoDivisionRL
 //                   with Val(Text5)
 //
 // A value that cannot be computed (a zero divisor, a result beyond what a
@@ -40,6 +40,7 @@
 // stored before that point stays, as it does after the step's own messages.
 // Values beyond the four-decimal range are shown in the plain form
 // (plat::Cuatro).
+#include "designers/framework/recorte.h"
 #include "platform/numeros.h"
 
 #include <QString>
@@ -160,33 +161,26 @@ inline constexpr double kQIc1Maxima = 0.04;     // A ("40 % of Ic(max)")
 inline constexpr double kConstanteCapacitor = 125.6;  // 6.28 x 200 c/s x 0.1
 
 // ---------------------------------------------------------------------------
-// Clamps of the boxes. `valor` is what the step reads from the box afterwards
-// (Val of its text); `texto`, when set, replaces the box's text.
-struct Recorte {
-    double valor = 0;
-    std::optional<QString> texto;
-};
-
-// The first boxes' clamps are fixed: the rows of the table (filas.h). The
-// boxes below replace out-of-range values with a computed one; nullopt
-// when that cannot be computed (the design restarts).
-// Text3: below 0.01 A gives the proposal 1.1 x QIcRLw in four decimals.
-std::optional<Recorte> recortarQIc2(double x, const Valores& v);
-// Text4: below 0.01 V gives EQ2 + ERLw in full display (right after the
-// current step 2 x ERLw, after a supply step the supply accepted then).
-std::optional<Recorte> recortarFuente(double x, const Valores& v);
-// Text5: below 0.01 ohm gives 10 x RLw in full display (in both circuits).
-std::optional<Recorte> recortarRL(double x, const Valores& v);
-// Text6: below 1 ohm gives 10 x RLw in full display.
-std::optional<Recorte> recortarRb1b(double x, const Valores& v);
-// Text7: below 1 ohm gives Rb1 - Rb1b in full display.
-std::optional<Recorte> recortarRb1a(double x, const Valores& v);
-// Text9: below 1 ohm gives 20 x Zin in full display.
-std::optional<Recorte> recortarRs(double x, const Valores& v);
+// Clamps of the boxes: every box's clamp is its row of the table (filas.h).
+// The later boxes replace a value below their least with one worked out from
+// the design; these give it, nullopt when it cannot be computed (the design
+// restarts).
+// Text3 (below 0.01 A): the proposal 1.1 x QIcRLw in four decimals.
+std::optional<double> reemplazoQIc2(const Valores& v);
+// Text4 (below 0.01 V): EQ2 + ERLw (right after the current step 2 x ERLw,
+// after a supply step the supply accepted then).
+std::optional<double> reemplazoFuente(const Valores& v);
+// Text5 (below 0.01 ohm) and Text6 (below 1 ohm): 10 x RLw, in both circuits.
+std::optional<double> reemplazoRL(const Valores& v);
+std::optional<double> reemplazoRb1b(const Valores& v);
+// Text7 (below 1 ohm): Rb1 - Rb1b.
+std::optional<double> reemplazoRb1a(const Valores& v);
+// Text9 (below 1 ohm): 20 x Zin.
+std::optional<double> reemplazoRs(const Valores& v);
 // Text8: an entry outside Rb2 +-20 % (strict: the limits pass) is refused
-// and replaced by 0.6 / IRb2 in full display (`texto` set: show the message
-// first). nullopt when that replacement cannot be computed.
-std::optional<Recorte> toleranciaRb2(double x, const Valores& v);
+// and replaced by 0.6 / IRb2 in full display (`reemplazado`: show the
+// message first). nullopt when that replacement cannot be computed.
+std::optional<disenos::Recorte> toleranciaRb2(double x, const Valores& v);
 
 // ---------------------------------------------------------------------------
 // Plain formulas.

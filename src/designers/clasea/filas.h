@@ -1,9 +1,9 @@
 #pragma once
 // The rows both class A windows share in their one table of controls
 // (disenos::Tabla, framework/filas.h): objectName, start text and state, and
-// line of the design file, and the clamps of the first boxes (the power,
-// the load and the betas; the later boxes' replacements are worked out by
-// the steps, calculos.h). Each designer's table is these rows and its own
+// line of the design file, and the boxes' clamps (the power, the load and
+// the betas with fixed replacements; the later boxes' replacements worked
+// out from the design, calculos.h). Each designer's table is these rows and its own
 // (the controls whose start text, place in the file or very presence differ:
 // the Beta Q2 box, the Q2 tag, RL's and the current's captions, the heading
 // label, the RLa label, Q1's line).
@@ -15,6 +15,7 @@
 #include "designers/clasea/pasos.h"
 #include "designers/framework/filas.h"
 
+#include <optional>
 #include <vector>
 
 namespace clasea {
@@ -27,9 +28,14 @@ using Tabla = disenos::Tabla<Control>;
 // and the Beta Q2 box's start text.
 Tabla tablaClaseA(const Variante& var, std::vector<Fila> propias);
 
+// The replacement the design gives a box whose clamp's is worked out
+// (nullopt: none, or it cannot be computed).
+std::optional<double> reemplazoDe(Control c, const Valores& v);
+
 // The clamp of a box's row applied to the value read (a box without one
-// keeps its value and its text).
-Recorte recortarCaja(const Tabla& t, Control c, double x);
+// keeps its value and its text). nullopt: the value is refused and its
+// replacement cannot be computed (the design restarts).
+std::optional<disenos::Recorte> recortarCaja(const Tabla& t, Control c, double x, const Valores& v);
 
 // What a complete read does besides what its line does: these controls are
 // hidden (the stacked betas, the load-type prompt, the stage's Zin and the

@@ -31,7 +31,7 @@ void Motor::ayuda(Nota n) {
     if (auto s = p_.texto(n, v_, plat::IdiomaIngles)) s_.ponerTexto(plat::IdiomaIngles ? C::Text23 : C::Text22, *s);
 }
 
-void Motor::avisar(Aviso a) { s_.mensaje(p_.mensaje(a, plat::IdiomaIngles)); }
+void Motor::avisar(Aviso a) { s_.mensaje(p_.mensaje(a)); }
 
 // The design restarts: the message, then the first box enabled and focused.
 // Nothing else is reset: values, texts, states and labels stay as they are.
@@ -39,13 +39,13 @@ void Motor::reiniciar() {
     avisar(Aviso::Reinicio);
     if (p_.reinicioMuestraPotencia) s_.mostrar(C::Text1, true);
     s_.habilitar(C::Text1, true);
-    s_.volver(C::Text1);
+    s_.foco(C::Text1);
 }
 
 void Motor::siguiente(Control c, bool habilitar) {
     s_.mostrar(c, true);
     if (habilitar) s_.habilitar(c, true);
-    s_.foco(c);
+    s_.focoAhora(c);
 }
 
 void Motor::cargar() { escribir(p_.leyenda, Nota::LeyendaPotencia); }
@@ -61,7 +61,7 @@ void Motor::aceptar(Control caja) {
     if (caja == C::Text12) return;
     if (s_.texto(caja).isEmpty()) {
         avisar(Aviso::CifraVacia);
-        s_.foco(caja);
+        s_.focoAhora(caja);
         return;
     }
     switch (caja) {
@@ -117,7 +117,7 @@ void Motor::aceptar(Control caja) {
         // The end of a pass: back to the power box.
         s_.habilitar(C::Text8, false);
         s_.habilitar(C::Text1, true);
-        s_.foco(C::Text1);
+        s_.focoAhora(C::Text1);
         break;
     default: break;
     }
@@ -129,7 +129,7 @@ void Motor::aceptarFuente() {
     s_.habilitar(C::Text3, false);
     s_.mostrar(C::Text5, true);
     s_.habilitar(C::Text5, true);
-    const auto r = recortarFuente(plat::Val(s_.texto(C::Text4)), v_);
+    const auto r = recortarCaja(p_.tabla(), C::Text4, plat::Val(s_.texto(C::Text4)), v_);
     if (!r) {
         reiniciar();
         return;
@@ -140,15 +140,15 @@ void Motor::aceptarFuente() {
     case Fin::OndaRecortada:
         avisar(Aviso::Recorte);
         s_.rojo(C::Q1);
-        s_.foco(C::Text4);
+        s_.focoAhora(C::Text4);
         return;
-    default: s_.foco(C::Text5); return;
+    default: s_.focoAhora(C::Text5); return;
     }
 }
 
 // The driver-load step taken on Enter.
 void Motor::aceptarRL() {
-    const auto r = recortarRL(plat::Val(s_.texto(C::Text5)), v_);
+    const auto r = recortarCaja(p_.tabla(), C::Text5, plat::Val(s_.texto(C::Text5)), v_);
     if (!r) {
         reiniciar();
         return;
@@ -277,7 +277,7 @@ void Motor::entrarPotencia() {
 void Motor::salir(Control caja) {
     const double x = plat::Val(s_.texto(caja));
     // Writes a clamp's replacement; false when it could not be computed.
-    auto recorte = [&](const std::optional<Recorte>& r) {
+    auto recorte = [&](const std::optional<disenos::Recorte>& r) {
         if (!r) {
             reiniciar();
             return false;
@@ -289,50 +289,50 @@ void Motor::salir(Control caja) {
     case C::Text1:
         escribir(C::Label1, Nota::EtiquetaQ2);
         s_.mostrar(C::Label18, false);
-        recorte(recortarCaja(p_.tabla(), C::Text1, x));
+        recorte(recortarCaja(p_.tabla(), C::Text1, x, v_));
         break;
     case C::Text2:
-        recorte(recortarCaja(p_.tabla(), C::Text2, x));
+        recorte(recortarCaja(p_.tabla(), C::Text2, x, v_));
         salirCarga();
         break;
     case C::Text10:
-        recorte(recortarCaja(p_.tabla(), C::Text10, x));
+        recorte(recortarCaja(p_.tabla(), C::Text10, x, v_));
         v_.BetaQ2 = plat::Val(s_.texto(C::Text10));
         s_.habilitar(C::Text9, false);
         break;
     case C::Text11:
-        recorte(recortarCaja(p_.tabla(), C::Text11, x));
+        recorte(recortarCaja(p_.tabla(), C::Text11, x, v_));
         v_.BetaQ1 = plat::Val(s_.texto(C::Text11));
         escribir(C::Label15, Nota::CifrasCarga);
         escribir(C::Label16, Nota::FormulasCifrasCarga);
         s_.ponerTexto(C::Text3, plat::Cuatro(propuestaQIc2(v_.QIcRLw)));
         break;
     case C::Text3:
-        if (recorte(recortarQIc2(x, v_))) salirCorriente();
+        if (recorte(recortarCaja(p_.tabla(), C::Text3, x, v_))) salirCorriente();
         break;
     // With the steps on Enter, leaving these boxes computes nothing.
     case C::Text4:
-        if (!p_.var.pasosAlEnter && recorte(recortarFuente(x, v_))) salirFuente();
+        if (!p_.var.pasosAlEnter && recorte(recortarCaja(p_.tabla(), C::Text4, x, v_))) salirFuente();
         break;
     case C::Text5:
-        if (!p_.var.pasosAlEnter && recorte(recortarRL(x, v_))) salirRL();
+        if (!p_.var.pasosAlEnter && recorte(recortarCaja(p_.tabla(), C::Text5, x, v_))) salirRL();
         break;
     case C::Text6:
-        if (recorte(recortarRb1b(x, v_))) salirRb1b();
+        if (recorte(recortarCaja(p_.tabla(), C::Text6, x, v_))) salirRb1b();
         break;
     case C::Text7:
         s_.fondo(C::Text7, Fondo::Ventana);
-        if (recorte(recortarRb1a(x, v_))) salirRb1a();
+        if (recorte(recortarCaja(p_.tabla(), C::Text7, x, v_))) salirRb1a();
         break;
     case C::Text8: {
         s_.fondo(C::Text8, Fondo::Ventana);
         const auto r = toleranciaRb2(x, v_);
-        if (r && r->texto) avisar(Aviso::Rb2Tolerancia);
+        if (r && r->reemplazado) avisar(Aviso::Rb2Tolerancia);
         if (recorte(r)) salirRb2();
         break;
     }
     case C::Text9:
-        if (recorte(recortarRs(x, v_))) salirRs();
+        if (recorte(recortarCaja(p_.tabla(), C::Text9, x, v_))) salirRs();
         break;
     default: break;
     }
@@ -392,7 +392,7 @@ Fin Motor::salirRL() {
     case Fin::Reinicio: reiniciar(); return r.fin;
     case Fin::RLExcesiva:
         avisar(Aviso::RLExcesiva);
-        s_.volver(C::Text5);
+        s_.foco(C::Text5);
         return r.fin;
     default: break;
     }
@@ -400,7 +400,7 @@ Fin Motor::salirRL() {
     escribir(C::Label15, Nota::CriteriosQIc1);
     if (r.fin == Fin::CorrienteInsuficiente) {
         avisar(Aviso::RLExcesiva);
-        s_.volver(C::Text5);
+        s_.foco(C::Text5);
         return r.fin;
     }
     if (r.superaCuarenta) avisar(Aviso::Cuarenta);
@@ -443,13 +443,13 @@ void Motor::salirRb2() {
     case Fin::Reinicio: reiniciar(); return;
     case Fin::PresetExcesivo:
         avisar(Aviso::Preset25);
-        s_.volver(C::Text8);
+        s_.foco(C::Text8);
         return;
     case Fin::Rb2Baja:
         s_.ponerTexto(C::Text6, plat::Cuatro(v_.Rb1b));
         avisar(Aviso::Rb2Baja);
         s_.habilitar(C::Text8, true);
-        s_.volver(C::Text8);
+        s_.foco(C::Text8);
         return;
     default: break;
     }

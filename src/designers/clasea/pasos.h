@@ -29,14 +29,16 @@
 // Every KeyPress of a numeric box first passes shell::FiltroTeclaNumerica and
 // sets modificado (the framework's); only Enter (13) calls aceptar.
 //
-// Focus moves asked for by a runner (Superficie::foco) take effect inside
-// the call: the leave runner of the box that had the focus and then the
-// enter runner of the box entered run before the runner's next statement.
-// A leave runner that sends the focus back to a box (a warning, a restart)
-// asks with Superficie::volver: that move waits until the outermost handler
-// returns, and the box that was being entered gets no event at all.
+// Focus moves asked for by a runner (Superficie::focoAhora) take effect
+// inside the call: the leave runner of the box that had the focus and then
+// the enter runner of the box entered run before the runner's next
+// statement. A leave runner that sends the focus back to a box (a warning, a
+// restart) asks with Superficie::foco: that move waits until the outermost
+// handler returns, and the box that was being entered gets no event at all.
 #include "designers/clasea/calculos.h"
 #include "designers/framework/filas.h"
+#include "designers/framework/superficie.h"
+#include "designers/framework/texto.h"
 
 #include <QString>
 #include <optional>
@@ -115,12 +117,6 @@ enum class Aviso {
     Rb2Baja,          // Rb1b below 10 x RLw
 };
 
-// A message box: prompt, title and style, in the language asked for.
-struct Mensaje {
-    QString texto, titulo;
-    int estilo = 0;
-};
-
 // A designer's row of the engine: its numbers (calculos.h), its texts and
 // the few window facts the steps use.
 struct Perfil {
@@ -130,7 +126,8 @@ struct Perfil {
     const disenos::Tabla<Control>& (*tabla)();
     // The text of a step, or nullopt when this designer writes none there.
     std::optional<QString> (*texto)(Nota n, const Valores& v, bool ingles);
-    Mensaje (*mensaje)(Aviso a, bool ingles);
+    // The message box of a step (both languages).
+    const disenos::Mensaje& (*mensaje)(Aviso a);
     // Label18's top when the delivered power is shown (twips).
     int topPotenciaEntregada;
     // image2's left at the load-type prompt and once the loudspeaker is
@@ -154,29 +151,18 @@ struct Perfil {
     bool reinicioMuestraPotencia = false;
 };
 
-// What a step needs of the window.
-class Superficie {
+// What a step needs of the window: the framework's surface (its foco is the
+// move that waits for the outermost handler, see above) and these.
+class Superficie : public disenos::Superficie<Control> {
 public:
-    virtual ~Superficie() = default;
-    // Text of a box or caption of a label, as shown.
-    virtual QString texto(Control c) const = 0;
-    virtual void ponerTexto(Control c, const QString& t) = 0;
+    // Whether a control is shown (its own flag).
     virtual bool visible(Control c) const = 0;
-    virtual void mostrar(Control c, bool si) = 0;
-    virtual void habilitar(Control c, bool si) = 0;
     virtual void fondo(Control c, Fondo f) = 0;
     // The control's text turns dark red (192, 0, 0); nothing sets it back.
     virtual void rojo(Control c) = 0;
-    // Moves a control; a negative coordinate keeps that one (twips).
-    virtual void mover(Control c, int top, int left) = 0;
-    // Focus move, run inside the call (see above); ignored for a hidden or
+    // Focus move run inside the call (see above); ignored for a hidden or
     // disabled box.
-    virtual void foco(Control c) = 0;
-    // Focus move from a leave runner, run when the outermost handler
-    // returns (see above); ignored for a hidden or disabled box.
-    virtual void volver(Control c) = 0;
-    // Modal message box (style 48: OK only).
-    virtual void mensaje(const Mensaje& m) = 0;
+    virtual void focoAhora(Control c) = 0;
     // The table of standard resistor values.
     virtual void tablaResistores() = 0;
 };

@@ -25,46 +25,62 @@ QString lineas(std::initializer_list<QString> piezas) {
     return s;
 }
 
-Mensaje mensajeComun(Aviso a, bool ingles) {
-    auto m = [ingles](const char* es, const char* en, const char* tEs, const char* tEn) {
-        return Mensaje{u(ingles ? en : es), u(ingles ? tEn : tEs), kExclamacion};
-    };
+namespace mensajes {
+using disenos::Mensaje;
+const Mensaje CifraVacia{{"Debe colocar una cifra...", " Place a number..."}, {"Error", "Error"}, kExclamacion};
+const Mensaje SuperaIcMax{{"Corriente Colector Emisor no debe superar a Ic(max)...",
+                           "Current Collector Emitter no upper to Ic(max)..."},
+                          {"Atención!!", "Attention!!"},
+                          kExclamacion};
+const Mensaje EQ2Supera{{"Tensión EQ2 no debe superar a Ec(max)...", "Voltage EQ2 no upper to Ec(max)..."},
+                        {"Atención!!", "Attention!!"},
+                        kExclamacion};
+const Mensaje EQ1Supera{{"Tensión EQ1 no debe superar a Ec(max)...", "Voltage EQ1 upper to Ec(max)..."},
+                        {"Atención!!", "Attention!!"},
+                        kExclamacion};
+const Mensaje Recorte{{"Tensión ERL debe superar la mitad de Eopp, eleve la Fuente...",
+                       "Voltage ERL should overcome half of Eopp, elevate the Source..."},
+                      {"Atención!!, recorte en la parte superior de la onda...",
+                       "Attention!!, clip in the upper part of the wave..."},
+                      kExclamacion};
+const Mensaje RLExcesiva{{"QIc1 no es suficiente para la  Zin de Q2", " QIc1 are not enough for the Zin Q2"},
+                         {"Disminuya el valor de RL...", "Diminishes the value of RL..."},
+                         kExclamacion};
+const Mensaje Cuarenta{{"QIc no debe superar el 40 % de Ic(max)", "QIc should not overcome 40% of Ic(max)"},
+                       {"Criterio de diseño...", "design Approach..."},
+                       kExclamacion};
+const Mensaje Reinicio{{"EL DISEñO SE REINICIARA", "The DESIGN was RESTARTED"},
+                       {"Parámetros fuera de control...", "Parameters outside of control..."},
+                       kExclamacion};
+const Mensaje Rb2Tolerancia{{"El valor asignado a Rb2 no es conveniente...",
+                             "The value assigned at Rb2 is not convenient..."},
+                            {"Acorde al criterio de diseño :", "Chord to the design approach"},
+                            kExclamacion};
+const Mensaje Preset25{{"...este NO debe superar el 25 % de Rb1", "... this it should not overcome 25% of Rb1"},
+                       {"Ya que decidió cambiar Rb1b por un PRESET...",
+                        "Since you decided to change Rb1b for a PRESET..."},
+                       kExclamacion};
+const Mensaje Rb2Baja{{"Eleve el valor de Rb2...", "Up the value of Rb2..."},
+                      {"Rb1 es muy pequeña respecto de RLw...", "Rb1 are very small regarding RLw..."},
+                      kExclamacion};
+} // namespace mensajes
+
+const disenos::Mensaje& mensajeComun(Aviso a) {
+    namespace m = mensajes;
     switch (a) {
-    case Aviso::CifraVacia: return m("Debe colocar una cifra...", " Place a number...", "Error", "Error");
-    case Aviso::SuperaIcMax:
-        return m("Corriente Colector Emisor no debe superar a Ic(max)...", "Current Collector Emitter no upper to "
-                 "Ic(max)...", "Atención!!", "Attention!!");
-    case Aviso::EQ2Supera:
-        return m("Tensión EQ2 no debe superar a Ec(max)...", "Voltage EQ2 no upper to Ec(max)...", "Atención!!",
-                 "Attention!!");
-    case Aviso::EQ1Supera:
-        return m("Tensión EQ1 no debe superar a Ec(max)...", "Voltage EQ1 upper to Ec(max)...", "Atención!!",
-                 "Attention!!");
-    case Aviso::Recorte:
-        return m("Tensión ERL debe superar la mitad de Eopp, eleve la Fuente...",
-                 "Voltage ERL should overcome half of Eopp, elevate the Source...",
-                 "Atención!!, recorte en la parte superior de la onda...",
-                 "Attention!!, clip in the upper part of the wave...");
-    case Aviso::RLExcesiva:
-        return m("QIc1 no es suficiente para la  Zin de Q2", " QIc1 are not enough for the Zin Q2",
-                 "Disminuya el valor de RL...", "Diminishes the value of RL...");
-    case Aviso::Cuarenta:
-        return m("QIc no debe superar el 40 % de Ic(max)", "QIc should not overcome 40% of Ic(max)",
-                 "Criterio de diseño...", "design Approach...");
-    case Aviso::Reinicio:
-        return m("EL DISEñO SE REINICIARA", "The DESIGN was RESTARTED", "Parámetros fuera de control...",
-                 "Parameters outside of control...");
-    case Aviso::Rb2Tolerancia:
-        return m("El valor asignado a Rb2 no es conveniente...", "The value assigned at Rb2 is not convenient...",
-                 "Acorde al criterio de diseño :", "Chord to the design approach");
-    case Aviso::Preset25:
-        return m("...este NO debe superar el 25 % de Rb1", "... this it should not overcome 25% of Rb1",
-                 "Ya que decidió cambiar Rb1b por un PRESET...", "Since you decided to change Rb1b for a PRESET...");
-    case Aviso::Rb2Baja:
-        return m("Eleve el valor de Rb2...", "Up the value of Rb2...", "Rb1 es muy pequeña respecto de RLw...",
-                 "Rb1 are very small regarding RLw...");
+    case Aviso::CifraVacia: return m::CifraVacia;
+    case Aviso::SuperaIcMax: return m::SuperaIcMax;
+    case Aviso::EQ2Supera: return m::EQ2Supera;
+    case Aviso::EQ1Supera: return m::EQ1Supera;
+    case Aviso::Recorte: return m::Recorte;
+    case Aviso::RLExcesiva: return m::RLExcesiva;
+    case Aviso::Cuarenta: return m::Cuarenta;
+    case Aviso::Reinicio: return m::Reinicio;
+    case Aviso::Rb2Tolerancia: return m::Rb2Tolerancia;
+    case Aviso::Preset25: return m::Preset25;
+    case Aviso::Rb2Baja: return m::Rb2Baja;
     }
-    return {};
+    return m::Reinicio;
 }
 
 std::optional<QString> textoComun(Nota n, const Valores& v, bool ingles, bool lineaTrasTitulo) {

@@ -12,8 +12,12 @@ namespace clasea {
 // Pieces joined by line feeds.
 QString lineas(std::initializer_list<QString> piezas);
 
-// The message boxes, in the language asked for.
-Mensaje mensajeComun(Aviso a, bool ingles);
+// The message boxes of the steps.
+namespace mensajes {
+extern const disenos::Mensaje CifraVacia, SuperaIcMax, EQ2Supera, EQ1Supera, Recorte, RLExcesiva, Cuarenta,
+    Reinicio, Rb2Tolerancia, Preset25, Rb2Baja;
+} // namespace mensajes
+const disenos::Mensaje& mensajeComun(Aviso a);
 
 // The criteria and formulas both designers write alike (nullopt for a note
 // whose text is each designer's own). The Darlington window's formulas

@@ -90,50 +90,27 @@ void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidge
 
 // ---------------------------------------------------------------- the steps' view
 
-QString Vista::texto(C c) const {
-    const QWidget* w = control_(c);
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
-    return {};
-}
-
-void Vista::ponerTexto(C c, const QString& t) {
-    QWidget* w = control_(c);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-    else if (auto* x = qobject_cast<QPlainTextEdit*>(w)) x->setPlainText(t);
-}
-
-bool Vista::visible(C c) const { return plat::Visible(control_(c)); }
-
 void Vista::mostrar(C c, bool si) {
-    if (QWidget* w = control_(c)) w->setVisible(si);
-    if ((c == C::Image1 || c == C::image2) && alCambiarCarga_) alCambiarCarga_();
-}
-
-void Vista::habilitar(C c, bool si) {
-    if (QWidget* w = control_(c)) w->setEnabled(si);
-}
-
-void Vista::fondo(C c, clasea::Fondo f) {
-    if (QWidget* w = control_(c)) ponerFondo(w, colorDe(f));
-}
-
-void Vista::rojo(C c) {
-    if (QWidget* w = control_(c)) colorTexto(w, kRojo);
+    Base::mostrar(c, si);
+    if (esCarga(c) && alCambiarCarga_) alCambiarCarga_();
 }
 
 void Vista::mover(C c, int top, int left) {
-    QWidget* w = control_(c);
-    if (!w) return;
-    w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
-    if (c == C::image2 && alCambiarCarga_) alCambiarCarga_();
+    Base::mover(c, top, left);
+    if (esCarga(c) && alCambiarCarga_) alCambiarCarga_();
 }
 
-void Vista::foco(C c) { ev_.SetFocusAhora(control_(c)); }
-void Vista::volver(C c) { ev_.SetFocus(control_(c)); }
-void Vista::mensaje(const clasea::Mensaje& m) { plat::MsgBox(m.texto, m.estilo, m.titulo); }
+bool Vista::visible(C c) const { return plat::Visible(control(c)); }
+
+void Vista::fondo(C c, clasea::Fondo f) {
+    if (QWidget* w = control(c)) ponerFondo(w, colorDe(f));
+}
+
+void Vista::rojo(C c) {
+    if (QWidget* w = control(c)) colorTexto(w, kRojo);
+}
+
+void Vista::focoAhora(C c) { ev_.SetFocusAhora(control(c)); }
 
 void Vista::tablaResistores() {
     if (QWidget* w = disenos::anfitrion().ventana(QStringLiteral("Form14"))) w->show();

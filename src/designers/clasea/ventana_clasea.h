@@ -6,6 +6,7 @@
 #include "designers/clasea/pasos.h"
 #include "designers/framework/controles.h"
 #include "designers/framework/disenador.h"
+#include "designers/framework/vista.h"
 #include "platform/eventos.h"
 
 #include <QColor>
@@ -30,31 +31,28 @@ Pintor pregunta(const QColor& fondo, const QColor& signo);
 // right click.
 void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidget*(clasea::Control)>& control);
 
-// The steps' view of a class A window: its controls by the engine's names,
-// its focus moves through the window's event model. alCambiarCarga runs
-// whenever a step shows, hides or moves a load picture.
-class Vista : public clasea::Superficie {
-public:
-    Vista(plat::ModeloEventos& ev, std::function<QWidget*(clasea::Control)> control,
-          std::function<void()> alCambiarCarga)
-        : ev_(ev), control_(std::move(control)), alCambiarCarga_(std::move(alCambiarCarga)) {}
+// The steps' view of a class A window: the framework's view of the window's
+// controls (filled with poner as the window builds them) plus what the
+// class A steps ask besides. alCambiarCarga runs whenever a step shows,
+// hides or moves a load picture.
+class Vista : public disenos::Vista<clasea::Superficie> {
+    using Base = disenos::Vista<clasea::Superficie>;
 
-    QString texto(clasea::Control c) const override;
-    void ponerTexto(clasea::Control c, const QString& t) override;
-    bool visible(clasea::Control c) const override;
+public:
+    Vista(plat::ModeloEventos& ev, std::function<void()> alCambiarCarga)
+        : Base(ev), ev_(ev), alCambiarCarga_(std::move(alCambiarCarga)) {}
+
     void mostrar(clasea::Control c, bool si) override;
-    void habilitar(clasea::Control c, bool si) override;
+    void mover(clasea::Control c, int top, int left) override;
+    bool visible(clasea::Control c) const override;
     void fondo(clasea::Control c, clasea::Fondo f) override;
     void rojo(clasea::Control c) override;
-    void mover(clasea::Control c, int top, int left) override;
-    void foco(clasea::Control c) override;
-    void volver(clasea::Control c) override;
-    void mensaje(const clasea::Mensaje& m) override;
+    void focoAhora(clasea::Control c) override;
     void tablaResistores() override;
 
 private:
+    bool esCarga(clasea::Control c) const { return c == clasea::Control::Image1 || c == clasea::Control::image2; }
     plat::ModeloEventos& ev_;
-    std::function<QWidget*(clasea::Control)> control_;
     std::function<void()> alCambiarCarga_;
 };
 

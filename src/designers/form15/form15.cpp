@@ -51,8 +51,7 @@ protected:
 // ---------------------------------------------------------------- the window
 
 Form15::Form15()
-    : vista_(std::make_unique<ventanaclasea::Vista>(
-          ev, [this](C c) { return control(c); }, [this] { mostrarCarga(); })) {
+    : vista_(std::make_unique<ventanaclasea::Vista>(ev, [this] { mostrarCarga(); })) {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(QString::fromUtf8(form15::rotulos::CaptionDiseno));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -140,7 +139,7 @@ void Form15::construir() {
         w->setVisible(fila->visible);
         w->setEnabled(fila->habilitada);
         if (d.fondo) ponerFondo(w, colorDe(*d.fondo));
-        controles_[static_cast<size_t>(d.control)] = w;
+        vista_->poner(d.control, w);
     }
 
     auto caja = [this](C c) { return static_cast<QLineEdit*>(control(c)); };

@@ -5,6 +5,7 @@
 // the class A engine's runners (designers/clasea/pasos.h) with this
 // designer's row (perfil.h), played on the window's controls.
 #include "designers/clasea/pasos.h"
+#include "designers/clasea/ventana_clasea.h"
 #include "designers/framework/disenador.h"
 #include "schematic/esquema.h"
 
@@ -48,7 +49,7 @@ public:
 
     // The working values of the design in progress (not saved).
     clasea::Valores& valores() { return v_; }
-    QWidget* control(clasea::Control c) const { return controles_[static_cast<size_t>(c)]; }
+    QWidget* control(clasea::Control c) const { return vista_->control(c); }
 
     // ---- handlers ----
     void Image3_Click();
@@ -79,9 +80,8 @@ private:
     void mostrarCarga();
 
     esquema::Esquema* esquema_ = nullptr;
-    std::array<QWidget*, clasea::kControles> controles_{};
     clasea::Valores v_;
-    std::unique_ptr<clasea::Superficie> vista_;
+    std::unique_ptr<ventanaclasea::Vista> vista_;
     std::unique_ptr<clasea::Motor> motor_;
 };
 

@@ -181,7 +181,7 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
     return std::nullopt;
 }
 
-clasea::Mensaje mensaje(Aviso a, bool ingles) { return clasea::mensajeComun(a, ingles); }
+const disenos::Mensaje& mensaje(Aviso a) { return clasea::mensajeComun(a); }
 
 namespace rotulos {
 

@@ -32,7 +32,7 @@ const clasea::Tabla& tabla();
 // The text a step writes (see clasea::Nota), in the language asked for.
 std::optional<QString> texto(clasea::Nota n, const clasea::Valores& v, bool ingles);
 // The message boxes of the steps.
-clasea::Mensaje mensaje(clasea::Aviso a, bool ingles);
+const disenos::Mensaje& mensaje(clasea::Aviso a);
 
 namespace rotulos {
 extern const char* const CaptionDiseno;  // design-time caption of the window

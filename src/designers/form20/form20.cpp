@@ -150,8 +150,7 @@ constexpr int kAyudaTop = 55, kAyudaAncho = 3735, kAyudaAlto = 6450;
 // ---------------------------------------------------------------- the window
 
 Form20::Form20()
-    : vista_(std::make_unique<ventanaclasea::Vista>(
-          ev, [this](C c) { return control(c); }, [this] { mostrarCarga(); })) {
+    : vista_(std::make_unique<ventanaclasea::Vista>(ev, [this] { mostrarCarga(); })) {
     setObjectName(QStringLiteral("form20"));
     setWindowTitle(u(kCaption));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -221,7 +220,7 @@ void Form20::construir() {
         w->setVisible(fila->visible);
         w->setEnabled(fila->habilitada);
         if (d.fondo) ponerFondo(w, colorDe(*d.fondo));
-        controles_[static_cast<size_t>(d.control)] = w;
+        vista_->poner(d.control, w);
     }
     for (C c : {C::Text22, C::Text23}) {
         auto* t = new QPlainTextEdit(Picture1);
@@ -232,7 +231,7 @@ void Form20::construir() {
         t->setContextMenuPolicy(Qt::PreventContextMenu);
         plat::moverTw(t, 9465 - kAyudaAncho - 50, kAyudaTop, kAyudaAncho, kAyudaAlto);
         t->hide();
-        controles_[static_cast<size_t>(c)] = t;
+        vista_->poner(c, t);
     }
 
     auto caja = [this](C c) { return static_cast<QLineEdit*>(control(c)); };

@@ -5,6 +5,7 @@
 // kind). The design steps are the class A engine's runners
 // (designers/clasea/pasos.h) with this designer's row (perfil.h).
 #include "designers/clasea/pasos.h"
+#include "designers/clasea/ventana_clasea.h"
 #include "designers/framework/disenador.h"
 #include "schematic/esquema.h"
 
@@ -46,7 +47,7 @@ public:
     QWidget *Image5, *Image4, *sscommand5, *SSCommand1, *SSCommand3, *Image34, *Image35;
 
     clasea::Valores& valores() { return v_; }
-    QWidget* control(clasea::Control c) const { return controles_[static_cast<size_t>(c)]; }
+    QWidget* control(clasea::Control c) const { return vista_->control(c); }
 
     // ---- handlers ----
     void Image5_Click();
@@ -76,9 +77,8 @@ private:
     void mostrarCarga();
     void estado(const QString& es, const QString& en);
 
-    std::array<QWidget*, clasea::kControles> controles_{};
     clasea::Valores v_;
-    std::unique_ptr<clasea::Superficie> vista_;
+    std::unique_ptr<ventanaclasea::Vista> vista_;
     std::unique_ptr<clasea::Motor> motor_;
 };
 

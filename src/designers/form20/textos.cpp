@@ -137,11 +137,12 @@ std::optional<QString> texto(Nota n, const clasea::Valores& v, bool ingles) {
     }
 }
 
-clasea::Mensaje mensaje(Aviso a, bool ingles) {
-    clasea::Mensaje m = clasea::mensajeComun(a, ingles);
+const disenos::Mensaje& mensaje(Aviso a) {
     // The English 40 % prompt of this window begins with a blank.
-    if (a == Aviso::Cuarenta && ingles) m.texto.prepend(QLatin1Char(' '));
-    return m;
+    static const disenos::Mensaje cuarenta{
+        {clasea::mensajes::Cuarenta.texto.es, QLatin1Char(' ') + clasea::mensajes::Cuarenta.texto.en},
+        clasea::mensajes::Cuarenta.titulo, clasea::mensajes::Cuarenta.estilo};
+    return a == Aviso::Cuarenta ? cuarenta : clasea::mensajeComun(a);
 }
 
 const clasea::Tabla& tabla() {
