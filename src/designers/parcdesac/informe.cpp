@@ -1,0 +1,129 @@
+#include "designers/parcdesac/informe.h"
+
+#include "designers/framework/hoja.h"
+#include "platform/idioma.h"
+
+namespace parcdesac {
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// The design values, from %dQIc to Rb1.
+void valores(disenos::Hoja& h, const DatosInforme& d) {
+    const std::pair<const char*, const QString*> filas[] = {
+        {"%/\\Qic = ", &d.text1},     {"T (ºC) = ", &d.text3},   {"/\\Vbe = ", &d.text4},
+        {"Qic (mA) = ", &d.text8},    {"Res = ", &d.text15},      {"Rlw (Kohm) = ", &d.text9},
+        {"S = ", &d.text10},          {"Vg) = ", &d.text11},      {"RL (kohm) = ", &d.text17},
+        {"fo = ", &d.text12},         {"Eopp = ", &d.text13},     {"Es = ", &d.text16},
+        {"Beta (hFE) = ", &d.text2},  {"Ic (mA)= ", &d.text6},    {"Si / Ge = ", &d.text7},
+        {"Rb2 (kohm) = ", &d.text18}, {"Rb1 (kohm) = ", &d.text19}};
+    for (const auto& [rotulo, valor] : filas) h.dato(U(rotulo) + *valor);
+}
+
+// Exercises 2 to 4 and the closing advice; the Spanish sheet writes them
+// in English too, with its own spelling of the headings.
+void ejercicios(disenos::Hoja& h, const char* ejercicio, const char* diseno) {
+    h.seccion(U(ejercicio) + U("2 "))
+        .titulo(U(diseno))
+        .dato(U("%/\\Qic =  1 "))
+        .dato(U("T (ºC) =  90 °"))
+        .dato(U("/\\Vbe = 3 mV"))
+        .seccion(U(ejercicio) + U("3 "))
+        .dato(U("Rlw  =  2 kohm"))
+        .dato(U("S = 1"))
+        .dato(U("Vg =  55"))
+        .seccion(U("Exercise N° 4 "))
+        .dato(U("Rlw (Kohm) =  1 kohm"))
+        .dato(U(" S = 1"))
+        .dato(U("Vg = 200"))
+        .dato(U(" Arrives at the end of the exercises assigning predetermined  and normalized values."))
+        .dato(U(" Remembers to save the results in a file with the Text Editor"))
+        .seccion(QString());
+}
+
+QString espanol(const DatosInforme& d) {
+    disenos::Hoja h;
+    h.titulo(U("Elaboración de Informe Parcialmente Desacoplado"))
+        .seccion(U("Alumno: "))
+        .seccion(U("Curso: "))
+        .seccion(U("Fecha: ") + d.fecha)
+        .seccion(U("Hora: ") + d.hora);
+    if (FilasDeCorrienteEnInforme(d.corrienteObtenida, d.text8))
+        h.dato(U("El valor de corriente obtenido con el ajuste de Rb1"))
+            .dato(U("NO es igual a la Qic deseada, por favor, Realícelo nuevamente "))
+            .dato(U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
+    h.seccion(U("Ejercicio N° 1 "))
+        .titulo(U("Realice un ejercicio con valores predeterminados: "))
+        .titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameteri... "));
+    ejercicios(h, "Exerciie N° ", "Make a deiign with the following data : ");
+    valores(h, d);
+    h.dato(d.statu25).dato(U("ERL = ") + d.er);
+    for (const char* q :
+         {"Conteste el siguiente cuestionario: ", "Que parámetros definen la tensión de estabilidad Eres..?",
+          "A que parámetros influye los distintos valores de carga Rlw ..?", "A que parámetros influye elevar Vg ..?",
+          "A que parámetros influye elevar Res sin desacoplar..?",
+          "Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?",
+          "Como se obtiene mayor impedancia de entrada..?",
+          "Cuales son las ventajas  y desventajas de utilizar circuitos parcialmente desacoplados ..?",
+          "Aconsejo continuar con el diseño de Inversor de Fase"})
+        h.dato(U(q));
+    return h.texto();
+}
+
+QString ingles(const DatosInforme& d) {
+    disenos::Hoja h;
+    h.titulo(U("Report Design"))
+        .seccion(U("Student: "))
+        .seccion(U("Course: "))
+        .seccion(U("Date: ") + d.fecha)
+        .seccion(U("Time: ") + d.hora)
+        .titulo(U("  Common Emitter, Feedback for Current, polarized for Base, Bypass"))
+        .vacia()
+        .seccion(U("Exercise N° 1 "))
+        .titulo(U("Make a design with predetermined data : "))
+        .titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "));
+    ejercicios(h, "Exercise N° ", "Make a design with the following data : ");
+    h.seccion(U("Result of Bypass design: "));
+    valores(h, d);
+    h.dato(d.text21)
+        .dato(U("Current Qic = ") + d.label24)
+        .dato(d.statu25)
+        .dato(U("ERes = ") + d.vres)
+        .dato(U("ERL = ") + d.er)
+        .vacia();
+    for (const char* q :
+         {"Answer the following questionnaire : ", "That parameters define the voltage of stability, ERes..?",
+          "To that parameters influence the different load values Rlw..?",
+          "To that parameters influence to elevate Vg..?", "To that parameters influence to rise ERes..?",
+          "Does you mention and do justify which voltage  influence ", "in the cutting off the output sign Eopp..?",
+          "Like bigger entrance impedance is obtained..?", "Which the advantages and disadvantages are of using ",
+          "circuits Bypass..?", "Which the advantages and disadvantages are of using circuits",
+          "polarized by Emitter..?"})
+        h.dato(U(q));
+    return h.texto();
+}
+
+} // namespace
+
+DatosInforme datosInforme(const Superficie& s, const Valores& v, const QString& fecha, const QString& hora) {
+    using C = Control;
+    DatosInforme d;
+    d.ingles = plat::IdiomaIngles;
+    d.fecha = fecha;
+    d.hora = hora;
+    const std::pair<QString*, C> cajas[] = {
+        {&d.text1, C::Text1},   {&d.text3, C::Text3},   {&d.text4, C::Text4},   {&d.text8, C::Text8},
+        {&d.text15, C::Text15}, {&d.text9, C::Text9},   {&d.text10, C::Text10}, {&d.text11, C::Text11},
+        {&d.text17, C::Text17}, {&d.text12, C::Text12}, {&d.text13, C::Text13}, {&d.text16, C::Text16},
+        {&d.text2, C::Text2},   {&d.text6, C::Text6},   {&d.text7, C::Text7},   {&d.text18, C::Text18},
+        {&d.text19, C::Text19}, {&d.text21, C::Text21}, {&d.label24, C::Label24}, {&d.vres, C::VRes},
+        {&d.er, C::ER},         {&d.statu25, C::statu25}};
+    for (const auto& [campo, c] : cajas) *campo = s.texto(c);
+    d.corrienteObtenida = v.CorrienteObtenida;
+    return d;
+}
+
+QString Informe(const DatosInforme& d) { return d.ingles ? ingles(d) : espanol(d); }
+
+} // namespace parcdesac
