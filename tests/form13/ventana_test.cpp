@@ -13,6 +13,7 @@
 #include "shell/registro.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -171,6 +172,46 @@ TEST_F(Ventana13, HelpBoxesReportAndCurrentTooltip) {
     f->ev.on(f->Label31).MouseUp(1, 0, 0, 0);
     EXPECT_FALSE(f->Label34->isVisible());
     plat::IdiomaIngles = false;
+}
+
+} // namespace
+
+namespace {
+
+// A message box closing mid-step hands the activation back to the program
+// (with no window manager the program loses it as a whole first): the
+// step in progress stays. Coming back from another window is the window's
+// activation: step 1 again with the run-time captions.
+TEST_F(Ventana13, AMessageBoxClosingIsNoActivation) {
+    enterEn("Text1");
+    enterEn("Text2");
+    enterEn("Text3");
+    ASSERT_EQ(nombreFoco(), "Text5");
+    const QString linea = f->Label25->text(), datos = f->Label26->text();
+    ASSERT_NE(s(linea), "Click para empezar...");
+    shell::TemperaturaAmbiente = 40;
+    QWidget* principal = shell::MDIForm1::instancia();
+    QMessageBox caja(QMessageBox::Warning, "Error", "Debe colocar una cifra...", QMessageBox::Ok);
+    caja.setModal(false);
+    prueba::mostrarYEsperar(&caja);
+    caja.hide();
+    QEvent fuera(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &fuera);
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    EXPECT_EQ(nombreFoco(), "Text5");
+    EXPECT_EQ(s(f->Label25->text()), s(linea));
+    EXPECT_EQ(s(f->Label26->text()), s(datos));
+    EXPECT_EQ(shell::TemperaturaAmbiente.toDouble(), 40);
+
+    disenos::Form13* otra = nuevaVentana();
+    ASSERT_EQ(shell::MDIForm1::instancia()->mdi()->activeSubWindow(), otra->subventana());
+    shell::MDIForm1::instancia()->mdi()->setActiveSubWindow(f->subventana());
+    QApplication::processEvents();
+    EXPECT_EQ(nombreFoco(), "Text1");
+    EXPECT_EQ(s(f->Label25->text()), "Click para empezar...");
+    EXPECT_EQ(s(f->Label26->text()), "Datos");
+    EXPECT_EQ(shell::TemperaturaAmbiente.toDouble(), 90);
 }
 
 } // namespace

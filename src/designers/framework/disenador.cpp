@@ -4,6 +4,7 @@
 
 #include "designers/framework/anfitrion.h"
 #include "editors/editor.h"
+#include "platform/activacion.h"
 #include "platform/ansi.h"
 #include "platform/aplicacion.h"
 #include "platform/commondialog.h"
@@ -86,9 +87,13 @@ void Disenador::setVisible(bool visible) {
         sw->setAttribute(Qt::WA_DeleteOnClose);
         if (!conectadoArea_) {
             conectadoArea_ = true;
-            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-                if (w && w == subventana()) ev.ejecutar([this] { Form_Activate(); });
-            });
+            // Only a move from another child activates the window: the same
+            // child made active again as the program gets the activation back
+            // (a message box closing) keeps the step in progress.
+            connect(plat::ActivacionHijas::de(area), &plat::ActivacionHijas::activada, this,
+                    [this](QMdiSubWindow* w) {
+                        if (w == subventana()) ev.ejecutar([this] { Form_Activate(); });
+                    });
         }
         QWidget::setVisible(true);
         sw->resize(sw->sizeHint().expandedTo(tam));
