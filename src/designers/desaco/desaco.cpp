@@ -5,7 +5,6 @@
 #include "designers/desaco/textos.h"
 #include "designers/framework/anfitrion.h"
 #include "designers/framework/hoja.h"
-#include "designers/framework/vista.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
@@ -39,45 +38,9 @@ const char* const kTituloEn = "  Common Emitter, Bypass";
 
 } // namespace
 
-// ---------------------------------------------------------------- the steps' view of the window
-
-class desaco::Vista : public disenos::Vista<::desaco::Superficie> {
-public:
-    Vista(plat::ModeloEventos& ev, desaco& f) : disenos::Vista<::desaco::Superficie>(ev), ev_(ev), f_(f) {}
-
-    void globo(C g, C linea, const QString& texto) override {
-        f_.mostrarGlobo(qobject_cast<QLabel*>(control(g)), control(linea), texto, texto);
-    }
-    void restaurarAyuda() override { f_.RestaurarAyuda(); }
-    // This window has no topic help window.
-    void cerrarTemas() override {}
-    void botonTemas() override {}
-    void alturaTemas(int) override {}
-    double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
-    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
-    void ensanchar(C c, int anchoTw) override {
-        if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
-    }
-    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
-    // The bypass capacitor is part of the drawing: showing or hiding its
-    // picture draws the stage with or without it.
-    void mostrar(C c, bool si) override {
-        disenos::Vista<::desaco::Superficie>::mostrar(c, si);
-        if (c == C::image2) f_.Image1->setDibujo(ed::dibujo(si));
-        if (si && c == C::status40) {
-            control(c)->raise();
-            control(c)->repaint();
-        }
-    }
-
-private:
-    plat::ModeloEventos& ev_;
-    desaco& f_;
-};
-
 // ---------------------------------------------------------------- the window
 
-desaco::desaco() : vista_(std::make_unique<Vista>(ev, *this)) {
+desaco::desaco() {
     setObjectName(QStringLiteral("desaco"));
     setWindowTitle(QString::fromUtf8(kTituloEs));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -91,15 +54,13 @@ desaco::desaco() : vista_(std::make_unique<Vista>(ev, *this)) {
     construir();
     ponerFiltro(QStringLiteral(" Totalmente Desacoplado (*.DES)|*.DES"),
                 QStringLiteral("Common Emitter Bypass (*.DESI)|*.DESI"));
-    ponerArchivo(::desaco::lineasArchivo(), [this](int id) { return vista_->control(static_cast<C>(id)); });
+    ponerArchivo(::desaco::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();
     cablearVentana();
     cargar();
 }
 
 desaco::~desaco() = default;
-
-QWidget* desaco::control(C c) const { return vista_->control(c); }
 
 void desaco::construir() {
     Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 120, 0, 3000, 1680);
@@ -161,7 +122,7 @@ void desaco::construir() {
     for (QPlainTextEdit* t : {Text22, Text23}) t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     ponerPrimeraCaja(Text1);
-    vista_->ponerTabla(this, ::desaco::tabla());
+    ponerTablaControles(::desaco::tabla());
 }
 
 void desaco::construirEsquema() {
@@ -315,40 +276,30 @@ void desaco::construirIconos() {
 // ---------------------------------------------------------------- steps
 
 void desaco::describirPasos() {
-    for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {
-        const C c = static_cast<C>(i);
-        if (c == C::Text21) continue;
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::desaco::entrar(c, e_, *vista_); };
-        p.enter = [this, c] { ::desaco::aceptar(c, e_, *vista_); };
-        if (::desaco::tieneEsc(c)) p.esc = [this, c] { ::desaco::escapar(c, e_, *vista_); };
-        p.alSalir = [this, c] { ::desaco::salir(c, e_, *vista_); };
-        p.alClick = [this, c] { ::desaco::clic(c, e_, *vista_); };
-        p.alPasarRaton = [this, c] { ::desaco::pasarRaton(c, e_, *vista_); };
-        // The resistor boxes open the table of standard values, the
-        // temperature box the converter.
-        if (c == C::Text15 || c == C::Text17 || c == C::Text18 || c == C::Text19)
-            p.derechoDespues = QStringLiteral("Form14");
-        if (c == C::Text3) p.derechoDespues = QStringLiteral("Form22");
-    }
-    ev.on(Voltaje).MouseMove = [this](int, int, double, double) { ::desaco::pasarRaton(C::Voltaje, e_, *vista_); };
+    namespace d = ::desaco;
+    // The negative supply box is never shown in this stage: it has no steps.
+    cablearPasos(e_, Pasos<d::Estado>{d::entrar, d::aceptar, d::escapar, d::salir, d::clic, d::pasarRaton, d::tieneEsc},
+                 [](C c) { return c != C::Text21; });
+    // The resistor boxes open the table of standard values, the temperature
+    // box the converter.
+    for (QLineEdit* c : {Text15, Text17, Text18, Text19}) paso(c).derechoDespues = QStringLiteral("Form14");
+    paso(Text3).derechoDespues = QStringLiteral("Form22");
 }
 
 void desaco::cablearVentana() {
-    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
+    const Texto clonar{" Clonar circuito ", " Circuit Clon"};
+    cablearComunes(clonar, clonar);
     ev.on(Image3).Click = [this] { Image3_Click(); };
-    ev.on(Image3).MouseMove = [this](int, int, double, double) { explicar(" Calculadora", " Calculator"); };
     ev.on(Image35).Click = [this] { Image35_Click(); };
     ev.on(Image34).Click = [this] { Image34_Click(); };
     ev.on(Image5).Click = [this] { Image5_Click(); };
-    ev.on(Image5).MouseMove = [this](int, int, double, double) { explicar(" Clonar circuito ", " Circuit Clon"); };
     ev.on(Image4).Click = [this] { Image4_Click(); };
     ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
     ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
-    ev.on(Picture6).Click = [this] { ::desaco::clic(C::Picture6, e_, *vista_); };
-    ev.on(Picture6).LostFocus = [this] { ::desaco::salir(C::Picture6, e_, *vista_); };
-    ev.on(Picture1).Click = [this] { ::desaco::clic(C::Picture1, e_, *vista_); };
-    ev.on(Picture1).LostFocus = [this] { ::desaco::salir(C::Picture1, e_, *vista_); };
+    ev.on(Picture6).Click = [this] { ::desaco::clic(C::Picture6, e_, superficie()); };
+    ev.on(Picture6).LostFocus = [this] { ::desaco::salir(C::Picture6, e_, superficie()); };
+    ev.on(Picture1).Click = [this] { ::desaco::clic(C::Picture1, e_, superficie()); };
+    ev.on(Picture1).LostFocus = [this] { ::desaco::salir(C::Picture1, e_, superficie()); };
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -372,20 +323,16 @@ void desaco::alAbrir() {
     SSPanel1->setText(plat::L("Circuito de Archivo : Emisor Común Desacoplado", "Archive Circuit : Common Emitter, Bypass"));
 }
 
-void desaco::restaurarValores() { ::form2::restaurar(e_.v, *vista_); }
+void desaco::restaurarValores() { ::form2::restaurar(e_.v, superficie()); }
 
 // ---------------------------------------------------------------- icons and menus
 
-void desaco::Image1_MouseDown(int Button, int Shift) {
-    auto emergente = [](const char* nombre) { anfitrion().menuEmergente(QString::fromLatin1(nombre)); };
-    if (Button == plat::vbRightButton) {
-        if (Shift == plat::vbCtrlMask) emergente("mnuOp");
-        else if (Shift == plat::vbShiftMask) emergente("mnuCirc");
-        else mostrarAyudaGeneral();
-    } else if (Button == plat::vbLeftButton) {
-        emergente("mnuArchivo");
-    }
-    Image34_Click();
+void desaco::alPulsarEsquema() { Image34_Click(); }
+
+// The bypass capacitor is part of the drawing: showing or hiding its picture
+// draws the stage with or without it.
+void desaco::alMostrarControl(C c, bool si) {
+    if (c == C::image2) Image1->setDibujo(ed::dibujo(si));
 }
 
 void desaco::Image3_Click() { mostrarCalculadora(); }
@@ -415,31 +362,9 @@ void desaco::SSCommand3_Click() { abrirInforme(true); }
 
 void desaco::Informe() {
     ::desaco::DatosInforme d;
-    d.ingles = plat::IdiomaIngles;
+    leerDatos(d);
     d.fecha = fechaCorta();
     d.hora = horaCorta();
-    d.text1 = Text1->text();
-    d.text3 = Text3->text();
-    d.text4 = Text4->text();
-    d.text8 = Text8->text();
-    d.text15 = Text15->text();
-    d.text9 = Text9->text();
-    d.text10 = Text10->text();
-    d.text11 = Text11->text();
-    d.text17 = Text17->text();
-    d.text12 = Text12->text();
-    d.text13 = Text13->text();
-    d.text16 = Text16->text();
-    d.text2 = Text2->text();
-    d.text6 = Text6->text();
-    d.text7 = Text7->text();
-    d.text18 = Text18->text();
-    d.text19 = Text19->text();
-    d.text21 = Text21->text();
-    d.label24 = Label24->text();
-    d.vres = VRes->text();
-    d.er = ER->text();
-    d.statu25 = statu25->text();
     d.corrienteObtenida = e_.corrienteObtenida;
     ponerInforme(::desaco::Informe(d));
 }

@@ -1,22 +1,19 @@
 #pragma once
 // The fully bypassed common-emitter designer. Its window is wiring over the
-// framework: the widgets are built from the control table (textos.h), the
-// steps' view is disenos::Vista over the common-emitter step surface, every
-// box's events play the step runners (pasos.h). The window keeps what is its
-// own: the schematic with the bypass capacitor, the balloons' places, the
-// bypass offer, the icons and the report.
+// common-emitter window base (emisorcomun.h): the widgets are built from the
+// control table (textos.h), every box's events play the step runners
+// (pasos.h). The window keeps what is its own: the schematic with the bypass
+// capacitor, the balloons' places, the bypass offer, the icons and the
+// report.
 #include "designers/desaco/pasos.h"
-#include "designers/framework/disenador.h"
+#include "designers/emisorcomun/emisorcomun.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <memory>
-
-namespace esquema { class Esquema; }
 
 namespace disenos {
 
-class desaco : public Disenador {
+class desaco : public VentanaEmisorComun {
     Q_OBJECT
 public:
     desaco();
@@ -35,29 +32,14 @@ public:
     // ---- result labels ----
     QLabel *Voltaje, *Text20, *statu25, *statu22, *VRes, *ER, *res, *Label24, *statu30;
     QLabel *Label19, *sta1, *sta2, *sta3, *sta4;
-    QLabel *statu17, *statu18, *statu19, *statu21, *statu23, *statu24, *statu31, *statu32, *statu33, *statu35;
+    QLabel *statu19, *statu21, *statu24, *statu31, *statu32, *statu33, *statu35;
 
-    // ---- balloons ----
-    QLabel* status[17] = {};  // status[1] .. status[16]
-    QWidget* Line[20] = {};   // Line[1] .. Line[19] (Line18 does not exist)
-    QLabel *statu36, *sta5, *Label21, *status40;
-    QLabel* Boost;
-
-    // ---- panel, instruction line, help boxes ----
-    QLabel* SSPanel1;
-    QLabel* STA70;
+    // ---- help boxes (the balloons, panel, schematic, bypass key and icons are the base's) ----
     QPlainTextEdit *Text22, *Text23;
-
-    // ---- pictures and icons ----
-    esquema::Esquema* Image1;
-    QWidget* image2;
-    BotonImagen *Picture1, *Picture6;
-    QWidget *Image3, *Image4, *Image5, *Image34, *Image35, *SSCommand1, *SSCommand3;
 
     // The design in progress.
     ::desaco::Estado& estado() { return e_; }
 
-    void Image1_MouseDown(int Button, int Shift);
     void Image3_Click();
     void Image35_Click();
     void Image34_Click();
@@ -76,13 +58,10 @@ protected:
     void alActivar() override;
     void alAbrir() override;
     void restaurarValores() override;
-
-    QWidget* control(::desaco::Control c) const;
+    void alPulsarEsquema() override;
+    void alMostrarControl(::desaco::Control c, bool si) override;
 
 private:
-    class Vista;
-    std::unique_ptr<Vista> vista_;
-
     void construir();
     void construirEsquema();
     void construirGlobos();

@@ -5,7 +5,6 @@
 #include "designers/form2/informe.h"
 #include "designers/form2/pasos.h"
 #include "designers/form2/textos.h"
-#include "designers/framework/vista.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -44,47 +43,13 @@ using C = ::form2::Control;
 
 } // namespace
 
-// ---------------------------------------------------------------- the steps' view of the window
-
-class Form2::Vista : public disenos::Vista<::form2::Superficie> {
-public:
-    Vista(plat::ModeloEventos& ev, Form2& f) : disenos::Vista<::form2::Superficie>(ev), ev_(ev), f_(f) {}
-
-    void globo(C g, C linea, const QString& texto) override {
-        auto* l = qobject_cast<QLabel*>(control(g));
-        f_.mostrarGlobo(l, control(linea), texto, texto);
-    }
-    void restaurarAyuda() override { f_.RestaurarAyuda(); }
-    void cerrarTemas() override { disenos::anfitrion().cerrarTemas(); }
-    void botonTemas() override { disenos::anfitrion().mostrarBotonTemas(); }
-    void alturaTemas(int altoTw) override { disenos::anfitrion().alturaTemas(altoTw); }
-    double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
-    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
-    void ensanchar(C c, int anchoTw) override {
-        if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
-    }
-    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
-    // The warning over the column stands in front and is painted before the
-    // message that explains it comes up.
-    void mostrar(C c, bool si) override {
-        disenos::Vista<::form2::Superficie>::mostrar(c, si);
-        if (si && c == C::status40) {
-            control(c)->raise();
-            control(c)->repaint();
-        }
-    }
-
-private:
-    plat::ModeloEventos& ev_;
-    Form2& f_;
-};
-
-Form2::Form2() : vista_(std::make_unique<Vista>(ev, *this)) {
+Form2::Form2() {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("  Emisor Común Realimentado por Corriente"));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
     setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
     ponerRasgos(::form2::kRasgos);
+    ponerVentanaTemas(true);
     construir();
     ponerFiltro(QStringLiteral("Emisor Común Realimentado por Corriente (*.RPC)|*.RPC"),
                 QStringLiteral("Common Emitter Feedback Current (*.CEC)|*.CEC"));
@@ -97,8 +62,6 @@ Form2::Form2() : vista_(std::make_unique<Vista>(ev, *this)) {
 }
 
 Form2::~Form2() = default;
-
-QWidget* Form2::control(C c) const { return vista_->control(c); }
 
 void Form2::construir() {
     // ---- left column: frames, titles and rows ----
@@ -157,7 +120,7 @@ void Form2::construir() {
 
     // Every control the table names takes its start state from its row
     // (the chain starts at the first boxes; each step enables the next).
-    vista_->ponerTabla(this, ::form2::tabla());
+    ponerTablaControles(::form2::tabla());
 }
 
 void Form2::construirEsquema() {
@@ -362,21 +325,21 @@ void Form2::construirIconos() {
 // ---------------------------------------------------------------- document
 
 void Form2::describirArchivo() {
-    ponerArchivo(::form2::lineasArchivo(), [this](int id) { return vista_->control(static_cast<C>(id)); });
+    ponerArchivo(::form2::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
 }
 
 void Form2::alAbrir() {
     if (Text20->text().isEmpty()) {
         SSPanel1->setText(tr2("Circuito de Archivo : Emisor Común", "Archive Circuit : Common Emitter"));
-        ::form2::ver(v_, *vista_, C::image2, false);
-        ::form2::ver(v_, *vista_, C::Text21, false);
+        ::form2::ver(v_, superficie(), C::image2, false);
+        ::form2::ver(v_, superficie(), C::Text21, false);
     } else {
         SSPanel1->setText(tr2("Circuito de Archivo : Polarizado por Emisor ", "Archive Circuit : Emmiter polarized"));
-        ::form2::ver(v_, *vista_, C::image2, true);
+        ::form2::ver(v_, superficie(), C::image2, true);
     }
 }
 
-void Form2::restaurarValores() { ::form2::restaurar(v_, *vista_); }
+void Form2::restaurarValores() { ::form2::restaurar(v_, superficie()); }
 
 // ---------------------------------------------------------------- variants
 
@@ -389,7 +352,7 @@ bool Form2::HayFuenteNegativa() const { return v_.variante.fuenteNegativa; }
 
 void Form2::ponerVariante(const ::form2::Variante& v) {
     v_.variante = v;
-    ::form2::mostrarVariante(v, *vista_);
+    ::form2::mostrarVariante(v, superficie());
 }
 
 // ---------------------------------------------------------------- steps
@@ -397,17 +360,8 @@ void Form2::ponerVariante(const ::form2::Variante& v) {
 void Form2::describirPasos() {
     // Every box of the chain plays its events through the step runners
     // (pasos.h); the variant buttons' clicks too (cablearVentana).
-    for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {
-        const C c = static_cast<C>(i);
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form2::entrar(c, v_, *vista_); };
-        p.enter = [this, c] { ::form2::aceptar(c, v_, *vista_); };
-        if (::form2::tieneEsc(c)) p.esc = [this, c] { ::form2::escapar(c, v_, *vista_); };
-        p.alSalir = [this, c] { ::form2::salir(c, v_, *vista_); };
-        p.alClick = [this, c] { ::form2::clic(c, v_, *vista_); };
-        p.alPasarRaton = [this, c] { ::form2::pasarRaton(c, v_, *vista_); };
-    }
-    ev.on(Voltaje).MouseMove = [this](int, int, double, double) { ::form2::pasarRaton(C::Voltaje, v_, *vista_); };
+    namespace f = ::form2;
+    cablearPasos(v_, Pasos<f::Valores>{f::entrar, f::aceptar, f::escapar, f::salir, f::clic, f::pasarRaton, f::tieneEsc});
 
     // A leave step that disables the box the student is moving to keeps
     // the focus in the box being left (the chain has locked the other one).
@@ -437,7 +391,7 @@ void Form2::describirMarcas() {
     ponerTag(Text9, QStringLiteral("0"));
     ponerTag(Text15, QStringLiteral("0"));
     std::vector<QWidget*> limpiar;
-    for (C c : ::form2::tabla().marcasALimpiar()) limpiar.push_back(vista_->control(c));
+    for (C c : ::form2::tabla().marcasALimpiar()) limpiar.push_back(control(c));
     ponerMarcasALimpiar(std::move(limpiar));
 
     const QString uno = QStringLiteral("1"), cero = QStringLiteral("0"), dos = QStringLiteral("2");
@@ -558,7 +512,7 @@ void Form2::describirTemas() {
     };
     std::vector<Tema> temas;
     for (C c : tabla.conTema()) {
-        QWidget* caja = vista_->control(c);
+        QWidget* caja = control(c);
         const disenos::Tema* polarizado = ::form2::temaPolarizado(c);
         if (!polarizado) {
             temas.push_back(tema(caja, {}, *tabla.tema(c)));
@@ -609,43 +563,21 @@ void Form2::alActivar() {
 // ---------------------------------------------------------------- handlers
 
 void Form2::cablearVentana() {
-    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
-    ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
-    ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
+    cablearComunes({"Abrir un nuevo circuito...", "Clon Circuit"}, {});
     ev.on(Label10).MouseMove = [this](int, int, double, double) { Label10_MouseMove(); };
     ev.on(STA70).Click = [this] { STA70_Click(); };
 
     ev.on(Image3).Click = [this] { Image3_Click(); };
-    ev.on(Image3).MouseMove = [this](int, int, double, double) { explicar(" Calculadora", " Calculator"); };
     ev.on(Image35).Click = [this] { Image35_Click(); };
-    ev.on(Image35).MouseMove = [this](int, int, double, double) {
-        explicar(" Click para recibir ayuda ...", " Click and Help");
-    };
     ev.on(Image5).Click = [this] { Image5_Click(); };
-    ev.on(Image5).MouseMove = [this](int, int, double, double) {
-        explicar("Abrir un nuevo circuito...", "Clon Circuit");
-    };
     ev.on(Image4).Click = [this] { Image4_Click(); };
     ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
-    ev.on(SSCommand1).MouseMove = [this](int, int, double, double) {
-        explicar("Puede abrir los archivos de texto que ud. desee y editarlos. Para ello haga click aqui. "
-                 "Minimizando el circuito que este diseñando, tiene acceso a todos ellos...",
-                 "You can open the text files that you want and to publish them. For you makes it here click. "
-                 "Minimizing the circuit that this designing, you has access to all them...");
-    };
     ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
-    ev.on(SSCommand3).MouseMove = [this](int, int, double, double) {
-        explicar(" Elaborar informe : Le permite tomar los datos del circuito y guardarlos a través del Editor de "
-                 "Textos",
-                 " Make Report");
-    };
 
     ev.on(Picture6).Click = [this] { Picture6_Click(); };
     ev.on(Picture6).LostFocus = [this] { Picture6_LostFocus(); };
-    ev.on(Picture6).MouseMove = [this](int, int, double, double) { rotuloVariante("Desacoplado", "Bypass"); };
     ev.on(Picture1).Click = [this] { Picture1_Click(); };
     ev.on(Picture1).LostFocus = [this] { Picture1_LostFocus(); };
-    ev.on(Picture1).MouseMove = [this](int, int, double, double) { rotuloVariante("Desacoplado", "Bypass"); };
     ev.on(Picture11).Click = [this] { Picture11_Click(); };
     ev.on(Picture11).MouseMove = [this](int, int, double, double) {
         rotuloVariante("Polarizado p/emisor", "Polarized by Emitter");
@@ -666,57 +598,6 @@ void Form2::cablearVentana() {
     ev.on(Picture4).MouseMove = [this](int, int, double, double) {
         rotuloVariante("Parcialmente desacoplado", "Parcial Bypass");
     };
-
-    ev.on(statu17).MouseMove = [this](int, int, double, double) { statu17_MouseMove(); };
-    ev.on(statu18).MouseMove = [this](int, int, double, double) { statu18_MouseMove(); };
-    ev.on(statu23).MouseMove = [this](int, int, double, double) { statu23_MouseMove(); };
-    ev.on(status[2]).MouseMove = [this](int, int, double, double) {
-        status[2]->show();
-        Line[2]->show();
-    };
-}
-
-void Form2::rotuloVariante(const QString& es, const QString& en, bool mostrar) {
-    Boost->setText(plat::L(es, en));
-    if (mostrar) {
-        Boost->show();
-        Boost->raise();
-    }
-}
-
-void Form2::Image1_MouseDown(int Button, int Shift) {
-    auto emergente = [](const char* nombre) { anfitrion().menuEmergente(QString::fromLatin1(nombre)); };
-    if (Button == plat::vbRightButton) {
-        if (Shift == plat::vbCtrlMask) emergente("mnuOp");
-        else if (Shift == plat::vbShiftMask) emergente("mnuCirc");
-        else mostrarAyudaGeneral();
-    } else if (Button == plat::vbLeftButton) {
-        emergente("mnuArchivo");
-    }
-}
-
-void Form2::Image1_MouseMove() {
-    for (QWidget* w : {static_cast<QWidget*>(status[2]), static_cast<QWidget*>(status[13]),
-                       static_cast<QWidget*>(status[16]), static_cast<QWidget*>(statu36), static_cast<QWidget*>(sta5),
-                       static_cast<QWidget*>(Label21), Line[2], Line[13], Line[16], Line[17],
-                       static_cast<QWidget*>(Boost)})
-        w->hide();
-}
-
-void Form2::image2_MouseMove() {
-    if (plat::IdiomaIngles) {
-        SSPanel1->setText(QStringLiteral("  The signal of A.C. is absorbed by this  capacitor, (Bypass) in consequence "
-                                         "the voltage gain in  the circuit will depend exclusively on the "
-                                         "relationship: Vg = Rlac/r´e") +
-                          QChar(10) + QStringLiteral("RLac = Rl // RLw and r´e = 25 mV/QIc"));
-        return;
-    }
-    SSPanel1->setText(QStringLiteral(" La señal de alterna es absorbida por este capacitor de desacople, (Bypass) en "
-                                     "consecuencia la ganancia en tensión el circuito dependera exclusivamente de la "
-                                     "relación: Vg = Rlac/r´e ") +
-                      QChar(10) + QStringLiteral("Siendo RLac = Rl // RLw y r´e = 25 mV/QIc"));
-    STA70->setText(QStringLiteral("r´e es la resistencia interna entre la juntura Base-Emisor y depende de la tensión "
-                                  "de shockley (25 mv) y la corriente de reposo (QIc)"));
 }
 
 void Form2::Label10_MouseMove() { Boost->hide(); }
@@ -767,15 +648,15 @@ void Form2::Picture4_Click() {
 
 void Form2::Picture11_Click() {
     rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter");
-    ::form2::clic(C::Picture11, v_, *vista_);
+    ::form2::clic(C::Picture11, v_, superficie());
 }
 
-void Form2::Picture10_Click() { ::form2::clic(C::Picture10, v_, *vista_); }
+void Form2::Picture10_Click() { ::form2::clic(C::Picture10, v_, superficie()); }
 
-void Form2::Picture1_Click() { ::form2::clic(C::Picture1, v_, *vista_); }
+void Form2::Picture1_Click() { ::form2::clic(C::Picture1, v_, superficie()); }
 
 void Form2::Picture1_LostFocus() {
-    ::form2::ver(v_, *vista_, C::image2, false);
+    ::form2::ver(v_, superficie(), C::image2, false);
     Text1->setEnabled(true);
     if (ev.ActiveControl() != Text1) ev.SetFocus(Text1);
 }
@@ -795,9 +676,9 @@ void Form2::Picture2_Click() {
         return;
     }
     statu72->setText(*texto);
-    ::form2::ver(v_, *vista_, C::image2, false);
-    ::form2::ver(v_, *vista_, C::Picture7, true);
-    ::form2::ver(v_, *vista_, C::Picture2, false);
+    ::form2::ver(v_, superficie(), C::image2, false);
+    ::form2::ver(v_, superficie(), C::Picture7, true);
+    ::form2::ver(v_, superficie(), C::Picture2, false);
     for (QWidget* w : {static_cast<QWidget*>(statu61), Picture3, Picture5, static_cast<QWidget*>(statu62),
                        static_cast<QWidget*>(statu72), static_cast<QWidget*>(statu71)})
         w->show();
@@ -809,8 +690,8 @@ void Form2::Picture2_Click() {
 
 void Form2::Picture7_Click() {
     rotuloVariante("Bootstrapping", "Bootstrapping");
-    ::form2::ver(v_, *vista_, C::Picture2, true);
-    ::form2::ver(v_, *vista_, C::Picture7, false);
+    ::form2::ver(v_, superficie(), C::Picture2, true);
+    ::form2::ver(v_, superficie(), C::Picture7, false);
     for (QWidget* w : {static_cast<QWidget*>(statu61), Picture3, Line[20], Picture5, static_cast<QWidget*>(statu62),
                        static_cast<QWidget*>(statu72), static_cast<QWidget*>(statu71)})
         w->hide();
@@ -830,65 +711,15 @@ void Form2::SSCommand3_Click() { abrirInforme(true); }
 
 void Form2::Informe() {
     ::form2::DatosInforme d;
-    d.ingles = plat::IdiomaIngles;
+    leerDatos(d);
     d.image2 = HayCapacitorDesacople();
     d.text21Visible = HayFuenteNegativa();
     d.fecha = ::form2::FechaActual();
     d.hora = ::form2::HoraActual();
-    d.text1 = Text1->text();
-    d.text3 = Text3->text();
-    d.text4 = Text4->text();
-    d.text8 = Text8->text();
-    d.text15 = Text15->text();
-    d.text9 = Text9->text();
-    d.text10 = Text10->text();
-    d.text11 = Text11->text();
-    d.text17 = Text17->text();
-    d.text12 = Text12->text();
-    d.text13 = Text13->text();
-    d.text16 = Text16->text();
-    d.text2 = Text2->text();
-    d.text6 = Text6->text();
-    d.text7 = Text7->text();
-    d.text18 = Text18->text();
-    d.text19 = Text19->text();
-    d.text21 = Text21->text();
-    d.label24 = Label24->text();
-    d.vres = VRes->text();
-    d.er = ER->text();
-    d.statu25 = statu25->text();
     d.corrienteObtenida = v_.Ic;
     ponerInforme(::form2::Informe(d));
 }
 
-void Form2::statu17_MouseMove() {
-    status[5]->hide();
-    Line[5]->hide();
-    mostrarGlobo(sta5, Line[19],
-                 QStringLiteral(" La resistencia de juntura   Base-Emisor, R'e se          obtiene de dividir la          "
-                                "tensión de juntura,            tensión Shockley, y la       corriente de reposo Qic:       "
-                                "R'e= 25 mV/Qic"),
-                 QStringLiteral("The resistance of Base-Emitter juncture, R'e is obtained of dividing the juncture "
-                                "voltage,  Shockley voltage, and the quiescent current  Qic: R'e = 25 mV/Qic"));
-    if (v_.variante.bootstrap) {
-        sta5->hide();
-        Line[19]->hide();
-    }
-}
-
-void Form2::statu18_MouseMove() {
-    mostrarGlobo(statu36, Line[17],
-                 QStringLiteral("Rlac es el valor de la resistencia de carga a la corriente alterna, resultado del "
-                                "paralelo de RL y RLw"),
-                 QStringLiteral("Rlac is the value from the load resistance to the alternating current, result of "
-                                "the parallel one of RL and RLw"));
-}
-
-void Form2::statu23_MouseMove() {
-    mostrarGlobo(Label21, nullptr,
-                 QStringLiteral("  Resistencia que       encontraria el            generador de           señales, "
-                                "sin estar         Rb1"),
-                 QStringLiteral("Resistance that would find the generator of signs, without Rb1 being"));
-}
+bool Form2::formulaReOculta() const { return v_.variante.bootstrap; }
 
 } // namespace disenos

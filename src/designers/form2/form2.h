@@ -1,26 +1,25 @@
 #pragma once
 // The common-emitter designer with current feedback (emitter resistor
 // without bypass): the designer shown at start-up. Its window is wiring over
-// the framework: the widgets are built from the control table
-// (textos.h, tabla), the steps' view is disenos::Vista over form2::Superficie,
-// every box's events play the step runners (pasos.h) on the values struct
-// Valores, whose circuit variant the variant buttons follow. The window
-// keeps only what is its own: the schematic and its overlays, the balloons'
-// places, the icons, the markers, the report and the mouse-over captions of
-// the buttons. The shell is reached through disenos::anfitrion().
+// the common-emitter window base (emisorcomun.h): the widgets are built from
+// the control table (textos.h, tabla), every box's events play the step
+// runners (pasos.h) on the values struct Valores, whose circuit variant the
+// variant buttons follow. The window keeps only what is its own: the
+// schematic and its overlays, the balloons' places, the variant keys, the
+// icons, the markers and the report. The shell is reached through
+// disenos::anfitrion().
+#include "designers/emisorcomun/emisorcomun.h"
 #include "designers/form2/calculos.h"
-#include "designers/framework/disenador.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <memory>
 
 namespace esquema { class Esquema; }
 
 
 namespace disenos {
 
-class Form2 : public Disenador {
+class Form2 : public VentanaEmisorComun {
     Q_OBJECT
 public:
     Form2();
@@ -39,25 +38,12 @@ public:
     // ---- result labels ----
     QLabel *Voltaje, *Text20, *statu25, *statu22, *VRes, *ER, *res, *Label24, *statu30;
     QLabel *Label10, *Label19, *Label20, *sta1, *sta2, *sta3, *sta4;
-    QLabel *statu17, *statu18, *statu19, *statu21, *statu23, *statu24, *statu31, *statu32, *statu33, *statu35;
+    QLabel *statu19, *statu21, *statu24, *statu31, *statu32, *statu33, *statu35;
     QLabel *statu61, *statu62, *statu71, *statu72;
 
-    // ---- balloons ----
-    QLabel* status[17] = {};  // status[1] .. status[16]
-    QWidget* Line[21] = {};   // Line[1] .. Line[20] (Line18 does not exist)
-    QLabel *statu36, *sta5, *Label21, *status40;
-    QLabel* Boost;
-
-    // ---- panel, instruction line ----
-    QLabel* SSPanel1;
-    QLabel* STA70;
-
-    // ---- pictures ----
-    esquema::Esquema* Image1;
-    QWidget* image2;
+    // ---- pictures (the balloons, panel, schematic, bypass key and icons are the base's) ----
     QWidget *Picture3, *Picture5;
-    BotonImagen *Picture1, *Picture2, *Picture4, *Picture6, *Picture7, *Picture10, *Picture11;
-    QWidget *Image3, *Image4, *Image5, *Image34, *Image35, *SSCommand1, *SSCommand3;
+    BotonImagen *Picture2, *Picture4, *Picture7, *Picture10, *Picture11;
 
     // ---- the working values of a design in progress and the circuit variant ----
     ::form2::Valores& valores() { return v_; }
@@ -72,9 +58,6 @@ public:
     bool HayFuenteNegativa() const;       // the negative supply box shown
 
     // ---- handlers ----
-    void Image1_MouseDown(int Button, int Shift);
-    void Image1_MouseMove();
-    void image2_MouseMove();
     void Label10_MouseMove();
     void Image3_Click();
     void Image35_Click();
@@ -91,9 +74,6 @@ public:
     void Picture4_Click();
     void SSCommand1_Click();
     void SSCommand3_Click();
-    void statu17_MouseMove();
-    void statu18_MouseMove();
-    void statu23_MouseMove();
 
     // The window's size in twips.
     static constexpr int kAnchoTw = 11910;
@@ -105,16 +85,10 @@ protected:
     void alActivar() override;
     void alAbrir() override;
     void restaurarValores() override;
-
-    // The widget of a control of the steps' table.
-    QWidget* control(::form2::Control c) const;
+    // Bootstrapping on: the r'e balloon stays hidden.
+    bool formulaReOculta() const override;
 
 private:
-    // The steps' view of the window (disenos::Vista with what form2's
-    // Superficie adds).
-    class Vista;
-    std::unique_ptr<Vista> vista_;
-
     void construir();
     void construirEsquema();
     void construirGlobos();
@@ -126,7 +100,6 @@ private:
     // The boxes' events played by the step runners (pasos.h).
     void describirPasos();
     void cablearVentana();
-    void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
 
     ::form2::Valores v_;
 };

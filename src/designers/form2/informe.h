@@ -4,21 +4,16 @@
 // exercises chosen by the circuit variant, and the design values as the
 // designer shows them. The window fills DatosInforme from its controls and
 // hands the text to the report editor of the current language.
+#include "designers/emisorcomun/informe.h"
+
 #include <QString>
 
 namespace form2 {
 
-struct DatosInforme {
-    bool ingles = false;          // the language of the sheet
+// The boxes and captions as shown (emisorcomun::DatosInforme), and:
+struct DatosInforme : emisorcomun::DatosInforme {
     bool image2 = false;          // the bypass capacitor drawing is visible
     bool text21Visible = false;   // the negative supply box is visible
-    QString fecha, hora;          // the date and time as the user's locale writes them
-
-    // Box texts, as shown.
-    QString text1, text3, text4, text8, text15, text9, text10, text11, text17, text12, text13, text16, text2, text6,
-        text7, text18, text19, text21;
-    // Label captions, as shown.
-    QString label24, vres, er, statu25;
     // The collector current obtained with the chosen preset (mA); 0 before the check ran.
     double corrienteObtenida = 0;
 };

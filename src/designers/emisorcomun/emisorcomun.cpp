@@ -1,0 +1,200 @@
+#include "designers/emisorcomun/emisorcomun.h"
+
+#include "designers/framework/anfitrion.h"
+#include "designers/framework/vista.h"
+#include "platform/idioma.h"
+#include "schematic/esquema.h"
+#include "platform/twips.h"
+#include "shell/modulo.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+namespace disenos {
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class VentanaEmisorComun::Vista : public disenos::Vista<::form2::Superficie> {
+public:
+    Vista(plat::ModeloEventos& ev, VentanaEmisorComun& f) : disenos::Vista<::form2::Superficie>(ev), ev_(ev), f_(f) {}
+
+    void globo(C g, C linea, const QString& texto) override {
+        f_.mostrarGlobo(qobject_cast<QLabel*>(control(g)), control(linea), texto, texto);
+    }
+    void restaurarAyuda() override { f_.RestaurarAyuda(); }
+    void cerrarTemas() override {
+        if (f_.temas_) anfitrion().cerrarTemas();
+    }
+    void botonTemas() override {
+        if (f_.temas_) anfitrion().mostrarBotonTemas();
+    }
+    void alturaTemas(int altoTw) override {
+        if (f_.temas_) anfitrion().alturaTemas(altoTw);
+    }
+    double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
+    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
+    void ensanchar(C c, int anchoTw) override {
+        if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
+    }
+    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
+    // The warning over the column stands in front and is painted before the
+    // message that explains it comes up.
+    void mostrar(C c, bool si) override {
+        disenos::Vista<::form2::Superficie>::mostrar(c, si);
+        f_.alMostrarControl(c, si);
+        if (si && c == C::status40) {
+            control(c)->raise();
+            control(c)->repaint();
+        }
+    }
+
+private:
+    plat::ModeloEventos& ev_;
+    VentanaEmisorComun& f_;
+};
+
+// ---------------------------------------------------------------- the window
+
+VentanaEmisorComun::VentanaEmisorComun() : vista_(std::make_unique<Vista>(ev, *this)) {}
+
+VentanaEmisorComun::~VentanaEmisorComun() = default;
+
+::form2::Superficie& VentanaEmisorComun::superficie() { return *vista_; }
+
+QWidget* VentanaEmisorComun::control(C c) const { return vista_->control(c); }
+
+void VentanaEmisorComun::ponerTablaControles(const Tabla<C>& tabla) { vista_->ponerTabla(this, tabla); }
+
+void VentanaEmisorComun::cablearPasos(const Corredores& r) {
+    for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {
+        const C c = static_cast<C>(i);
+        if (r.conPasos && !r.conPasos(c)) continue;
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [r, c] { r.entrar(c); };
+        p.enter = [r, c] { r.aceptar(c); };
+        if (r.tieneEsc(c)) p.esc = [r, c] { r.escapar(c); };
+        p.alSalir = [r, c] { r.salir(c); };
+        p.alClick = [r, c] { r.clic(c); };
+        p.alPasarRaton = [r, c] { r.pasarRaton(c); };
+    }
+    ev.on(control(C::Voltaje)).MouseMove = [r](int, int, double, double) { r.pasarRaton(C::Voltaje); };
+}
+
+void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4) {
+    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
+    ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
+    ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
+    ev.on(statu17).MouseMove = [this](int, int, double, double) { statu17_MouseMove(); };
+    ev.on(statu18).MouseMove = [this](int, int, double, double) { statu18_MouseMove(); };
+    ev.on(statu23).MouseMove = [this](int, int, double, double) { statu23_MouseMove(); };
+    // The balloon of the temperature row stays while the mouse is on it.
+    ev.on(status[2]).MouseMove = [this](int, int, double, double) {
+        status[2]->show();
+        Line[2]->show();
+    };
+    for (QWidget* b : {static_cast<QWidget*>(Picture6), static_cast<QWidget*>(Picture1)})
+        ev.on(b).MouseMove = [this](int, int, double, double) { rotuloVariante("Desacoplado", "Bypass"); };
+
+    auto texto = [this](QWidget* w, Texto t) {
+        if (t.vacio()) return;
+        ev.on(w).MouseMove = [this, t](int, int, double, double) { explicar(t.es, t.en); };
+    };
+    texto(Image3, {" Calculadora", " Calculator"});
+    texto(Image35, {" Click para recibir ayuda ...", " Click and Help"});
+    texto(Image34, {" Click y Ayuda se va...", " Click and go Help"});
+    texto(Image5, image5);
+    texto(Image4, image4);
+    texto(SSCommand1, {"Puede abrir los archivos de texto que ud. desee y editarlos. Para ello haga click aqui. "
+                       "Minimizando el circuito que este diseñando, tiene acceso a todos ellos...",
+                       "You can open the text files that you want and to publish them. For you makes it here click. "
+                       "Minimizing the circuit that this designing, you has access to all them..."});
+    texto(SSCommand3, {" Elaborar informe : Le permite tomar los datos del circuito y guardarlos a través del "
+                       "Editor de Textos",
+                       " Make Report"});
+}
+
+// ---------------------------------------------------------------- mouse
+
+void VentanaEmisorComun::Image1_MouseDown(int Button, int Shift) {
+    menuPorBoton(Button, Shift);
+    alPulsarEsquema();
+}
+
+void VentanaEmisorComun::Image1_MouseMove() {
+    for (QWidget* w : {static_cast<QWidget*>(status[2]), static_cast<QWidget*>(status[13]),
+                       static_cast<QWidget*>(status[16]), static_cast<QWidget*>(statu36), static_cast<QWidget*>(sta5),
+                       static_cast<QWidget*>(Label21), Line[2], Line[13], Line[16], Line[17],
+                       static_cast<QWidget*>(Boost)})
+        w->hide();
+}
+
+void VentanaEmisorComun::image2_MouseMove() {
+    if (plat::IdiomaIngles) {
+        SSPanel1->setText(QStringLiteral("  The signal of A.C. is absorbed by this  capacitor, (Bypass) in consequence "
+                                         "the voltage gain in  the circuit will depend exclusively on the "
+                                         "relationship: Vg = Rlac/r´e") +
+                          QChar(10) + QStringLiteral("RLac = Rl // RLw and r´e = 25 mV/QIc"));
+        return;
+    }
+    SSPanel1->setText(QStringLiteral(" La señal de alterna es absorbida por este capacitor de desacople, (Bypass) en "
+                                     "consecuencia la ganancia en tensión el circuito dependera exclusivamente de la "
+                                     "relación: Vg = Rlac/r´e ") +
+                      QChar(10) + QStringLiteral("Siendo RLac = Rl // RLw y r´e = 25 mV/QIc"));
+    STA70->setText(QStringLiteral("r´e es la resistencia interna entre la juntura Base-Emisor y depende de la tensión "
+                                  "de shockley (25 mv) y la corriente de reposo (QIc)"));
+}
+
+void VentanaEmisorComun::statu17_MouseMove() {
+    status[5]->hide();
+    Line[5]->hide();
+    mostrarGlobo(sta5, Line[19],
+                 QStringLiteral(" La resistencia de juntura   Base-Emisor, R'e se          obtiene de dividir la          "
+                                "tensión de juntura,            tensión Shockley, y la       corriente de reposo Qic:       "
+                                "R'e= 25 mV/Qic"),
+                 QStringLiteral("The resistance of Base-Emitter juncture, R'e is obtained of dividing the juncture "
+                                "voltage,  Shockley voltage, and the quiescent current  Qic: R'e = 25 mV/Qic"));
+    if (formulaReOculta()) {
+        sta5->hide();
+        Line[19]->hide();
+    }
+}
+
+void VentanaEmisorComun::statu18_MouseMove() {
+    mostrarGlobo(statu36, Line[17],
+                 QStringLiteral("Rlac es el valor de la resistencia de carga a la corriente alterna, resultado del "
+                                "paralelo de RL y RLw"),
+                 QStringLiteral("Rlac is the value from the load resistance to the alternating current, result of "
+                                "the parallel one of RL and RLw"));
+}
+
+void VentanaEmisorComun::statu23_MouseMove() {
+    mostrarGlobo(Label21, nullptr,
+                 QStringLiteral("  Resistencia que       encontraria el            generador de           señales, "
+                                "sin estar         Rb1"),
+                 QStringLiteral("Resistance that would find the generator of signs, without Rb1 being"));
+}
+
+void VentanaEmisorComun::rotuloVariante(const QString& es, const QString& en, bool mostrar) {
+    Boost->setText(plat::L(es, en));
+    if (mostrar) {
+        Boost->show();
+        Boost->raise();
+    }
+}
+
+// ---------------------------------------------------------------- report
+
+void VentanaEmisorComun::leerDatos(emisorcomun::DatosInforme& d) const {
+    const Vista& v = *vista_;
+    d.ingles = plat::IdiomaIngles;
+    const std::pair<QString*, C> campos[] = {
+        {&d.text1, C::Text1},   {&d.text3, C::Text3},   {&d.text4, C::Text4},     {&d.text8, C::Text8},
+        {&d.text15, C::Text15}, {&d.text9, C::Text9},   {&d.text10, C::Text10},   {&d.text11, C::Text11},
+        {&d.text17, C::Text17}, {&d.text12, C::Text12}, {&d.text13, C::Text13},   {&d.text16, C::Text16},
+        {&d.text2, C::Text2},   {&d.text6, C::Text6},   {&d.text7, C::Text7},     {&d.text18, C::Text18},
+        {&d.text19, C::Text19}, {&d.text21, C::Text21}, {&d.label24, C::Label24}, {&d.vres, C::VRes},
+        {&d.er, C::ER},         {&d.statu25, C::statu25}};
+    for (const auto& [campo, c] : campos) *campo = v.texto(c);
+}
+
+} // namespace disenos

@@ -1,0 +1,129 @@
+#pragma once
+// The base of the common-emitter designer windows: current feedback (Form2),
+// fully bypassed (desaco) and partially bypassed (ParcDesac). The three
+// share one table of controls (form2::Control) and one step surface
+// (form2::Superficie); this base holds what their windows do alike:
+//  - the steps' view of the window: disenos::Vista over form2::Superficie,
+//    with the balloons, the explanation panel, the working temperature the
+//    temperature converter shares and the focus moves inside a handler;
+//  - the boxes' events handed to the designer's step runners;
+//  - the mouse on the circuit picture (the main window's menus by button and
+//    shift; the balloons it hides), on the bypass capacitor, on the formula
+//    balloons of r'e, Rlac and the input resistance, on the bypass key and on
+//    the toolbar icons the three have;
+//  - what the report sheet reads of the design.
+// A window creates the shared widgets below (with these object names) among
+// its own, then calls ponerTablaControles, cablearPasos and cablearComunes.
+#include "designers/emisorcomun/informe.h"
+#include "designers/form2/pasos.h"
+#include "designers/framework/disenador.h"
+
+#include <QLabel>
+#include <functional>
+#include <memory>
+
+namespace esquema { class Esquema; }
+
+namespace disenos {
+
+class VentanaEmisorComun : public Disenador {
+    Q_OBJECT
+public:
+    ~VentanaEmisorComun() override;
+
+    // ---- the widgets the three windows share ----
+    QLabel* status[17] = {};  // status[1] .. status[16], the balloons of the data column
+    QWidget* Line[21] = {};   // Line[1] .. Line[20] (Line18 does not exist)
+    QLabel *statu17 = nullptr, *statu18 = nullptr, *statu23 = nullptr;  // results that explain their formula
+    QLabel *statu36 = nullptr, *sta5 = nullptr, *Label21 = nullptr;  // the formula balloons
+    QLabel* status40 = nullptr;  // warnings over the column
+    QLabel* Boost = nullptr;     // names the variant key under the mouse
+    QLabel* SSPanel1 = nullptr;  // explanation panel
+    QLabel* STA70 = nullptr;     // instruction line
+    esquema::Esquema* Image1 = nullptr;  // the schematic
+    QWidget* image2 = nullptr;           // the emitter bypass capacitor
+    BotonImagen *Picture1 = nullptr, *Picture6 = nullptr;  // the bypass key, pressed and raised
+    QWidget *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr, *Image34 = nullptr, *Image35 = nullptr,
+            *SSCommand1 = nullptr, *SSCommand3 = nullptr;
+
+    // ---- mouse handlers ----
+    // A button pressed on the schematic: left, the File menu; right with
+    // Ctrl alone, Options; right with Shift alone, the circuits; right
+    // otherwise, the general help. Then the window's own part.
+    void Image1_MouseDown(int Button, int Shift);
+    // The mouse over the schematic hides the balloons that stand over it.
+    virtual void Image1_MouseMove();
+    // The bypass capacitor explains why the gain rises.
+    void image2_MouseMove();
+    // The formula balloons of the schematic's result labels.
+    void statu17_MouseMove();
+    void statu18_MouseMove();
+    void statu23_MouseMove();
+
+protected:
+    using C = ::form2::Control;
+
+    VentanaEmisorComun();
+
+    // The steps' surface played on this window, and the widget of a control.
+    ::form2::Superficie& superficie();
+    QWidget* control(C c) const;
+    // Maps the table's controls to the widgets of their names, with the
+    // visible and enabled states the window opens with.
+    void ponerTablaControles(const Tabla<C>& tabla);
+
+    // The step runners of a designer, one event of one box each.
+    struct Corredores {
+        std::function<void(C)> entrar, aceptar, escapar, salir, clic, pasarRaton;
+        std::function<bool(C)> tieneEsc;
+        // The boxes that have steps; empty: every box of the chain.
+        std::function<bool(C)> conPasos;
+    };
+    // Every box of the chain (Text1 .. Text19) plays its events through the
+    // runners; the mouse over the ERes label too.
+    void cablearPasos(const Corredores& r);
+    // The same for a designer's runners over its working values `v`, in
+    // the order entrar, aceptar, escapar, salir, clic, pasarRaton, tieneEsc.
+    template <class V> struct Pasos {
+        using Corredor = void (*)(C, V&, ::form2::Superficie&);
+        Corredor entrar, aceptar, escapar, salir, clic, pasarRaton;
+        bool (*tieneEsc)(C);
+    };
+    template <class V>
+    void cablearPasos(V& v, const Pasos<V>& p, std::function<bool(C)> conPasos = {}) {
+        auto de = [this, &v](typename Pasos<V>::Corredor f) { return [this, &v, f](C c) { f(c, v, superficie()); }; };
+        cablearPasos(Corredores{de(p.entrar), de(p.aceptar), de(p.escapar), de(p.salir), de(p.clic),
+                                de(p.pasarRaton), p.tieneEsc, std::move(conPasos)});
+    }
+    // The mouse handlers above, the variant key's name over the bypass key,
+    // and the mouse texts of the toolbar icons; the clone icons' are the
+    // window's own (an empty text: the icon explains nothing).
+    void cablearComunes(const Texto& image5, const Texto& image4);
+
+    // The variant key under the mouse names itself.
+    void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
+    // The topic help window goes with this designer (the steps close it,
+    // size it and show its button through the host).
+    void ponerVentanaTemas(bool si) { temas_ = si; }
+
+    // ---- the window's own part ----
+    // After the schematic's menus.
+    virtual void alPulsarEsquema() {}
+    // A step showed or hid a control (after the widget changed).
+    virtual void alMostrarControl(C c, bool si) {
+        (void)c;
+        (void)si;
+    }
+    // Whether the r'e balloon stays hidden (its caption is still written).
+    virtual bool formulaReOculta() const { return false; }
+
+    // The boxes and result captions the report sheet copies, as shown.
+    void leerDatos(emisorcomun::DatosInforme& d) const;
+
+private:
+    class Vista;
+    std::unique_ptr<Vista> vista_;
+    bool temas_ = false;
+};
+
+} // namespace disenos
