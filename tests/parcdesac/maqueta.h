@@ -44,10 +44,9 @@ public:
     }
     // The mouse over a control.
     void raton(Control c) { parcdesac::pasarRaton(c, v, *this); }
-    // A click on a variant key (it takes the focus: the box holding it is left first).
-    void tecla(Control c) {
-        boton([&] { parcdesac::clic(c, v, *this); });
-    }
+    // A click on a variant key: it takes the focus (the box holding it is
+    // left), then its click runs. A hidden key takes no click.
+    void tecla(Control c) { clicIzquierdo(c); }
     // Types into the focused box and presses Enter.
     void poner(Control c, const QString& t) {
         escribir(c, t);

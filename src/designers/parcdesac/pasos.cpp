@@ -709,6 +709,26 @@ void teclaEn(Control c, Valores&, Superficie& s) {
     if (c == C::Picture2) s.mostrar(C::status13, false);
 }
 
+void restaurar(Valores& v, const Superficie& s) {
+    const auto numero = [&](C c) -> std::optional<double> {
+        const QString x = s.texto(c).trimmed();
+        if (x.isEmpty()) return std::nullopt;
+        return plat::Val(x);
+    };
+    v.ERes = numero(C::Voltaje).value_or(0);
+    v.ERL = numero(C::ER).value_or(0);
+    v.CorrienteObtenida = numero(C::Label24);
+    v.Ic = v.CorrienteObtenida.value_or(0);
+    v.RL = v.RLw = v.Rlac = 0;
+    v.QIc = v.ResTotal = 0;
+    v.VgObtenida.reset();
+    if (const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), val(s, C::Text15))) {
+        v.RL = r->rl;
+        v.RLw = r->rlw;
+        v.Rlac = r->rlac;
+    }
+}
+
 void activar(Valores& v, Superficie& s) {
     // While the raised emitter-polarisation key shows, the pressed face under
     // it is part of the offer, not a choice: both go with the offer.

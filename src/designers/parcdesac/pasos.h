@@ -48,4 +48,11 @@ void teclaEn(Control c, Valores& v, Superficie& s);
 // when the student comes back to the window.
 void activar(Valores& v, Superficie& s);
 
+// A design just read from its file: the working values the later steps read
+// (ERes from the Voltaje caption, as a new window takes it; ERL from the ER
+// caption; the obtained current from Label24), so that a reopened design
+// goes on from any box with the values it shows. The variant is not in the
+// file and stays as it is.
+void restaurar(Valores& v, const Superficie& s);
+
 } // namespace parcdesac

@@ -88,7 +88,7 @@ std::vector<Fila<C>> filas() {
         {.control = C::sta2, .nombre = "sta2", .inicio = "RL "},
         {.control = C::sta3, .nombre = "sta3", .inicio = "Rb2"},
         {.control = C::sta4, .nombre = "sta4", .inicio = "Rb1"},
-        {.control = C::Label19, .nombre = "Label19", .inicio = "Tension negativa de fuente (Ebias)"},
+        {.control = C::Label19, .nombre = "Label19", .inicio = "Tension negativa de fuente (Ebias)", .visible = false},
         {.control = C::Label20, .nombre = "Label20", .visible = false},
         {.control = C::Boost, .nombre = "Boost", .visible = false},
         {.control = C::SSPanel1, .nombre = "SSPanel1"},
