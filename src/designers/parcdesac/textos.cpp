@@ -10,7 +10,7 @@ using disenos::Fila;
 namespace lim = limites;
 
 std::vector<Fila<C>> filas() {
-    return {
+    std::vector<Fila<C>> r = {
         // ---- the boxes, in the order of the steps ----
         {.control = C::Text1, .nombre = "Text1", .alias = "DeltaQIc", .inicio = "5", .rotulo = "Label1",
          .caption = " Delta QIc        ( *C )", .limite = lim::kText1Salir, .linea = 1},
@@ -94,43 +94,6 @@ std::vector<Fila<C>> filas() {
         {.control = C::SSPanel1, .nombre = "SSPanel1"},
         {.control = C::STA70, .nombre = "STA70", .inicio = "   Mueva el Mouse y encontrara ayuda..."},
 
-        // ---- the explanation balloons and their arrow lines ----
-        {.control = C::status1, .nombre = "status1", .visible = false},
-        {.control = C::status2, .nombre = "status2", .visible = false},
-        {.control = C::status3, .nombre = "status3", .visible = false},
-        {.control = C::status4, .nombre = "status4", .visible = false},
-        {.control = C::status5, .nombre = "status5", .visible = false},
-        {.control = C::status6, .nombre = "status6", .visible = false},
-        {.control = C::status7, .nombre = "status7", .visible = false},
-        {.control = C::status8, .nombre = "status8", .visible = false},
-        {.control = C::status9, .nombre = "status9", .visible = false},
-        {.control = C::status10, .nombre = "status10", .visible = false},
-        {.control = C::status11, .nombre = "status11", .visible = false},
-        {.control = C::status12, .nombre = "status12", .visible = false},
-        {.control = C::status13, .nombre = "status13", .visible = false},
-        {.control = C::status14, .nombre = "status14", .visible = false},
-        {.control = C::status15, .nombre = "status15", .visible = false},
-        {.control = C::status16, .nombre = "status16", .visible = false},
-        {.control = C::Line1, .nombre = "Line1", .visible = false},
-        {.control = C::Line2, .nombre = "Line2", .visible = false},
-        {.control = C::Line3, .nombre = "Line3", .visible = false},
-        {.control = C::Line4, .nombre = "Line4", .visible = false},
-        {.control = C::Line5, .nombre = "Line5", .visible = false},
-        {.control = C::Line6, .nombre = "Line6", .visible = false},
-        {.control = C::Line7, .nombre = "Line7", .visible = false},
-        {.control = C::Line8, .nombre = "Line8", .visible = false},
-        {.control = C::Line9, .nombre = "Line9", .visible = false},
-        {.control = C::Line10, .nombre = "Line10", .visible = false},
-        {.control = C::Line11, .nombre = "Line11", .visible = false},
-        {.control = C::Line12, .nombre = "Line12", .visible = false},
-        {.control = C::Line13, .nombre = "Line13", .visible = false},
-        {.control = C::Line14, .nombre = "Line14", .visible = false},
-        {.control = C::Line15, .nombre = "Line15", .visible = false},
-        {.control = C::Line16, .nombre = "Line16", .visible = false},
-        {.control = C::statu36, .nombre = "statu36", .visible = false},
-        {.control = C::Line17, .nombre = "Line17", .visible = false},
-        {.control = C::sta5, .nombre = "sta5", .visible = false},
-        {.control = C::Line19, .nombre = "Line19", .visible = false},
         {.control = C::Label21, .nombre = "Label21", .visible = false},
 
         // ---- the variant keys, the capacitor drawings, the icons ----
@@ -147,6 +110,12 @@ std::vector<Fila<C>> filas() {
         {.control = C::Line20, .nombre = "Line20", .visible = false},
         {.control = C::SSCommand1, .nombre = "SSCommand1"},
     };
+    // The explanation balloons and their arrow lines: the current-feedback
+    // window's, hidden as the window opens.
+    for (int k = 1; k <= 16; ++k)
+        for (C c : {form2::globo(k), form2::lineaGlobo(k)}) r.push_back(*form2::tabla().fila(c));
+    for (C c : {C::statu36, C::Line17, C::sta5, C::Line19}) r.push_back(*form2::tabla().fila(c));
+    return r;
 }
 
 } // namespace
