@@ -23,7 +23,7 @@ constexpr double kX1 = 11.5, kX2 = 51;     // collector columns of Q1 and Q2
 constexpr double kX3 = 22.5, kX4 = 31;     // collector columns of Q3 and Q4
 constexpr double kCola12 = 31.25;          // the current source
 constexpr double kCola34 = 26.75;          // Res
-constexpr double kSalida = 79;             // the load RLw
+constexpr double kSalida = 79.75;          // the load RLw, clear of Res1's two-line label
 
 // +Es above the rail.
 void alimentacion(esquema::Lienzo& l) {

@@ -73,11 +73,11 @@ inline const QRectF Label19{13.2, 38.6, 14.5, 1.8}; // Ein
 inline const QRectF Label22{7.3, 41.4, 10.7, 1.8};  // the base resistor (Rb2, then Rb1)
 inline const QRectF Label20{0.4, 46.5, 21.1, 5.4};  // Zin and the generator's resistance (three lines)
 // Second pair.
-inline const QRectF Label5{23.3, 9.2, 6.9, 1.8};    // RL2 of Q3
+inline const QRectF Label5{22.9, 6.3, 6.9, 1.8};    // RL2 of Q3, above the rail: its value would run into Q4's RL2
 inline const QRectF Text6{23.2, 11.2, 7.0, 2.4};    // RL2, between the two RL2
 inline const QRectF Label8{31.7, 9.2, 9.8, 1.8};    // RL2 of Q4
 inline const QRectF Label9{31.7, 11.1, 9.8, 1.8};   // ERL2
-inline const QRectF Label15{12.2, 13.6, 9.6, 1.8};  // Q3, later EQ3 (right-aligned, by Q3's collector)
+inline const QRectF Label15{11.7, 13.6, 10.6, 1.8}; // Q3, later EQ3 (between the collectors of Q1 and Q3)
 inline const QRectF Label14{32.0, 13.6, 9.2, 1.8};  // Q4, later EQ4 (Left 3720)
 inline const QRectF Label32{34.3, 16.9, 7.0, 1.8};  // Zin1 of Q3-Q4, over Q4's base wire
 inline const QRectF Shape2{28.5, 22.5, 5.0, 3.5};   // current marker of Q3-Q4, on Q4's emitter lead
@@ -85,13 +85,14 @@ inline const QRectF Label31{28.917, 22.917, 4.167, 2.667};
 inline const QRectF Label7{17.0, 27.0, 8.8, 3.6};   // QIc of Q3-Q4 (two lines)
 inline const QRectF Text7{27.85, 28.0, 6.0, 2.4};    // Res, beside the tail resistor
 // Output stage.
-inline const QRectF Label30{52.5, 16.4, 9.5, 1.8};  // Zin of Q5
+inline const QRectF Label30{51.6, 16.4, 10.4, 1.8}; // Zin of Q5 (clear of the mirror view's Q5 too)
 inline const QRectF Label21{66.4, 16.7, 11.2, 1.8}; // Q5, later EQ5
 inline const QRectF Shape3{63.5, 20.417, 5.0, 3.5}; // current marker of Q5 (7500, 2450), on its emitter lead
 inline const QRectF Label33{63.917, 20.833, 4.167, 2.667};
 inline const QRectF Label24{68.7, 22.333, 11.8, 1.6}; // RLw (Top 2680)
 inline const QRectF Label12{68.083, 25.417, 10.2, 3.4}; // Res1 and its voltage (8050, 3050)
-inline const QRectF Label17{56.2, 26.5, 6.7, 3.5};  // voltage across Res1 (two lines)
+inline const QRectF Label17{56.2, 26.5, 6.4, 3.5};  // voltage across Res1, wrapped on two lines (clear of the
+                                                    // mirror view's Res1)
 inline const QRectF Text11{70.5, 30.4, 7.0, 2.4};   // RLw, beside the load
 inline const QRectF Label23{65.0, 34.3, 16.5, 3.6}; // Eopp and Eo (two lines)
 // Bottom: the two folding panels and the explanation label.

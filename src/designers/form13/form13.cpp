@@ -171,7 +171,7 @@ void Form13::construir() {
     rotulo(Label14, C::Label14, s::Label14);
     rotulo(Label15, C::Label15, s::Label15);
     rotulo(Label16, C::Label16, s::Label16);
-    rotulo(Label17, C::Label17, s::Label17);
+    rotulo(Label17, C::Label17, s::Label17, true);
     rotulo(Label18, C::Label18, s::Label18);
     rotulo(Label19, C::Label19, s::Label19);
     rotulo(Label20, C::Label20, s::Label20);
