@@ -1,6 +1,8 @@
 #include "designers/clasea/ventana_clasea.h"
 
+#include "designers/clasea/filas.h"
 #include "platform/dialogos.h"
+#include "platform/idioma.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -54,40 +56,6 @@ QWidget* nuevoAnillo(QWidget* padre, const QString& nombre) {
     return a;
 }
 
-Pintor pregunta(const QColor& fondo, const QColor& signo) {
-    return [fondo, signo](QPainter& p, const QRectF& r) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(90, 90, 90), 1));
-        p.setBrush(fondo);
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.75));
-        p.setFont(f);
-        p.setPen(signo);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-    };
-}
-
-void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidget*(C)>& control) {
-    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text11, C::Text3, C::Text4,
-                       C::Text5, C::Text6, C::Text7,  C::Text8,  C::Text9};
-    clasea::Motor* m = &motor;
-    for (C c : cajas) {
-        PasoCaja& p = d.paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [m, c] { m->entrar(c); };
-        p.enter = [m, c] { m->aceptar(c); };
-        p.alSalir = [m, c] { m->salir(c); };
-        p.alClick = [m, c] { m->clic(c); };
-        if (c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9)
-            p.derechoDespues = QStringLiteral("Form14");
-    }
-    // The load-type prompt has no keys of its own: its entering step only.
-    d.ev.on(control(C::Text12)).GotFocus = [m] { m->entrar(C::Text12); };
-    d.ev.on(control(C::Image1)).Click = [m] { m->clic(C::Image1); };
-    d.ev.on(control(C::image2)).Click = [m] { m->clic(C::image2); };
-}
-
 // ---------------------------------------------------------------- the steps' view
 
 void Vista::mostrar(C c, bool si) {
@@ -117,3 +85,248 @@ void Vista::tablaResistores() {
 }
 
 } // namespace disenos::ventanaclasea
+
+namespace disenos {
+
+using C = clasea::Control;
+using ventanaclasea::colorDe;
+using ventanaclasea::colorVentana;
+using ventanaclasea::ponerFondo;
+
+VentanaClaseA::VentanaClaseA(const Propios& d)
+    : d_(d), vista_(std::make_unique<ventanaclasea::Vista>(ev, [this] { mostrarCarga(); })) {
+    setObjectName(QString::fromLatin1(d_.clase));
+    setWindowTitle(QString::fromUtf8(d_.caption));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    // The small type of the classic designer windows.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerRasgos(d_.rasgos);
+    motor_ = std::make_unique<clasea::Motor>(d_.perfil, v_, *vista_);
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+}
+
+VentanaClaseA::~VentanaClaseA() = default;
+
+QWidget* VentanaClaseA::crearControl(C c, const QRect& tw, std::optional<clasea::Fondo> fondo) {
+    const auto* fila = d_.perfil.tabla().fila(c);
+    const QString nombre = QString::fromLatin1(fila->nombre);
+    const QString texto = QString::fromUtf8(fila->inicio);
+    QWidget* w = nullptr;
+    switch (c) {
+    case C::Text22:
+    case C::Text23: {
+        auto* t = new QPlainTextEdit(Picture1);
+        t->setObjectName(nombre);
+        t->setPlainText(c == C::Text22 ? d_.ayuda.es : d_.ayuda.en);
+        t->setReadOnly(true);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        w = t;
+        break;
+    }
+    case C::Shape2: w = ventanaclasea::nuevoAnillo(Picture1, nombre); break;
+    case C::Image1:
+    case C::image2:
+        // Click zones over the load the drawing shows.
+        w = new Imagen(Picture1, nombre, [](QPainter&, const QRectF&) {});
+        w->setCursor(Qt::PointingHandCursor);
+        break;
+    default:
+        if (nombre.startsWith(QLatin1String("Text"))) {
+            Caja* caja = nuevaCaja(Picture1, nombre, texto, 0, 0, 100, 100);
+            // A locked box shows its text in the system's grey, which reads
+            // on the grey backgrounds the steps give.
+            QPalette p = caja->palette();
+            p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+            caja->setPalette(p);
+            w = caja;
+        } else {
+            w = nuevoRotulo(Picture1, nombre, texto, 0, 0, 100, 100);
+        }
+        break;
+    }
+    plat::moverTw(w, tw);
+    w->setVisible(fila->visible);
+    w->setEnabled(fila->habilitada);
+    if (fondo) ponerFondo(w, colorDe(*fondo));
+    vista_->poner(c, w);
+    return w;
+}
+
+void VentanaClaseA::asignarControles() {
+    auto caja = [this](C c) { return static_cast<QLineEdit*>(control(c)); };
+    auto rotulo = [this](C c) { return static_cast<QLabel*>(control(c)); };
+    Text1 = caja(C::Text1);
+    Text2 = caja(C::Text2);
+    Text3 = caja(C::Text3);
+    Text4 = caja(C::Text4);
+    Text5 = caja(C::Text5);
+    Text6 = caja(C::Text6);
+    Text7 = caja(C::Text7);
+    Text8 = caja(C::Text8);
+    Text9 = caja(C::Text9);
+    Text10 = caja(C::Text10);
+    Text11 = caja(C::Text11);
+    Text12 = caja(C::Text12);
+    Text22 = static_cast<QPlainTextEdit*>(control(C::Text22));
+    Text23 = static_cast<QPlainTextEdit*>(control(C::Text23));
+    Label15 = rotulo(C::Label15);
+    Label16 = rotulo(C::Label16);
+    Label1 = rotulo(C::Label1);
+    Q1 = rotulo(C::Q1);
+    Label2 = rotulo(C::Label2);
+    Label3 = rotulo(C::Label3);
+    Label4 = rotulo(C::Label4);
+    Label5 = rotulo(C::Label5);
+    Label6 = rotulo(C::Label6);
+    Label7 = rotulo(C::Label7);
+    Label8 = rotulo(C::Label8);
+    Label9 = rotulo(C::Label9);
+    Label10 = rotulo(C::Label10);
+    Label11 = rotulo(C::Label11);
+    Label12 = rotulo(C::Label12);
+    Label13 = rotulo(C::Label13);
+    Label14 = rotulo(C::Label14);
+    Label17 = rotulo(C::Label17);
+    Label18 = rotulo(C::Label18);
+    Label19 = rotulo(C::Label19);
+    Label20 = rotulo(C::Label20);
+    Label21 = rotulo(C::Label21);
+    Shape2 = control(C::Shape2);
+    Image1 = control(C::Image1);
+    image2 = control(C::image2);
+
+    // The prompt of the load type is read, not typed into.
+    Text12->setReadOnly(true);
+    // The pair boxes lie over the power and load boxes.
+    Text10->raise();
+    Text11->raise();
+    Shape2->raise();
+    // The late boxes are not tab stops.
+    for (QLineEdit* c : {Text5, Text6, Text7, Text8, Text9}) c->setFocusPolicy(Qt::ClickFocus);
+    ponerPrimeraCaja(Text1);
+    construirIconos();
+}
+
+void VentanaClaseA::construirIconos() {
+    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
+        w = new Imagen(Picture1, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, left, top, ancho, alto);
+        w->setCursor(Qt::PointingHandCursor);
+        w->raise();
+    };
+    icono(sscommand5, "sscommand5", pictogramas::informe, 3270, 60, 375, 375);
+    icono(clon_, d_.nombreClon, pictogramas::clonar, 3780, 30, 375, 375);
+    icono(Image4, "Image4", pictogramas::clonarAlterno, 3780, 30, 375, 375);
+    icono(SSCommand1, "SSCommand1", pictogramas::guia, 4350, 60, 375, 375);
+    icono(SSCommand3, "SSCommand3", pictogramas::calculadora, 4770, 30, 375, 375);
+    icono(Image35, "Image35", pictogramas::ayudaAmarilla, 5220, 45, 375, 375);
+    icono(Image34, "Image34", pictogramas::ayuda, 5184, 48, 372, 372);
+    Image4->hide();
+    Image34->hide();
+}
+
+namespace {
+// The engine's runners on a class A window's boxes, load pictures and
+// load-type prompt; the resistor boxes show the resistor table on a right
+// click.
+void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidget*(C)>& control) {
+    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text11, C::Text3, C::Text4,
+                       C::Text5, C::Text6, C::Text7,  C::Text8,  C::Text9};
+    clasea::Motor* m = &motor;
+    for (C c : cajas) {
+        PasoCaja& p = d.paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [m, c] { m->entrar(c); };
+        p.enter = [m, c] { m->aceptar(c); };
+        p.alSalir = [m, c] { m->salir(c); };
+        p.alClick = [m, c] { m->clic(c); };
+        if (c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9)
+            p.derechoDespues = QStringLiteral("Form14");
+    }
+    // The load-type prompt has no keys of its own: its entering step only.
+    d.ev.on(control(C::Text12)).GotFocus = [m] { m->entrar(C::Text12); };
+    d.ev.on(control(C::Image1)).Click = [m] { m->clic(C::Image1); };
+    d.ev.on(control(C::image2)).Click = [m] { m->clic(C::image2); };
+}
+} // namespace
+
+void VentanaClaseA::terminar() {
+    ponerFiltro(d_.filtro.es, d_.filtro.en);
+    ponerArchivo(d_.perfil.tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    cablearPasos(*this, *motor_, [this](C c) { return control(c); });
+    for (QWidget* w : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Label15),
+                       static_cast<QWidget*>(Label16)})
+        ev.on(w).Click = [this] { Form_Click(); };
+    ev.on(clon_).Click = [this] { clonar(clon_, Image4, true); };
+    ev.on(Image4).Click = [this] { Image4_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    ev.on(sscommand5).Click = [this] { sscommand5_Click(); };
+    cargar();
+}
+
+// ---------------------------------------------------------------- document
+
+void VentanaClaseA::alAbrir() {
+    for (C c : clasea::kOcultasAlAbrir) control(c)->hide();
+    for (C c : clasea::kTerminadasAlAbrir) ponerFondo(control(c), colorVentana());
+    Shape2->show();
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void VentanaClaseA::Form_Load() {
+    disenos::anfitrion().ocultarPanel();
+    motor_->cargar();
+}
+
+void VentanaClaseA::Form_Click() {
+    if (QWidget* c = disenos::anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
+        c->hide();
+        c->deleteLater();
+    }
+}
+
+// ---------------------------------------------------------------- icons
+
+void VentanaClaseA::clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
+    Disenador::clonarConPar(pulsado, otro, QString::fromLatin1(d_.clase), d_.tituloClon.es, d_.tituloClon.en, copiaIgual);
+}
+
+void VentanaClaseA::Image4_Click() { clonar(Image4, clon_, false); }
+
+void VentanaClaseA::Image35_Click() {
+    const QRect r = lugarAyuda();
+    for (QPlainTextEdit* t : {Text22, Text23}) {
+        plat::moverTw(t, r);
+        t->raise();
+    }
+    Text22->setVisible(!plat::IdiomaIngles);
+    Text23->setVisible(plat::IdiomaIngles);
+    Image35->hide();
+    Image34->show();
+}
+
+void VentanaClaseA::Image34_Click() {
+    Image34->hide();
+    Image35->show();
+    Text22->hide();
+    Text23->hide();
+}
+
+void VentanaClaseA::SSCommand1_Click() {
+    abrirGuia(QString::fromUtf8(d_.guia),
+              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+}
+
+void VentanaClaseA::SSCommand3_Click() { mostrarCalculadora(); }
+
+void VentanaClaseA::sscommand5_Click() { abrirInforme(); }
+
+} // namespace disenos

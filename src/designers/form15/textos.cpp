@@ -13,7 +13,6 @@ using clasea::Aviso;
 using clasea::lineas;
 using clasea::Nota;
 
-QString Texto2::operator()() const { return en_(plat::IdiomaIngles); }
 
 namespace {
 
@@ -186,13 +185,13 @@ const disenos::Mensaje& mensaje(Aviso a) { return clasea::mensajeComun(a); }
 namespace rotulos {
 
 const char* const CaptionDiseno = "         Amplificador de Potencia . Clase A (Simple)";
-const Texto2 TituloVentana{"  Amplificador de Potencia Clase A Simple", "  Power Amplifier Class A Simple"};
-const Texto2 Filtro{"Clase A Simple (*.SAC)|*.SAC", "Class A Simple (*.CAS)|*.CAS"};
+const disenos::Texto TituloVentana{"  Amplificador de Potencia Clase A Simple", "  Power Amplifier Class A Simple"};
+const disenos::Texto Filtro{"Clase A Simple (*.SAC)|*.SAC", "Class A Simple (*.CAS)|*.CAS"};
 const char* const ArchivoGuia = "Clase A simple.Lab";
-const Texto2 Clonar{" Clonar circuito ", " Cloned Circuit"};
-const Texto2 Calculadora{" Calculadora ", " Calculator"};
+const disenos::Texto Clonar{" Clonar circuito ", " Cloned Circuit"};
+const disenos::Texto Calculadora{" Calculadora ", " Calculator"};
 
-const Texto2 AyudaCaja{
+const disenos::Texto AyudaCaja{
     "\n"
     "Amplificador de Potencia\n"
     "Clase A Simple\n"

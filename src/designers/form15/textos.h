@@ -4,6 +4,7 @@
 #include "designers/clasea/filas.h"
 #include "designers/clasea/pasos.h"
 #include "designers/framework/rasgos.h"
+#include "designers/framework/texto.h"
 
 #include <QString>
 #include <optional>
@@ -16,13 +17,6 @@ inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
                                          .cierraCalculadora = true,
                                          .ocultaGaleria = true};
 
-// A text in Spanish and English (UTF-8 literals).
-struct Texto2 {
-    const char* es;
-    const char* en;
-    QString operator()() const;  // in the current language
-    QString en_(bool ingles) const { return QString::fromUtf8(ingles ? en : es); }
-};
 
 // The window's one table of controls: the class A rows (clasea/filas.h) and
 // its own (the Q2 tag, RL and QIc2 captions, the legend
@@ -36,12 +30,12 @@ const disenos::Mensaje& mensaje(clasea::Aviso a);
 
 namespace rotulos {
 extern const char* const CaptionDiseno;  // design-time caption of the window
-extern const Texto2 TituloVentana;       // the clone icons' caption
-extern const Texto2 Filtro;              // MiFiltro
+extern const disenos::Texto TituloVentana;       // the clone icons' caption
+extern const disenos::Texto Filtro;              // MiFiltro
 extern const char* const ArchivoGuia;    // the lab guide, both languages
-extern const Texto2 AyudaCaja;           // Text22 (Spanish) / Text23 (English) as designed
-extern const Texto2 Clonar;              // Label11 under the clone icons
-extern const Texto2 Calculadora;         // Label11 under the calculator icon
+extern const disenos::Texto AyudaCaja;           // Text22 (Spanish) / Text23 (English) as designed
+extern const disenos::Texto Clonar;              // Label11 under the clone icons
+extern const disenos::Texto Calculadora;         // Label11 under the calculator icon
 } // namespace rotulos
 
 } // namespace form15

@@ -21,7 +21,6 @@ const shell::Registro<Form20> registro("form20");
 
 using C = clasea::Control;
 using F = clasea::Fondo;
-using ventanaclasea::colorDe;
 using ventanaclasea::colorVentana;
 using ventanaclasea::ponerFondo;
 namespace s20 = esquemaform20::sitio;
@@ -150,33 +149,28 @@ constexpr int kAyudaTop = 55, kAyudaAncho = 3735, kAyudaAlto = 6450;
 // ---------------------------------------------------------------- the window
 
 Form20::Form20()
-    : vista_(std::make_unique<ventanaclasea::Vista>(ev, [this] { mostrarCarga(); })) {
-    setObjectName(QStringLiteral("form20"));
-    setWindowTitle(u(kCaption));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(form20::kRasgos);
-    motor_ = std::make_unique<clasea::Motor>(form20::kPerfil, v_, *vista_);
+    : VentanaClaseA({.perfil = form20::kPerfil,
+                     .rasgos = form20::kRasgos,
+                     .clase = "form20",
+                     .caption = kCaption,
+                     .tituloClon = {kCaption, kCaptionEn},
+                     .filtro = {"Clase A Darlington (*.CAD)|*.CAD", "Class A Darlington (*.DAC)|*.DAC"},
+                     .ayuda = {kAyudaEs, kAyudaEn},
+                     .guia = "Emisor común realimentado por corriente.Lab",
+                     .nombreClon = "Image5"}) {
     construir();
-    ponerFiltro(u("Clase A Darlington (*.CAD)|*.CAD"), u("Class A Darlington (*.DAC)|*.DAC"));
-    describirArchivo();
-    describirPasos();
-    cablearVentana();
-    cargar();
+    ev.on(SSPanel1).Click = [this] { Form_Click(); };
+    cablearPistas();
+    terminar();
     // The first box's entering step runs as the window is made: the first
     // step's texts, and the betas hidden under the power and the load.
-    ev.ejecutar([this] { motor_->entrar(C::Text1); });
+    ev.ejecutar([this] { motor().entrar(C::Text1); });
 }
 
 Form20::~Form20() = default;
 
 void Form20::construir() {
     const auto& k = esquemaform20::kColocacion;
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
     plat::moverTw(Picture1, 30, 0, 9465, 6600);
 
     Image3 = new esquema::Esquema(esquemaform20::dibujo(), Picture1);
@@ -187,96 +181,15 @@ void Form20::construir() {
     SS = nuevoMarco(Picture1, QStringLiteral("SS"), 240, 180, 2565, 1395);
     Shape1 = nuevoMarco(Picture1, QStringLiteral("Shape1"), 300, 240, 2415, 1275);
 
-    const auto& tabla = form20::tabla();
     for (const auto& d : disenoControles()) {
-        const auto* fila = tabla.fila(d.control);
-        const QString nombre = QString::fromLatin1(fila->nombre);
-        const QString texto = u(fila->inicio);
         const QRect r = k.enTwips(d.sitio);
-        QWidget* w = nullptr;
-        switch (d.control) {
-        case C::Shape2: w = ventanaclasea::nuevoAnillo(Picture1, nombre); break;
-        case C::Image1:
-        case C::image2:
-            // Click zones over the load the drawing shows.
-            w = new Imagen(Picture1, nombre, [](QPainter&, const QRectF&) {});
-            w->setCursor(Qt::PointingHandCursor);
-            break;
-        default:
-            if (nombre.startsWith(QLatin1String("Text"))) {
-                Caja* c = nuevaCaja(Picture1, nombre, texto, 0, 0, 100, 100);
-                QPalette p = c->palette();
-                p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
-                c->setPalette(p);
-                w = c;
-            } else {
-                auto* l = nuevoRotulo(Picture1, nombre, texto, 0, 0, 100, 100);
-                l->setWordWrap(r.height() > 400);
-                w = l;
-            }
-            break;
-        }
-        plat::moverTw(w, r);
-        w->setVisible(fila->visible);
-        w->setEnabled(fila->habilitada);
-        if (d.fondo) ponerFondo(w, colorDe(*d.fondo));
-        vista_->poner(d.control, w);
+        QWidget* w = crearControl(d.control, r, d.fondo);
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(r.height() > 400);
     }
-    for (C c : {C::Text22, C::Text23}) {
-        auto* t = new QPlainTextEdit(Picture1);
-        t->setObjectName(tabla.nombre(c));
-        t->setPlainText(u(c == C::Text22 ? kAyudaEs : kAyudaEn));
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        plat::moverTw(t, 9465 - kAyudaAncho - 50, kAyudaTop, kAyudaAncho, kAyudaAlto);
-        t->hide();
-        vista_->poner(c, t);
-    }
-
-    auto caja = [this](C c) { return static_cast<QLineEdit*>(control(c)); };
-    auto rotulo = [this](C c) { return static_cast<QLabel*>(control(c)); };
-    Text1 = caja(C::Text1);
-    Text2 = caja(C::Text2);
-    Text3 = caja(C::Text3);
-    Text4 = caja(C::Text4);
-    Text5 = caja(C::Text5);
-    Text6 = caja(C::Text6);
-    Text7 = caja(C::Text7);
-    Text8 = caja(C::Text8);
-    Text9 = caja(C::Text9);
-    Text10 = caja(C::Text10);
-    Text11 = caja(C::Text11);
-    Text12 = caja(C::Text12);
-    Text22 = static_cast<QPlainTextEdit*>(control(C::Text22));
-    Text23 = static_cast<QPlainTextEdit*>(control(C::Text23));
-    Label15 = rotulo(C::Label15);
-    Label16 = rotulo(C::Label16);
-    SSPanel1 = rotulo(C::SSPanel1);
-    Label1 = rotulo(C::Label1);
-    Q1 = rotulo(C::Q1);
-    Label2 = rotulo(C::Label2);
-    Label3 = rotulo(C::Label3);
-    Label4 = rotulo(C::Label4);
-    Label5 = rotulo(C::Label5);
-    Label6 = rotulo(C::Label6);
-    Label7 = rotulo(C::Label7);
-    Label8 = rotulo(C::Label8);
-    Label9 = rotulo(C::Label9);
-    Label10 = rotulo(C::Label10);
-    Label11 = rotulo(C::Label11);
-    Label12 = rotulo(C::Label12);
-    Label13 = rotulo(C::Label13);
-    Label14 = rotulo(C::Label14);
-    Label17 = rotulo(C::Label17);
-    Label18 = rotulo(C::Label18);
-    Label19 = rotulo(C::Label19);
-    Label20 = rotulo(C::Label20);
-    Label21 = rotulo(C::Label21);
-    Label22 = rotulo(C::Label22);
-    Shape2 = control(C::Shape2);
-    Image1 = control(C::Image1);
-    image2 = control(C::image2);
+    for (C c : {C::Text22, C::Text23})
+        crearControl(c, QRect(9465 - kAyudaAncho - 50, kAyudaTop, kAyudaAncho, kAyudaAlto));
+    SSPanel1 = static_cast<QLabel*>(control(C::SSPanel1));
+    Label22 = static_cast<QLabel*>(control(C::Label22));
 
     // The transistor tags: never written, not saved.
     auto tag = [&](QLabel*& l, const char* nombre, const char* texto, const QRectF& sitio) {
@@ -291,7 +204,8 @@ void Form20::construir() {
     StatusBar1->setFrameShape(QFrame::StyledPanel);
     colorTexto(StatusBar1, QColor(0, 0, 160));
 
-    Text12->setReadOnly(true);
+    asignarControles();
+    Image5 = clon();
     // The column of results between the driver and the output pair is
     // narrow: its labels, like the criteria and formulas panels, are written
     // a little smaller than the window's type. The gain reaches a little
@@ -320,35 +234,10 @@ void Form20::construir() {
     SS->lower();
     SSPanel1->lower();
     Image3->lower();
-    Text10->raise();
-    Text11->raise();
-    Shape2->raise();
-    for (QLineEdit* c : {Text5, Text6, Text7, Text8, Text9}) c->setFocusPolicy(Qt::ClickFocus);
-    ponerPrimeraCaja(Text1);
-
-    construirIconos();
     Image1->raise();
     image2->raise();
     Text22->raise();
     Text23->raise();
-}
-
-void Form20::construirIconos() {
-    auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
-        w = new Imagen(Picture1, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, top, ancho, alto);
-        w->setCursor(Qt::PointingHandCursor);
-        w->raise();
-    };
-    icono(sscommand5, "sscommand5", pictogramas::informe, 3270, 60, 375, 375);
-    icono(Image5, "Image5", pictogramas::clonar, 3780, 30, 375, 375);
-    icono(Image4, "Image4", pictogramas::clonarAlterno, 3780, 30, 375, 375);
-    icono(SSCommand1, "SSCommand1", pictogramas::guia, 4350, 60, 375, 375);
-    icono(SSCommand3, "SSCommand3", pictogramas::calculadora, 4770, 30, 375, 375);
-    icono(Image35, "Image35", ventanaclasea::pregunta(QColor(255, 240, 150), QColor(170, 120, 0)), 5220, 45, 375, 375);
-    icono(Image34, "Image34", ventanaclasea::pregunta(QColor(215, 230, 255), QColor(0, 0, 170)), 5184, 48, 372, 372);
-    Image4->hide();
-    Image34->hide();
 }
 
 // The drawing follows the load pictures: the loudspeaker offered beside the
@@ -364,60 +253,26 @@ void Form20::mostrarCarga() {
 
 // ---------------------------------------------------------------- document
 
-void Form20::describirArchivo() {
-    ponerArchivo(form20::lineasArchivo(), [this](int id) { return control(static_cast<clasea::Control>(id)); });
-}
-
 // A complete read: the later boxes shown with the window colour, still
 // open to the student; the load's labels at their place for a read design.
 void Form20::alAbrir() {
     for (const auto& l : form20::lineasArchivo())
         if (l.tipo == LineaArchivo::Tipo::CajaTardia) control(static_cast<C>(l.control))->setEnabled(true);
-    for (C c : clasea::kOcultasAlAbrir) control(c)->hide();
-    for (C c : clasea::kTerminadasAlAbrir) ponerFondo(control(c), colorVentana());
+    VentanaClaseA::alAbrir();
     Label14->move(plat::px(form20::kLeftLabel14Archivo), Label14->y());
     Label17->move(plat::px(form20::kLeftLabel17Archivo), Label17->y());
-    Shape2->show();
-}
-
-// ---------------------------------------------------------------- steps
-
-void Form20::describirPasos() {
-    ventanaclasea::cablearPasos(*this, *motor_, [this](C c) { return control(c); });
 }
 
 // ---------------------------------------------------------------- life cycle
 
-void Form20::Form_Load() {
-    disenos::anfitrion().ocultarPanel();
-    motor_->cargar();
-}
-
 void Form20::alActivar() {
     ponerFondo(SSPanel1, colorVentana());
-    motor_->activar();
-}
-
-void Form20::Form_Click() {
-    if (QWidget* c = disenos::anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
-        c->hide();
-        c->deleteLater();
-    }
+    motor().activar();
 }
 
 // ---------------------------------------------------------------- handlers
 
-void Form20::cablearVentana() {
-    for (QWidget* w : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Label15),
-                       static_cast<QWidget*>(Label16), static_cast<QWidget*>(SSPanel1)})
-        ev.on(w).Click = [this] { Form_Click(); };
-    ev.on(Image5).Click = [this] { Image5_Click(); };
-    ev.on(Image4).Click = [this] { Image4_Click(); };
-    ev.on(Image35).Click = [this] { Image35_Click(); };
-    ev.on(Image34).Click = [this] { Image34_Click(); };
-    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
-    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
-    ev.on(sscommand5).Click = [this] { sscommand5_Click(); };
+void Form20::cablearPistas() {
     struct Pista {
         QWidget* w;
         const char* es;
@@ -454,44 +309,10 @@ void Form20::estado(const QString& es, const QString& en) {
                         QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 }
 
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("form20"), u(kCaption), u(kCaptionEn), copiaIgual);
-}
-} // namespace
-
-void Form20::Image5_Click() { clonar(Image5, Image4, true); }
-
-void Form20::Image4_Click() { clonar(Image4, Image5, false); }
-
 // The help boxes stand right-aligned in the picture, over the panels.
-void Form20::Image35_Click() {
-    const int left = plat::tw(Picture1->width()) - kAyudaAncho - 50;
-    for (QPlainTextEdit* t : {Text22, Text23}) {
-        plat::moverTw(t, left, kAyudaTop, kAyudaAncho, kAyudaAlto);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
+QRect Form20::lugarAyuda() const {
+    return QRect(plat::tw(Picture1->width()) - kAyudaAncho - 50, kAyudaTop, kAyudaAncho, kAyudaAlto);
 }
-
-void Form20::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
-
-void Form20::SSCommand1_Click() {
-    abrirGuia(u("Emisor común realimentado por corriente.Lab"),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
-}
-
-void Form20::SSCommand3_Click() { mostrarCalculadora(); }
-
-void Form20::sscommand5_Click() { abrirInforme(); }
 
 void Form20::Informe() {
     form20::DatosInforme d;

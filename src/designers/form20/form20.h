@@ -1,85 +1,44 @@
 #pragma once
 // The class A Darlington power amplifier designer: its window (the
 // schematic picture holding every box, label and icon), icons, help boxes,
-// status line and design file, built on the designer framework (second
-// kind). The design steps are the class A engine's runners
-// (designers/clasea/pasos.h) with this designer's row (perfil.h).
-#include "designers/clasea/pasos.h"
+// status line and design file, the class A window
+// (designers/clasea/ventana_clasea.h) with this designer's row (perfil.h),
+// places and schematic.
 #include "designers/clasea/ventana_clasea.h"
-#include "designers/framework/disenador.h"
 #include "schematic/esquema.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <array>
-#include <memory>
 
 namespace disenos {
 
-class Form20 : public Disenador {
+class Form20 : public VentanaClaseA {
     Q_OBJECT
 public:
     Form20();
     ~Form20() override;
 
-    // ---- the picture that fills the window and holds every control ----
-    QWidget* Picture1;
     // The schematic, stretched over the left and middle of the picture.
     esquema::Esquema* Image3;
+    QLabel* SSPanel1;    // the headings of the stacked boxes
+    QLabel* StatusBar1;  // the icon under the mouse, with the date and time
+    QLabel* Label22;     // RLa and Cbp1
+    QLabel *Label23, *Label24, *Label25;  // the transistor tags
+    QWidget* SS;         // the outer frame of the stacked boxes
+    QWidget* Image5;     // the clone icon
 
-    // ---- input boxes ----
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12;
-    // Help boxes (Spanish, English).
-    QPlainTextEdit *Text22, *Text23;
-
-    // ---- labels ----
-    QLabel *Label15, *Label16;  // criteria and formulas
-    QLabel* SSPanel1;           // the headings of the stacked boxes
-    QLabel* StatusBar1;         // the icon under the mouse, with the date and time
-    QLabel *Label1, *Q1, *Label2, *Label5, *Label8, *Label9, *Label10, *Label13, *Label14, *Label17, *Label18,
-        *Label19, *Label20, *Label21, *Label22;
-    QLabel *Label3, *Label4, *Label6, *Label7, *Label11, *Label12, *Label23, *Label24, *Label25;  // tags
-
-    // ---- shapes and pictures ----
-    QWidget *Shape1, *SS, *Shape2;
-    QWidget *Image1, *image2;  // the load: resistor, loudspeaker
-    QWidget *Image5, *Image4, *sscommand5, *SSCommand1, *SSCommand3, *Image34, *Image35;
-
-    clasea::Valores& valores() { return v_; }
-    QWidget* control(clasea::Control c) const { return vista_->control(c); }
-
-    // ---- handlers ----
-    void Image5_Click();
-    void Image4_Click();
-    void Image35_Click();
-    void Image34_Click();
-    void SSCommand1_Click();
-    void SSCommand3_Click();
-    void sscommand5_Click();
-    void Form_Click();
-
-    static constexpr int kAnchoTw = 9480;
-    static constexpr int kAltoTw = 6570;
+    void Image5_Click() { clonar(Image5, Image4, true); }
 
 protected:
     void Informe() override;
-    void Form_Load() override;
     void alActivar() override;
     void alAbrir() override;
+    QRect lugarAyuda() const override;
+    void mostrarCarga() override;
 
 private:
     void construir();
-    void construirIconos();
-    void describirArchivo();
-    void describirPasos();
-    void cablearVentana();
-    void mostrarCarga();
+    void cablearPistas();
     void estado(const QString& es, const QString& en);
-
-    clasea::Valores v_;
-    std::unique_ptr<ventanaclasea::Vista> vista_;
-    std::unique_ptr<clasea::Motor> motor_;
 };
 
 } // namespace disenos
