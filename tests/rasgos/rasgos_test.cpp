@@ -17,6 +17,7 @@
 #include "designers/form4/textos.h"
 #include "designers/form8/textos.h"
 #include "designers/form9/textos.h"
+#include "designers/parcdesac/textos.h"
 #include "designers/framework/rasgos.h"
 #include "shell/registro.h"
 
@@ -48,7 +49,10 @@ constexpr Rasgos kEmisorComun{.marcasCampo = true,
 
 const Fila kFilas[] = {
     {"Form2", kEmisorComun, &form2::kRasgos},
-    {"ParcDesac", std::nullopt, nullptr},
+    {"ParcDesac",
+     Rasgos{.panelExplicacion = true, .cajasAyuda = true, .escPredeterminados = true, .globos = true,
+            .preguntaSobrescribirInforme = true, .cierraCalculadora = true},
+     &parcdesac::kRasgos},
     {"desaco",
      Rasgos{.panelExplicacion = true, .cajasAyuda = true, .escPredeterminados = true, .globos = true,
             .preguntaSobrescribirInforme = true, .cierraCalculadora = true},

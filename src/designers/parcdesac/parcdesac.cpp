@@ -1,0 +1,595 @@
+#include "designers/parcdesac/parcdesac.h"
+
+#include "designers/framework/anfitrion.h"
+#include "designers/framework/vista.h"
+#include "designers/parcdesac/esquema_parcdesac.h"
+#include "designers/parcdesac/informe.h"
+#include "designers/parcdesac/pasos.h"
+#include "designers/parcdesac/textos.h"
+#include "platform/idioma.h"
+#include "platform/numeros.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+
+#include <QPlainTextEdit>
+#include <algorithm>
+
+namespace disenos {
+
+namespace {
+const shell::Registro<ParcDesac> registro("ParcDesac");
+
+using C = ::form2::Control;
+namespace ep = esquemaparcdesac;
+
+// Left column: captions and boxes, one row every 360 twips.
+constexpr int kCaptionLeft = 120, kCaptionWidth = 2160;
+constexpr int kBoxLeft = 2340, kBoxWidth = 960, kBoxHeight = 300;
+constexpr int kFila = 360;
+constexpr int kFilaTransistor = 480;  // first row of the upper frame
+constexpr int kFilaCircuito = 2460;   // first row of the lower frame
+// The balloons stand in a column over the schematic's left part, under the
+// instruction line.
+constexpr int kGlobosLeft = 3540, kGlobosWidth = 2520;
+// Top right: the keys, 24 x 22 pixels each, left to right bootstrapping,
+// bypass, emitter polarisation and clone; the key name label under them.
+constexpr int kTeclaAncho = 360, kTeclaAlto = 330, kTeclaTop = 120;
+constexpr int kTecla1 = 9240, kTeclaPaso = 420;
+// Right column: the icons.
+constexpr int kIconoLeft = 11160, kIcono = 600;
+// The help boxes: near the main window's right edge.
+constexpr int kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6000, kAyudaMargen = 5000;
+
+int filaTop(int primera, int n) { return primera + n * kFila; }
+
+const char* const kTituloEs = "  Emisor Común Realimentado por Corriente, Parcialmente Desacoplado";
+const char* const kTituloEn = "  Common Emitter, Feedback for Current, Parcial Bypass";
+
+// The help boxes: what the stage is good for, and a small exercise guide.
+const char* const kAyudaEs =
+    "Emisor Común Parcialmente\n"
+    "Desacoplado\n\n"
+    "Este tipo de diseño permite trabajar con cargas menores de 10 Kohms manteniendo impedancias de entrada "
+    "mayores de 3 Kohms, con ganancias de 10 a 20 veces la señal de entrada, y todo ello con fuentes de "
+    "alimentación relativamente pequeñas.\n\n"
+    "El resistor de emisor se divide en dos: Res, sin desacoplar, fija la ganancia (Vg = Rlac / Res) y la "
+    "impedancia de entrada; el resto, Rbp, queda desacoplado por un capacitor y sólo aporta a la estabilidad "
+    "térmica (ERes).\n\n"
+    "Botones: Boots... agrega dos capacitores (Cbp1, Cbp2) que elevan la impedancia de entrada; Desacoplado "
+    "pone a masa todo el emisor para la señal (más ganancia, menos Zin); Polarizado p/Emisor usa una fuente "
+    "negativa en lugar de Rb1. El botón de la derecha abre un circuito nuevo.\n\n"
+    "Esc escribe el valor predeterminado donde lo hay. Click derecho en Res, RL, Rb2 o Rb1 abre la tabla de "
+    "valores normalizados; en T, el conversor de temperatura.";
+const char* const kAyudaEn =
+    "Common Emitter.\n"
+    "Partially Bypassed\n\n"
+    "A small exercise guide:\n\n"
+    "1. Pressing the key \"Boots...\" adds two capacitors (Cbp1, Cbp2) that give a bigger input impedance.\n\n"
+    "2. First see how the load RLw acts on the working current QIc.\n\n"
+    "3. Then change the ambient temperature and see how it acts on the emitter polarisation ERes, or on the "
+    "minimum voltage for the stability S asked for.\n\n"
+    "4. The design is good when the assigned QIc is reached: for that, Rb1 is replaced by a preset of a higher "
+    "value and adjusted.\n\n"
+    "5. Bypassing the whole emitter raises the gain Vg and lowers Zin.\n\n"
+    "6. Polarise by the emitter and describe the differences in a report.\n\n"
+    "A new circuit, polarised by the base or by the emitter, or bypassed, begins with a click on the clone key "
+    "(the key on the right).";
+
+} // namespace
+
+// ---------------------------------------------------------------- the steps' view of the window
+
+class ParcDesac::Vista : public disenos::Vista<::parcdesac::Superficie> {
+public:
+    Vista(plat::ModeloEventos& ev, ParcDesac& f) : disenos::Vista<::parcdesac::Superficie>(ev), ev_(ev), f_(f) {}
+
+    void globo(C g, C linea, const QString& texto) override {
+        f_.mostrarGlobo(qobject_cast<QLabel*>(control(g)), control(linea), texto, texto);
+    }
+    void restaurarAyuda() override { f_.RestaurarAyuda(); }
+    // This window has no topic help of its own: its activation only closes
+    // the shared topic window (the framework's).
+    void cerrarTemas() override { anfitrion().cerrarTemas(); }
+    void botonTemas() override {}
+    void alturaTemas(int) override {}
+    double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
+    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
+    void ensanchar(C c, int anchoTw) override {
+        if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
+    }
+    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
+    // The capacitors are part of the drawing: showing or hiding a key or a
+    // capacitor picture draws the stage as the variant now says. The warning
+    // over the column stands in front and is painted before its message.
+    void mostrar(C c, bool si) override {
+        disenos::Vista<::parcdesac::Superficie>::mostrar(c, si);
+        switch (c) {
+        case C::image2:
+        case C::Picture1:
+        case C::Picture10:
+        case C::Picture11:
+        case C::Picture7:
+        case C::Picture3:
+        case C::Text21: f_.redibujar(); break;
+        case C::status40:
+            if (si) {
+                control(c)->raise();
+                control(c)->repaint();
+            }
+            break;
+        default: break;
+        }
+    }
+
+private:
+    plat::ModeloEventos& ev_;
+    ParcDesac& f_;
+};
+
+// ---------------------------------------------------------------- the window
+
+ParcDesac::ParcDesac() : vista_(std::make_unique<Vista>(ev, *this)) {
+    setObjectName(QStringLiteral("ParcDesac"));
+    setWindowTitle(QString::fromUtf8(kTituloEs));
+    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    ponerRasgos(::parcdesac::kRasgos);
+    construir();
+    ponerFiltro(QString::fromUtf8("Emisor Común Realimentado por Corriente Parcialmente Desacoplado(*.RPCD)|*.RPCD"),
+                QStringLiteral("Bypass Common Emitter Feedback Current (*.CECB)|*.CECB"));
+    ponerArchivo(::parcdesac::lineasArchivo(), [this](int id) { return vista_->control(static_cast<C>(id)); });
+    describirPasos();
+    cablearVentana();
+    cargar();
+}
+
+ParcDesac::~ParcDesac() = default;
+
+QWidget* ParcDesac::control(C c) const { return vista_->control(c); }
+
+::parcdesac::Variante ParcDesac::variante() const { return ::parcdesac::varianteDe(v_.variante); }
+
+void ParcDesac::construir() {
+    // ---- left column: frames, titles and rows ----
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3360, 1890);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2040, 3360, 4440);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QString(), 120, 120, 3240, 285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QString(), 120, 2100, 3240, 285);
+
+    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    const auto& tabla = ::parcdesac::tabla();
+    auto fila = [&tabla](QLabel*& rotulo, QLineEdit*& caja, C c) { return filaDe(tabla, c, rotulo, &caja); };
+    colocarFilas(this, columna, kFilaTransistor,
+                 {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
+                  fila(Tipo, Text7, C::Text7)});
+    const std::vector<int> tops = colocarFilas(
+        this, columna, kFilaCircuito,
+        {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3), fila(Label4, Text4, C::Text4),
+         filaDe(tabla, C::Voltaje, Label2), fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9),
+         fila(Label14, Text10, C::Text10), fila(Label15, Text11, C::Text11), fila(Label16, Text12, C::Text12),
+         fila(Label17, Text13, C::Text13), fila(Label18, Text14, C::Text14)});
+    // The ERes result takes the place of a box.
+    Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), kBoxLeft, tops[3], kBoxWidth, kBoxHeight);
+    Voltaje->setFrameShape(QFrame::Panel);
+    Voltaje->setFrameShadow(QFrame::Sunken);
+    Voltaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // ---- top row: the instruction line, the keys' names ----
+    STA70 = nuevoRotulo(this, QStringLiteral("STA70"), QString::fromUtf8(tabla.fila(C::STA70)->inicio), kGlobosLeft, 60,
+                        5580, 840);
+    colorTexto(STA70, QColor(0, 0, 160));
+    Boost = nuevoRotulo(this, QStringLiteral("Boost"), QString(), kTecla1 - 300, 540, 2400, 300);
+    colorTexto(Boost, QColor(192, 0, 0));
+
+    // ---- bottom: the explanation panel ----
+    // Tall enough that the longest explanation fits beside or below the
+    // gallery standing over the panel.
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), 60, 6600, 9315, 1980);
+    SSPanel1->setFrameShape(QFrame::Panel);
+    SSPanel1->setFrameShadow(QFrame::Raised);
+    SSPanel1->setAutoFillBackground(true);
+    SSPanel1->setMargin(4);
+    ponerPanel(SSPanel1);
+    ponerIndicaciones(STA70);
+
+    construirEsquema();
+    construirGlobos();
+    construirTeclas();
+    construirIconos();
+
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), QString::fromUtf8(kAyudaEs), 0, kAyudaTop, kAyudaAncho,
+                            kAyudaAlto);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), QString::fromUtf8(kAyudaEn), 0, kAyudaTop, kAyudaAncho,
+                            kAyudaAlto);
+
+    ponerPrimeraCaja(Text1);
+    // Every control the table names takes its start state from its row.
+    vista_->ponerTabla(this, tabla);
+}
+
+void ParcDesac::construirEsquema() {
+    Image1 = new esquema::Esquema(ep::dibujo(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    plat::moverTw(Image1, ep::kColocacion.rectangulo());
+    Image1->lower();
+
+    auto colocar = [](QWidget* w, const QRectF& r) {
+        plat::moverTw(w, ep::kColocacion.enTwips(r));
+        w->raise();
+    };
+    const auto& tabla = ::parcdesac::tabla();
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
+        c = cajaDe(this, tabla, control);
+        colocar(c, r);
+    };
+    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
+        l = rotuloDe(this, tabla, control);
+        l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
+        colocar(l, r);
+    };
+    namespace s = ep::sitio;
+    caja(Text16, C::Text16, s::Text16);
+    colorTexto(Text16, QColor(192, 0, 0));
+    caja(Text17, C::Text17, s::Text17);
+    caja(Text19, C::Text19, s::Text19);
+    caja(Text18, C::Text18, s::Text18);
+    caja(Text15, C::Text15, s::Text15);
+    caja(Text21, C::Text21, s::Text21);
+
+    rotulo(sta1, C::sta1, s::sta1);
+    rotulo(sta2, C::sta2, s::sta2);
+    rotulo(sta3, C::sta3, s::sta3);
+    rotulo(sta4, C::sta4, s::sta4);
+    rotulo(statu30, C::statu30, s::statu30);
+    rotulo(statu24, C::statu24, s::statu24);
+    rotulo(Label20, C::Label20, s::Label20);
+    rotulo(ER, C::ER, s::ER);
+    rotulo(Label24, C::Label24, s::Label24);
+    rotulo(statu25, C::statu25, s::statu25);
+    rotulo(statu17, C::statu17, s::statu17);
+    rotulo(statu33, C::statu33, s::statu33);
+    rotulo(statu35, C::statu35, s::statu35);
+    rotulo(statu18, C::statu18, s::statu18);
+    rotulo(statu32, C::statu32, s::statu32);
+    rotulo(statu23, C::statu23, s::statu23);
+    rotulo(statu31, C::statu31, s::statu31);
+    rotulo(statu22, C::statu22, s::statu22);
+    rotulo(res, C::res, s::res);
+    rotulo(VRes, C::VRes, s::VRes);
+    rotulo(Text20, C::Text20, s::Text20);
+    rotulo(Label19, C::Label19, s::Label19);
+    rotulo(statu61, C::statu61, s::statu61);
+    rotulo(statu62, C::statu62, s::statu62);
+    rotulo(statu71, C::statu71, s::statu71);
+    rotulo(statu72, C::statu72, s::statu72);
+    // Result balloons on the schematic.
+    statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
+    colocar(statu19, s::statu19);
+    statu21 = nuevoGlobo(this, QStringLiteral("statu21"), QStringLiteral("Es"), 0, 0, 100, 100);
+    colocar(statu21, s::statu21);
+
+    // The bypass capacitor is drawn by the schematic; its picture answers
+    // the mouse over it.
+    image2 = new Imagen(this, QStringLiteral("image2"), [](QPainter&, const QRectF&) {});
+    colocar(image2, ep::zona::image2);
+    Text20->raise();
+
+    // The bootstrapping capacitors Cbp1 and Cbp2 and their line belong to
+    // the drawing too (it draws them while bootstrapping is chosen); these
+    // carry their names and paint nothing of their own.
+    auto marca = [this](const char* nombre) {
+        auto* w = new QWidget(this);
+        w->setObjectName(QString::fromLatin1(nombre));
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setGeometry(0, 0, 0, 0);
+        return w;
+    };
+    Picture3 = marca("Picture3");
+    Picture5 = marca("Picture5");
+    Line[20] = marca("Line20");
+}
+
+void ParcDesac::construirGlobos() {
+    // Balloon of each row: status[n] beside the box of its row.
+    struct G {
+        int n;
+        int top;
+        int alto;
+        int left;
+        int ancho = kGlobosWidth;
+    };
+    const int c = kFilaCircuito, t = kFilaTransistor;
+    const G g[] = {
+        {1, filaTop(c, 0), 900, kGlobosLeft},   {2, filaTop(c, 1), 600, kGlobosLeft},
+        {3, filaTop(c, 2), 900, kGlobosLeft},   {4, filaTop(c, 3), 600, kGlobosLeft},
+        {5, filaTop(c, 4), 600, kGlobosLeft},   {6, filaTop(c, 3), 1100, kGlobosLeft + kGlobosWidth + 120, 3300},
+        {7, filaTop(c, 5), 600, kGlobosLeft},   {8, filaTop(c, 6), 900, kGlobosLeft},
+        {9, filaTop(c, 7), 900, kGlobosLeft},   {10, filaTop(c, 8), 600, kGlobosLeft},
+        {11, filaTop(c, 9), 900, kGlobosLeft},  {12, filaTop(c, 10), 600, kGlobosLeft},
+        {13, filaTop(t, 0), 900, kGlobosLeft},  {14, filaTop(t, 1), 600, kGlobosLeft},
+        {15, filaTop(t, 2), 600, kGlobosLeft},  {16, filaTop(t, 3), 600, kGlobosLeft},
+    };
+    for (const G& b : g) {
+        status[b.n] = nuevoGlobo(this, QStringLiteral("status%1").arg(b.n), QString(), b.left, b.top - 60, b.ancho,
+                                 b.alto);
+        const int y = b.top + kBoxHeight / 2;
+        Line[b.n] = nuevaLinea(this, QStringLiteral("Line%1").arg(b.n), kBoxLeft + kBoxWidth, y, b.left, y);
+    }
+    // The formula balloons of the result labels on the schematic: r'e and
+    // Rlac to their left, over the emitter, the input resistance under it.
+    namespace s = ep::sitio;
+    const esquema::Colocacion& k = ep::kColocacion;
+    const QPoint re = k.enTwips(QPointF(s::statu17.left(), s::statu17.center().y()));
+    sta5 = nuevoGlobo(this, QStringLiteral("sta5"), QString(), re.x() - 2700, re.y() - 1900, 2400, 1900);
+    Line[19] = nuevaLinea(this, QStringLiteral("Line19"), re.x(), re.y(), re.x() - 300, re.y() - 300);
+    const QPoint rl = k.enTwips(QPointF(s::statu18.left(), s::statu18.center().y()));
+    statu36 = nuevoGlobo(this, QStringLiteral("statu36"), QString(), rl.x() - 3000, rl.y() + 300, 2700, 1000);
+    Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x() - 300, rl.y() + 300);
+    const QPoint ri = k.enTwips(s::statu23.bottomLeft());
+    Label21 = nuevoGlobo(this, QStringLiteral("Label21"), QString(), ri.x(), ri.y() + 60, 1800, 1300);
+    status40 = nuevoRotulo(this, QStringLiteral("status40"), QString(), kGlobosLeft, filaTop(c, 5), 3600, 1200);
+    status40->setAutoFillBackground(true);
+    {
+        QPalette p = status40->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::white);
+        status40->setPalette(p);
+    }
+
+    // The order in which the bare window hides them.
+    std::vector<std::pair<QWidget*, QWidget*>> orden;
+    for (int n = 1; n <= 16; ++n) orden.emplace_back(status[n], Line[n]);
+    orden.emplace_back(statu36, Line[17]);
+    orden.emplace_back(sta5, Line[19]);
+    orden.emplace_back(Boost, nullptr);
+    orden.emplace_back(Label21, nullptr);
+    ponerGlobos(std::move(orden));
+}
+
+void ParcDesac::construirTeclas() {
+    // The two faces of one key lie at the same place; the pressed face above.
+    auto tecla = [this](const char* nombre, bool presionado, Pintor pintor, int lugar) {
+        auto* b = new BotonImagen(this, QString::fromLatin1(nombre), presionado, std::move(pintor));
+        plat::moverTw(b, kTecla1 + lugar * kTeclaPaso, kTeclaTop, kTeclaAncho, kTeclaAlto);
+        return b;
+    };
+    Picture2 = tecla("Picture2", false, pictogramas::bootstrap, 0);
+    Picture7 = tecla("Picture7", true, pictogramas::bootstrap, 0);
+    Picture6 = tecla("Picture6", false, pictogramas::desacoplado, 1);
+    Picture1 = tecla("Picture1", true, pictogramas::desacoplado, 1);
+    Picture11 = tecla("Picture11", false, pictogramas::polarizadoEmisor, 2);
+    Picture10 = tecla("Picture10", true, pictogramas::polarizadoEmisor, 2);
+    Picture8 = tecla("Picture8", false, pictogramas::parcial, 3);
+    // The offer lies above the pressed face it turns into.
+    Picture11->raise();
+}
+
+void ParcDesac::construirIconos() {
+    auto icono = [this](const char* nombre, Pintor pintor, int top) {
+        auto* w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
+        plat::moverTw(w, kIconoLeft, top, kIcono, kIcono);
+        w->setCursor(Qt::PointingHandCursor);
+        return w;
+    };
+    SSCommand3 = icono("SSCommand3", pictogramas::informe, 1020);
+    SSCommand1 = icono("SSCommand1", pictogramas::guia, 1740);
+    Image3 = icono("Image3", pictogramas::calculadora, 2460);
+    Image34 = icono("Image34", preguntaDe(QColor(192, 192, 192), QColor(0, 0, 160)), 3180);
+    Image35 = icono("Image35", pictogramas::ayudaAmarilla, 3180);
+    Image34->hide();
+}
+
+void ParcDesac::redibujar() {
+    const auto& x = v_.variante;
+    Image1->setDibujo(ep::dibujo(ep::Teclas{x.capacitor, x.picture1, x.picture10, x.picture11, x.bootstrapPuesto}));
+}
+
+// ---------------------------------------------------------------- steps
+
+void ParcDesac::describirPasos() {
+    for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {
+        const C c = static_cast<C>(i);
+        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
+        p.alEntrar = [this, c] { ::parcdesac::entrar(c, v_, *vista_); };
+        p.enter = [this, c] { ::parcdesac::aceptar(c, v_, *vista_); };
+        if (::parcdesac::tieneEsc(c)) p.esc = [this, c] { ::parcdesac::escapar(c, v_, *vista_); };
+        p.alSalir = [this, c] { ::parcdesac::salir(c, v_, *vista_); };
+        p.alClick = [this, c] { ::parcdesac::clic(c, v_, *vista_); };
+        p.alPasarRaton = [this, c] { ::parcdesac::pasarRaton(c, v_, *vista_); };
+        // The resistor boxes open the table of standard values, the
+        // temperature box the converter.
+        if (c == C::Text15 || c == C::Text17 || c == C::Text18 || c == C::Text19)
+            p.derechoDespues = QStringLiteral("Form14");
+        if (c == C::Text3) p.derechoDespues = QStringLiteral("Form22");
+    }
+    ev.on(Voltaje).MouseMove = [this](int, int, double, double) { ::parcdesac::pasarRaton(C::Voltaje, v_, *vista_); };
+
+    // The variant keys play their steps.
+    for (C c : {C::Picture6, C::Picture1, C::Picture11, C::Picture10, C::Picture2, C::Picture7}) {
+        auto& m = ev.on(control(c));
+        m.Click = [this, c] { ::parcdesac::clic(c, v_, *vista_); };
+        m.LostFocus = [this, c] { ::parcdesac::salir(c, v_, *vista_); };
+    }
+    ev.on(Picture2).KeyPress = [this](int&) { ::parcdesac::teclaEn(C::Picture2, v_, *vista_); };
+}
+
+// ---------------------------------------------------------------- mouse texts and commands
+
+void ParcDesac::cablearVentana() {
+    auto raton = [this](QWidget* w, std::function<void()> f) {
+        ev.on(w).MouseMove = [f = std::move(f)](int, int, double, double) { f(); };
+    };
+    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
+    raton(Image1, [this] { Image1_MouseMove(); });
+    raton(image2, [this] { image2_MouseMove(); });
+    ev.on(STA70).Click = [this] { STA70_Click(); };
+    ev.on(SSPanel1).Click = [this] { SSPanel1_Click(); };
+
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    raton(Image3, [this] { explicar(" Calculadora", " Calculator"); });
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    raton(Image34, [this] { explicar(" Click y Ayuda se va...", " Click and go Help"); });
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    raton(Image35, [this] { explicar(" Click para recibir ayuda ...", " Click and Help"); });
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    raton(SSCommand1, [this] {
+        explicar("Puede abrir los archivos de texto que ud. desee y editarlos. Para ello haga click aqui. "
+                 "Minimizando el circuito que este diseñando, tiene acceso a todos ellos...",
+                 "You can open the text files that you want and to publish them. For you makes it here click. "
+                 "Minimizing the circuit that this designing, you has access to all them...");
+    });
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    raton(SSCommand3, [this] {
+        explicar(" Elaborar informe : Le permite tomar los datos del circuito y guardarlos a través del Editor de "
+                 "Textos",
+                 " Make Report");
+    });
+
+    // The keys name themselves in Boost; over the pressed emitter key only
+    // the name changes.
+    raton(Picture1, [this] { nombrarTecla("Desacoplado", "Bypass"); });
+    raton(Picture6, [this] { nombrarTecla("Desacoplado", "Bypass"); });
+    raton(Picture10, [this] { nombrarTecla("Polarizado p/Emisor", "Polarized by Emitter", false); });
+    raton(Picture11, [this] { nombrarTecla("Polarizado p/emisor", "Polarized by Emitter"); });
+    raton(Picture2, [this] {
+        for (int n = 5; n <= 9; ++n) {
+            status[n]->hide();
+            Line[n]->hide();
+        }
+        nombrarTecla("Boots...", "Boots...");
+    });
+    raton(Picture7, [this] { nombrarTecla("Boots...", "Boots..."); });
+    ev.on(Picture8).Click = [this] { Picture8_Click(); };
+    raton(Picture8, [this] { nombrarTecla("Parcialmente desacoplado", "Parcial Bypass"); });
+
+    raton(statu17, [this] { statu17_MouseMove(); });
+    raton(statu18, [this] { statu18_MouseMove(); });
+    raton(statu23, [this] { statu23_MouseMove(); });
+    raton(status[2], [this] {
+        status[2]->show();
+        Line[2]->show();
+    });
+}
+
+void ParcDesac::nombrarTecla(const char* es, const char* en, bool mostrar) {
+    Boost->setText(plat::L(es, en));
+    if (mostrar) {
+        Boost->show();
+        Boost->raise();
+    }
+}
+
+void ParcDesac::Image1_MouseMove() {
+    for (QWidget* w : {static_cast<QWidget*>(status[13]), Line[13], static_cast<QWidget*>(status[16]), Line[16],
+                       static_cast<QWidget*>(status[2]), Line[2], static_cast<QWidget*>(Boost),
+                       static_cast<QWidget*>(statu36), static_cast<QWidget*>(sta5), static_cast<QWidget*>(Label21),
+                       Line[19]})
+        w->hide();
+}
+
+void ParcDesac::image2_MouseMove() {
+    if (plat::IdiomaIngles) {
+        SSPanel1->setText(QString::fromUtf8("  The signal of A.C. is absorbed by this  capacitor, (Bypass) in "
+                                            "consequence the voltage gain in  the circuit will depend exclusively "
+                                            "on the relationship: Vg = Rlac/r´e") +
+                          QChar(10) + QString::fromUtf8("RLac = Rl // RLw and r´e = 25 mV/QIc"));
+        return;
+    }
+    SSPanel1->setText(QString::fromUtf8(" La señal de alterna es absorbida por este capacitor de desacople, (Bypass) "
+                                        "en consecuencia la ganancia en tensión el circuito dependera exclusivamente "
+                                        "de la relación: Vg = Rlac/r´e ") +
+                      QChar(10) + QString::fromUtf8("Siendo RLac = Rl // RLw y r´e = 25 mV/QIc"));
+    STA70->setText(QString::fromUtf8("r´e es la resistencia interna entre la juntura Base-Emisor y depende de la "
+                                     "tensión de shockley (25 mv) y la corriente de reposo (QIc)"));
+}
+
+void ParcDesac::statu17_MouseMove() {
+    mostrarGlobo(sta5, Line[19],
+                 QString::fromUtf8(" La resistencia de juntura   Base-Emisor, R'e se          obtiene de dividir la "
+                                   "         tensión de juntura,            tensión Shockley, y la       corriente "
+                                   "de reposo Qic:       R'e= 25 mV/Qic"),
+                 QStringLiteral("The resistance of Base-Emitter juncture, R'e is obtained of dividing the juncture "
+                                "voltage,  Shockley voltage, and the quiescent current  Qic: R'e = 25 mV/Qic"));
+    // Shown only while the bootstrapping key is offered.
+    if (!v_.variante.bootstrap) {
+        sta5->hide();
+        Line[19]->hide();
+    }
+}
+
+void ParcDesac::statu18_MouseMove() {
+    mostrarGlobo(statu36, Line[17],
+                 QStringLiteral("Rlac es el valor de la resistencia de carga a la corriente alterna, resultado del "
+                                "paralelo de RL y RLw"),
+                 QStringLiteral("Rlac is the value from the load resistance to the alternating current, result of "
+                                "the parallel one of RL and RLw"));
+}
+
+void ParcDesac::statu23_MouseMove() {
+    mostrarGlobo(Label21, nullptr,
+                 QString::fromUtf8("  Resistencia que       encontraria el            generador de           "
+                                   "señales, sin estar         Rb1"),
+                 QStringLiteral("Resistance that would find the generator of signs, without Rb1 being"));
+}
+
+void ParcDesac::Image1_MouseDown(int Button, int Shift) {
+    menuPorBoton(Button, Shift);
+    Image34_Click();
+}
+
+void ParcDesac::Image3_Click() { mostrarCalculadora(); }
+
+void ParcDesac::Image35_Click() {
+    mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);
+}
+
+void ParcDesac::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
+
+void ParcDesac::SSCommand1_Click() {
+    if (plat::IdiomaIngles) abrirGuia(QStringLiteral("Feedback Current.Lab"), QStringLiteral("frmEdito3"));
+    else abrirGuia(QStringLiteral("Parcdesac.Lab"), QStringLiteral("frmEdito1"));
+}
+
+void ParcDesac::SSCommand3_Click() { abrirInforme(); }
+
+void ParcDesac::Picture8_Click() {
+    abrirDisenador(QStringLiteral("ParcDesac"), QString::fromUtf8(kTituloEs), QString::fromUtf8(kTituloEn));
+}
+
+void ParcDesac::Informe() {
+    ponerInforme(::parcdesac::Informe([this](C c) { return textoDeControl(control(c)); }, v_));
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void ParcDesac::titulos() {
+    Label6->setText(plat::L("Parámetros del transistor", "Transistor Parameters"));
+    Label11->setText(plat::L("Parámetros del Circuito", "Circuit Parameters"));
+}
+
+void ParcDesac::Form_Load() {
+    anfitrion().ocultarPanel();
+    for (QWidget* w : {static_cast<QWidget*>(status[1]), static_cast<QWidget*>(statu17),
+                       static_cast<QWidget*>(statu18)})
+        w->hide();
+    v_.ERes = plat::Val(Voltaje->text());
+    titulos();
+    ::form2::mostrarVariante(v_.variante, *vista_);
+    redibujar();
+}
+
+void ParcDesac::alActivar() {
+    ::parcdesac::activar(v_, *vista_);
+    titulos();
+}
+
+void ParcDesac::alAbrir() {
+    ::form2::ver(v_, *vista_, C::image2, true);
+    SSPanel1->setText(plat::L("Circuito de Archivo : Emisor Común", "Archive Circuit : Common Emitter"));
+}
+
+void ParcDesac::restaurarValores() { ::parcdesac::restaurar(v_, *vista_); }
+
+} // namespace disenos
