@@ -53,8 +53,9 @@ namespace sitio {
 inline const QRectF Text16{50.0, 2.7, 8.0, 2.6};    // Es, at the supply rail's end
 inline const QRectF statu21{44.5, 1.8, 5.0, 1.8};   // "Es", above the rail's end
 inline const QRectF sta2{39.2, 5.0, 6.0, 1.8};      // "RL "
-inline const QRectF Text17{39.2, 7.0, 7.5, 2.6};    // RL, right of the collector resistor
-inline const QRectF statu19{47.0, 7.4, 6.6, 1.8};   // RL in whole kohms
+inline const QRectF Text17{39.2, 7.0, 16.6, 2.6};   // RL, right of the collector resistor, wide enough
+                                                     // for a plain number
+inline const QRectF statu19{52.2, 9.8, 8.4, 2.6};   // RL in whole kohms, under the RL box's end
 inline const QRectF ER{39.2, 10.0, 12.6, 1.8};      // voltage across RL
 inline const QRectF Label24{39.2, 11.9, 12.0, 1.8}; // collector current obtained
 inline const QRectF statu33{42.0, 13.9, 11.0, 1.8}; // Cout, above it

@@ -3,7 +3,6 @@
 #include "designers/framework/anfitrion.h"
 #include "designers/framework/vista.h"
 #include "designers/parcdesac/esquema_parcdesac.h"
-#include "designers/parcdesac/informe.h"
 #include "designers/parcdesac/pasos.h"
 #include "designers/parcdesac/textos.h"
 #include "platform/idioma.h"
@@ -89,9 +88,9 @@ public:
         f_.mostrarGlobo(qobject_cast<QLabel*>(control(g)), control(linea), texto, texto);
     }
     void restaurarAyuda() override { f_.RestaurarAyuda(); }
-    // This window has no topic help of its own: its activation only closes
-    // the shared topic window (the framework's).
-    void cerrarTemas() override { anfitrion().cerrarTemas(); }
+    // This window has no field help: the shared steps' calls on the topic
+    // window do nothing here (the activation closes it, as the framework's).
+    void cerrarTemas() override {}
     void botonTemas() override {}
     void alturaTemas(int) override {}
     double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
@@ -151,6 +150,12 @@ QWidget* ParcDesac::control(C c) const { return vista_->control(c); }
 
 ::parcdesac::Variante ParcDesac::variante() const { return ::parcdesac::varianteDe(v_.variante); }
 
+void ParcDesac::ponerVariante(const ::form2::Variante& v) {
+    v_.variante = v;
+    ::form2::mostrarVariante(v_.variante, *vista_);
+    redibujar();
+}
+
 void ParcDesac::construir() {
     // ---- left column: frames, titles and rows ----
     Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3360, 1890);
@@ -190,7 +195,15 @@ void ParcDesac::construir() {
     SSPanel1->setFrameShape(QFrame::Panel);
     SSPanel1->setFrameShadow(QFrame::Raised);
     SSPanel1->setAutoFillBackground(true);
-    SSPanel1->setMargin(4);
+    // The small type and narrow side margins let the folded panel, 600
+    // twips wide, hold its whole caption.
+    {
+        QFont letra = SSPanel1->font();
+        letra.setPointSizeF(8);
+        SSPanel1->setFont(letra);
+    }
+    SSPanel1->setIndent(0);
+    SSPanel1->setContentsMargins(1, 4, 1, 4);
     ponerPanel(SSPanel1);
     ponerIndicaciones(STA70);
 
@@ -558,10 +571,6 @@ void ParcDesac::Picture8_Click() {
     abrirDisenador(QStringLiteral("ParcDesac"), QString::fromUtf8(kTituloEs), QString::fromUtf8(kTituloEn));
 }
 
-void ParcDesac::Informe() {
-    ponerInforme(::parcdesac::Informe([this](C c) { return textoDeControl(control(c)); }, v_));
-}
-
 // ---------------------------------------------------------------- life cycle
 
 void ParcDesac::titulos() {
@@ -576,8 +585,7 @@ void ParcDesac::Form_Load() {
         w->hide();
     v_.ERes = plat::Val(Voltaje->text());
     titulos();
-    ::form2::mostrarVariante(v_.variante, *vista_);
-    redibujar();
+    ponerVariante(v_.variante);
 }
 
 void ParcDesac::alActivar() {
@@ -590,6 +598,6 @@ void ParcDesac::alAbrir() {
     SSPanel1->setText(plat::L("Circuito de Archivo : Emisor Común", "Archive Circuit : Common Emitter"));
 }
 
-void ParcDesac::restaurarValores() { ::parcdesac::restaurar(v_, *vista_); }
+void ParcDesac::restaurarValores() { ::form2::restaurar(v_, *vista_); }
 
 } // namespace disenos

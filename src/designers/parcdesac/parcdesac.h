@@ -63,6 +63,9 @@ public:
     ::parcdesac::Valores& valores() { return v_; }
     // The variant as the steps test it.
     ::parcdesac::Variante variante() const;
+    // Sets the variant and shows the keys, the capacitor and the negative
+    // supply box as it says (a design put in a given variant at once).
+    void ponerVariante(const ::form2::Variante& v);
 
     // ---- handlers ----
     void Image1_MouseDown(int Button, int Shift);
@@ -83,7 +86,6 @@ public:
     static constexpr int kAltoTw = 8700;
 
 protected:
-    void Informe() override;
     void Form_Load() override;
     void alActivar() override;
     void alAbrir() override;

@@ -7,6 +7,7 @@
 #include "designers/form2/calculos.h"
 #include "designers/form2/textos.h"
 #include "designers/framework/filas.h"
+#include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 #include "designers/parcdesac/calculos.h"
 
@@ -15,6 +16,16 @@
 namespace parcdesac {
 
 using Control = form2::Control;
+
+// The common-emitter kind: Esc defaults, balloons, the explanation panel,
+// the help boxes, the report overwrite question, the calculator closed with
+// the window (no field markers, no topic help, no icon captions).
+inline constexpr disenos::Rasgos kRasgos{.panelExplicacion = true,
+                                         .cajasAyuda = true,
+                                         .escPredeterminados = true,
+                                         .globos = true,
+                                         .preguntaSobrescribirInforme = true,
+                                         .cierraCalculadora = true};
 
 // The one table of the window's controls: a row per box and label the steps
 // and the file name, holding its objectName, the circuit's name for its
