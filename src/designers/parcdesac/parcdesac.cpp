@@ -1,26 +1,23 @@
 #include "designers/parcdesac/parcdesac.h"
 
 #include "designers/framework/anfitrion.h"
-#include "designers/framework/vista.h"
+#include "designers/framework/hoja.h"
 #include "designers/parcdesac/esquema_parcdesac.h"
-#include "designers/parcdesac/pasos.h"
+#include "designers/parcdesac/informe.h"
 #include "designers/parcdesac/textos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
-#include "shell/modulo.h"
 #include "shell/registro.h"
 
 #include <QPlainTextEdit>
-#include <algorithm>
 
 namespace disenos {
 
 namespace {
 const shell::Registro<ParcDesac> registro("ParcDesac");
 
-using C = ::form2::Control;
 namespace ep = esquemaparcdesac;
 
 // Left column: captions and boxes, one row every 360 twips.
@@ -78,58 +75,9 @@ const char* const kAyudaEn =
 
 } // namespace
 
-// ---------------------------------------------------------------- the steps' view of the window
-
-class ParcDesac::Vista : public disenos::Vista<::parcdesac::Superficie> {
-public:
-    Vista(plat::ModeloEventos& ev, ParcDesac& f) : disenos::Vista<::parcdesac::Superficie>(ev), ev_(ev), f_(f) {}
-
-    void globo(C g, C linea, const QString& texto) override {
-        f_.mostrarGlobo(qobject_cast<QLabel*>(control(g)), control(linea), texto, texto);
-    }
-    void restaurarAyuda() override { f_.RestaurarAyuda(); }
-    // This window has no field help: the shared steps' calls on the topic
-    // window do nothing here (the activation closes it, as the framework's).
-    void cerrarTemas() override {}
-    void botonTemas() override {}
-    void alturaTemas(int) override {}
-    double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
-    void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
-    void ensanchar(C c, int anchoTw) override {
-        if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
-    }
-    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
-    // The capacitors are part of the drawing: showing or hiding a key or a
-    // capacitor picture draws the stage as the variant now says. The warning
-    // over the column stands in front and is painted before its message.
-    void mostrar(C c, bool si) override {
-        disenos::Vista<::parcdesac::Superficie>::mostrar(c, si);
-        switch (c) {
-        case C::image2:
-        case C::Picture1:
-        case C::Picture10:
-        case C::Picture11:
-        case C::Picture7:
-        case C::Picture3:
-        case C::Text21: f_.redibujar(); break;
-        case C::status40:
-            if (si) {
-                control(c)->raise();
-                control(c)->repaint();
-            }
-            break;
-        default: break;
-        }
-    }
-
-private:
-    plat::ModeloEventos& ev_;
-    ParcDesac& f_;
-};
-
 // ---------------------------------------------------------------- the window
 
-ParcDesac::ParcDesac() : vista_(std::make_unique<Vista>(ev, *this)) {
+ParcDesac::ParcDesac() {
     setObjectName(QStringLiteral("ParcDesac"));
     setWindowTitle(QString::fromUtf8(kTituloEs));
     resize(plat::px(kAnchoTw), plat::px(kAltoTw));
@@ -138,7 +86,7 @@ ParcDesac::ParcDesac() : vista_(std::make_unique<Vista>(ev, *this)) {
     construir();
     ponerFiltro(QString::fromUtf8("Emisor Común Realimentado por Corriente Parcialmente Desacoplado(*.RPCD)|*.RPCD"),
                 QStringLiteral("Bypass Common Emitter Feedback Current (*.CECB)|*.CECB"));
-    ponerArchivo(::parcdesac::lineasArchivo(), [this](int id) { return vista_->control(static_cast<C>(id)); });
+    ponerArchivo(::parcdesac::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();
     cablearVentana();
     cargar();
@@ -146,13 +94,11 @@ ParcDesac::ParcDesac() : vista_(std::make_unique<Vista>(ev, *this)) {
 
 ParcDesac::~ParcDesac() = default;
 
-QWidget* ParcDesac::control(C c) const { return vista_->control(c); }
-
 ::parcdesac::Variante ParcDesac::variante() const { return ::parcdesac::varianteDe(v_.variante); }
 
 void ParcDesac::ponerVariante(const ::form2::Variante& v) {
     v_.variante = v;
-    ::form2::mostrarVariante(v_.variante, *vista_);
+    ::form2::mostrarVariante(v_.variante, superficie());
     redibujar();
 }
 
@@ -219,7 +165,7 @@ void ParcDesac::construir() {
 
     ponerPrimeraCaja(Text1);
     // Every control the table names takes its start state from its row.
-    vista_->ponerTabla(this, tabla);
+    ponerTablaControles(tabla);
 }
 
 void ParcDesac::construirEsquema() {
@@ -402,98 +348,60 @@ void ParcDesac::redibujar() {
 // ---------------------------------------------------------------- steps
 
 void ParcDesac::describirPasos() {
-    for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {
-        const C c = static_cast<C>(i);
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::parcdesac::entrar(c, v_, *vista_); };
-        p.enter = [this, c] { ::parcdesac::aceptar(c, v_, *vista_); };
-        if (::parcdesac::tieneEsc(c)) p.esc = [this, c] { ::parcdesac::escapar(c, v_, *vista_); };
-        p.alSalir = [this, c] { ::parcdesac::salir(c, v_, *vista_); };
-        p.alClick = [this, c] { ::parcdesac::clic(c, v_, *vista_); };
-        p.alPasarRaton = [this, c] { ::parcdesac::pasarRaton(c, v_, *vista_); };
-        // The resistor boxes open the table of standard values, the
-        // temperature box the converter.
-        if (c == C::Text15 || c == C::Text17 || c == C::Text18 || c == C::Text19)
-            p.derechoDespues = QStringLiteral("Form14");
-        if (c == C::Text3) p.derechoDespues = QStringLiteral("Form22");
-    }
-    ev.on(Voltaje).MouseMove = [this](int, int, double, double) { ::parcdesac::pasarRaton(C::Voltaje, v_, *vista_); };
+    namespace p = ::parcdesac;
+    cablearPasos(v_, Pasos<p::Valores>{p::entrar, p::aceptar, p::escapar, p::salir, p::clic, p::pasarRaton,
+                                       p::tieneEsc});
+    // The resistor boxes open the table of standard values, the temperature
+    // box the converter.
+    for (QLineEdit* c : {Text15, Text17, Text18, Text19}) paso(c).derechoDespues = QStringLiteral("Form14");
+    paso(Text3).derechoDespues = QStringLiteral("Form22");
 
     // The variant keys play their steps.
     for (C c : {C::Picture6, C::Picture1, C::Picture11, C::Picture10, C::Picture2, C::Picture7}) {
         auto& m = ev.on(control(c));
-        m.Click = [this, c] { ::parcdesac::clic(c, v_, *vista_); };
-        m.LostFocus = [this, c] { ::parcdesac::salir(c, v_, *vista_); };
+        m.Click = [this, c] { p::clic(c, v_, superficie()); };
+        m.LostFocus = [this, c] { p::salir(c, v_, superficie()); };
     }
-    ev.on(Picture2).KeyPress = [this](int&) { ::parcdesac::teclaEn(C::Picture2, v_, *vista_); };
+    ev.on(Picture2).KeyPress = [this](int&) { p::teclaEn(C::Picture2, v_, superficie()); };
 }
 
 // ---------------------------------------------------------------- mouse texts and commands
 
 void ParcDesac::cablearVentana() {
+    // The schematic, the capacitor, the formula balloons, the bypass key and
+    // the icons explain themselves as in the other common-emitter windows;
+    // the clone is a key here, not an icon.
+    cablearComunes(Texto{}, Texto{});
+    ev.on(STA70).Click = [this] { STA70_Click(); };
+    ev.on(SSPanel1).Click = [this] { SSPanel1_Click(); };
+    ev.on(Image3).Click = [this] { Image3_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    ev.on(Picture8).Click = [this] { Picture8_Click(); };
+
+    // The other keys name themselves in Boost; over the pressed emitter key
+    // only the name changes.
     auto raton = [this](QWidget* w, std::function<void()> f) {
         ev.on(w).MouseMove = [f = std::move(f)](int, int, double, double) { f(); };
     };
-    ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
-    raton(Image1, [this] { Image1_MouseMove(); });
-    raton(image2, [this] { image2_MouseMove(); });
-    ev.on(STA70).Click = [this] { STA70_Click(); };
-    ev.on(SSPanel1).Click = [this] { SSPanel1_Click(); };
-
-    ev.on(Image3).Click = [this] { Image3_Click(); };
-    raton(Image3, [this] { explicar(" Calculadora", " Calculator"); });
-    ev.on(Image34).Click = [this] { Image34_Click(); };
-    raton(Image34, [this] { explicar(" Click y Ayuda se va...", " Click and go Help"); });
-    ev.on(Image35).Click = [this] { Image35_Click(); };
-    raton(Image35, [this] { explicar(" Click para recibir ayuda ...", " Click and Help"); });
-    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
-    raton(SSCommand1, [this] {
-        explicar("Puede abrir los archivos de texto que ud. desee y editarlos. Para ello haga click aqui. "
-                 "Minimizando el circuito que este diseñando, tiene acceso a todos ellos...",
-                 "You can open the text files that you want and to publish them. For you makes it here click. "
-                 "Minimizing the circuit that this designing, you has access to all them...");
-    });
-    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
-    raton(SSCommand3, [this] {
-        explicar(" Elaborar informe : Le permite tomar los datos del circuito y guardarlos a través del Editor de "
-                 "Textos",
-                 " Make Report");
-    });
-
-    // The keys name themselves in Boost; over the pressed emitter key only
-    // the name changes.
-    raton(Picture1, [this] { nombrarTecla("Desacoplado", "Bypass"); });
-    raton(Picture6, [this] { nombrarTecla("Desacoplado", "Bypass"); });
-    raton(Picture10, [this] { nombrarTecla("Polarizado p/Emisor", "Polarized by Emitter", false); });
-    raton(Picture11, [this] { nombrarTecla("Polarizado p/emisor", "Polarized by Emitter"); });
+    raton(Picture10, [this] { rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter", false); });
+    raton(Picture11, [this] { rotuloVariante("Polarizado p/emisor", "Polarized by Emitter"); });
     raton(Picture2, [this] {
         for (int n = 5; n <= 9; ++n) {
             status[n]->hide();
             Line[n]->hide();
         }
-        nombrarTecla("Boots...", "Boots...");
+        rotuloVariante("Boots...", "Boots...");
     });
-    raton(Picture7, [this] { nombrarTecla("Boots...", "Boots..."); });
-    ev.on(Picture8).Click = [this] { Picture8_Click(); };
-    raton(Picture8, [this] { nombrarTecla("Parcialmente desacoplado", "Parcial Bypass"); });
-
-    raton(statu17, [this] { statu17_MouseMove(); });
-    raton(statu18, [this] { statu18_MouseMove(); });
-    raton(statu23, [this] { statu23_MouseMove(); });
-    raton(status[2], [this] {
-        status[2]->show();
-        Line[2]->show();
-    });
+    raton(Picture7, [this] { rotuloVariante("Boots...", "Boots..."); });
+    raton(Picture8, [this] { rotuloVariante("Parcialmente desacoplado", "Parcial Bypass"); });
 }
 
-void ParcDesac::nombrarTecla(const char* es, const char* en, bool mostrar) {
-    Boost->setText(plat::L(es, en));
-    if (mostrar) {
-        Boost->show();
-        Boost->raise();
-    }
-}
-
+// The mouse over the schematic: the balloons standing over it go, and the
+// r'e balloon's arrow line with them; Rlac's arrow line stays until the
+// mouse crosses the bare window.
 void ParcDesac::Image1_MouseMove() {
     for (QWidget* w : {static_cast<QWidget*>(status[13]), Line[13], static_cast<QWidget*>(status[16]), Line[16],
                        static_cast<QWidget*>(status[2]), Line[2], static_cast<QWidget*>(Boost),
@@ -502,55 +410,25 @@ void ParcDesac::Image1_MouseMove() {
         w->hide();
 }
 
-void ParcDesac::image2_MouseMove() {
-    if (plat::IdiomaIngles) {
-        SSPanel1->setText(QString::fromUtf8("  The signal of A.C. is absorbed by this  capacitor, (Bypass) in "
-                                            "consequence the voltage gain in  the circuit will depend exclusively "
-                                            "on the relationship: Vg = Rlac/r´e") +
-                          QChar(10) + QString::fromUtf8("RLac = Rl // RLw and r´e = 25 mV/QIc"));
-        return;
-    }
-    SSPanel1->setText(QString::fromUtf8(" La señal de alterna es absorbida por este capacitor de desacople, (Bypass) "
-                                        "en consecuencia la ganancia en tensión el circuito dependera exclusivamente "
-                                        "de la relación: Vg = Rlac/r´e ") +
-                      QChar(10) + QString::fromUtf8("Siendo RLac = Rl // RLw y r´e = 25 mV/QIc"));
-    STA70->setText(QString::fromUtf8("r´e es la resistencia interna entre la juntura Base-Emisor y depende de la "
-                                     "tensión de shockley (25 mv) y la corriente de reposo (QIc)"));
-}
+void ParcDesac::alPulsarEsquema() { Image34_Click(); }
 
-void ParcDesac::statu17_MouseMove() {
-    mostrarGlobo(sta5, Line[19],
-                 QString::fromUtf8(" La resistencia de juntura   Base-Emisor, R'e se          obtiene de dividir la "
-                                   "         tensión de juntura,            tensión Shockley, y la       corriente "
-                                   "de reposo Qic:       R'e= 25 mV/Qic"),
-                 QStringLiteral("The resistance of Base-Emitter juncture, R'e is obtained of dividing the juncture "
-                                "voltage,  Shockley voltage, and the quiescent current  Qic: R'e = 25 mV/Qic"));
-    // Shown only while the bootstrapping key is offered.
-    if (!v_.variante.bootstrap) {
-        sta5->hide();
-        Line[19]->hide();
+// The capacitors are part of the drawing: a key or a capacitor shown or
+// hidden draws the stage as the variant now says.
+void ParcDesac::alMostrarControl(C c, bool) {
+    switch (c) {
+    case C::image2:
+    case C::Picture1:
+    case C::Picture10:
+    case C::Picture11:
+    case C::Picture7:
+    case C::Picture3:
+    case C::Text21: redibujar(); break;
+    default: break;
     }
 }
 
-void ParcDesac::statu18_MouseMove() {
-    mostrarGlobo(statu36, Line[17],
-                 QStringLiteral("Rlac es el valor de la resistencia de carga a la corriente alterna, resultado del "
-                                "paralelo de RL y RLw"),
-                 QStringLiteral("Rlac is the value from the load resistance to the alternating current, result of "
-                                "the parallel one of RL and RLw"));
-}
-
-void ParcDesac::statu23_MouseMove() {
-    mostrarGlobo(Label21, nullptr,
-                 QString::fromUtf8("  Resistencia que       encontraria el            generador de           "
-                                   "señales, sin estar         Rb1"),
-                 QStringLiteral("Resistance that would find the generator of signs, without Rb1 being"));
-}
-
-void ParcDesac::Image1_MouseDown(int Button, int Shift) {
-    menuPorBoton(Button, Shift);
-    Image34_Click();
-}
+// The r'e balloon shows only while the bootstrapping key is offered.
+bool ParcDesac::formulaReOculta() const { return !v_.variante.bootstrap; }
 
 void ParcDesac::Image3_Click() { mostrarCalculadora(); }
 
@@ -571,6 +449,10 @@ void ParcDesac::Picture8_Click() {
     abrirDisenador(QStringLiteral("ParcDesac"), QString::fromUtf8(kTituloEs), QString::fromUtf8(kTituloEn));
 }
 
+void ParcDesac::Informe() {
+    ponerInforme(::parcdesac::Informe(::parcdesac::datosInforme(superficie(), v_, fechaCorta(), horaCorta())));
+}
+
 // ---------------------------------------------------------------- life cycle
 
 void ParcDesac::titulos() {
@@ -589,15 +471,15 @@ void ParcDesac::Form_Load() {
 }
 
 void ParcDesac::alActivar() {
-    ::parcdesac::activar(v_, *vista_);
+    ::parcdesac::activar(v_, superficie());
     titulos();
 }
 
 void ParcDesac::alAbrir() {
-    ::form2::ver(v_, *vista_, C::image2, true);
+    ::form2::ver(v_, superficie(), C::image2, true);
     SSPanel1->setText(plat::L("Circuito de Archivo : Emisor Común", "Archive Circuit : Common Emitter"));
 }
 
-void ParcDesac::restaurarValores() { ::form2::restaurar(v_, *vista_); }
+void ParcDesac::restaurarValores() { ::parcdesac::restaurar(v_, superficie()); }
 
 } // namespace disenos

@@ -1,24 +1,21 @@
 #pragma once
 // The partially bypassed common-emitter designer. Its window is wiring over
-// the framework: the widgets are built from the control table (textos.h),
-// the steps' view is disenos::Vista over the common-emitter step surface,
-// every box's events and the variant keys' clicks play the step runners
-// (pasos.h) on the working values, whose circuit variant the keys and the
-// drawing follow. The window keeps what is its own: the schematic in each
-// variant, the balloons' places, the keys' row, the icons, the mouse texts
-// of icons, keys and result labels, and the report command.
-#include "designers/framework/disenador.h"
-#include "designers/parcdesac/calculos.h"
+// the common-emitter window base (emisorcomun.h): the widgets are built from
+// the control table (textos.h), every box's events and the variant keys'
+// clicks play the step runners (pasos.h) on the working values, whose
+// circuit variant the keys and the drawing follow. The window keeps what is
+// its own: the schematic in each variant, the balloons' places, the keys'
+// row and their names, the help boxes and icons, the clone key and the
+// report.
+#include "designers/emisorcomun/emisorcomun.h"
+#include "designers/parcdesac/pasos.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <memory>
-
-namespace esquema { class Esquema; }
 
 namespace disenos {
 
-class ParcDesac : public Disenador {
+class ParcDesac : public VentanaEmisorComun {
     Q_OBJECT
 public:
     ParcDesac();
@@ -37,26 +34,14 @@ public:
     // ---- result labels and captions on the schematic ----
     QLabel *Voltaje, *Text20, *statu25, *statu22, *VRes, *ER, *res, *Label24, *statu30;
     QLabel *Label19, *Label20, *sta1, *sta2, *sta3, *sta4;
-    QLabel *statu17, *statu18, *statu19, *statu21, *statu23, *statu24, *statu31, *statu32, *statu33, *statu35;
+    QLabel *statu19, *statu21, *statu24, *statu31, *statu32, *statu33, *statu35;
     QLabel *statu61, *statu62, *statu71, *statu72;
 
-    // ---- balloons ----
-    QLabel* status[17] = {};  // status[1] .. status[16]
-    QWidget* Line[21] = {};   // Line[1] .. Line[20] (Line18 does not exist)
-    QLabel *statu36, *sta5, *Label21, *status40;
-    QLabel* Boost;
-
-    // ---- panel, instruction line, help boxes ----
-    QLabel* SSPanel1;
-    QLabel* STA70;
+    // ---- help boxes, the bootstrapping capacitors' drawings and the keys
+    // (the balloons, panel, schematic, bypass key and icons are the base's) ----
     QPlainTextEdit *Text22, *Text23;
-
-    // ---- pictures, keys and icons ----
-    esquema::Esquema* Image1;
-    QWidget* image2;
     QWidget *Picture3, *Picture5;
-    BotonImagen *Picture1, *Picture2, *Picture6, *Picture7, *Picture8, *Picture10, *Picture11;
-    QWidget *Image3, *Image34, *Image35, *SSCommand1, *SSCommand3;
+    BotonImagen *Picture2, *Picture7, *Picture8, *Picture10, *Picture11;
 
     // The design in progress: the working values and the circuit variant the
     // keys, the capacitor and the negative supply box follow.
@@ -68,35 +53,29 @@ public:
     void ponerVariante(const ::form2::Variante& v);
 
     // ---- handlers ----
-    void Image1_MouseDown(int Button, int Shift);
-    void Image1_MouseMove();
-    void image2_MouseMove();
+    void Image1_MouseMove() override;
     void Image3_Click();
     void Image34_Click();
     void Image35_Click();
     void SSCommand1_Click();
     void SSCommand3_Click();
     void Picture8_Click();
-    void statu17_MouseMove();
-    void statu18_MouseMove();
-    void statu23_MouseMove();
 
     // The window's client area in twips.
     static constexpr int kAnchoTw = 11910;
     static constexpr int kAltoTw = 8700;
 
 protected:
+    void Informe() override;
     void Form_Load() override;
     void alActivar() override;
     void alAbrir() override;
     void restaurarValores() override;
-
-    QWidget* control(::form2::Control c) const;
+    void alPulsarEsquema() override;
+    void alMostrarControl(::form2::Control c, bool si) override;
+    bool formulaReOculta() const override;
 
 private:
-    class Vista;
-    std::unique_ptr<Vista> vista_;
-
     void construir();
     void construirEsquema();
     void construirGlobos();
@@ -107,11 +86,8 @@ private:
     void titulos();
     // The schematic drawn as the variant says.
     void redibujar();
-    // The key name label: its text, and shown in front unless only named.
-    void nombrarTecla(const char* es, const char* en, bool mostrar = true);
 
     ::parcdesac::Valores v_;
-    bool activada_ = false;
 };
 
 } // namespace disenos
