@@ -13,6 +13,8 @@
 #include "shell/registro.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -29,7 +31,12 @@ QByteArray bytes(const QString& r) {
 TEST_F(Ventana13, WorkedDesignSavedComparedAndReopened) {
     EXPECT_EQ(s(f->Text1->text()), "90");
     EXPECT_EQ(s(f->Label25->text()), "Click para empezar...");
-    hastaPaso8();
+    enterEn("Text1");
+    enterEn("Text2");
+    enterEn("Text3");
+    // The minimum supply proposed.
+    EXPECT_EQ(s(f->Text5->text()), "11.5");
+    hastaPaso8DesdeFuente();
     EXPECT_EQ(s(f->Label19->text()), "Ein = 0.0011 Vef");
     EXPECT_EQ(s(f->Label23->text()), "Eopp = 3 Vpp\nEo(r.m.s.) = 1.0605 V");
     EXPECT_EQ(s(f->Label14->text()), "EQ4 = 4.375 V");
@@ -103,6 +110,15 @@ TEST_F(Ventana13, ActivationWithoutAPhantomSimplePairWindow) {
     EXPECT_EQ(s(f->SSCommand1->text()), "Ver espejo");
     EXPECT_EQ(f->Text7->palette().color(QPalette::Base), f->palette().color(QPalette::Button));
     EXPECT_EQ(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form3")), nullptr);
+
+    // Leaving the program asks about this design alone: no other design was
+    // made behind the student's back.
+    const auto hijas = shell::MDIForm1::instancia()->mdi()->subWindowList();
+    for (QMdiSubWindow* h : hijas) ASSERT_NE(qobject_cast<disenos::Form13*>(h->widget()), nullptr);
+    guion->respuestas.assign(hijas.size(), plat::vbNo);
+    ASSERT_TRUE(shell::MDIForm1::instancia()->cerrarHijas());
+    ASSERT_EQ(guion->mensajes.size(), size_t(hijas.size()));
+    for (const auto& m : guion->mensajes) EXPECT_TRUE(m.texto.startsWith("El presente archivo ha cambiado. ")) << s(m.texto);
 }
 
 TEST_F(Ventana13, FoldingPanelsAndTheCurrentSourceLabel) {
