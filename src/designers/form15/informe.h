@@ -1,20 +1,12 @@
 #pragma once
-// Simple class A exercise sheet: a header for the student, five exercises,
-// the main data and results of the design on the screen and a questionnaire.
-#include <QString>
+// Simple class A exercise sheet: the class A sheet (clasea/informe.h) with
+// this designer's exercises; its results give both betas and the QIc2
+// box's tag.
+#include "designers/clasea/informe.h"
 
 namespace form15 {
 
-struct DatosInforme {
-    // Box texts as shown: Po, RLw as used, Beta of Q2, Beta of Q1.
-    QString Text1, Text2, Text10, Text11;
-    // The tags of the QIc2 box and of the Rs box.
-    QString Label12, Label3;
-    // The voltage gain of Q1 and the peak-to-peak output voltage (0 until
-    // their steps run).
-    double Vg = 0, Eopp = 0;
-    QString fecha, hora;
-};
+using DatosInforme = clasea::DatosInforme;
 
 // The sheet; every line, the last one included, ends with CR LF.
 QString informe(const DatosInforme& d, bool ingles);

@@ -1,21 +1,12 @@
 #pragma once
-// Class A Darlington exercise sheet: a header for the student, five
-// exercises, the main data and results of the design on the screen and a
-// questionnaire.
-#include <QString>
+// Class A Darlington exercise sheet: the class A sheet (clasea/informe.h)
+// with this designer's exercises; its results end with the quiescent
+// current (Text3).
+#include "designers/clasea/informe.h"
 
 namespace form20 {
 
-struct DatosInforme {
-    // Box texts as shown: Po, RLw as used, the quiescent current QIc2.
-    QString Text1, Text2, Text3;
-    // The tag of the Rs box.
-    QString Label3;
-    // The voltage gain of Q1 and the peak-to-peak output voltage (0 until
-    // their steps run).
-    double Vg = 0, Eopp = 0;
-    QString fecha, hora;
-};
+using DatosInforme = clasea::DatosInforme;
 
 // The sheet; every line, the last one included, ends with CR LF.
 QString informe(const DatosInforme& d, bool ingles);
