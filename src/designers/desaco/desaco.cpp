@@ -196,7 +196,8 @@ void desaco::construirEsquema() {
     plat::moverTw(image2, 7320, 4080, 975, 1335);
     Text20->raise();
 
-    Boost = nuevoRotulo(this, QStringLiteral("Boost"), QString(), 8160, 1320, 975, 300);
+    // Under the bypass key, right of the instruction line.
+    Boost = nuevoRotulo(this, QStringLiteral("Boost"), QString(), 8280, 450, 1320, 360);
     {
         QPalette p = Boost->palette();
         p.setColor(QPalette::WindowText, QColor(192, 0, 0));

@@ -31,7 +31,6 @@ std::vector<esquema::Sitio> sitios() {
     namespace s = sitio;
     return {
         en("STA70", s::STA70),
-        en("Boost", s::Boost),
         en("SSCommand3", s::SSCommand3),
         en("SSCommand1", s::SSCommand1),
         en("Text16", s::Text16),

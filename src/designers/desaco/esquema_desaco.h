@@ -32,21 +32,23 @@ inline const esquema::Colocacion kColocacion{3540, 480, 120, QSizeF(46.625, 45.1
 namespace sitio {
 // Controls of the window that reach over the picture.
 inline const QRectF STA70{0.0, 0.0, 38.625, 3.125};           // instruction line, over the top edge
-inline const QRectF Boost{38.5, 7.0, 8.125, 3.125};           // key name label, to the sheet's right edge
 inline const QRectF SSCommand3{44.667, 11.417, 1.958, 3.875}; // report icon, its left part
 inline const QRectF SSCommand1{44.5, 17.0, 2.125, 3.875};     // guide icon, its left part
 // The boxes.
-inline const QRectF Text16{39.5, 3.0, 6.125, 3.0};  // Es, at the supply rail's end
+// Es and RL take a proposal in the full form (fifteen digits): their boxes
+// stand one over the other right of the collector resistor, under the
+// supply rail's end, as wide as the sheet leaves.
+inline const QRectF Text16{32.1, 5.0, 14.5, 3.0};  // Es, under the rail's end
+inline const QRectF Text17{32.1, 8.3, 14.5, 3.0};  // RL, beside the collector resistor
 inline const QRectF Text19{9.5, 7.0, 5.125, 3.0};   // Rb1, left of the preset
-inline const QRectF Text17{24.5, 7.0, 5.125, 3.0};  // RL, left of the collector resistor
 inline const QRectF Text18{9.5, 34.0, 5.125, 3.0};  // Rb2, left of its resistor
 inline const QRectF Text15{23.5, 34.0, 6.125, 3.0}; // Res, left of the emitter resistor
 // Captions and results: the supply and the collector side.
-inline const QRectF statu21{33.0, 5.1, 5.0, 1.8};   // "Es", under the rail's end
+inline const QRectF statu21{39.2, 3.1, 4.0, 1.8};   // "Es", right of the rail's end
 inline const QRectF sta2{24.5, 5.2, 5.0, 1.75};     // "RL "
-inline const QRectF statu19{24.4, 10.2, 6.4, 1.8};  // RL in whole kohms
-inline const QRectF Label24{32.3, 10.3, 12.2, 1.8}; // collector current obtained
-inline const QRectF ER{31.8, 13.2, 12.7, 1.8};      // voltage across RL
+inline const QRectF statu19{24.4, 7.5, 6.4, 2.6};   // RL in whole kohms, beside the resistor
+inline const QRectF Label24{32.3, 11.9, 12.2, 1.8}; // collector current obtained
+inline const QRectF ER{31.8, 13.9, 12.7, 1.8};      // voltage across RL
 inline const QRectF statu33{33.0, 16.4, 11.0, 1.8}; // Cout, above it
 inline const QRectF statu25{32.6, 22.0, 9.7, 7.0};  // Eq or its warning, beside the transistor
 inline const QRectF statu35{32.6, 29.05, 9.7, 1.8}; // RLw
