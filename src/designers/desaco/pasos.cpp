@@ -2,6 +2,7 @@
 
 #include "designers/desaco/textos.h"
 #include "designers/form2/textos.h"
+#include "designers/parcdesac/textos.h"
 #include "designers/framework/recorte.h"
 
 #include <initializer_list>
@@ -12,6 +13,9 @@ namespace {
 
 using C = Control;
 namespace tx = form2::textos;
+// The texts this stage shares with the partially bypassed one, where they
+// are not the current-feedback stage's.
+namespace pt = parcdesac::textos;
 using disenos::Mensaje;
 using disenos::Texto;
 
@@ -37,6 +41,22 @@ std::optional<Caja> cajaDe(C c) {
 void recortar(Superficie& s, C c, const LimiteCaja& l) {
     const disenos::Recorte r = disenos::recortar(l, val(s, c));
     if (r.texto) s.ponerTexto(c, *r.texto);
+}
+
+// A balloon of the data column with this designer's text.
+void globoN(Superficie& s, int n, const Texto& t) { s.globo(form2::globo(n), form2::lineaGlobo(n), t()); }
+
+// ---------------------------------------------------------------- entering
+
+void entrarText1(Estado& e, Superficie& s) {
+    form2::ver(e.v, s, C::Picture6, true);
+    s.mostrar(C::Label21, false);
+    explica(s, s.habilitado(C::Text19) ? tx::t1::kExplicacionFocoFinal : pt::t1::kExplicacionFoco);
+    indica(s, tx::t1::kInstruccionMouse);
+    for (C c : {C::Text2, C::Text3, C::Text4, C::Voltaje, C::Text8, C::Text15, C::Text9, C::Text10, C::Text11,
+                C::Text12, C::Text16, C::Text13, C::Text14, C::Text5, C::Text6, C::Text7, C::Text21})
+        s.habilitar(c, false);
+    s.restaurarAyuda();
 }
 
 // ---------------------------------------------------------------- Enter
@@ -196,6 +216,8 @@ bool tieneEsc(Control c) {
 
 void entrar(Control c, Estado& e, Superficie& s) {
     switch (c) {
+    case C::Text1: return entrarText1(e, s);
+    case C::Text18: return explica(s, pt::t18::kExplicacionFoco);
     case C::Text11: return explica(s, tx::t11::kExplicacionFoco);
     case C::Text12: {
         for (C w : {C::Text16, C::Text2, C::Text5, C::Text6, C::Text7, C::Text19, C::Text18, C::Text13, C::Text14})
@@ -319,6 +341,18 @@ void clic(Control c, Estado& e, Superficie& s) {
     }
 }
 
-void pasarRaton(Control c, Estado& e, Superficie& s) { form2::pasarRaton(c, e.v, s); }
+void pasarRaton(Control c, Estado& e, Superficie& s) {
+    form2::pasarRaton(c, e.v, s);
+    // The balloons and panel texts that are not the current-feedback stage's.
+    switch (c) {
+    case C::Text1:
+        globoN(s, 1, pt::t1::kGlobo);
+        return explica(s, pt::t1::kExplicacionMouse);
+    case C::Text10: return globoN(s, 8, pt::t10::kGlobo);
+    case C::Text11: return globoN(s, 9, pt::t11::kGlobo);
+    case C::Text13: return globoN(s, 11, pt::t13::kGlobo);
+    default: return;
+    }
+}
 
 } // namespace desaco

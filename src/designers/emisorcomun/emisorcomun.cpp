@@ -84,6 +84,7 @@ void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4
     ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
     ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
     ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
+    ev.on(STA70).Click = [this] { STA70_Click(); };
     ev.on(statu17).MouseMove = [this](int, int, double, double) { statu17_MouseMove(); };
     ev.on(statu18).MouseMove = [this](int, int, double, double) { statu18_MouseMove(); };
     ev.on(statu23).MouseMove = [this](int, int, double, double) { statu23_MouseMove(); };

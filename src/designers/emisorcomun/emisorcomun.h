@@ -95,7 +95,8 @@ protected:
         cablearPasos(Corredores{de(p.entrar), de(p.aceptar), de(p.escapar), de(p.salir), de(p.clic),
                                 de(p.pasarRaton), p.tieneEsc, std::move(conPasos)});
     }
-    // The mouse handlers above, the variant key's name over the bypass key,
+    // The mouse handlers above, the instruction line hidden by a click on
+    // it, the variant key's name over the bypass key,
     // and the mouse texts of the toolbar icons; the clone icons' are the
     // window's own (an empty text: the icon explains nothing).
     void cablearComunes(const Texto& image5, const Texto& image4);

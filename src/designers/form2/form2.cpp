@@ -565,7 +565,6 @@ void Form2::alActivar() {
 void Form2::cablearVentana() {
     cablearComunes({"Abrir un nuevo circuito...", "Clon Circuit"}, {});
     ev.on(Label10).MouseMove = [this](int, int, double, double) { Label10_MouseMove(); };
-    ev.on(STA70).Click = [this] { STA70_Click(); };
 
     ev.on(Image3).Click = [this] { Image3_Click(); };
     ev.on(Image35).Click = [this] { Image35_Click(); };
