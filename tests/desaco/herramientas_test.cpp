@@ -50,3 +50,31 @@ TEST_F(VentanaDesaco, GuidesOfBothLanguagesAndTheResistorTable) {
     EXPECT_TRUE(tabla->isVisible());
     plat::Predeterminada<ventanas::Form14>::descargar();
 }
+
+// The guide and the report arrange the workspace as the checked Window item
+// says; with none checked, the guide cascades and the report tiles
+// vertically, and that item becomes the checked one.
+TEST_F(VentanaDesaco, GuideAndReportArrangeTheWorkspace) {
+    auto* m = shell::MDIForm1::instancia();
+    auto ninguno = [m] {
+        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(n)->setChecked(false);
+    };
+    auto marcados = [m] {
+        std::string r;
+        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"})
+            if (m->item(n)->isChecked()) r += n;
+        return r;
+    };
+    ninguno();
+    clic(f->SSCommand1);
+    EXPECT_EQ(marcados(), "mnuCas");
+    ninguno();
+    clic(f->SSCommand3);
+    EXPECT_EQ(marcados(), "mnuVert");
+    // A checked item wins for both.
+    ninguno();
+    m->item("mnuHoriz")->setChecked(true);
+    clic(f->SSCommand1);
+    clic(f->SSCommand3);
+    EXPECT_EQ(marcados(), "mnuHoriz");
+}

@@ -71,3 +71,31 @@ TEST_F(VentanaDesaco, NewWindowSavedAtOnceAndTheEnglishCaption) {
     EXPECT_EQ(s(g->Label6->text()), "Transistor Parameters");
     plat::IdiomaIngles = false;
 }
+
+// A file shorter than the design: the values read stay, a message names the
+// file, and the design counts as never saved, so that a later save cannot
+// overwrite the short file with a half-read design.
+TEST_F(VentanaDesaco, FileOfFiveLinesKeepsWhatWasReadAndCountsAsNeverSaved) {
+    QTemporaryDir dir;
+    const QString r = dir.filePath("corto.DES");
+    ASSERT_TRUE(plat::escribirArchivoAnsi(r, "4\r\n90\r\n70\r\n3\r\n30\r\n"));
+    disenos::desaco* g = nuevaVentana();
+    guion->archivos = {r};
+    guion->respuestas = {plat::vbOK};
+    g->CDL_AbrirDatos();
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(guion->mensajes[0].texto.contains("corto.DES"));
+    const std::pair<QLineEdit*, const char*> leidos[] = {{g->Text1, "4"}, {g->Text2, "90"}, {g->Text3, "70"},
+                                                         {g->Text4, "3"}, {g->Text5, "30"}, {g->Text6, "100"},
+                                                         {g->Text8, "1"}};
+    for (const auto& [caja, texto] : leidos) EXPECT_EQ(s(caja->text()), texto) << s(caja->objectName());
+    EXPECT_FALSE(g->Text20->isVisible());
+    EXPECT_TRUE(g->NombreArchivo().isEmpty());
+    EXPECT_TRUE(g->modificado());
+    EXPECT_EQ(s(g->windowTitle()), "corto");
+    // Closing asks to save; the dialog cancelled keeps the window and the file.
+    guion->respuestas = {plat::vbYes};
+    guion->archivos = {std::nullopt};
+    EXPECT_FALSE(g->subventana()->close());
+    EXPECT_EQ(bytes(r), QByteArray("4\r\n90\r\n70\r\n3\r\n30\r\n"));
+}
