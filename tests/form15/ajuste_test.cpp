@@ -34,6 +34,19 @@ TEST_P(Ajuste15, LoudspeakerAndTheWarnings) {
     enterEn("Text4");
 }
 
+// The whole design with the loudspeaker, every proposal accepted: the
+// load of 11.2 ohm asks for no notice on the way.
+TEST_P(Ajuste15, WholeDesignWithTheLoudspeaker) {
+    enterEn("Text1");
+    enterEn("Text2");
+    clic(f->image2);
+    for (const char* c : {"Text10", "Text11", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"})
+        enterEn(c);
+    EXPECT_EQ(nombreFoco(), "Text1");
+    EXPECT_TRUE(guion->mensajes.empty());
+    EXPECT_TRUE(f->Label20->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste15, ::testing::Bool(),
                          [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
 

@@ -1,75 +1,19 @@
 // The state a simple class A window opens in, by every road that opens
-// one, whether or not the main window is the active window (offscreen and
-// without a window manager the system never activates it; a student who
-// clicked the gallery leaves the gallery active).
+// one, whether or not the main window is the active window.
 #include "designers/form15/form15.h"
-#include "platform/dialogos.h"
 #include "platform/eventos.h"
-#include "platform/instancias.h"
-#include "shell/galeria.h"
-#include "shell/mdiform1.h"
-#include "support/prueba.h"
-
-#include <QMdiArea>
-#include <QTemporaryDir>
-#include <QTest>
+#include "support/apertura.h"
 
 using disenos::Form15;
 
 namespace {
 
-enum class Camino { Galeria, ArchivoNuevo, Clon };
-
-struct Apertura {
-    Camino camino;
-    bool principalActiva;
-};
-
-void PrintTo(const Apertura& a, std::ostream* os) {
-    const char* n[] = {"gallery", "File New", "clone"};
-    *os << n[int(a.camino)] << (a.principalActiva ? ", main window active" : ", main window not active");
-}
-
-class Apertura15 : public prueba::ConGuion, public ::testing::WithParamInterface<Apertura> {
-protected:
-    QTemporaryDir dir;
-    void TearDown() override {
-        prueba::ConGuion::TearDown();
-        shell::Form16::usarCandado(dir.filePath("velmora.lock"));
-    }
-};
+class Apertura15 : public prueba::AperturaDe {};
 
 TEST_P(Apertura15, PowerBoxHoldsTheFocusWithItsEnteringStepDone) {
-    const Apertura a = GetParam();
-    shell::Form16::usarCandado(dir.filePath("velmora.lock"));
-    auto* m = shell::MDIForm1::instancia();
-    m->MDIForm_Load();
-    m->resize(1200, 800);
-    auto* g = plat::Predeterminada<shell::Form16>::obtener();
-    if (a.principalActiva) {
-        g->show();
-        prueba::mostrarYEsperar(m);
-    } else {
-        m->show();
-        prueba::mostrarYEsperar(g);
-        ASSERT_FALSE(m->isActiveWindow());
-    }
-
-    Form15* f = nullptr;
-    switch (a.camino) {
-    case Camino::Galeria: g->imgButton_Click(7); break;
-    case Camino::ArchivoNuevo: m->pulsar(QStringLiteral("ocho")); break;
-    case Camino::Clon: {
-        auto* primera = qobject_cast<Form15*>(m->NuevoCircuito(QStringLiteral("ocho")));
-        ASSERT_NE(primera, nullptr);
-        if (!a.principalActiva) prueba::mostrarYEsperar(g);
-        primera->Image3_Click();
-        break;
-    }
-    }
-    f = qobject_cast<Form15*>(m->hijaActiva());
+    auto* f = qobject_cast<Form15*>(
+        abrir(7, QStringLiteral("ocho"), [](QWidget* w) { qobject_cast<Form15*>(w)->Image3_Click(); }));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(m->isActiveWindow(), a.principalActiva);
 
     // The power box's entering step hid the pair boxes over the first two.
     EXPECT_EQ(f->ev.ActiveControl(), f->Text1);
@@ -82,17 +26,12 @@ TEST_P(Apertura15, PowerBoxHoldsTheFocusWithItsEnteringStepDone) {
     // The entering step ran once: activating the window again (the student
     // comes back from the gallery) does not run it again.
     f->Label15->setText(QStringLiteral("x"));
-    prueba::mostrarYEsperar(m);
-    QCoreApplication::processEvents();
+    volverALaPrincipal();
     EXPECT_EQ(f->Label15->text(), "x");
     EXPECT_EQ(f->ev.ActiveControl(), f->Text1);
     EXPECT_TRUE(guion->mensajes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Caminos, Apertura15,
-                         ::testing::Values(Apertura{Camino::Galeria, true}, Apertura{Camino::Galeria, false},
-                                           Apertura{Camino::ArchivoNuevo, true},
-                                           Apertura{Camino::ArchivoNuevo, false}, Apertura{Camino::Clon, true},
-                                           Apertura{Camino::Clon, false}));
+INSTANTIATE_TEST_SUITE_P(Caminos, Apertura15, prueba::aperturas());
 
 } // namespace
