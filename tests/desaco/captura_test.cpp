@@ -54,6 +54,23 @@ TEST_P(CapturaDesaco, PicturesOfTheDesignGrowing) {
     disenoCompleto();
     f->ev.on(f->Text8).MouseMove(0, 0, 0, 0);
     foto("final");
+    // The formula balloons and the capacitor's explanation in the panel.
+    for (QWidget* w : {static_cast<QWidget*>(f->statu17), static_cast<QWidget*>(f->statu18),
+                       static_cast<QWidget*>(f->statu23), f->image2})
+        f->ev.on(w).MouseMove(0, 0, 0, 0);
+    foto("globos");
+    f->Image35_Click();
+    foto("ayuda");
+    f->Image34_Click();
+    // The bypass withdrawn on a new window: the stage without its capacitor.
+    f = nuevaVentana();
+    if (QWidget* marco = f->subventana()) {
+        marco->move(0, 0);
+        marco->resize(f->width() + 16, f->height() + 40);
+    }
+    QTest::mouseClick(f->Picture6, Qt::LeftButton);
+    QTest::mouseClick(f->Picture1, Qt::LeftButton);
+    foto("sin_capacitor");
     plat::IdiomaIngles = false;
 }
 

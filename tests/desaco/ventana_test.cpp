@@ -99,3 +99,18 @@ TEST_F(VentanaDesaco, FileOfFiveLinesKeepsWhatWasReadAndCountsAsNeverSaved) {
     EXPECT_FALSE(g->subventana()->close());
     EXPECT_EQ(bytes(r), QByteArray("4\r\n90\r\n70\r\n3\r\n30\r\n"));
 }
+
+// Esc in a box without an Esc step only marks the design changed: the text
+// and the focus stay.
+TEST_F(VentanaDesaco, EscWithoutAStepOnlyMarksTheDesignChanged) {
+    for (QLineEdit* c : {f->Text1, f->Text3, f->Text8, f->Text15}) {
+        abrirCaja(c);
+        c->setText(QStringLiteral("7"));
+        f->setModificado(false);
+        tecla(Qt::Key_Escape);
+        EXPECT_TRUE(f->modificado()) << s(c->objectName());
+        EXPECT_EQ(s(c->text()), "7");
+        EXPECT_EQ(foco(), c);
+    }
+    EXPECT_TRUE(guion->mensajes.empty());
+}
