@@ -19,28 +19,13 @@ namespace pt = parcdesac::textos;
 using disenos::Mensaje;
 using disenos::Texto;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
-void explica(Superficie& s, const Texto& t) { s.ponerTexto(C::SSPanel1, t()); }
-void indica(Superficie& s, const Texto& t) { s.ponerTexto(C::STA70, t()); }
-void mostrar(Superficie& s, std::initializer_list<C> cs, bool si) {
-    for (C c : cs) s.mostrar(c, si);
-}
-// The next box of the chain: enabled, then focused.
-void siguiente(Superficie& s, C c) {
-    s.habilitar(c, true);
-    s.foco(c);
-}
-void imposible(Superficie& s) { s.mensaje(tx::kCalculoImposible); }
+using namespace form2::paso;
 
 // This designer's box of a control (the same numbering as form2's).
 std::optional<Caja> cajaDe(C c) {
     const auto k = form2::caja(c);
     if (!k) return std::nullopt;
     return static_cast<Caja>(static_cast<int>(*k));
-}
-void recortar(Superficie& s, C c, const LimiteCaja& l) {
-    const disenos::Recorte r = disenos::recortar(l, val(s, c));
-    if (r.texto) s.ponerTexto(c, *r.texto);
 }
 
 // A balloon of the data column with this designer's text.
@@ -188,14 +173,7 @@ void salirText19(Estado& e, Superficie& s) {
     e.v.RL = r->rl;
     e.v.Ic = r->ic;
     e.corrienteObtenida = r->ic;
-    s.mostrar(C::statu24, true);
-    s.ponerTexto(C::statu24, tx::t19::kAjustePreset());
-    s.mostrar(C::Label24, true);
-    s.ponerTexto(C::Label24, r->label24);
-    if (r->fueraDeTolerancia) {
-        s.mensaje(tx::t19::kMensajeIc);
-        s.foco(C::Text19);
-    }
+    corrientePreset(s, r->label24, r->fueraDeTolerancia);
 }
 
 // The empty test on leaving, for the boxes whose leave step is this

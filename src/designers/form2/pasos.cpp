@@ -15,54 +15,11 @@ namespace tx = textos;
 using disenos::Mensaje;
 using disenos::Texto;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
-
-// The explanation panel and the instruction line.
-void explica(Superficie& s, const Texto& t) { s.ponerTexto(C::SSPanel1, t()); }
-void indica(Superficie& s, const Texto& t) { s.ponerTexto(C::STA70, t()); }
-
-void mostrar(Superficie& s, std::initializer_list<C> cs, bool si) {
-    for (C c : cs) s.mostrar(c, si);
-}
-void deshabilitar(Superficie& s, std::initializer_list<C> cs) {
-    for (C c : cs) s.habilitar(c, false);
-}
-// The next box of the chain: enabled, then focused.
-void siguiente(Superficie& s, C c) {
-    s.habilitar(c, true);
-    s.foco(c);
-}
-
-// The balloons of the data column by number, with their lines.
-void ocultar(Superficie& s, std::initializer_list<int> ns) {
-    for (int n : ns) {
-        s.mostrar(globo(n), false);
-        s.mostrar(lineaGlobo(n), false);
-    }
-}
-void globoN(Superficie& s, int n, const Texto& t) { s.globo(globo(n), lineaGlobo(n), t()); }
-// Balloons stay hidden while a bootstrapping button is offered (or, with
-// tambienPuesto, while bootstrapping is on).
-void reglaBootstrap(const Valores& v, Superficie& s, std::initializer_list<int> ns, bool tambienPuesto) {
-    if (v.variante.bootstrap || (tambienPuesto && v.variante.bootstrapPuesto)) ocultar(s, ns);
-}
-
-void imposible(Superficie& s) { s.mensaje(tx::kCalculoImposible); }
+using namespace paso;
 
 // A box's row clamp, as the leave step (or the Enter step) applies it.
-void recortarCaja(Superficie& s, C c) {
-    const disenos::Recorte r = disenos::recortar(*tabla().limite(c), val(s, c));
-    if (r.texto) s.ponerTexto(c, *r.texto);
-}
+void recortarCaja(Superficie& s, C c) { recortar(s, c, *tabla().limite(c)); }
 QString acotada(const Superficie& s, C c) { return Acotar(*tabla().limite(c), s.texto(c)).texto; }
-
-// The empty-box message on Enter: shown, and the focus stays.
-bool vacioAlAceptar(Superficie& s, C c, const Mensaje& m) {
-    if (!s.texto(c).isEmpty()) return false;
-    s.mensaje(m);
-    s.foco(c);
-    return true;
-}
 
 // ---------------------------------------------------------------- entering
 
@@ -463,15 +420,7 @@ void salirText19(Valores& v, Superficie& s) {
         v.ERes = r->eres;
         v.RL = r->rl;
         v.Ic = r->ic;
-        s.mostrar(C::statu24, true);
-        s.ponerTexto(C::statu24, tx::t19::kAjustePreset());
-        s.mostrar(C::Label24, true);
-        s.ponerTexto(C::Label24, r->label24);
-        if (r->fueraDeTolerancia) {
-            s.mensaje(tx::t19::kMensajeIc);
-            s.foco(C::Text19);
-        }
-        return;
+        return corrientePreset(s, r->label24, r->fueraDeTolerancia);
     }
     if (x.picture10 && !x.picture1) {
         ver(v, s, C::Label20, true);
@@ -544,6 +493,30 @@ std::optional<VacioAlSalir> vacioAlSalir(C c) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the runners' pieces
+
+void paso::recortar(Superficie& s, Control c, const LimiteCaja& l) {
+    const disenos::Recorte r = disenos::recortar(l, val(s, c));
+    if (r.texto) s.ponerTexto(c, *r.texto);
+}
+
+void paso::corrientePreset(Superficie& s, const QString& label24, bool fueraDeTolerancia) {
+    s.mostrar(C::statu24, true);
+    s.ponerTexto(C::statu24, tx::t19::kAjustePreset());
+    s.mostrar(C::Label24, true);
+    s.ponerTexto(C::Label24, label24);
+    if (!fueraDeTolerancia) return;
+    s.mensaje(tx::t19::kMensajeIc);
+    s.foco(C::Text19);
+}
+
+bool paso::vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m) {
+    if (!s.texto(c).isEmpty()) return false;
+    s.mensaje(m);
+    s.foco(c);
+    return true;
+}
 
 // ---------------------------------------------------------------- the variant
 

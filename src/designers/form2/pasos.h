@@ -46,6 +46,9 @@
 #include "designers/form2/calculos.h"
 #include "designers/form2/textos.h"
 #include "designers/framework/superficie.h"
+#include "platform/numeros.h"
+
+#include <initializer_list>
 
 namespace form2 {
 
@@ -72,6 +75,50 @@ public:
     // left runs its leave step before this call returns).
     virtual void focoAhora(Control c) = 0;
 };
+
+// The small pieces the common-emitter designers' runners are written with
+// (this designer's, the fully and the partially bypassed ones').
+namespace paso {
+// The number a box shows.
+inline double val(const Superficie& s, Control c) { return plat::Val(s.texto(c)); }
+// The explanation panel and the instruction line.
+inline void explica(Superficie& s, const disenos::Texto& t) { s.ponerTexto(Control::SSPanel1, t()); }
+inline void indica(Superficie& s, const disenos::Texto& t) { s.ponerTexto(Control::STA70, t()); }
+inline void mostrar(Superficie& s, std::initializer_list<Control> cs, bool si) {
+    for (Control c : cs) s.mostrar(c, si);
+}
+inline void deshabilitar(Superficie& s, std::initializer_list<Control> cs) {
+    for (Control c : cs) s.habilitar(c, false);
+}
+// The next box of the chain: enabled, then focused.
+inline void siguiente(Superficie& s, Control c) {
+    s.habilitar(c, true);
+    s.foco(c);
+}
+// The balloons of the data column by number, with their lines.
+inline void ocultar(Superficie& s, std::initializer_list<int> ns) {
+    for (int n : ns) {
+        s.mostrar(globo(n), false);
+        s.mostrar(lineaGlobo(n), false);
+    }
+}
+inline void globoN(Superficie& s, int n, const disenos::Texto& t) { s.globo(globo(n), lineaGlobo(n), t()); }
+// Balloons just shown are hidden again while a bootstrapping key is offered
+// (or, with tambienPuesto, while bootstrapping is on).
+inline void reglaBootstrap(const Valores& v, Superficie& s, std::initializer_list<int> ns, bool tambienPuesto) {
+    if (v.variante.bootstrap || (tambienPuesto && v.variante.bootstrapPuesto)) ocultar(s, ns);
+}
+// A step that cannot compute with the values in the boxes.
+inline void imposible(Superficie& s) { s.mensaje(textos::kCalculoImposible); }
+// A clamp, written back in the full form when it replaced the value.
+void recortar(Superficie& s, Control c, const LimiteCaja& l);
+// The empty-box message on Enter: shown, and the focus stays.
+bool vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m);
+// The collector current the chosen preset gives, under the hint to adjust
+// the preset; when it is not QIc, the message and the focus back to the
+// preset box.
+void corrientePreset(Superficie& s, const QString& label24, bool fueraDeTolerancia);
+} // namespace paso
 
 // Shows or hides a control; for the controls the variant holds, the value
 // changes with it.

@@ -16,36 +16,15 @@ namespace tf = form2::textos;
 using disenos::Mensaje;
 using disenos::Texto;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
-void explica(Superficie& s, const Texto& t) { s.ponerTexto(C::SSPanel1, t()); }
-void indica(Superficie& s, const Texto& t) { s.ponerTexto(C::STA70, t()); }
-void mostrar(Superficie& s, std::initializer_list<C> cs, bool si) {
-    for (C c : cs) s.mostrar(c, si);
-}
-void deshabilitar(Superficie& s, std::initializer_list<C> cs) {
-    for (C c : cs) s.habilitar(c, false);
-}
-// The next box of the chain: enabled, then focused.
-void siguiente(Superficie& s, C c) {
-    s.habilitar(c, true);
-    s.foco(c);
-}
-void imposible(Superficie& s) { s.mensaje(tf::kCalculoImposible); }
+using namespace form2::paso;
+
 void ver(Valores& v, Superficie& s, C c, bool si) { form2::ver(v, s, c, si); }
 Variante variante(const Valores& v) { return varianteDe(v.variante); }
 
-// The balloons of the data column by number, with their lines.
-void ocultar(Superficie& s, std::initializer_list<int> ns) {
-    for (int n : ns) {
-        s.mostrar(form2::globo(n), false);
-        s.mostrar(form2::lineaGlobo(n), false);
-    }
-}
-void globoN(Superficie& s, int n, const Texto& t) { s.globo(form2::globo(n), form2::lineaGlobo(n), t()); }
 // A balloon just shown is hidden again while a bootstrapping key shows (the
 // frequency, swing and input-signal balloons test the raised key alone).
 void reglaBootstrap(const Valores& v, Superficie& s, std::initializer_list<int> ns, bool tambienPuesto = true) {
-    if (v.variante.bootstrap || (tambienPuesto && v.variante.bootstrapPuesto)) ocultar(s, ns);
+    form2::paso::reglaBootstrap(v, s, ns, tambienPuesto);
 }
 
 // The stability data as the boxes hold them: T, dVbe, %dQIc.
@@ -53,19 +32,6 @@ double t(const Superficie& s) { return val(s, C::Text3); }
 double dVbe(const Superficie& s) { return val(s, C::Text4); }
 double pQIc(const Superficie& s) { return val(s, C::Text1); }
 
-// A clamp of this designer's, written back in the full form when it replaced the value.
-void recortar(Superficie& s, C c, const LimiteCaja& l) {
-    const disenos::Recorte r = disenos::recortar(l, val(s, c));
-    if (r.texto) s.ponerTexto(c, *r.texto);
-}
-
-// The empty-box message on Enter: shown, and the focus stays.
-bool vacioAlAceptar(Superficie& s, C c, const Mensaje& m) {
-    if (!s.texto(c).isEmpty()) return false;
-    s.mensaje(m);
-    s.foco(c);
-    return true;
-}
 // The empty test on leaving: the message, and the focus to the box before
 // (the box itself when that one is locked).
 bool vacioAlSalir(Superficie& s, C c, const Mensaje& m, C foco) {
@@ -411,15 +377,7 @@ void salirText19(Valores& v, Superficie& s) {
         v.RL = r->rl;
         v.CorrienteObtenida = r->corriente;
         v.Ic = r->corriente;
-        s.mostrar(C::statu24, true);
-        s.ponerTexto(C::statu24, tf::t19::kAjustePreset());
-        s.mostrar(C::Label24, true);
-        s.ponerTexto(C::Label24, r->label24);
-        if (r->fueraDeTolerancia) {
-            s.mensaje(tf::t19::kMensajeIc);
-            s.foco(C::Text19);
-        }
-        return;
+        return corrientePreset(s, r->label24, r->fueraDeTolerancia);
     }
     case FinAlSalir::PolarizadoEmisor:
         ver(v, s, C::Label20, true);
