@@ -1,8 +1,7 @@
 #pragma once
 // The framework's plain window model (support/maqueta.h) playing the class A
 // engine with a designer's row: besides the framework's texts, flags, places,
-// focus and messages, the backgrounds and dark red texts the steps give and
-// the resistor tables shown. The focus moves of the engine run as in the
+// focus and messages, the backgrounds and dark red texts the steps give. The focus moves of the engine run as in the
 // window: inside the call (focoAhora) or after the outermost handler (foco).
 #include "designers/clasea/pasos.h"
 #include "support/maqueta.h"
@@ -38,7 +37,6 @@ public:
     clasea::Motor motor;
     std::set<C> rojos;
     std::map<C, clasea::Fondo> fondos;
-    int tablas = 0;
 
     std::string t(C c) const { return texto(c).toStdString(); }
     bool enFoco(C c) const { return focoActual() == c; }
@@ -57,7 +55,7 @@ public:
 
     // The student: Enter in the focused box, typing into it (replacing its
     // text), a click on a load picture (which takes no focus) or on a box,
-    // the mouse taking the focus elsewhere, the right button on a box.
+    // the mouse taking the focus elsewhere.
     void enter() {
         if (const auto c = focoActual()) Base::enter(*c);
     }
@@ -77,12 +75,10 @@ public:
         }
     }
     void llevar(C c) { enfocar(c); }
-    void derecho(C c) { motor.presionar(c, 2); }
 
     // Superficie
     void fondo(C c, clasea::Fondo f) override { fondos[c] = f; }
     void rojo(C c) override { rojos.insert(c); }
-    void tablaResistores() override { ++tablas; }
 };
 
 } // namespace pruebaclasea

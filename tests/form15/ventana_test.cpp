@@ -116,6 +116,35 @@ TEST_F(Ventana15, WorkedDesignTypedThroughTheWindow) {
     EXPECT_TRUE(f->modificado());
 }
 
+// With a Beta of 50 for Q2 the proposed RL of 160 gives too little driver
+// current: refused, the focus back in the RL box; 80 passes with the
+// notice of a driver current above 40 % of Ic(max).
+TEST_F(Ventana15, BetaQ2FiftyRefusesRL160AndTakes80WithTheFortyPercentNotice) {
+    enterEn("Text1");
+    enterEn("Text2");
+    clic(f->Image1);
+    teclear(QStringLiteral("50"));
+    enterEn("Text10");
+    for (const char* n : {"Text11", "Text3", "Text4"}) enterEn(n);
+    EXPECT_EQ(s(f->Text5->text()), "160");
+    avisos(1);
+    enterEn("Text5");
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_EQ(s(guion->mensajes[0].texto), "QIc1 no es suficiente para la  Zin de Q2");
+    EXPECT_EQ(s(guion->mensajes[0].titulo), "Disminuya el valor de RL...");
+    EXPECT_EQ(nombreFoco(), "Text5");
+    EXPECT_FALSE(plat::Visible(f->Shape2));
+    teclear(QStringLiteral("80"));
+    avisos(1);
+    enter();
+    ASSERT_EQ(guion->mensajes.size(), 2u);
+    EXPECT_EQ(s(guion->mensajes[1].texto), "QIc no debe superar el 40 % de Ic(max)");
+    EXPECT_EQ(s(guion->mensajes[1].titulo), "Criterio de diseño...");
+    EXPECT_EQ(s(f->Label8->text()), "0.0749\n   A");
+    EXPECT_EQ(s(f->Text6->text()), "160");
+    EXPECT_EQ(nombreFoco(), "Text6");
+}
+
 TEST_F(Ventana15, LoudspeakerPictureTakesTheResistorsPlace) {
     enterEn("Text1");
     enterEn("Text2");
@@ -297,6 +326,14 @@ TEST_F(Ventana15, RightButtonOnTheResistorBoxesShowsTheTable) {
         QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"));
         ASSERT_NE(t, nullptr);
         EXPECT_TRUE(t->isVisible()) << s(c->objectName());
+    }
+    // The other boxes have no table.
+    for (QLineEdit* c : {f->Text1, f->Text3, f->Text4}) {
+        shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))->hide();
+        c->setEnabled(true);
+        QTest::mouseClick(c, Qt::RightButton);
+        EXPECT_FALSE(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))->isVisible())
+            << s(c->objectName());
     }
 }
 

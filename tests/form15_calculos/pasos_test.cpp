@@ -195,16 +195,6 @@ TEST_F(Pasos, DriverCurrentOfExactlyFortyMilliamperesPasses) {
     }
 }
 
-TEST_F(Pasos, RightButtonOnTheResistorBoxesShowsTheTable) {
-    Maqueta m;
-    for (C c : {C::Text5, C::Text6, C::Text7, C::Text8, C::Text9}) m.derecho(c);
-    EXPECT_EQ(m.tablas, 5);
-    for (C c : {C::Text1, C::Text2, C::Text3, C::Text4, C::Text10, C::Text11}) m.derecho(c);
-    EXPECT_EQ(m.tablas, 5);
-    m.motor.presionar(C::Text5, 1);
-    EXPECT_EQ(m.tablas, 5);
-}
-
 // ---- the base network and the input
 
 TEST_F(Pasos, EmptyPresetTakesTenTimesTheLoad) {

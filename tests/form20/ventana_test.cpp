@@ -7,6 +7,7 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "schematic/piezas.h"
+#include "shell/registro.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -371,5 +372,17 @@ TEST_F(Ventana20, RlTagRewrittenWhenTheStudentComesBack) {
     EXPECT_EQ(s(f->Label9->text()), " Total value of RL");
 }
 
-} // namespace
+// The right button on a resistor box shows the resistor table; on the
+// supply box it does not.
+TEST_F(Ventana20, RightButtonOnTheResistorBoxesShowsTheTable) {
+    ejemplo();
+    for (QLineEdit* c : {f->Text4, f->Text5, f->Text9}) {
+        if (QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))) t->hide();
+        c->setEnabled(true);
+        QTest::mouseClick(c, Qt::RightButton);
+        QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"));
+        EXPECT_EQ(t && t->isVisible(), c != f->Text4) << s(c->objectName());
+    }
+}
 
+} // namespace

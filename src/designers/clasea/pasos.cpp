@@ -13,11 +13,6 @@ namespace {
 
 using C = Control;
 
-// Button value of the right mouse button.
-constexpr int kBotonDerecho = 2;
-
-bool esResistor(C c) { return c == C::Text5 || c == C::Text6 || c == C::Text7 || c == C::Text8 || c == C::Text9; }
-
 } // namespace
 
 // ---------------------------------------------------------------- helpers
@@ -520,10 +515,6 @@ void Motor::clicParlante() {
     s_.mostrar(C::Label14, true);
     s_.ponerTexto(C::Label14, rotulos::rlw(v_.RLw));
     s_.ponerTexto(C::Text2, plat::Cuatro(v_.RLw));
-}
-
-void Motor::presionar(Control caja, int boton) {
-    if (boton == kBotonDerecho && esResistor(caja)) s_.tablaResistores();
 }
 
 } // namespace clasea

@@ -20,14 +20,16 @@
 //   Text4  Es      entrar, aceptar, salir (the supply step; in a row with
 //                  Variante::pasosAlEnter on Enter only)
 //   Text5  RL      entrar (Zin of Q2), aceptar, salir (the driver-load step;
-//                  likewise), derecho (resistor table)
-//   Text6  Rb1b    entrar, aceptar, salir, derecho
-//   Text7  Rb1a    entrar, aceptar, salir, derecho
-//   Text8  Rb2     entrar, aceptar, salir, derecho
+//                  likewise)
+//   Text6  Rb1b    entrar, aceptar, salir
+//   Text7  Rb1a    entrar, aceptar, salir
+//   Text8  Rb2     entrar, aceptar, salir
 //   Text9  Rs      clic, entrar, aceptar, salir (Darlington: then RL split
-//                  into RLb and RLa), derecho
+//                  into RLb and RLa)
 // Every KeyPress of a numeric box first passes shell::FiltroTeclaNumerica and
-// sets modificado (the framework's); only Enter (13) calls aceptar.
+// sets modificado (the framework's); only Enter (13) calls aceptar. The right
+// button on Text5 to Text9 shows the resistor table (the framework's, set
+// by the window).
 //
 // Focus moves asked for by a runner (Superficie::focoAhora) take effect
 // inside the call: the leave runner of the box that had the focus and then
@@ -163,8 +165,6 @@ public:
     // Focus move run inside the call (see above); ignored for a hidden or
     // disabled box.
     virtual void focoAhora(Control c) = 0;
-    // The table of standard resistor values.
-    virtual void tablaResistores() = 0;
 };
 
 // The chain of one window: its row, its working values and its controls.
@@ -180,9 +180,6 @@ public:
     void salir(Control caja);
     // Left click on a box or a load picture.
     void clic(Control c);
-    // Mouse button down on a box (plat::vbRightButton shows the resistor
-    // table on the resistor boxes).
-    void presionar(Control caja, int boton);
 
     // Form_Load's legend.
     void cargar();

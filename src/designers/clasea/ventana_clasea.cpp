@@ -80,10 +80,6 @@ void Vista::rojo(C c) {
 
 void Vista::focoAhora(C c) { ev_.SetFocusAhora(control(c)); }
 
-void Vista::tablaResistores() {
-    if (QWidget* w = disenos::anfitrion().ventana(QStringLiteral("Form14"))) w->show();
-}
-
 } // namespace disenos::ventanaclasea
 
 namespace disenos {

@@ -49,7 +49,6 @@ public:
     void fondo(clasea::Control c, clasea::Fondo f) override;
     void rojo(clasea::Control c) override;
     void focoAhora(clasea::Control c) override;
-    void tablaResistores() override;
 
 private:
     bool esCarga(clasea::Control c) const { return c == clasea::Control::Image1 || c == clasea::Control::image2; }
