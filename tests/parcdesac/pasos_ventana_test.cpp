@@ -1,0 +1,139 @@
+// The worked examples typed through the real partially bypassed window, box
+// by box as a student does: the results on the labels, the messages, the
+// design saved and compared line by line, then reopened.
+#include "ventana.h"
+
+#include "platform/ansi.h"
+#include "platform/idioma.h"
+
+#include <QTemporaryDir>
+
+using prueba_parc::bytes;
+using prueba_parc::s;
+using prueba_parc::VentanaParc;
+
+namespace {
+
+class EjemploParc : public VentanaParc {
+protected:
+    static std::string t(QWidget* w) { return s(disenos::textoDeControl(w)); }
+};
+
+} // namespace
+
+// T 75, dVbe 2.5, %dQIc 10, QIc 1, Res 250, Vg 5 over RLw 8, RL 1.5, fo 20,
+// Eopp 3; the supply proposed and accepted.
+TEST_F(EjemploParc, StabilityGainFrequencyAndSupply) {
+    hastaFuente("8", "5");
+    EXPECT_EQ(t(f->Voltaje), "1.375");
+    EXPECT_EQ(t(f->res), " Valor total del resistor Res :\n1375 ohms");
+    EXPECT_EQ(t(f->statu17), " R'e =25     ohms");
+    EXPECT_EQ(t(f->Text15), "250");
+    EXPECT_EQ(t(f->VRes), "1.375  Volt");
+    EXPECT_EQ(t(f->statu35), "RLw 8 K");
+    EXPECT_EQ(t(f->statu18), "Rlac = 1.2632 K");
+    EXPECT_EQ(t(f->ER), "1.5     Volts");
+    EXPECT_EQ(t(f->sta1), "70\nmicroF");
+    EXPECT_EQ(t(f->Text11), "5.0526");
+    EXPECT_EQ(nombreFoco(), "Text16");
+    EXPECT_EQ(t(f->Text16), "6.875");
+    escribirEnter("Text16", "6.875");
+    EXPECT_EQ(t(f->statu25), " Eq=  4 Volts");
+    EXPECT_TRUE(f->statu25->isVisible());
+    EXPECT_EQ(nombreFoco(), "Text2");
+    EXPECT_EQ(t(f->statu22), " Rb2= 13.75 K         comercial...");
+    EXPECT_TRUE(guion->mensajes.empty());
+}
+
+// Es 5 gives Eq 2.125: both low-voltage messages, back to Eopp, open.
+TEST_F(EjemploParc, LowSupplyBackToTheOutputSwing) {
+    hastaFuente("8", "5");
+    avisos(2);
+    escribirEnter("Text16", "5");
+    EXPECT_EQ(guion->mensajes.size(), 2u);
+    EXPECT_EQ(nombreFoco(), "Text13");
+    EXPECT_TRUE(f->Text13->isEnabled());
+    EXPECT_EQ(t(f->statu25), " tensión muy baja Colector - Emisor");
+}
+
+// Beta 80, Rb2 12, Es 10, RLw 10: the divider in ohms throughout, the
+// preset's current, the file's lines and the design reopened.
+TEST_F(EjemploParc, DividerPresetAndTheDesignFile) {
+    hastaPreset();
+    EXPECT_EQ(t(f->statu23), "B x Res=110 K\nRin=10 K");
+    EXPECT_EQ(t(f->statu24), "Pulse Click...   y ajuste el valor del preset hasta obtener la QIc deseada...");
+    EXPECT_EQ(t(f->statu30), "8.025 Volts");
+    EXPECT_EQ(t(f->statu31), " Zin= 6406  ohms");
+    EXPECT_EQ(t(f->statu61), "Zin (Cbp1)= 20  K \nZin (Cbp1 y Cbp2)= 18 K");
+    EXPECT_EQ(t(f->statu32), "12 mf");
+    EXPECT_EQ(t(f->statu33), "7 mf");
+    EXPECT_EQ(t(f->Label24), "1.4364 mA");
+    EXPECT_TRUE(f->Label24->isVisible());
+    EXPECT_EQ(nombreFoco(), "Text19");
+    avisos(1);
+    teclear("47");
+    ir(f->Picture8);
+    EXPECT_EQ(t(f->Label24), "0.4929 mA");
+
+    QTemporaryDir dir;
+    const QString r = dir.filePath("ejemplo.RPCD");
+    f->setNombreArchivo(r);
+    ASSERT_TRUE(f->Guardar());
+    QStringList l = plat::desdeAnsi(bytes(r)).split("\r\n");
+    EXPECT_EQ(l.takeLast(), QString());
+    const QStringList esperadas{"10", "80", "75", "2.5", "50", "100", "0.6", "1", "10", "8", "5.2174", "20", "3",
+                                "0.2033", "250", "10", "1.5", "12", "47", "", "  - Es = 20 V", "1.375",
+                                " Eq=  7.125 Volts", " Rb2= 13.75 K         comercial...", "1.375  Volt",
+                                "1.5     Volts", "0", "0.4929 mA", "8.025 Volts", ""};
+    EXPECT_EQ(s(l.join('|')), s(esperadas.join('|')));
+
+    disenos::ParcDesac* g = nuevaVentana();
+    guion->archivos.push_back(r);
+    g->CDL_AbrirDatos();
+    EXPECT_EQ(s(g->Text19->text()), "47");
+    EXPECT_EQ(s(g->Label24->text()), "0.4929 mA");
+    EXPECT_TRUE(g->Label24->isVisible());
+    const QString otra = dir.filePath("otra.RPCD");
+    g->setNombreArchivo(otra);
+    ASSERT_TRUE(g->Guardar());
+    EXPECT_EQ(bytes(otra), bytes(r));
+}
+
+// The emitter-polarised Enter in the Rb1 box: the emitter capacitor and Zin.
+TEST_F(EjemploParc, EmitterPolarisedEnd) {
+    f->Text8->setText("1");
+    f->Text12->setText("20");
+    f->Text2->setText("80");
+    f->Text18->setText("12");
+    f->Text9->setText("10");
+    // Away from the first box first: leaving it with the emitter key pressed
+    // would add the bypass.
+    ir(f->Picture8);
+    form2::Variante emisor;
+    emisor.picture10 = true;
+    f->ponerVariante(emisor);
+    abrirCaja(f->Text19);
+    teclear("50");
+    enter();
+    EXPECT_TRUE(f->Text20->isVisible());
+    EXPECT_EQ(t(f->Text20), "318 microF");
+    EXPECT_EQ(t(f->statu31), " Zin= 1714  ohms");
+    EXPECT_EQ(t(f->Text19), "");
+    EXPECT_EQ(nombreFoco(), "Picture8");
+}
+
+// The bypassed leave of the Rb1 box: Ebias, the bypass keys gone.
+TEST_F(EjemploParc, BypassedEnd) {
+    f->Text8->setText("1");
+    f->Text15->setText("250");
+    ir(f->Picture8);
+    form2::Variante desacoplado;
+    desacoplado.picture1 = true;
+    f->ponerVariante(desacoplado);
+    abrirCaja(f->Text19);
+    teclear("10");
+    ir(f->Picture8);
+    EXPECT_EQ(t(f->Text21), "- Ebias =0 Volts");
+    EXPECT_FALSE(f->Picture1->isVisible());
+    EXPECT_EQ(nombreFoco(), "Picture8");
+}
