@@ -6,6 +6,7 @@
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using prueba_parc::bytes;
@@ -137,3 +138,41 @@ TEST_F(EjemploParc, BypassedEnd) {
     EXPECT_FALSE(f->Picture1->isVisible());
     EXPECT_EQ(nombreFoco(), "Picture8");
 }
+
+namespace {
+
+class CapturaEjemplo : public EjemploParc, public ::testing::WithParamInterface<bool> {};
+
+// Pictures of the worked design in progress, with balloons and results, for
+// looking at it: written only when VELMORA_CAPTURAS names a folder.
+TEST_P(CapturaEjemplo, DesignInProgress) {
+    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+    const QString idioma = GetParam() ? "en" : "es";
+    plat::IdiomaIngles = GetParam();
+    f = nuevaVentana();
+    encuadrar();
+    auto foto = [&](const char* que) {
+        QApplication::processEvents();
+        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("ejemplo_" + idioma + "_" + que + ".png"));
+    };
+    hastaFuente("8", "5");
+    f->ev.on(f->Text11).MouseMove(0, 0, 0, 0);
+    f->ev.on(f->Voltaje).MouseMove(0, 0, 0, 0);
+    foto("fuente");
+    escribirEnter("Text16", "10");
+    escribirEnter("Text2", "80");
+    escribirEnter("Text6", "100");
+    escribirEnter("Text7", "0.6");
+    escribirEnter("Text18", "12");
+    avisos(1);
+    escribirEnter("Text19", "43.9635");
+    f->ev.on(f->Text7).MouseMove(0, 0, 0, 0);
+    f->ev.on(f->Text15).MouseMove(0, 0, 0, 0);
+    foto("preset");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CapturaEjemplo, ::testing::Bool());
+
+} // namespace
