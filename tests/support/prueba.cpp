@@ -10,6 +10,9 @@ void ConGuion::SetUp() {
     auto d = std::make_unique<plat::DialogosGuion>();
     guion = d.get();
     plat::instalarDialogos(std::move(d));
+    auto a = std::make_unique<plat::ArrastresGuion>();
+    arrastre = a.get();
+    plat::instalarArrastres(std::move(a));
     plat::ponerFinPrograma([this] { ++finesPrograma; });
     plat::IdiomaIngles = false;
     borrarAjustes();
@@ -23,6 +26,7 @@ void ConGuion::TearDown() {
     QCoreApplication::processEvents();
     plat::ponerFinPrograma(nullptr);
     plat::instalarDialogos(nullptr);
+    plat::instalarArrastres(nullptr);
     plat::IdiomaIngles = false;
 }
 

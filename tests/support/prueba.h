@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures: scripted dialogs, a recorded program end, clean settings.
 #include "platform/aplicacion.h"
+#include "platform/arrastre.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 
@@ -15,6 +16,8 @@ namespace prueba {
 class ConGuion : public ::testing::Test {
 protected:
     plat::DialogosGuion* guion = nullptr;
+    // Drags end where this script says (never in the toolkit's own loop).
+    plat::ArrastresGuion* arrastre = nullptr;
     int finesPrograma = 0;
 
     void SetUp() override;
