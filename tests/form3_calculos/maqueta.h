@@ -2,6 +2,7 @@
 // The framework's plain window model (support/maqueta.h) playing the simple
 // differential-pair steps: box colours, the shared working temperature and
 // the finished circuit's view.
+#include "designers/form3/panel.h"
 #include "designers/form3/pasos.h"
 #include "designers/form3/textos.h"
 #include "support/maqueta.h"
@@ -29,7 +30,15 @@ public:
     void fondo(Control c, form3::Fondo f) override { fondos[c] = f; }
     std::optional<double> temperaturaAmbiente() const override { return temperatura; }
     void ponerTemperaturaAmbiente(double t) override { temperatura = t; }
-    void vistaCircuito() override { circuito = true; }
+    void vistaCircuito() override {
+        circuito = true;
+        panel.vista = form3::Vista::Circuito;
+    }
+    // A step's focus move closes the analysis panel over a box it hid.
+    void foco(Control c) override {
+        form3::antesDeEnfocar(panel, *this, c);
+        Base::foco(c);
+    }
 
     // Types a value into a box and presses Enter there.
     void teclearEnter(Control c, const QString& t) {
@@ -43,6 +52,7 @@ public:
     std::string t(Control c) const { return texto(c).toStdString(); }
 
     form3::Valores v;
+    form3::Panel panel;
     std::optional<double> temperatura;
     std::map<Control, form3::Fondo> fondos;
     bool circuito = false;

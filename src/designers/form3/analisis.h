@@ -58,6 +58,24 @@ enum class PruebaModoComun { Ninguna, SMC, CMRR };
 // Both inputs with the same generator signal.
 bool modoComun(Entradas e);
 
+// The whole state of the panel. The window's controls show it: the
+// instrument Image3 is shown while `generador` or `multimetro` is open, one
+// picture per input shows its signal, the disabled key is the function,
+// the checked option the coupling. The common-mode test marked last is kept
+// here as a plain value.
+struct Panel {
+    Vista vista = Vista::Diseno;  // Image1 (design) or image2 (finished circuit)
+    bool generador = false;       // opened over the design picture
+    bool multimetro = false;      // opened over the finished circuit
+    bool cajasOcultas = false;    // the generator hid the boxes Text1 to Text16
+    Entradas entradas;
+    Funcion funcion = Funcion::Ninguna;
+    Acoplamiento acoplamiento = Acoplamiento::DC;
+    PruebaModoComun prueba = PruebaModoComun::Ninguna;
+
+    bool abierto() const { return generador || multimetro; }
+};
+
 // ---------------------------------------------------------------------------
 // Texts, by name
 

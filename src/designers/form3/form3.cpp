@@ -2,6 +2,7 @@
 
 #include "designers/form3/esquema_form3.h"
 #include "designers/form3/informe.h"
+#include "designers/form3/panel.h"
 #include "designers/form3/textos.h"
 #include "designers/framework/ajuste.h"
 #include "designers/framework/hoja.h"
@@ -99,6 +100,7 @@ public:
     }
     void ponerTemperaturaAmbiente(double t) override { shell::TemperaturaAmbiente = t; }
     void vistaCircuito() override {
+        ventana_->panel_.vista = ::form3::Vista::Circuito;
         mostrar(C::Image1, false);
         mostrar(C::image2, true);
         mostrar(C::Image30, false);
@@ -107,7 +109,20 @@ public:
     // A label grows to the text a step gives it (the panels wrap instead).
     void ponerTexto(C c, const QString& t) override {
         disenos::Vista<::form3::Superficie>::ponerTexto(c, t);
-        if (c != C::SSPanel1 && c != C::StatusBar1 && c != C::Label34) crecerATexto(control(c));
+        if (c != C::SSPanel1 && c != C::StatusBar1 && c != C::Label34 && c < C::Image3) crecerATexto(control(c));
+    }
+    // A step that sends the focus to a box the generator hid closes the
+    // panel first, as a click on a box does.
+    void foco(C c) override {
+        ::form3::antesDeEnfocar(ventana_->panel_, *this, c);
+        disenos::Vista<::form3::Superficie>::foco(c);
+    }
+    // A box hidden while it holds the focus hands it to the window first
+    // (its leave step runs), never to a box of the toolkit's choosing.
+    void mostrar(C c, bool si) override {
+        QWidget* w = control(c);
+        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
+        disenos::Vista<::form3::Superficie>::mostrar(c, si);
     }
     // A box that holds the focus and is locked by a step gives the focus to
     // the window first, so the toolkit does not hand it to a box of its own
@@ -146,6 +161,8 @@ Form3::Form3() : vista_(std::make_unique<Vista>(ev, this)) {
 Form3::~Form3() = default;
 
 QWidget* Form3::control(C c) const { return vista_->control(c); }
+
+::form3::Superficie& Form3::sup() { return *vista_; }
 
 QString Form3::reposo(bool circuito) {
     const QDateTime ahora = QDateTime::currentDateTime();
@@ -235,6 +252,8 @@ void Form3::construir() {
         c->setPalette(p);
     }
 
+    construirPanel();
+
     ponerPrimeraCaja(Text1);
     vista_->ponerTabla(this, tabla);
     vista_->alFrenteAlMostrar({C::Label34, C::Text21, C::Text19, C::Text20, C::Image31, C::Image32, C::Image34,
@@ -317,7 +336,13 @@ void Form3::describirPasos() {
         p.alEntrar = [this, c] { ::form3::entrar(c, v_, *vista_); };
         p.enter = [this, c] { ::form3::aceptar(c, v_, *vista_); };
         p.alSalir = [this, c] { ::form3::salir(c, v_, *vista_); };
-        p.alClick = [this, c] { ::form3::clic(c, v_, *vista_); };
+        // A click on a box closes the analysis panel first (the first box
+        // has no click of its own); a click on the Ebias box while it takes
+        // its value leaves it open for it.
+        p.alClick = [this, c] {
+            if (c != C::Text1) ::form3::cerrarAnalisis(panel_, *vista_, c == C::Text8 && Text8->isEnabled());
+            ::form3::clic(c, v_, *vista_);
+        };
         p.alPasarRaton = [this, c] { pasarRaton(c); };
         // The temperature box opens the converter on the right button.
         if (c == C::Text6) p.derechoDespues = QStringLiteral("Form22");
@@ -347,12 +372,18 @@ void Form3::cablearVentana() {
     // The English help box hides on a click, the Spanish one on a change.
     ev.on(Text19).Click = [this] { Text19->hide(); };
     ev.on(Text20).Change = [this] { Text20->hide(); };
+    ev.on(this).Click = [this] { CerrarAnalisis(); };
+    ev.on(Image1).Click = [this] { CerrarAnalisis(); };
+    ev.on(image2).Click = [this] { image2_Click(); };
+    ev.on(Label34).Click = [this] { Label34_Click(); };
+    cablearPanel();
 }
 
 // ---------------------------------------------------------------- life cycle
 
 void Form3::Form_Load() {
     anfitrion().ocultarPanel();
+    CerrarAnalisis();
     StatusBar1->setText(reposo());
 }
 
@@ -379,6 +410,7 @@ void Form3::alMoverSobreVentana() {
 
 void Form3::alAbrir() {
     // A design read whole shows the finished circuit, without the analysis icons.
+    ::form3::alAbrirDiseno(panel_, *vista_);
     Image1->hide();
     image2->show();
     for (QWidget* w : {static_cast<QWidget*>(Label42), static_cast<QWidget*>(Label43), static_cast<QWidget*>(Label44),
@@ -391,11 +423,14 @@ void Form3::alAbrir() {
 // ---------------------------------------------------------------- handlers
 
 void Form3::Image1_MouseDown(int Button, int Shift) {
+    punteroEsquemas();
     menuPorBoton(Button, Shift);
     Label34->hide();
 }
 
 void Form3::Image1_MouseMove() {
+    SSPanel4->setText(::form3::textos::NotaDidactica());
+    punteroEsquemas();
     Label36->hide();
     Label34->hide();
     StatusBar1->setText(reposo());
@@ -403,6 +438,7 @@ void Form3::Image1_MouseMove() {
 }
 
 void Form3::image2_MouseMove() {
+    punteroEsquemas();
     Label36->hide();
     Label34->hide();
     SSPanel1->hide();

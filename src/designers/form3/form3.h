@@ -7,12 +7,15 @@
 // are the step runners of pasos.h, played on the window's controls through
 // form3::Superficie. The analysis panel's icons (generator, multimeter) have
 // their places in the icon row.
+#include "designers/form3/analisis.h"
 #include "designers/form3/pasos.h"
 #include "designers/framework/disenador.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 
 namespace esquema { class Esquema; }
@@ -43,6 +46,23 @@ public:
     esquema::Esquema *Image1, *image2;
     QWidget *Image27, *Image28, *Image29, *Image30, *Image31, *Image32, *Image33, *Image34, *Image35;
 
+    // ---- the analysis panel ----
+    // The instrument, its message, exclamation and phase pictures, the
+    // options and keys, the generator's signals, the display, the
+    // common-mode test buttons and the explanation column.
+    QWidget *Image3, *Image25, *Image23, *Image14, *Image15;
+    QLabel *SSPanel3, *Label37, *SSPanel2, *SSPanel4;
+    QRadioButton *Option1, *Option2;
+    QPushButton *c1, *C3, *c4, *c5, *c6, *c7;
+    // What each input carries (in phase, inverted, at signal ground).
+    QWidget *Image16, *Image20, *Image19, *Image18, *Image21, *Image17;
+    // The measuring points over the drawing.
+    QWidget *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image10, *Image11, *Image12, *Image22, *Image24,
+        *Image26;
+
+    // The panel's state (the controls show it).
+    const ::form3::Panel& panel() const { return panel_; }
+
     // The working values of the design in progress (not saved).
     ::form3::Valores& valores() { return v_; }
     QWidget* control(::form3::Control c) const;
@@ -58,6 +78,13 @@ public:
     void Image32_Click();
     void Image34_Click();
     void Image35_Click();
+    void Label34_Click();
+    void image2_Click();
+    // The analysis panel: its icons, and the closing every click on the
+    // window, the design picture or a box runs.
+    void Image30_Click();
+    void Image30_DblClick();
+    void CerrarAnalisis();
 
     // The resting text of the explanation panel, now.
     static QString reposo(bool circuito = false);
@@ -81,8 +108,15 @@ private:
     void describirPasos();
     void cablearVentana();
     void pasarRaton(::form3::Control c);
+    void construirPanel();
+    void cablearPanel();
+    // The pointer over the pictures: the probe's while the instrument shows.
+    void punteroEsquemas();
+    // The steps' and the panel's view of this window.
+    ::form3::Superficie& sup();
 
     ::form3::Valores v_;
+    ::form3::Panel panel_;
     std::unique_ptr<Vista> vista_;
 };
 

@@ -45,6 +45,16 @@ enum class Control : int {
     Image1, image2, Image30, Image33,
     // Icons: calculator, report, notes guide, clone pair, help pair.
     Image27, Image28, Image29, Image32, Image31, Image35, Image34,
+    // The analysis panel: the instrument, its message, exclamation, phase
+    // pictures (in phase, inverted), AC/DC options, function keys, the
+    // generator's two signals, the display, the common-mode test buttons and
+    // the explanation column.
+    Image3, SSPanel3, Label37, Image25, Image23, Option1, Option2, c5, C3, c4, c1, Image14, Image15, SSPanel2,
+    c6, c7, SSPanel4,
+    // The signal at input 1 (in phase, inverted, ground) and at input 2.
+    Image16, Image20, Image19, Image18, Image21, Image17,
+    // The measuring points (transparent, over the drawing).
+    Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11, Image12, Image22, Image24, Image26,
     Cantidad_  // number of controls; not a control
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+// The bench of the differential-pair designer's analysis panel: the
+// instrument (signal generator while designing, multimeter afterwards), the
+// generator's two signals, the pictures of what each input carries, the
+// phase pictures on the instrument's scale and the probe pointer of the
+// measuring points.
+#include <QCursor>
+#include <QPainter>
+#include <QRectF>
+
+namespace esquema {
+
+// The instrument filling r: a cabinet with an analog sector scale and the
+// pointer's pivot in its upper part, a handle on top and a lead running off
+// to the right. The scale's window takes the rectangle `escala` (fractions
+// of r), where the window lays the instrument's message.
+void pintarInstrumento(QPainter& p, const QRectF& r);
+inline constexpr QRectF kEscalaInstrumento{0.04, 0.08, 0.845, 0.46};
+
+// One period of a sine, starting upward (in phase) or downward (inverted),
+// drawn in a ring when `anillo`.
+void pintarSeno(QPainter& p, const QRectF& r, bool invertida, bool anillo);
+// An input held at signal ground: an electrolytic capacitor to ground.
+void pintarMasaSenal(QPainter& p, const QRectF& r);
+
+// The pointer of the measuring points: a hand holding a test probe, its tip
+// at the hot spot.
+QCursor cursorSonda();
+// The pointer over the instrument: an open hand that drags it.
+QCursor cursorInstrumento();
+
+} // namespace esquema
