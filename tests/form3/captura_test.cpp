@@ -5,6 +5,8 @@
 // window manager's frames included).
 #include "apoyo.h"
 #include "platform/idioma.h"
+#include "platform/twips.h"
+#include "schematic/esquema.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,6 +31,11 @@ protected:
         const QString idioma = GetParam() ? "en" : "es";
         QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(idioma + "_" + nombre + ".png"));
     }
+    void arrastrar(QWidget* origen, QWidget* destino) {
+        arrastre->destinos.push_back({destino, QPointF(3, 3)});
+        QTest::mousePress(origen, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(origen, Qt::LeftButton, {}, QPoint(4, 4));
+    }
 };
 
 TEST_P(Captura3, BothWalksAndTheHelpBoxesFit) {
@@ -38,8 +45,25 @@ TEST_P(Captura3, BothWalksAndTheHelpBoxesFit) {
     }
     prueba::comprobarAjuste(f, "window opened");
     foto("inicio");
+    // The generator with differential drive, read at "Sal 3".
+    clic(f->Image30);
+    arrastrar(f->Image14, f->Image12);
+    arrastrar(f->Image15, f->Image11);
+    clic(f->Image24);
+    prueba::comprobarAjuste(f, "generator, differential drive");
+    foto("generador");
+    // Closed by a click on the bare window; the student clicks the first box again.
+    QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(plat::px(11000), plat::px(2500)));
+    EXPECT_FALSE(f->Image3->isVisible());
+    clic(f->Text1);
     ejemplo();
     foto("final");
+    // The multimeter on the finished design: DC volts between the collectors.
+    clic(f->Image33);
+    clic(f->c1);
+    clic(f->Image4);
+    prueba::comprobarAjuste(f, "multimeter");
+    foto("multimetro");
     clic(f->Image35);
     foto("ayuda");
     clic(f->Image34);

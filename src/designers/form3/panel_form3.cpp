@@ -23,8 +23,8 @@ constexpr QRect kInstrumento{2760, 420, 1940, 1920};
 constexpr QRect kMensaje{2880, 1040, 1560, 390};
 constexpr QRect kExclamacion{2880, 620, 780, 240};
 constexpr QRect kFase{4080, 620, 360, 270};
-constexpr int kOpcionLeft = 2840, kFilaArriba = 1500, kFilaAbajo = 1760;
-constexpr int kTeclaIzq = 3400, kTeclaDer = 3680, kTecla = 252;
+constexpr int kOpcionLeft = 2830, kOpcionAncho = 570, kFilaArriba = 1500, kFilaAbajo = 1760;
+constexpr int kTeclaIzq = 3430, kTeclaDer = 3710, kTecla = 252;
 constexpr QRect kSenalEnFase{2900, 1620, 372, 252}, kSenalInvertida{3960, 1620, 372, 252};
 constexpr QRect kDisplay{3700, 2030, 780, 255};
 constexpr QRect kPruebaSMC{3000, 2060, 252, 195}, kPruebaCMRR{3400, 2060, 252, 195};
@@ -57,7 +57,7 @@ QRadioButton* opcion(QWidget* padre, const char* nombre, const char* rotulo, int
     auto* o = new QRadioButton(QString::fromLatin1(rotulo), padre);
     o->setObjectName(QString::fromLatin1(nombre));
     o->setFocusPolicy(Qt::NoFocus);
-    plat::moverTw(o, kOpcionLeft, top, 492, 252);
+    plat::moverTw(o, kOpcionLeft, top, kOpcionAncho, 252);
     return o;
 }
 
