@@ -20,6 +20,12 @@ protected:
         plat::IdiomaIngles = GetParam();
         prueba3::Ventana3::SetUp();
         plat::IdiomaIngles = GetParam();
+        // The window opened in the language of the case.
+        f->setModificado(false);
+        f->setOperCancelo(true);
+        f->cerrarVentana();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f = nuevaVentana();
         comprobarCadaPaso = true;
     }
     void foto(const QString& nombre) {

@@ -370,7 +370,8 @@ void Form3::cablearVentana() {
     ev.on(Image34).Click = [this] { Image34_Click(); };
     ev.on(Image35).Click = [this] { Image35_Click(); };
     // The English help box hides on a click, the Spanish one on a change.
-    ev.on(Text19).Click = [this] { Text19->hide(); };
+    // (The click lands on the box's text area, not on the box.)
+    ev.on(Text19->viewport()).Click = [this] { Text19->hide(); };
     ev.on(Text20).Change = [this] { Text20->hide(); };
     ev.on(this).Click = [this] { CerrarAnalisis(); };
     ev.on(Image1).Click = [this] { CerrarAnalisis(); };
@@ -392,7 +393,8 @@ void Form3::alActivar() {
         w->hide();
         w->deleteLater();
     }
-    for (QWidget* w : {static_cast<QWidget*>(Label28), static_cast<QWidget*>(Label42), static_cast<QWidget*>(Label43)}) {
+    for (QWidget* w : {static_cast<QWidget*>(SSPanel4), static_cast<QWidget*>(Label28), static_cast<QWidget*>(Label42),
+                       static_cast<QWidget*>(Label43)}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, palette().color(QPalette::Button));
         w->setPalette(p);

@@ -1,0 +1,87 @@
+// The simple differential-pair window's mouse on the real widgets: the
+// pictures pop up the main window's menus by button and shift, the English
+// help box hides on a click in its text, the pointer over the pictures is
+// the probe while the instrument shows, and the formula balloon's click
+// hides the instrument.
+#include "apoyo.h"
+#include "schematic/esquema.h"
+#include "shell/modulo.h"
+#include "shell/registro.h"
+
+#include <QMenu>
+#include <QTest>
+
+using prueba3::Ventana3;
+
+namespace {
+
+void ocultarMenus() {
+    for (const char* n : {"mnuArchivo", "mnuOp", "mnuCirc"})
+        if (QMenu* x = shell::MDIForm1::instancia()->menu(QString::fromLatin1(n))) x->hide();
+}
+
+QWidget* ayudaGeneral() { return shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form19")); }
+
+} // namespace
+
+TEST_F(Ventana3, PicturesPopUpTheMenusByButtonAndShift) {
+    auto* m = shell::MDIForm1::instancia();
+    const struct {
+        Qt::MouseButton boton;
+        Qt::KeyboardModifiers mods;
+        const char* menu;  // nullptr: none; "": the general help
+    } casos[] = {{Qt::RightButton, Qt::ControlModifier, "mnuOp"},
+                 {Qt::RightButton, Qt::ShiftModifier, "mnuCirc"},
+                 {Qt::LeftButton, Qt::NoModifier, "mnuArchivo"},
+                 {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, "mnuArchivo"},
+                 {Qt::MiddleButton, Qt::NoModifier, nullptr},
+                 {Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier, ""},
+                 {Qt::RightButton, Qt::NoModifier, ""}};
+    for (QWidget* dibujo : {static_cast<QWidget*>(f->Image1), static_cast<QWidget*>(f->image2)}) {
+        dibujo->show();
+        dibujo->raise();
+        for (const auto& c : casos) {
+            if (QWidget* a = ayudaGeneral()) a->close();
+            QTest::mouseClick(dibujo, c.boton, c.mods, QPoint(20, 20));
+            for (const char* n : {"mnuArchivo", "mnuOp", "mnuCirc"})
+                EXPECT_EQ(m->menu(QString::fromLatin1(n))->isVisible(), c.menu && QLatin1String(c.menu) == n)
+                    << dibujo->objectName().toStdString() << " " << n;
+            QWidget* a = ayudaGeneral();
+            EXPECT_EQ(a && a->isVisible(), c.menu && !*c.menu) << dibujo->objectName().toStdString();
+            if (a) a->close();
+            ocultarMenus();
+        }
+        dibujo->lower();
+    }
+}
+
+TEST_F(Ventana3, EnglishHelpBoxHidesOnAClickInItsText) {
+    plat::IdiomaIngles = true;
+    clic(f->Image35);
+    ASSERT_TRUE(f->Text19->isVisible());
+    QTest::mouseClick(f->Text19->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_FALSE(f->Text19->isVisible());
+}
+
+TEST_F(Ventana3, ProbePointerWhileTheInstrumentShows) {
+    auto mover = [&] {
+        QMouseEvent e(QEvent::MouseMove, QPointF(20, 20), f->Image1->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->Image1, &e);
+    };
+    mover();
+    EXPECT_EQ(f->Image1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(f->Image4->cursor().shape(), Qt::BitmapCursor);  // the measuring points always
+    clic(f->Image30);
+    mover();
+    EXPECT_EQ(f->Image1->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(f->SSPanel4->text(), QString(62, QLatin1Char(' ')) + QString::fromUtf8("Ejemplo de caracter didactico,  no apto para diseño..."));
+    // The balloon's click hides the instrument; the next move gives the
+    // default pointer back.
+    f->Label34->show();
+    clic(f->Label34);
+    EXPECT_FALSE(f->Image3->isVisible());
+    EXPECT_TRUE(f->Image14->isVisible());
+    mover();
+    EXPECT_EQ(f->Image1->cursor().shape(), Qt::ArrowCursor);
+}
