@@ -4,6 +4,8 @@
 // boxes and the result captions exactly as the window shows them, the
 // language, date and time. Each designer's sheet data adds what is its own.
 // Qt Core only.
+#include "designers/framework/hoja.h"
+
 #include <QString>
 
 namespace emisorcomun {
@@ -18,5 +20,19 @@ struct DatosInforme {
     // Label captions, as shown.
     QString label24, vres, er, statu25;
 };
+
+// The design values, from %dQIc to Rb1, under the captions the sheets use.
+void valoresInforme(disenos::Hoja& h, const DatosInforme& d);
+
+// Exercises 2 to 4 and the closing advice, in English, with the heading
+// words as a sheet spells them ("Exercise N° ", "Make a design with the
+// following data : "), and the line that holds only the leader.
+void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno);
+
+// The English sheet of the bypassed designers (fully and partially): the
+// heading with the circuit's title, the four exercises (with, after the
+// first, the line on adjusting Rb1 when `ajusteRb1`), the design's results
+// and the questionnaire.
+QString InformeInglesDesacoplado(const DatosInforme& d, const QString& titulo, bool ajusteRb1);
 
 } // namespace emisorcomun

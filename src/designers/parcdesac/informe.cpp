@@ -9,39 +9,6 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-// The design values, from %dQIc to Rb1.
-void valores(disenos::Hoja& h, const DatosInforme& d) {
-    const std::pair<const char*, const QString*> filas[] = {
-        {"%/\\Qic = ", &d.text1},     {"T (ºC) = ", &d.text3},   {"/\\Vbe = ", &d.text4},
-        {"Qic (mA) = ", &d.text8},    {"Res = ", &d.text15},      {"Rlw (Kohm) = ", &d.text9},
-        {"S = ", &d.text10},          {"Vg) = ", &d.text11},      {"RL (kohm) = ", &d.text17},
-        {"fo = ", &d.text12},         {"Eopp = ", &d.text13},     {"Es = ", &d.text16},
-        {"Beta (hFE) = ", &d.text2},  {"Ic (mA)= ", &d.text6},    {"Si / Ge = ", &d.text7},
-        {"Rb2 (kohm) = ", &d.text18}, {"Rb1 (kohm) = ", &d.text19}};
-    for (const auto& [rotulo, valor] : filas) h.dato(U(rotulo) + *valor);
-}
-
-// Exercises 2 to 4 and the closing advice; the Spanish sheet writes them
-// in English too, with its own spelling of the headings.
-void ejercicios(disenos::Hoja& h, const char* ejercicio, const char* diseno) {
-    h.seccion(U(ejercicio) + U("2 "))
-        .titulo(U(diseno))
-        .dato(U("%/\\Qic =  1 "))
-        .dato(U("T (ºC) =  90 °"))
-        .dato(U("/\\Vbe = 3 mV"))
-        .seccion(U(ejercicio) + U("3 "))
-        .dato(U("Rlw  =  2 kohm"))
-        .dato(U("S = 1"))
-        .dato(U("Vg =  55"))
-        .seccion(U("Exercise N° 4 "))
-        .dato(U("Rlw (Kohm) =  1 kohm"))
-        .dato(U(" S = 1"))
-        .dato(U("Vg = 200"))
-        .dato(U(" Arrives at the end of the exercises assigning predetermined  and normalized values."))
-        .dato(U(" Remembers to save the results in a file with the Text Editor"))
-        .seccion(QString());
-}
-
 QString espanol(const DatosInforme& d) {
     disenos::Hoja h;
     h.titulo(U("Elaboración de Informe Parcialmente Desacoplado"))
@@ -56,8 +23,9 @@ QString espanol(const DatosInforme& d) {
     h.seccion(U("Ejercicio N° 1 "))
         .titulo(U("Realice un ejercicio con valores predeterminados: "))
         .titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameteri... "));
-    ejercicios(h, "Exerciie N° ", "Make a deiign with the following data : ");
-    valores(h, d);
+    // The exercises in English, with this sheet's spelling.
+    emisorcomun::ejerciciosIngleses(h, "Exerciie N° ", "Make a deiign with the following data : ");
+    emisorcomun::valoresInforme(h, d);
     h.dato(d.statu25).dato(U("ERL = ") + d.er);
     for (const char* q :
          {"Conteste el siguiente cuestionario: ", "Que parámetros definen la tensión de estabilidad Eres..?",
@@ -67,39 +35,6 @@ QString espanol(const DatosInforme& d) {
           "Como se obtiene mayor impedancia de entrada..?",
           "Cuales son las ventajas  y desventajas de utilizar circuitos parcialmente desacoplados ..?",
           "Aconsejo continuar con el diseño de Inversor de Fase"})
-        h.dato(U(q));
-    return h.texto();
-}
-
-QString ingles(const DatosInforme& d) {
-    disenos::Hoja h;
-    h.titulo(U("Report Design"))
-        .seccion(U("Student: "))
-        .seccion(U("Course: "))
-        .seccion(U("Date: ") + d.fecha)
-        .seccion(U("Time: ") + d.hora)
-        .titulo(U("  Common Emitter, Feedback for Current, polarized for Base, Bypass"))
-        .vacia()
-        .seccion(U("Exercise N° 1 "))
-        .titulo(U("Make a design with predetermined data : "))
-        .titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "));
-    ejercicios(h, "Exercise N° ", "Make a design with the following data : ");
-    h.seccion(U("Result of Bypass design: "));
-    valores(h, d);
-    h.dato(d.text21)
-        .dato(U("Current Qic = ") + d.label24)
-        .dato(d.statu25)
-        .dato(U("ERes = ") + d.vres)
-        .dato(U("ERL = ") + d.er)
-        .vacia();
-    for (const char* q :
-         {"Answer the following questionnaire : ", "That parameters define the voltage of stability, ERes..?",
-          "To that parameters influence the different load values Rlw..?",
-          "To that parameters influence to elevate Vg..?", "To that parameters influence to rise ERes..?",
-          "Does you mention and do justify which voltage  influence ", "in the cutting off the output sign Eopp..?",
-          "Like bigger entrance impedance is obtained..?", "Which the advantages and disadvantages are of using ",
-          "circuits Bypass..?", "Which the advantages and disadvantages are of using circuits",
-          "polarized by Emitter..?"})
         h.dato(U(q));
     return h.texto();
 }
@@ -124,6 +59,10 @@ DatosInforme datosInforme(const Superficie& s, const Valores& v, const QString& 
     return d;
 }
 
-QString Informe(const DatosInforme& d) { return d.ingles ? ingles(d) : espanol(d); }
+QString Informe(const DatosInforme& d) {
+    if (!d.ingles) return espanol(d);
+    return emisorcomun::InformeInglesDesacoplado(
+        d, U("  Common Emitter, Feedback for Current, polarized for Base, Bypass"), true);
+}
 
 } // namespace parcdesac

@@ -1,0 +1,75 @@
+#include "designers/emisorcomun/informe.h"
+
+#include <utility>
+
+namespace emisorcomun {
+
+namespace {
+QString U(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+void valoresInforme(disenos::Hoja& h, const DatosInforme& d) {
+    const std::pair<const char*, const QString*> filas[] = {
+        {"%/\\Qic = ", &d.text1},     {"T (ºC) = ", &d.text3},   {"/\\Vbe = ", &d.text4},
+        {"Qic (mA) = ", &d.text8},    {"Res = ", &d.text15},      {"Rlw (Kohm) = ", &d.text9},
+        {"S = ", &d.text10},          {"Vg) = ", &d.text11},      {"RL (kohm) = ", &d.text17},
+        {"fo = ", &d.text12},         {"Eopp = ", &d.text13},     {"Es = ", &d.text16},
+        {"Beta (hFE) = ", &d.text2},  {"Ic (mA)= ", &d.text6},    {"Si / Ge = ", &d.text7},
+        {"Rb2 (kohm) = ", &d.text18}, {"Rb1 (kohm) = ", &d.text19}};
+    for (const auto& [rotulo, valor] : filas) h.dato(U(rotulo) + *valor);
+}
+
+void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno) {
+    h.seccion(U(ejercicio) + U("2 "))
+        .titulo(U(diseno))
+        .dato(U("%/\\Qic =  1 "))
+        .dato(U("T (ºC) =  90 °"))
+        .dato(U("/\\Vbe = 3 mV"))
+        .seccion(U(ejercicio) + U("3 "))
+        .dato(U("Rlw  =  2 kohm"))
+        .dato(U("S = 1"))
+        .dato(U("Vg =  55"))
+        .seccion(U("Exercise N° 4 "))
+        .dato(U("Rlw (Kohm) =  1 kohm"))
+        .dato(U(" S = 1"))
+        .dato(U("Vg = 200"))
+        .dato(U(" Arrives at the end of the exercises assigning predetermined  and normalized values."))
+        .dato(U(" Remembers to save the results in a file with the Text Editor"))
+        .seccion(QString());
+}
+
+QString InformeInglesDesacoplado(const DatosInforme& d, const QString& titulo, bool ajusteRb1) {
+    disenos::Hoja h;
+    h.titulo(U("Report Design"))
+        .seccion(U("Student: "))
+        .seccion(U("Course: "))
+        .seccion(U("Date: ") + d.fecha)
+        .seccion(U("Time: ") + d.hora)
+        .titulo(titulo)
+        .vacia()
+        .seccion(U("Exercise N° 1 "))
+        .titulo(U("Make a design with predetermined data : "));
+    if (ajusteRb1)
+        h.titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "));
+    ejerciciosIngleses(h, "Exercise N° ", "Make a design with the following data : ");
+    h.seccion(U("Result of Bypass design: "));
+    valoresInforme(h, d);
+    h.dato(d.text21)
+        .dato(U("Current Qic = ") + d.label24)
+        .dato(d.statu25)
+        .dato(U("ERes = ") + d.vres)
+        .dato(U("ERL = ") + d.er)
+        .vacia();
+    for (const char* q :
+         {"Answer the following questionnaire : ", "That parameters define the voltage of stability, ERes..?",
+          "To that parameters influence the different load values Rlw..?",
+          "To that parameters influence to elevate Vg..?", "To that parameters influence to rise ERes..?",
+          "Does you mention and do justify which voltage  influence ", "in the cutting off the output sign Eopp..?",
+          "Like bigger entrance impedance is obtained..?", "Which the advantages and disadvantages are of using ",
+          "circuits Bypass..?", "Which the advantages and disadvantages are of using circuits",
+          "polarized by Emitter..?"})
+        h.dato(U(q));
+    return h.texto();
+}
+
+} // namespace emisorcomun
