@@ -226,3 +226,82 @@ TEST_F(Limites, PresetOnEnter) {
     EXPECT_TRUE(m.mensajes.empty() || m.mensajes.front() == &tf::t19::kMensajeIc);
     EXPECT_EQ(m.texto(C::Text19).toStdString(), "120");
 }
+
+// The emitter-polarised branches: the negative supply's clamps, Res typed
+// as the whole resistor, the supply's Esc; and the boxes without an Esc.
+TEST_F(Limites, EmitterPolarisedBranchesAndBoxesWithoutEsc) {
+    namespace v = disenos::vacio;
+    auto emisor = [](Maqueta& m) {
+        m.v.variante = {};
+        m.v.variante.picture10 = true;
+        m.v.variante.fuenteNegativa = true;
+        form2::mostrarVariante(m.v.variante, m);
+    };
+    struct CasoE {
+        C caja;
+        const char* tecleado;
+        Evento evento;
+        const char* queda;
+        const disenos::Mensaje* mensaje;
+        std::optional<C> foco;
+    };
+    const CasoE casos[] = {
+        {C::Text8, "2", Evento::Enter, "2", nullptr, C::Text21},
+        {C::Text21, "0", Evento::Enter, "20", nullptr, C::Text15},
+        {C::Text21, "  - Es = 20 V", Evento::Enter, "20", nullptr, C::Text15},
+        {C::Text21, "", Evento::Enter, "", nullptr, C::Text21},
+        {C::Text21, "0.5", Evento::Salir, "1.375", nullptr, std::nullopt},
+        {C::Text15, "", Evento::Enter, "", &v::B, C::Text15},
+        {C::Text16, "7", Evento::Esc, "10", nullptr, C::Text16},
+    };
+    for (const CasoE& k : casos) {
+        Maqueta m;
+        llenar(m);
+        emisor(m);
+        m.habilitar(k.caja, true);
+        m.enfocar(k.caja);
+        m.mensajes.clear();
+        m.escribir(k.caja, QString::fromUtf8(k.tecleado));
+        switch (k.evento) {
+        case Evento::Enter: m.enter(k.caja); break;
+        case Evento::Esc: m.esc(k.caja); break;
+        case Evento::Salir: m.enfocar(C::Picture8); break;
+        }
+        const std::string que = n(k.caja) + " '" + k.tecleado + "'";
+        EXPECT_EQ(m.texto(k.caja).toStdString(), k.queda) << que;
+        if (k.mensaje) {
+            ASSERT_FALSE(m.mensajes.empty()) << que;
+            EXPECT_EQ(m.mensajes.front(), k.mensaje) << que;
+        } else if (!m.mensajes.empty()) {
+            ADD_FAILURE() << que << ": " << m.mensajes.front()->texto.es.toStdString();
+        }
+        if (k.foco) {
+            EXPECT_EQ(n(m.focoActual()), n(k.foco)) << que;
+        }
+    }
+    // -Es 20 with Res 10000 typed: QIc 2 mA back into its box.
+    Maqueta m;
+    llenar(m);
+    emisor(m);
+    m.escribir(C::Text21, "20");
+    m.enfocar(C::Text15);
+    m.escribir(C::Text15, "10000");
+    m.enter(C::Text15);
+    EXPECT_EQ(m.texto(C::Text8), "2");
+    EXPECT_DOUBLE_EQ(m.v.ResTotal, 10000);
+    EXPECT_EQ(n(m.focoActual()), "Text9");
+
+    // Esc in a box without a default: nothing changes.
+    for (C c : {C::Text21, C::Text15, C::Text17, C::Text14, C::Text5, C::Text18, C::Text19}) {
+        EXPECT_FALSE(parcdesac::tieneEsc(c)) << n(c);
+        Maqueta k;
+        llenar(k);
+        k.mostrar(c, true);
+        k.habilitar(c, true);
+        k.enfocar(c);
+        k.escribir(c, "7");
+        k.esc(c);
+        EXPECT_EQ(k.texto(c), "7") << n(c);
+        EXPECT_EQ(n(k.focoActual()), n(c));
+    }
+}
