@@ -59,20 +59,12 @@ TEST_F(Aleatorio3, RandomStudentWithThePanelNeverBreaksANumber) {
             QStringList rotos = jugar(semilla, 40);
             EXPECT_TRUE(rotos.isEmpty()) << rotos.join("\n").toStdString();
             // Over the finished circuit, on a fresh window.
-            f->setModificado(false);
-            f->setOperCancelo(true);
-            f->cerrarVentana();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            f = nuevaVentana();
+            reabrir();
             ejemplo(true);
             ASSERT_TRUE(f->image2->isVisible());
             rotos = jugar(semilla + 1, 40);
             EXPECT_TRUE(rotos.isEmpty()) << rotos.join("\n").toStdString();
-            f->setModificado(false);
-            f->setOperCancelo(true);
-            f->cerrarVentana();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            f = nuevaVentana();
+            reabrir();
         }
     }
     // The signals and the instrument were dragged all along.

@@ -15,6 +15,14 @@ protected:
         plat::IdiomaIngles = false;
         prueba::VentanaDe<disenos::Form3>::TearDown();
     }
+    // Closes the window without the save question and opens a fresh one.
+    void reabrir() {
+        f->setModificado(false);
+        f->setOperCancelo(true);
+        f->cerrarVentana();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f = nuevaVentana();
+    }
     // Enter in every box, in chain order, up to (not including) `hasta`.
     void enterHasta(const char* hasta) {
         for (int i = 0; i < 20 && nombreFoco() != hasta; ++i) enter();

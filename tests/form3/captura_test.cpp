@@ -21,11 +21,7 @@ protected:
         prueba3::Ventana3::SetUp();
         plat::IdiomaIngles = GetParam();
         // The window opened in the language of the case.
-        f->setModificado(false);
-        f->setOperCancelo(true);
-        f->cerrarVentana();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f = nuevaVentana();
+        reabrir();
         comprobarCadaPaso = true;
     }
     void foto(const QString& nombre) {
@@ -74,11 +70,7 @@ TEST_P(Captura3, BothWalksAndTheHelpBoxesFit) {
     foto("ayuda");
     clic(f->Image34);
 
-    f->setModificado(false);
-    f->setOperCancelo(true);
-    f->cerrarVentana();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f = nuevaVentana();
+    reabrir();
     if (!qEnvironmentVariableIsEmpty("VELMORA_CAPTURAS"))
         if (QWidget* s = f->subventana()) s->showMaximized();
     ejemplo(true);
