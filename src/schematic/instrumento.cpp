@@ -99,6 +99,7 @@ void pintarMasaSenal(QPainter& p, const QRectF& r) {
     // On the schematic module's own grid: a wire down from the top, the
     // capacitor with its positive plate up, and ground.
     const Dibujo d{QSizeF(4, 6), [](Lienzo& l) {
+                       l.setGrosor(0.3);  // a small picture: heavier lines
                        l.cable({QPointF(2, 0), QPointF(2, 0.5)});
                        l.electrolitico(QPointF(2, 0.5), QPointF(2, 4));
                        l.masa(QPointF(2, 4));
