@@ -212,23 +212,8 @@ void desaco::construirEsquema() {
 }
 
 void desaco::construirGlobos() {
-    // Balloon of each row: status[n] beside its box.
-    struct G {
-        int n, top, alto;
-    };
-    auto fila = [](int primera, int i) { return primera + i * kFila; };
-    const int c = kFilaCircuito, t = kFilaTransistor;
-    const G g[] = {{1, fila(c, 0), 900},  {2, fila(c, 1), 600},  {3, fila(c, 2), 900},  {4, fila(c, 3), 600},
-                   {5, fila(c, 4), 600},  {6, fila(c, 3), 1100}, {7, fila(c, 5), 600},  {8, fila(c, 6), 600},
-                   {9, fila(c, 7), 900},  {10, fila(c, 8), 600}, {11, fila(c, 9), 900}, {12, fila(c, 10), 600},
-                   {13, fila(t, 0), 900}, {14, fila(t, 1), 600}, {15, fila(t, 2), 600}, {16, fila(t, 3), 600}};
-    for (const G& b : g) {
-        const int left = b.n == 6 ? kGlobosLeft + kGlobosWidth + 120 : kGlobosLeft;
-        status[b.n] = nuevoGlobo(this, QStringLiteral("status%1").arg(b.n), QString(), left, b.top - 60,
-                                 kGlobosWidth, b.alto);
-        const int y = b.top + kBoxHeight / 2;
-        Line[b.n] = nuevaLinea(this, QStringLiteral("Line%1").arg(b.n), kBoxLeft + kBoxWidth, y, left, y);
-    }
+    construirGlobosColumna({kFilaTransistor, kFilaCircuito, kFila, kBoxLeft + kBoxWidth, kBoxHeight, kGlobosLeft,
+                            kGlobosWidth});
     namespace s = ed::sitio;
     const esquema::Colocacion& k = ed::kColocacion;
     const QPoint re = k.enTwips(QPointF(s::statu17.right(), s::statu17.center().y()));
@@ -239,21 +224,7 @@ void desaco::construirGlobos() {
     Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x(), rl.y() - 300);
     const QPoint ri = k.enTwips(s::statu23.bottomLeft());
     Label21 = nuevoGlobo(this, QStringLiteral("Label21"), QString(), ri.x(), ri.y() + 60, 1800, 1300);
-    status40 = nuevoRotulo(this, QStringLiteral("status40"), QString(), kGlobosLeft, fila(c, 5), 3600, 1200);
-    status40->setAutoFillBackground(true);
-    {
-        QPalette p = status40->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        p.setColor(QPalette::WindowText, Qt::white);
-        status40->setPalette(p);
-    }
-    std::vector<std::pair<QWidget*, QWidget*>> orden;
-    for (int n = 1; n <= 16; ++n) orden.emplace_back(status[n], Line[n]);
-    orden.emplace_back(statu36, Line[17]);
-    orden.emplace_back(sta5, Line[19]);
-    orden.emplace_back(Boost, nullptr);
-    orden.emplace_back(Label21, nullptr);
-    ponerGlobos(std::move(orden));
+    ponerOrdenGlobos();
 }
 
 void desaco::construirIconos() {

@@ -114,6 +114,49 @@ void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4
                        " Make Report"});
 }
 
+// ---------------------------------------------------------------- balloons
+
+void VentanaEmisorComun::construirGlobosColumna(const ColumnaGlobos& g) {
+    struct G {
+        int n, fila, alto;
+        bool transistor = false;
+    };
+    // The row each balloon stands beside, and its first height (a balloon
+    // grows to its text when shown).
+    const G globos[] = {{1, 0, 900},        {2, 1, 600},        {3, 2, 900},         {4, 3, 600},
+                        {5, 4, 600},        {6, 3, 1100},       {7, 5, 600},         {8, 6, 900},
+                        {9, 7, 900},        {10, 8, 600},       {11, 9, 900},        {12, 10, 600},
+                        {13, 0, 900, true}, {14, 1, 600, true}, {15, 2, 600, true},  {16, 3, 600, true}};
+    for (const G& b : globos) {
+        const int top = (b.transistor ? g.filaTransistor : g.filaCircuito) + b.fila * g.fila;
+        const int left = b.n == 6 ? g.left + g.ancho + 120 : g.left;
+        status[b.n] = nuevoGlobo(this, QStringLiteral("status%1").arg(b.n), QString(), left, top - 60,
+                                 b.n == 6 ? 3300 : g.ancho, b.alto);
+        const int y = top + g.altoCaja / 2;
+        Line[b.n] = nuevaLinea(this, QStringLiteral("Line%1").arg(b.n), g.bordeCajas, y, left, y);
+    }
+    status40 = nuevoRotulo(this, QStringLiteral("status40"), QString(), g.left, g.filaCircuito + 5 * g.fila, 3600,
+                           1200);
+    status40->setAutoFillBackground(true);
+    QPalette p = status40->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    status40->setPalette(p);
+    status40->hide();
+}
+
+void VentanaEmisorComun::ponerOrdenGlobos(std::initializer_list<int> primeros) {
+    std::vector<std::pair<QWidget*, QWidget*>> orden;
+    for (int n : primeros) orden.emplace_back(status[n], Line[n]);
+    for (int n = 1; n <= 16; ++n)
+        if (std::find(primeros.begin(), primeros.end(), n) == primeros.end()) orden.emplace_back(status[n], Line[n]);
+    orden.emplace_back(statu36, Line[17]);
+    orden.emplace_back(sta5, Line[19]);
+    orden.emplace_back(Boost, nullptr);
+    orden.emplace_back(Label21, nullptr);
+    ponerGlobos(std::move(orden));
+}
+
 // ---------------------------------------------------------------- mouse
 
 void VentanaEmisorComun::Image1_MouseDown(int Button, int Shift) {

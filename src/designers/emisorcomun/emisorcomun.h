@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace esquema { class Esquema; }
@@ -100,6 +101,22 @@ protected:
     // and the mouse texts of the toolbar icons; the clone icons' are the
     // window's own (an empty text: the icon explains nothing).
     void cablearComunes(const Texto& image5, const Texto& image4);
+
+    // The data column's balloons (twips): status[1] .. status[16], each with
+    // its arrow line from the boxes' right edge to the balloon beside its
+    // row (status6, the ERes formula, wider, right of the others), and the
+    // warning status40 over the column, white on black.
+    struct ColumnaGlobos {
+        int filaTransistor, filaCircuito;  // the first row of each frame
+        int fila;                          // the rows' pitch
+        int bordeCajas, altoCaja;          // the boxes' right edge and height
+        int left, ancho;                   // the balloons' column
+    };
+    void construirGlobosColumna(const ColumnaGlobos& g);
+    // Hands the framework every balloon in the order the bare window hides
+    // them: the column's, `primeros` first, then statu36, sta5, Boost and
+    // Label21.
+    void ponerOrdenGlobos(std::initializer_list<int> primeros = {});
 
     // The variant key under the mouse names itself.
     void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
