@@ -1,5 +1,5 @@
-// Pictures of the partially bypassed window for looking at it: written only
-// when VELMORA_CAPTURAS names a folder.
+// Pictures of the partially bypassed window for looking at it, in each
+// language and variant: written only when VELMORA_CAPTURAS names a folder.
 #include "ventana.h"
 
 #include "platform/idioma.h"
@@ -20,14 +20,55 @@ TEST_P(CapturaParc, PicturesOfEachVariant) {
     plat::IdiomaIngles = GetParam();
     f = nuevaVentana();
     encuadrar();
+    guion->respuestas = std::vector<int>(20, plat::vbOK);
     auto foto = [&](const char* que) {
         QApplication::processEvents();
         shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("parc_" + idioma + "_" + que + ".png"));
     };
+    auto raton = [&](QWidget* w) { f->ev.on(w).MouseMove(0, 0, 0, 0); };
     foto("inicio");
-    f->ev.on(f->Text1).MouseMove(0, 0, 0, 0);
-    f->ev.on(f->Picture8).MouseMove(0, 0, 0, 0);
+    raton(f->Text1);
+    raton(f->Picture8);
     foto("globo");
+    // Bypassed and emitter-polarised (Esc in the first box), then the
+    // negative supply asked for.
+    tecla(Qt::Key_Escape);
+    escribirEnter("Text3", "75");
+    escribirEnter("Text4", "2.5");
+    raton(f->Text8);
+    raton(f->Picture10);
+    foto("emisor");
+    // The bypass taken away: the raised key offered.
+    clic(f->Picture1);
+    raton(f->Picture6);
+    foto("oferta");
+    clic(f->Picture6);
+    raton(f->image2);
+    foto("desacoplado");
+    // A new window: the partially bypassed design to its end, the formula
+    // balloons, then bootstrapping chosen.
+    f = nuevaVentana();
+    encuadrar();
+    hastaPreset();
+    raton(f->statu18);
+    raton(f->statu23);
+    raton(f->Text16);
+    foto("final_globos");
+    f->Form_MouseMove();
+    foto("final");
+    auto v = f->valores().variante;
+    v.bootstrap = true;
+    f->ponerVariante(v);
+    raton(f->statu17);
+    clic(f->Picture2);
+    raton(f->Picture7);
+    clic(f->SSPanel1);
+    foto("bootstrapping_globos");
+    f->Form_MouseMove();
+    foto("bootstrapping");
+    clic(f->SSPanel1);
+    clic(f->Image35);
+    foto("ayuda");
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, CapturaParc, ::testing::Bool());

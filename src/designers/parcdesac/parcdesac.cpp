@@ -226,8 +226,7 @@ void ParcDesac::construirEsquema() {
     // Result balloons on the schematic.
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
     colocar(statu19, s::statu19);
-    statu21 = nuevoGlobo(this, QStringLiteral("statu21"), QStringLiteral("Es"), 0, 0, 100, 100);
-    colocar(statu21, s::statu21);
+    rotulo(statu21, C::statu21, s::statu21);
 
     // The bypass capacitor is drawn by the schematic; its picture answers
     // the mouse over it.
