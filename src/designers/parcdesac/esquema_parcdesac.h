@@ -89,7 +89,7 @@ inline const QRectF statu72{28.5, 13.0, 7.0, 3.6};  // Cbp2, right of it
 inline const QRectF statu71{28.5, 24.0, 5.5, 1.8};  // Cbp1, above the emitter line it leaves from
 // The emitter resistor.
 inline const QRectF Text15{28.5, 27.4, 8.0, 2.6};   // Res, left of the unbypassed resistor
-inline const QRectF sta1{24.2, 31.3, 12.0, 3.5};    // "Res  (ohms)", later Ce across Rbp
+inline const QRectF sta1{26.4, 31.3, 10.2, 3.5};    // "Res  (ohms)" under its box, later Ce across Rbp
 inline const QRectF res{24.2, 34.85, 12.3, 5.25};  // computed emitter resistor
 inline const QRectF VRes{24.0, 41.6, 15.0, 3.5};    // voltage across it
 } // namespace sitio
