@@ -38,7 +38,6 @@ constexpr int kIconoLeft = 11160, kIcono = 600;
 // The help boxes: near the main window's right edge.
 constexpr int kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6000, kAyudaMargen = 5000;
 
-int filaTop(int primera, int n) { return primera + n * kFila; }
 
 const char* const kTituloEs = "  Emisor Común Realimentado por Corriente, Parcialmente Desacoplado";
 const char* const kTituloEn = "  Common Emitter, Feedback for Current, Parcial Bypass";
@@ -251,30 +250,8 @@ void ParcDesac::construirEsquema() {
 
 void ParcDesac::construirGlobos() {
     // Balloon of each row: status[n] beside the box of its row.
-    struct G {
-        int n;
-        int top;
-        int alto;
-        int left;
-        int ancho = kGlobosWidth;
-    };
-    const int c = kFilaCircuito, t = kFilaTransistor;
-    const G g[] = {
-        {1, filaTop(c, 0), 900, kGlobosLeft},   {2, filaTop(c, 1), 600, kGlobosLeft},
-        {3, filaTop(c, 2), 900, kGlobosLeft},   {4, filaTop(c, 3), 600, kGlobosLeft},
-        {5, filaTop(c, 4), 600, kGlobosLeft},   {6, filaTop(c, 3), 1100, kGlobosLeft + kGlobosWidth + 120, 3300},
-        {7, filaTop(c, 5), 600, kGlobosLeft},   {8, filaTop(c, 6), 900, kGlobosLeft},
-        {9, filaTop(c, 7), 900, kGlobosLeft},   {10, filaTop(c, 8), 600, kGlobosLeft},
-        {11, filaTop(c, 9), 900, kGlobosLeft},  {12, filaTop(c, 10), 600, kGlobosLeft},
-        {13, filaTop(t, 0), 900, kGlobosLeft},  {14, filaTop(t, 1), 600, kGlobosLeft},
-        {15, filaTop(t, 2), 600, kGlobosLeft},  {16, filaTop(t, 3), 600, kGlobosLeft},
-    };
-    for (const G& b : g) {
-        status[b.n] = nuevoGlobo(this, QStringLiteral("status%1").arg(b.n), QString(), b.left, b.top - 60, b.ancho,
-                                 b.alto);
-        const int y = b.top + kBoxHeight / 2;
-        Line[b.n] = nuevaLinea(this, QStringLiteral("Line%1").arg(b.n), kBoxLeft + kBoxWidth, y, b.left, y);
-    }
+    construirGlobosColumna({kFilaTransistor, kFilaCircuito, kFila, kBoxLeft + kBoxWidth, kBoxHeight, kGlobosLeft,
+                            kGlobosWidth});
     // The formula balloons of the result labels on the schematic: r'e and
     // Rlac to their left, over the emitter, the input resistance under it.
     namespace s = ep::sitio;
@@ -287,23 +264,8 @@ void ParcDesac::construirGlobos() {
     Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x() - 300, rl.y() + 300);
     const QPoint ri = k.enTwips(s::statu23.bottomLeft());
     Label21 = nuevoGlobo(this, QStringLiteral("Label21"), QString(), ri.x(), ri.y() + 60, 1800, 1300);
-    status40 = nuevoRotulo(this, QStringLiteral("status40"), QString(), kGlobosLeft, filaTop(c, 5), 3600, 1200);
-    status40->setAutoFillBackground(true);
-    {
-        QPalette p = status40->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        p.setColor(QPalette::WindowText, Qt::white);
-        status40->setPalette(p);
-    }
 
-    // The order in which the bare window hides them.
-    std::vector<std::pair<QWidget*, QWidget*>> orden;
-    for (int n = 1; n <= 16; ++n) orden.emplace_back(status[n], Line[n]);
-    orden.emplace_back(statu36, Line[17]);
-    orden.emplace_back(sta5, Line[19]);
-    orden.emplace_back(Boost, nullptr);
-    orden.emplace_back(Label21, nullptr);
-    ponerGlobos(std::move(orden));
+    ponerOrdenGlobos();
 }
 
 void ParcDesac::construirTeclas() {
