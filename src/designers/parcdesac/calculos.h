@@ -45,7 +45,7 @@
 // in ohms throughout and shown in kohm where the caption says " K".
 //
 // Box -> function, in chain order (leave = LostFocus). Texts, messages, focus
-// moves, enabling and visibility belong to the window.
+// moves, enabling and visibility belong to the step runners (pasos.h).
 //
 //   Text1  %dQIc   leave: Acotar(kText1Salir), TemperaturaAmbiente = kTemperaturaAlSalirText1
 //   Text3  T       focus: TextoTemperaturaAmbiente(TemperaturaAmbiente)   leave: Acotar(kText3Salir)
