@@ -169,6 +169,8 @@ TEST_P(CapturaEjemplo, DesignInProgress) {
     avisos(1);
     escribirEnter("Text19", "43.9635");
     f->ev.on(f->Text7).MouseMove(0, 0, 0, 0);
+    // Across the bare window (the balloons go) to the unbypassed resistor.
+    f->ev.on(f).MouseMove(0, 0, 0, 0);
     f->ev.on(f->Text15).MouseMove(0, 0, 0, 0);
     foto("preset");
 }
