@@ -16,6 +16,7 @@ const QColor kCara(196, 200, 206);
 const QColor kEscala(255, 255, 236);
 const QColor kAguja(176, 0, 0);
 const QColor kOnda(0, 0, 160);
+const QColor kIcono(0, 0, 128);  // the icon row's ink
 
 QPointF en(const QRectF& r, double fx, double fy) { return {r.left() + fx * r.width(), r.top() + fy * r.height()}; }
 QRectF parte(const QRectF& r, const QRectF& f) {
@@ -114,6 +115,32 @@ QPixmap lienzoCursor() {
     return px;
 }
 } // namespace
+
+void pintarIconoGenerador(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kIcono, 1.5));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    QPainterPath onda;
+    for (int i = 0; i <= 20; ++i) {
+        const double x = r.left() + 3 + (r.width() - 6) * i / 20.0;
+        const double y = r.center().y() - (r.height() / 3) * std::sin(i * M_PI / 10);
+        if (i == 0) onda.moveTo(x, y);
+        else onda.lineTo(x, y);
+    }
+    p.drawPath(onda);
+    p.restore();
+}
+
+void pintarIconoMultimetro(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kIcono, 1.5));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.drawArc(r.adjusted(4, 4, -4, 4), 30 * 16, 120 * 16);
+    p.drawLine(r.center() + QPointF(0, 4), r.center() + QPointF(4, -4));
+    p.restore();
+}
 
 QCursor cursorSonda() {
     QPixmap px = lienzoCursor();

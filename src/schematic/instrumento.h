@@ -2,8 +2,8 @@
 // The bench of the differential-pair designer's analysis panel: the
 // instrument (signal generator while designing, multimeter afterwards), the
 // generator's two signals, the pictures of what each input carries, the
-// phase pictures on the instrument's scale and the probe pointer of the
-// measuring points.
+// phase pictures on the instrument's scale, the icons that open the
+// instrument and the probe pointer of the measuring points.
 #include <QCursor>
 #include <QPainter>
 #include <QRectF>
@@ -22,6 +22,11 @@ inline constexpr QRectF kEscalaInstrumento{0.04, 0.08, 0.845, 0.46};
 void pintarSeno(QPainter& p, const QRectF& r, bool invertida, bool anillo);
 // An input held at signal ground: an electrolytic capacitor to ground.
 void pintarMasaSenal(QPainter& p, const QRectF& r);
+
+// The icons that open the instrument, filling r: the signal generator (a
+// sine wave in a frame) and the multimeter (a dial with its pointer).
+void pintarIconoGenerador(QPainter& p, const QRectF& r);
+void pintarIconoMultimetro(QPainter& p, const QRectF& r);
 
 // The pointer of the measuring points: a hand holding a test probe, its tip
 // at the hot spot.

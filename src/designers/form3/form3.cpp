@@ -9,14 +9,13 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
+#include "schematic/instrumento.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
 
 #include <QDateTime>
 #include <QLocale>
-#include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace disenos {
 
@@ -59,28 +58,6 @@ QString tablaResistores() {
         t += QStringLiteral("%1  %2  %3\n").arg(QString::fromLatin1(v), -4).arg(x * 10, -4).arg(x * 100);
     }
     return t;
-}
-
-// The analysis panel's icons: the signal generator (a sine wave) and the
-// multimeter (a dial).
-void generador(QPainter& p, const QRectF& r) {
-    p.setPen(QPen(kAzul, 1.5));
-    p.drawRect(r.adjusted(1, 1, -1, -1));
-    QPainterPath onda;
-    for (int i = 0; i <= 20; ++i) {
-        const double x = r.left() + 3 + (r.width() - 6) * i / 20.0;
-        const double y = r.center().y() - (r.height() / 3) * std::sin(i * 3.14159 / 10);
-        if (i == 0) onda.moveTo(x, y);
-        else onda.lineTo(x, y);
-    }
-    p.drawPath(onda);
-}
-
-void multimetro(QPainter& p, const QRectF& r) {
-    p.setPen(QPen(kAzul, 1.5));
-    p.drawRect(r.adjusted(1, 1, -1, -1));
-    p.drawArc(r.adjusted(4, 4, -4, 4), 30 * 16, 120 * 16);
-    p.drawLine(r.center() + QPointF(0, 4), r.center() + QPointF(4, -4));
 }
 
 } // namespace
@@ -164,13 +141,13 @@ QWidget* Form3::control(C c) const { return vista_->control(c); }
 
 ::form3::Superficie& Form3::sup() { return *vista_; }
 
-QString Form3::reposo(bool circuito) {
-    const QDateTime ahora = QDateTime::currentDateTime();
+QString Form3::ahora() {
+    const QDateTime t = QDateTime::currentDateTime();
     const QLocale l = QLocale::system();
-    return ::form3::textoReposo(
-        l.toString(ahora.date(), QLocale::ShortFormat) + QLatin1Char(' ') + l.toString(ahora.time(), QLocale::LongFormat),
-        circuito);
+    return l.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ') + l.toString(t.time(), QLocale::LongFormat);
 }
+
+QString Form3::reposo(bool circuito) { return ::form3::textoReposo(ahora(), circuito); }
 
 void Form3::construir() {
     const auto& tabla = ::form3::tabla();
@@ -319,8 +296,8 @@ void Form3::construirIconos() {
     icono(Image32, "Image32", pictogramas::clonar, 0);
     icono(Image31, "Image31", pictogramas::clonarAlterno, 0);
     icono(Image27, "Image27", pictogramas::calculadora, 1);
-    icono(Image30, "Image30", generador, 2);
-    icono(Image33, "Image33", multimetro, 2);
+    icono(Image30, "Image30", esquema::pintarIconoGenerador, 2);
+    icono(Image33, "Image33", esquema::pintarIconoMultimetro, 2);
     icono(Image29, "Image29", pictogramas::guia, 3);
     icono(Image28, "Image28", pictogramas::informe, 4);
     icono(Image35, "Image35", pictogramas::ayudaAmarilla, 5);
@@ -360,7 +337,7 @@ void Form3::cablearVentana() {
     ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
     ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
     ev.on(StatusBar1).MouseMove = [this](int, int, double, double) {
-        StatusBar1->setText(plat::L("Fecha y hora: ", "Today: ") + QDateTime::currentDateTime().toString());
+        StatusBar1->setText(plat::L("Fecha y hora: ", "Today: ") + ahora());
     };
     ev.on(Image27).Click = [this] { Image27_Click(); };
     ev.on(Image28).Click = [this] { Image28_Click(); };

@@ -86,6 +86,8 @@ public:
     void Image30_DblClick();
     void CerrarAnalisis();
 
+    // The date and time now, in the system's general form (short date, long time).
+    static QString ahora();
     // The resting text of the explanation panel, now.
     static QString reposo(bool circuito = false);
 
