@@ -4,6 +4,7 @@
 #include "designers/parcdesac/parcdesac.h"
 #include "support/ventana.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <string>
@@ -57,6 +58,18 @@ protected:
         escribirEnter("Text18", "12");
         avisos(1);
         escribirEnter("Text19", "43.9635");
+    }
+    // Pictures on demand: the folder VELMORA_CAPTURAS names (made ready),
+    // or empty when none is asked for.
+    static QString carpetaCapturas() {
+        const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+        if (!carpeta.isEmpty()) QDir().mkpath(carpeta);
+        return carpeta;
+    }
+    // The main window as it shows now, into `carpeta` as `nombre`.png.
+    static void foto(const QString& carpeta, const QString& nombre) {
+        QApplication::processEvents();
+        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath(nombre + ".png"));
     }
     // The picture of the main window with this window filling it.
     void encuadrar() {

@@ -6,7 +6,6 @@
 // key hidden but the clone key, the capacitor drawn.
 #include "designers/form2/form2.h"
 #include "designers/parcdesac/parcdesac.h"
-#include "platform/instancias.h"
 #include "shell/galeria.h"
 #include "shell/mdiform1.h"
 #include "support/apertura.h"
@@ -18,30 +17,19 @@ namespace {
 class AperturaParc : public prueba::AperturaDe {
 protected:
     QWidget* abrirParc() {
-        shell::Form16::usarCandado(dir.filePath("velmora.lock"));
-        auto* m = shell::MDIForm1::instancia();
-        m->MDIForm_Load();
-        m->resize(1200, 800);
-        auto* g = plat::Predeterminada<shell::Form16>::obtener();
-        if (GetParam().principalActiva) {
-            g->show();
-            prueba::mostrarYEsperar(m);
-        } else {
-            m->show();
-            prueba::mostrarYEsperar(g);
-        }
-        switch (GetParam().camino) {
-        case prueba::Camino::Galeria: g->image2_Click(); break;
-        case prueba::Camino::ArchivoNuevo:
-            if (auto* f2 = qobject_cast<disenos::Form2*>(m->NuevoCircuito(QStringLiteral("once"))))
-                f2->Picture4_Click();
-            break;
-        case prueba::Camino::Clon:
-            g->image2_Click();
-            if (auto* primera = qobject_cast<Ventana*>(m->hijaActiva())) primera->Picture8_Click();
-            break;
-        }
-        return m->hijaActiva();
+        return abrirPor([](shell::Form16* g, shell::MDIForm1* m) {
+            switch (GetParam().camino) {
+            case prueba::Camino::Galeria: g->image2_Click(); break;
+            case prueba::Camino::ArchivoNuevo:
+                if (auto* f2 = qobject_cast<disenos::Form2*>(m->NuevoCircuito(QStringLiteral("once"))))
+                    f2->Picture4_Click();
+                break;
+            case prueba::Camino::Clon:
+                g->image2_Click();
+                if (auto* primera = qobject_cast<Ventana*>(m->hijaActiva())) primera->Picture8_Click();
+                break;
+            }
+        });
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include "platform/idioma.h"
 
-#include <QDir>
 
 using prueba_parc::VentanaParc;
 
@@ -13,18 +12,14 @@ namespace {
 class CapturaParc : public VentanaParc, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CapturaParc, PicturesOfEachVariant) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    const QString carpeta = carpetaCapturas();
     if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
     const QString idioma = GetParam() ? "en" : "es";
     plat::IdiomaIngles = GetParam();
     f = nuevaVentana();
     encuadrar();
     guion->respuestas = std::vector<int>(20, plat::vbOK);
-    auto foto = [&](const char* que) {
-        QApplication::processEvents();
-        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("parc_" + idioma + "_" + que + ".png"));
-    };
+    auto foto = [&](const char* que) { VentanaParc::foto(carpeta, "parc_" + idioma + "_" + que); };
     auto raton = [&](QWidget* w) { f->ev.on(w).MouseMove(0, 0, 0, 0); };
     foto("inicio");
     raton(f->Text1);

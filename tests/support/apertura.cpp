@@ -18,7 +18,7 @@ void AperturaDe::TearDown() {
     shell::Form16::usarCandado(dir.filePath("velmora.lock"));
 }
 
-QWidget* AperturaDe::abrir(int boton, const QString& item, const std::function<void(QWidget*)>& clonar) {
+QWidget* AperturaDe::abrirPor(const std::function<void(shell::Form16*, shell::MDIForm1*)>& camino) {
     const Apertura a = GetParam();
     shell::Form16::usarCandado(dir.filePath("velmora.lock"));
     auto* m = shell::MDIForm1::instancia();
@@ -33,20 +33,26 @@ QWidget* AperturaDe::abrir(int boton, const QString& item, const std::function<v
         mostrarYEsperar(g);
         EXPECT_FALSE(m->isActiveWindow());
     }
-    switch (a.camino) {
-    case Camino::Galeria: g->imgButton_Click(boton); break;
-    case Camino::ArchivoNuevo: m->pulsar(item); break;
-    case Camino::Clon: {
-        QWidget* primera = m->NuevoCircuito(item);
-        if (!primera) return nullptr;
-        if (!a.principalActiva) mostrarYEsperar(g);
-        clonar(primera);
-        break;
-    }
-    }
+    camino(g, m);
     QWidget* f = m->hijaActiva();
     EXPECT_EQ(m->isActiveWindow(), a.principalActiva);
     return f;
+}
+
+QWidget* AperturaDe::abrir(int boton, const QString& item, const std::function<void(QWidget*)>& clonar) {
+    const Apertura a = GetParam();
+    return abrirPor([&](shell::Form16* g, shell::MDIForm1* m) {
+        switch (a.camino) {
+        case Camino::Galeria: g->imgButton_Click(boton); break;
+        case Camino::ArchivoNuevo: m->pulsar(item); break;
+        case Camino::Clon:
+            if (QWidget* primera = m->NuevoCircuito(item)) {
+                if (!a.principalActiva) mostrarYEsperar(g);
+                clonar(primera);
+            }
+            break;
+        }
+    });
 }
 
 void AperturaDe::volverALaPrincipal() {

@@ -13,6 +13,11 @@
 #include <functional>
 #include <ostream>
 
+namespace shell {
+class Form16;
+class MDIForm1;
+} // namespace shell
+
 namespace prueba {
 
 enum class Camino { Galeria, ArchivoNuevo, Clon };
@@ -38,6 +43,10 @@ protected:
     // File New item `item`, or a first window of `item` on which `clonar`
     // clicks the clone icon. Returns the main window's active child.
     QWidget* abrir(int boton, const QString& item, const std::function<void(QWidget*)>& clonar);
+    // The same main window and gallery, made ready as the parameter says
+    // (the main window active or the gallery), then `camino` opens the
+    // designer its own way. Returns the main window's active child.
+    QWidget* abrirPor(const std::function<void(shell::Form16*, shell::MDIForm1*)>& camino);
     // The student comes back to the main window (it is activated again).
     void volverALaPrincipal();
 };
