@@ -78,6 +78,8 @@ TEST_F(Ventana3, WorkedDesignSavedComparedAndReopened) {
     guion->archivos = {r};
     g->CDL_AbrirDatos();
     EXPECT_FALSE(g->modificado());
+    EXPECT_EQ(g->windowTitle(), "PAR");
+    EXPECT_EQ(g->NombreArchivo(), r);
     EXPECT_TRUE(g->Text1->isEnabled());
     for (QLineEdit* c : {g->Text2, g->Text9, g->Text15, g->Text8, g->Text16, g->Text17, g->Text18}) {
         EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
@@ -102,6 +104,13 @@ TEST_F(Ventana3, WorkedDesignWithEoppTypedBackToTen) {
     EXPECT_EQ(f->Label32->text(), "EQ1=  11   V ");
     EXPECT_EQ(f->Label38->text(), "Cci = 7.9618 microF");
     EXPECT_TRUE(f->image2->isVisible());
+}
+
+// The design dialogs list this designer's own file type in each language.
+TEST_F(Ventana3, FileTypeByLanguage) {
+    EXPECT_EQ(f->MiFiltro(), "Circuito Diferencial Simple (*.CDS)|*.CDS");
+    plat::IdiomaIngles = true;
+    EXPECT_EQ(f->MiFiltro(), "Long Tail Pair (*.LTP)|*.LTP");
 }
 
 TEST_F(Ventana3, AShortFileKeepsWhatWasRead) {

@@ -113,7 +113,7 @@ const Texto Es = Texto::lineas({
 namespace rotulos {
 const Texto TituloVentana{"  Diferencial Simple", "  Long Tail Pairs  -  Differential Amplifier"};
 const char* const CaptionDiseno = "Diferencial Simple";
-const Texto Filtro{"Diferencial Simple (*.CDS)|*.CDS", "Long Tail Pairs (*.LTP)|*.LTP"};
+const Texto Filtro{"Circuito Diferencial Simple (*.CDS)|*.CDS", "Long Tail Pair (*.LTP)|*.LTP"};
 const char* const ArchivoGuia = "difsim.Lab";
 const char* const ArchivoGuiaEn = "difsimin.Lab";
 const Texto Label1{"Parámetros del Transistor", "Transistor Parameters"};
