@@ -4,6 +4,7 @@
 // the probe while the instrument shows, and the formula balloon's click
 // hides the instrument.
 #include "apoyo.h"
+#include "designers/form3/textos_analisis.h"
 #include "schematic/esquema.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
@@ -76,6 +77,15 @@ TEST_F(Ventana3, ProbePointerWhileTheInstrumentShows) {
     mover();
     EXPECT_EQ(f->Image1->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(f->SSPanel4->text(), QString(62, QLatin1Char(' ')) + QString::fromUtf8("Ejemplo de caracter didactico,  no apto para diseño..."));
+    // Over the instrument: the six sentences on the circuit; the icon caption goes.
+    f->Label36->show();
+    QMouseEvent sobre(QEvent::MouseMove, QPointF(20, 20), f->Image3->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->Image3, &sobre);
+    EXPECT_EQ(f->SSPanel4->text(), form3::textosPanel::CircuitoSobreInstrumento.espanol());
+    EXPECT_TRUE(f->SSPanel4->text().startsWith(QString::fromUtf8("\nEl circuito poseé dos entradas,")));
+    EXPECT_EQ(f->SSPanel4->text().count(QLatin1Char('\n')), 6);
+    EXPECT_FALSE(f->Label36->isVisible());
     // The balloon's click hides the instrument; the next move gives the
     // default pointer back.
     f->Label34->show();

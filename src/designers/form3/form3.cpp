@@ -335,6 +335,7 @@ void Form3::cablearVentana() {
     ev.on(Image1).MouseDown = [this](int b, int s, double, double) { Image1_MouseDown(b, s); };
     ev.on(image2).MouseDown = [](int b, int s, double, double) { menuPorBoton(b, s); };
     ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
+    ev.on(Image1).MouseUp = [this](int, int, double, double) { Label34->hide(); };
     ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
     ev.on(StatusBar1).MouseMove = [this](int, int, double, double) {
         StatusBar1->setText(plat::L("Fecha y hora: ", "Today: ") + ahora());
