@@ -81,17 +81,11 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form13::Form13() : vista_(std::make_unique<Vista>(ev, this)) {
-    setObjectName(QStringLiteral("Form13"));
-    setWindowTitle(::form13::rotulos::TituloVentana.espanol());
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form13::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form13"), .caption = ::form13::rotulos::TituloVentana.espanol(),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form13::kRasgos,
+                     .filtro = ::form13::rotulos::Filtro});
     construir();
-    ponerFiltro(::form13::rotulos::Filtro.espanol(), ::form13::rotulos::Filtro.ingles());
-    ponerArchivo(::form13::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form13::tabla().lineasArchivo(), *vista_);
     describirPasos();
     cablearVentana();
     cargar();

@@ -12,6 +12,7 @@
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
+#include "schematic/esquema.h"
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
 
@@ -60,6 +61,31 @@ Disenador::~Disenador() {
         sw->hide();
         sw->deleteLater();
     }
+}
+
+esquema::Esquema* nuevoEsquema(QWidget* padre, const QString& nombre, esquema::Dibujo d, const esquema::Colocacion& k) {
+    auto* e = new esquema::Esquema(std::move(d), padre);
+    e->setObjectName(nombre);
+    plat::moverTw(e, k.rectangulo());
+    e->lower();
+    return e;
+}
+
+void colocarEn(QWidget* w, const esquema::Colocacion& k, const QRectF& r) {
+    plat::moverTw(w, k.enTwips(r));
+    w->raise();
+}
+
+void Disenador::prepararVentana(const Ventana& v) {
+    setObjectName(v.nombre);
+    if (!v.caption.isEmpty()) setWindowTitle(v.caption);
+    resize(plat::px(v.anchoTw), plat::px(v.altoTw));
+    setMinimumSize(plat::px(v.anchoTw), plat::px(v.altoTw));
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
+    ponerRasgos(v.rasgos);
+    ponerFiltro(v.filtro.espanol(), v.filtro.ingles());
 }
 
 void Disenador::cargar() {

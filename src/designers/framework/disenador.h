@@ -31,6 +31,7 @@
 #include "designers/framework/texto.h"
 #include "designers/framework/vista.h"
 #include "platform/eventos.h"
+#include "schematic/lienzo.h"
 #include "shell/documento.h"
 
 #include <QLabel>
@@ -45,6 +46,8 @@
 #include <vector>
 
 class QMdiSubWindow;
+
+namespace esquema { class Esquema; }
 
 namespace plat { class CommonDialog; }
 
@@ -68,6 +71,27 @@ template <class C> Caja* cajaDe(QWidget* padre, const Tabla<C>& t, C c) {
 template <class C> QLabel* rotuloDe(QWidget* padre, const Tabla<C>& t, C c) {
     const Fila<C>* f = t.fila(c);
     return nuevoRotulo(padre, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+}
+
+// ---- the circuit picture and the controls standing on it ----
+
+// The circuit picture: a schematic named `nombre` over the whole sheet of
+// `k`, under every control made before it.
+esquema::Esquema* nuevoEsquema(QWidget* padre, const QString& nombre, esquema::Dibujo d, const esquema::Colocacion& k);
+// A control moved onto a rectangle of the picture's grid, over the picture.
+void colocarEn(QWidget* w, const esquema::Colocacion& k, const QRectF& r);
+// A box or a label made from its row (cajaDe, rotuloDe), on the picture.
+template <class C>
+Caja* cajaEn(QWidget* padre, const Tabla<C>& t, C c, const esquema::Colocacion& k, const QRectF& r) {
+    Caja* w = cajaDe(padre, t, c);
+    colocarEn(w, k, r);
+    return w;
+}
+template <class C>
+QLabel* rotuloEn(QWidget* padre, const Tabla<C>& t, C c, const esquema::Colocacion& k, const QRectF& r) {
+    QLabel* w = rotuloDe(padre, t, c);
+    colocarEn(w, k, r);
+    return w;
 }
 
 // ---- step cards ----
@@ -228,12 +252,31 @@ public:
 
 protected:
     // ---- what a designer describes ----
+    // What the constructor of every designer window sets first.
+    struct Ventana {
+        QString nombre;   // the window class ("Form17")
+        QString caption;  // the design-time caption (none: the window keeps its own)
+        int anchoTw = 0, altoTw = 0;  // the client area, also the least size (twips)
+        Rasgos rasgos;
+        Texto filtro;  // the design file's filter, both languages
+    };
+    // Name, caption, size, features and filter, in the small type of the
+    // classic designer windows, so that the numbers fit their boxes.
+    void prepararVentana(const Ventana& v);
     void ponerFiltro(const QString& es, const QString& en) { filtroEs_ = es; filtroEn_ = en; }
     // The design file's table of lines (archivo.h) and the widget of each
     // control id it names.
     void ponerArchivo(std::vector<LineaArchivo> lineas, std::function<QWidget*(int)> control) {
         lineas_ = std::move(lineas);
         controlArchivo_ = std::move(control);
+    }
+    // The same with the widgets of the steps' view (disenos::Vista), which
+    // outlives the reads (it is the window's own).
+    template <class V>
+        requires requires { typename V::C; }
+    void ponerArchivo(std::vector<LineaArchivo> lineas, const V& vista) {
+        ponerArchivo(std::move(lineas),
+                     [&vista](int id) { return vista.control(static_cast<typename V::C>(id)); });
     }
     // A complete read: the variant marks that follow from the values.
     virtual void alAbrir() {}
