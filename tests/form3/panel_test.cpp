@@ -158,3 +158,21 @@ TEST_F(Panel3, EnterInTheSupplyBoxClosesTheGenerator) {
     EXPECT_TRUE(f->Text1->hasFocus());
     EXPECT_TRUE(f->image2->isVisible());
 }
+
+// A click in the Ebias box while its step waits for the value closes the
+// panel like any box's click, but leaves the box open for typing.
+TEST_F(Panel3, ClickInTheEbiasBoxDuringItsStepKeepsItOpen) {
+    enterHasta("Text8");
+    clic(f->Image30);
+    ASSERT_TRUE(f->Image3->isVisible());
+    clic(f->Text8);
+    EXPECT_FALSE(f->Image3->isVisible());
+    EXPECT_TRUE(f->Text1->isVisible());
+    EXPECT_TRUE(f->Text8->isEnabled());
+    EXPECT_EQ(nombreFoco(), "Text8");
+    teclear(QStringLiteral("22"));
+    enter();
+    EXPECT_EQ(nombreFoco(), "Text16");
+    EXPECT_EQ(f->Text16->text(), "22");
+    EXPECT_TRUE(guion->mensajes.empty());
+}
