@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -206,15 +205,7 @@ TEST_F(Ventana13, AMessageBoxClosingIsNoActivation) {
     const QString linea = f->Label25->text(), datos = f->Label26->text();
     ASSERT_NE(s(linea), "Click para empezar...");
     shell::TemperaturaAmbiente = 40;
-    QWidget* principal = shell::MDIForm1::instancia();
-    QMessageBox caja(QMessageBox::Warning, "Error", "Debe colocar una cifra...", QMessageBox::Ok);
-    caja.setModal(false);
-    prueba::mostrarYEsperar(&caja);
-    caja.hide();
-    QEvent fuera(QEvent::ApplicationDeactivate);
-    QApplication::sendEvent(qApp, &fuera);
-    principal->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    ASSERT_TRUE(prueba::volverDeUnaCaja(shell::MDIForm1::instancia()));
     EXPECT_EQ(nombreFoco(), "Text5");
     EXPECT_EQ(s(f->Label25->text()), s(linea));
     EXPECT_EQ(s(f->Label26->text()), s(datos));

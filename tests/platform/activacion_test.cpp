@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -33,15 +32,8 @@ TEST(ActivacionHijas, OnlyAMoveFromAnotherChildActivates) {
     // A message box takes the activation; as it closes the program loses it
     // as a whole (no window manager hands it on) and its window gets it back:
     // the workspace makes its child active again, which is no activation.
-    QMessageBox caja(QMessageBox::Information, "t", "x", QMessageBox::Ok);
-    caja.setModal(false);
-    prueba::mostrarYEsperar(&caja);
-    caja.hide();
-    QEvent fuera(QEvent::ApplicationDeactivate);
-    QApplication::sendEvent(qApp, &fuera);
     const int antes = delArea;
-    area.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    ASSERT_TRUE(prueba::volverDeUnaCaja(&area));
     ASSERT_EQ(delArea, antes + 1);
     EXPECT_EQ(area.activeSubWindow(), a);
     EXPECT_EQ(activadas.size(), 3u);

@@ -1,6 +1,7 @@
 #include "support/prueba.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -39,6 +40,17 @@ void mostrarYEsperar(QWidget* w) {
     w->activateWindow();
     (void)QTest::qWaitForWindowExposed(w);
     (void)QTest::qWaitForWindowActive(w);
+}
+
+bool volverDeUnaCaja(QWidget* ventana) {
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Error"), QStringLiteral("x"), QMessageBox::Ok);
+    caja.setModal(false);
+    mostrarYEsperar(&caja);
+    caja.hide();
+    QEvent fuera(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &fuera);
+    ventana->activateWindow();
+    return QTest::qWaitForWindowActive(ventana);
 }
 
 } // namespace prueba

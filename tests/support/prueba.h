@@ -30,4 +30,9 @@ protected:
 // Shows a window and waits until it can take the focus.
 void mostrarYEsperar(QWidget* w);
 
+// A message box takes the activation; as it closes the program loses it as
+// a whole (no window manager hands it on) and `ventana` gets it back. True
+// once `ventana` is active again.
+bool volverDeUnaCaja(QWidget* ventana);
+
 } // namespace prueba
