@@ -13,6 +13,7 @@
 #include "shell/registro.h"
 
 #include <QFile>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -219,6 +220,34 @@ TEST_F(Ventana13, AMessageBoxClosingIsNoActivation) {
     EXPECT_EQ(s(f->Label25->text()), "Click para empezar...");
     EXPECT_EQ(s(f->Label26->text()), "Datos");
     EXPECT_EQ(shell::TemperaturaAmbiente.toDouble(), 90);
+}
+
+} // namespace
+
+namespace {
+
+// The help boxes: the language at the click chooses the box, a change of
+// language while it is open does not switch it; the mouse over the clone
+// icon leaves the icon that closes them.
+TEST_F(Ventana13, HelpBoxesFollowTheLanguageAtTheClick) {
+    clic(f->Image35);
+    ASSERT_FALSE(f->Text13->isHidden());
+    QMouseEvent sobre(QEvent::MouseMove, QPointF(4, 4), f->Image3->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->Image3, &sobre);
+    EXPECT_FALSE(f->Image34->isHidden());
+    EXPECT_EQ(s(f->Label6->text()), "Clonar Circuito");
+    plat::IdiomaIngles = true;
+    EXPECT_FALSE(f->Text13->isHidden());
+    EXPECT_TRUE(f->Text12->isHidden());
+    clic(f->Image34);
+    EXPECT_TRUE(f->Text13->isHidden());
+    EXPECT_TRUE(f->Text12->isHidden());
+    clic(f->Image35);
+    EXPECT_TRUE(f->Text13->isHidden());
+    EXPECT_FALSE(f->Text12->isHidden());
+    EXPECT_TRUE(f->Text12->toPlainText().contains("Compound differential"));
+    plat::IdiomaIngles = false;
 }
 
 } // namespace
