@@ -1,40 +1,18 @@
 #pragma once
-// The framework's plain window model (support/maqueta.h) playing the
-// partially bypassed designer's steps, with its working values and variant,
-// the balloons and the shared working temperature.
+// The common-emitter window model (support/maqueta_emisorcomun.h) playing
+// the partially bypassed designer's steps on its working values and variant.
 #include "designers/parcdesac/pasos.h"
-#include "support/maqueta.h"
-
-#include <map>
+#include "support/maqueta_emisorcomun.h"
 
 namespace prueba_parc {
 
 using parcdesac::Control;
 
-class Maqueta : public prueba::Maqueta<form2::Superficie> {
+class Maqueta : public prueba::MaquetaEmisorComun<parcdesac::Valores> {
 public:
-    Maqueta() : prueba::Maqueta<form2::Superficie>(parcdesac::tabla()) {
-        entrarPaso = [this](Control c) { parcdesac::entrar(c, v, *this); };
-        aceptarPaso = [this](Control c) { parcdesac::aceptar(c, v, *this); };
-        salirPaso = [this](Control c) { parcdesac::salir(c, v, *this); };
-        clicPaso = [this](Control c) { parcdesac::clic(c, v, *this); };
-        escaparPaso = [this](Control c) {
-            if (parcdesac::tieneEsc(c)) parcdesac::escapar(c, v, *this);
-        };
-    }
-    void globo(Control g, Control linea, const QString& t) override {
-        ponerTexto(g, t);
-        mostrar(g, true);
-        mostrar(linea, true);
-    }
-    void restaurarAyuda() override { ++ayudasRestauradas; }
-    void cerrarTemas() override {}
-    void botonTemas() override {}
-    void alturaTemas(int) override {}
-    double temperaturaAmbiente() const override { return temperatura; }
-    void ponerTemperaturaAmbiente(double t) override { temperatura = t; }
-    void ensanchar(Control c, int anchoTw) override { anchos[c] = anchoTw; }
-    void focoAhora(Control c) override { prueba::Maqueta<form2::Superficie>::focoAhora(c); }
+    Maqueta()
+        : MaquetaEmisorComun(parcdesac::tabla(), {parcdesac::entrar, parcdesac::aceptar, escaparConEsc,
+                                                  parcdesac::salir, parcdesac::clic, parcdesac::pasarRaton}) {}
 
     // The window activated (its offers hidden), then the first box focused,
     // as the student starts.
@@ -42,21 +20,15 @@ public:
         parcdesac::activar(v, *this);
         enfocar(Control::Text1);
     }
-    // The mouse over a control.
-    void raton(Control c) { parcdesac::pasarRaton(c, v, *this); }
     // A click on a variant key: it takes the focus (the box holding it is
     // left), then its click runs. A hidden key takes no click.
     void tecla(Control c) { clicIzquierdo(c); }
-    // Types into the focused box and presses Enter.
-    void poner(Control c, const QString& t) {
-        escribir(c, t);
-        enter(c);
-    }
 
-    parcdesac::Valores v;
-    double temperatura = 75;
-    int ayudasRestauradas = 0;
-    std::map<Control, int> anchos;
+private:
+    // Esc plays only in the boxes that have a value to fall back on.
+    static void escaparConEsc(Control c, parcdesac::Valores& v, form2::Superficie& s) {
+        if (parcdesac::tieneEsc(c)) parcdesac::escapar(c, v, s);
+    }
 };
 
 } // namespace prueba_parc
