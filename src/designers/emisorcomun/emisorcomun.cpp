@@ -114,7 +114,39 @@ void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4
                        " Make Report"});
 }
 
-// ---------------------------------------------------------------- balloons
+// ---------------------------------------------------------------- the data column and its balloons
+
+void VentanaEmisorComun::construirColumnaDatos(const Tabla<C>& tabla, const QString& tituloTransistor,
+                                               const QString& tituloCircuito) {
+    using K = Columna;
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3360, 1890);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2040, 3360, 4440);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), tituloTransistor, 120, 120, 3240, 285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), tituloCircuito, 120, 2100, 3240, 285);
+
+    const ColumnaDatos columna{K::captionLeft, K::captionWidth, 30, K::boxLeft, K::boxWidth, K::boxHeight, K::fila};
+    auto fila = [&tabla](QLabel*& rotulo, QLineEdit*& caja, C c) { return filaDe(tabla, c, rotulo, &caja); };
+    colocarFilas(this, columna, K::filaTransistor,
+                 {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
+                  fila(Tipo, Text7, C::Text7)});
+    const std::vector<int> tops = colocarFilas(
+        this, columna, K::filaCircuito,
+        {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3), fila(Label4, Text4, C::Text4),
+         filaDe(tabla, C::Voltaje, Label2), fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9),
+         fila(Label14, Text10, C::Text10), fila(Label15, Text11, C::Text11), fila(Label16, Text12, C::Text12),
+         fila(Label17, Text13, C::Text13), fila(Label18, Text14, C::Text14)});
+    // The ERes result takes the place of a box.
+    Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), K::boxLeft, tops[3], K::boxWidth, K::boxHeight);
+    Voltaje->setFrameShape(QFrame::Panel);
+    Voltaje->setFrameShadow(QFrame::Sunken);
+    Voltaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void VentanaEmisorComun::construirGlobosColumnaDatos(int left, int ancho) {
+    using K = Columna;
+    construirGlobosColumna(
+        {K::filaTransistor, K::filaCircuito, K::fila, K::boxLeft + K::boxWidth, K::boxHeight, left, ancho});
+}
 
 void VentanaEmisorComun::construirGlobosColumna(const ColumnaGlobos& g) {
     struct G {
@@ -229,16 +261,8 @@ void VentanaEmisorComun::rotuloVariante(const QString& es, const QString& en, bo
 // ---------------------------------------------------------------- report
 
 void VentanaEmisorComun::leerDatos(emisorcomun::DatosInforme& d) const {
-    const Vista& v = *vista_;
     d.ingles = plat::IdiomaIngles;
-    const std::pair<QString*, C> campos[] = {
-        {&d.text1, C::Text1},   {&d.text3, C::Text3},   {&d.text4, C::Text4},     {&d.text8, C::Text8},
-        {&d.text15, C::Text15}, {&d.text9, C::Text9},   {&d.text10, C::Text10},   {&d.text11, C::Text11},
-        {&d.text17, C::Text17}, {&d.text12, C::Text12}, {&d.text13, C::Text13},   {&d.text16, C::Text16},
-        {&d.text2, C::Text2},   {&d.text6, C::Text6},   {&d.text7, C::Text7},     {&d.text18, C::Text18},
-        {&d.text19, C::Text19}, {&d.text21, C::Text21}, {&d.label24, C::Label24}, {&d.vres, C::VRes},
-        {&d.er, C::ER},         {&d.statu25, C::statu25}};
-    for (const auto& [campo, c] : campos) *campo = v.texto(c);
+    emisorcomun::leerCajas(d, *vista_);
 }
 
 } // namespace disenos

@@ -19,6 +19,7 @@
 #include "designers/framework/disenador.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -33,6 +34,24 @@ public:
     ~VentanaEmisorComun() override;
 
     // ---- the widgets the three windows share ----
+    // The boxes of the chain and the data column's frames and row captions
+    // (desaco's dVbe and ERes rows have no caption: Label4 and Label2 stay
+    // null there).
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
+              *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr,
+              *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr, *Text19 = nullptr, *Text21 = nullptr;
+    QWidget *Shape3 = nullptr, *Shape4 = nullptr;
+    QLabel *Label6 = nullptr, *Label11 = nullptr;
+    QLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Tipo = nullptr, *Label1 = nullptr,
+           *Label3 = nullptr, *Label4 = nullptr, *Label2 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
+           *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr;
+    // The result labels and captions on the schematic.
+    QLabel *Voltaje = nullptr, *Text20 = nullptr, *statu25 = nullptr, *statu22 = nullptr, *VRes = nullptr,
+           *ER = nullptr, *res = nullptr, *Label24 = nullptr, *statu30 = nullptr;
+    QLabel *Label19 = nullptr, *sta1 = nullptr, *sta2 = nullptr, *sta3 = nullptr, *sta4 = nullptr;
+    QLabel *statu19 = nullptr, *statu21 = nullptr, *statu24 = nullptr, *statu31 = nullptr, *statu32 = nullptr,
+           *statu33 = nullptr, *statu35 = nullptr;
     QLabel* status[17] = {};  // status[1] .. status[16], the balloons of the data column
     QWidget* Line[21] = {};   // Line[1] .. Line[20] (Line18 does not exist)
     QLabel *statu17 = nullptr, *statu18 = nullptr, *statu23 = nullptr;  // results that explain their formula
@@ -101,6 +120,20 @@ protected:
     // and the mouse texts of the toolbar icons; the clone icons' are the
     // window's own (an empty text: the icon explains nothing).
     void cablearComunes(const Texto& image5, const Texto& image4);
+
+    // The data column of the large windows (Form2, ParcDesac), in twips:
+    // two frames, the transistor's rows over the circuit's, a caption and a
+    // box each row, the ERes result in the place of its box.
+    struct Columna {
+        static constexpr int captionLeft = 120, captionWidth = 2160;
+        static constexpr int boxLeft = 2340, boxWidth = 960, boxHeight = 300;
+        static constexpr int fila = 360;
+        static constexpr int filaTransistor = 480, filaCircuito = 2460;  // the first row of each frame
+    };
+    // Builds that column from the table's rows, the frames titled as given.
+    void construirColumnaDatos(const Tabla<C>& tabla, const QString& tituloTransistor, const QString& tituloCircuito);
+    // That column's balloons (construirGlobosColumna) in a column at `left`.
+    void construirGlobosColumnaDatos(int left, int ancho);
 
     // The data column's balloons (twips): status[1] .. status[16], each with
     // its arrow line from the boxes' right edge to the balloon beside its

@@ -1,5 +1,7 @@
 #include "designers/emisorcomun/informe.h"
 
+#include "designers/form2/pasos.h"
+
 #include <utility>
 
 namespace emisorcomun {
@@ -7,6 +9,18 @@ namespace emisorcomun {
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 } // namespace
+
+void leerCajas(DatosInforme& d, const form2::Superficie& s) {
+    using C = form2::Control;
+    const std::pair<QString*, C> campos[] = {
+        {&d.text1, C::Text1},   {&d.text3, C::Text3},   {&d.text4, C::Text4},     {&d.text8, C::Text8},
+        {&d.text15, C::Text15}, {&d.text9, C::Text9},   {&d.text10, C::Text10},   {&d.text11, C::Text11},
+        {&d.text17, C::Text17}, {&d.text12, C::Text12}, {&d.text13, C::Text13},   {&d.text16, C::Text16},
+        {&d.text2, C::Text2},   {&d.text6, C::Text6},   {&d.text7, C::Text7},     {&d.text18, C::Text18},
+        {&d.text19, C::Text19}, {&d.text21, C::Text21}, {&d.label24, C::Label24}, {&d.vres, C::VRes},
+        {&d.er, C::ER},         {&d.statu25, C::statu25}};
+    for (const auto& [campo, c] : campos) *campo = s.texto(c);
+}
 
 void valoresInforme(disenos::Hoja& h, const DatosInforme& d) {
     const std::pair<const char*, const QString*> filas[] = {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace form2 { class Superficie; }
+
 namespace emisorcomun {
 
 struct DatosInforme {
@@ -20,6 +22,10 @@ struct DatosInforme {
     // Label captions, as shown.
     QString label24, vres, er, statu25;
 };
+
+// Copies the boxes and result captions as the steps' surface shows them
+// (the language, date and time are the caller's).
+void leerCajas(DatosInforme& d, const form2::Superficie& s);
 
 // The design values, from %dQIc to Rb1, under the captions the sheets use.
 void valoresInforme(disenos::Hoja& h, const DatosInforme& d);

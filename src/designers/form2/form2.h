@@ -25,20 +25,10 @@ public:
     Form2();
     ~Form2() override;
 
-    // ---- input boxes (the chain) ----
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
-        *Text13, *Text14, *Text15, *Text16, *Text17, *Text18, *Text19, *Text21;
-
-    // ---- frames and row captions ----
-    QWidget *Shape3, *Shape4;
-    QLabel *Label6, *Label11, *Label22;
-    QLabel *Label7, *Label8, *Label9, *Tipo, *Label1, *Label3, *Label4, *Label2, *Label12, *Label13, *Label14,
-        *Label15, *Label16, *Label17, *Label18;
-
-    // ---- result labels ----
-    QLabel *Voltaje, *Text20, *statu25, *statu22, *VRes, *ER, *res, *Label24, *statu30;
-    QLabel *Label10, *Label19, *Label20, *sta1, *sta2, *sta3, *sta4;
-    QLabel *statu19, *statu21, *statu24, *statu31, *statu32, *statu33, *statu35;
+    // ---- its own captions and result labels (the boxes, the data column and
+    // the shared result labels are the base's) ----
+    QLabel *Label22;
+    QLabel *Label10, *Label20;
     QLabel *statu61, *statu62, *statu71, *statu72;
 
     // ---- pictures (the balloons, panel, schematic, bypass key and icons are the base's) ----

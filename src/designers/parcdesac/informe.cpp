@@ -42,19 +42,11 @@ QString espanol(const DatosInforme& d) {
 } // namespace
 
 DatosInforme datosInforme(const Superficie& s, const Valores& v, const QString& fecha, const QString& hora) {
-    using C = Control;
     DatosInforme d;
     d.ingles = plat::IdiomaIngles;
     d.fecha = fecha;
     d.hora = hora;
-    const std::pair<QString*, C> cajas[] = {
-        {&d.text1, C::Text1},   {&d.text3, C::Text3},   {&d.text4, C::Text4},   {&d.text8, C::Text8},
-        {&d.text15, C::Text15}, {&d.text9, C::Text9},   {&d.text10, C::Text10}, {&d.text11, C::Text11},
-        {&d.text17, C::Text17}, {&d.text12, C::Text12}, {&d.text13, C::Text13}, {&d.text16, C::Text16},
-        {&d.text2, C::Text2},   {&d.text6, C::Text6},   {&d.text7, C::Text7},   {&d.text18, C::Text18},
-        {&d.text19, C::Text19}, {&d.text21, C::Text21}, {&d.label24, C::Label24}, {&d.vres, C::VRes},
-        {&d.er, C::ER},         {&d.statu25, C::statu25}};
-    for (const auto& [campo, c] : cajas) *campo = s.texto(c);
+    emisorcomun::leerCajas(d, s);
     d.corrienteObtenida = v.CorrienteObtenida;
     return d;
 }

@@ -20,12 +20,7 @@ const shell::Registro<ParcDesac> registro("ParcDesac");
 
 namespace ep = esquemaparcdesac;
 
-// Left column: captions and boxes, one row every 360 twips.
-constexpr int kCaptionLeft = 120, kCaptionWidth = 2160;
-constexpr int kBoxLeft = 2340, kBoxWidth = 960, kBoxHeight = 300;
-constexpr int kFila = 360;
-constexpr int kFilaTransistor = 480;  // first row of the upper frame
-constexpr int kFilaCircuito = 2460;   // first row of the lower frame
+// Left column: the common-emitter window's data column (Columna).
 // The balloons stand in a column over the schematic's left part, under the
 // instruction line.
 constexpr int kGlobosLeft = 3540, kGlobosWidth = 2520;
@@ -102,29 +97,9 @@ void ParcDesac::ponerVariante(const ::form2::Variante& v) {
 }
 
 void ParcDesac::construir() {
-    // ---- left column: frames, titles and rows ----
-    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3360, 1890);
-    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2040, 3360, 4440);
-    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QString(), 120, 120, 3240, 285);
-    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QString(), 120, 2100, 3240, 285);
-
-    const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
+    // ---- left column: frames, titles (the language's, see titulos) and rows ----
+    construirColumnaDatos(::parcdesac::tabla(), QString(), QString());
     const auto& tabla = ::parcdesac::tabla();
-    auto fila = [&tabla](QLabel*& rotulo, QLineEdit*& caja, C c) { return filaDe(tabla, c, rotulo, &caja); };
-    colocarFilas(this, columna, kFilaTransistor,
-                 {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
-                  fila(Tipo, Text7, C::Text7)});
-    const std::vector<int> tops = colocarFilas(
-        this, columna, kFilaCircuito,
-        {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3), fila(Label4, Text4, C::Text4),
-         filaDe(tabla, C::Voltaje, Label2), fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9),
-         fila(Label14, Text10, C::Text10), fila(Label15, Text11, C::Text11), fila(Label16, Text12, C::Text12),
-         fila(Label17, Text13, C::Text13), fila(Label18, Text14, C::Text14)});
-    // The ERes result takes the place of a box.
-    Voltaje = nuevoRotulo(this, QStringLiteral("Voltaje"), QString(), kBoxLeft, tops[3], kBoxWidth, kBoxHeight);
-    Voltaje->setFrameShape(QFrame::Panel);
-    Voltaje->setFrameShadow(QFrame::Sunken);
-    Voltaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // ---- top row: the instruction line, the keys' names ----
     STA70 = nuevoRotulo(this, QStringLiteral("STA70"), QString::fromUtf8(tabla.fila(C::STA70)->inicio), kGlobosLeft, 60,
@@ -250,8 +225,7 @@ void ParcDesac::construirEsquema() {
 
 void ParcDesac::construirGlobos() {
     // Balloon of each row: status[n] beside the box of its row.
-    construirGlobosColumna({kFilaTransistor, kFilaCircuito, kFila, kBoxLeft + kBoxWidth, kBoxHeight, kGlobosLeft,
-                            kGlobosWidth});
+    construirGlobosColumnaDatos(kGlobosLeft, kGlobosWidth);
     // The formula balloons of the result labels on the schematic: r'e and
     // Rlac to their left, over the emitter, the input resistance under it.
     namespace s = ep::sitio;

@@ -21,20 +21,9 @@ public:
     ParcDesac();
     ~ParcDesac() override;
 
-    // ---- input boxes (the chain) ----
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
-        *Text13, *Text14, *Text15, *Text16, *Text17, *Text18, *Text19, *Text21;
-
-    // ---- frames and row captions ----
-    QWidget *Shape3, *Shape4;
-    QLabel *Label6, *Label11;
-    QLabel *Label7, *Label8, *Label9, *Tipo, *Label1, *Label3, *Label4, *Label2, *Label12, *Label13, *Label14,
-        *Label15, *Label16, *Label17, *Label18;
-
-    // ---- result labels and captions on the schematic ----
-    QLabel *Voltaje, *Text20, *statu25, *statu22, *VRes, *ER, *res, *Label24, *statu30;
-    QLabel *Label19, *Label20, *sta1, *sta2, *sta3, *sta4;
-    QLabel *statu19, *statu21, *statu24, *statu31, *statu32, *statu33, *statu35;
+    // ---- its own result labels and captions on the schematic (the boxes, the
+    // data column and the shared result labels are the base's) ----
+    QLabel *Label20;
     QLabel *statu61, *statu62, *statu71, *statu72;
 
     // ---- help boxes, the bootstrapping capacitors' drawings and the keys
