@@ -135,53 +135,27 @@ void desaco::construirEsquema() {
         plat::moverTw(w, ed::kColocacion.enTwips(r));
         w->raise();
     };
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = ::desaco::tabla().fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
-    };
-    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = ::desaco::tabla().fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
-        colocar(l, r);
-    };
     namespace s = ed::sitio;
-    caja(Text16, C::Text16, s::Text16);
+    colocarEnEsquema(::desaco::tabla(), ed::kColocacion,
+                     {{C::Text16, s::Text16}, {C::Text17, s::Text17}, {C::Text19, s::Text19}, {C::Text18, s::Text18},
+                      {C::Text15, s::Text15}});
     {
         QPalette p = Text16->palette();
         p.setColor(QPalette::Text, QColor(192, 0, 0));
         p.setColor(QPalette::Base, Qt::white);
         Text16->setPalette(p);
     }
-    caja(Text17, C::Text17, s::Text17);
-    caja(Text19, C::Text19, s::Text19);
-    caja(Text18, C::Text18, s::Text18);
-    caja(Text15, C::Text15, s::Text15);
     // Never shown: this stage has no negative supply.
     Text21 = nuevaCaja(this, QStringLiteral("Text21"), QStringLiteral("  - Es = 20 V"), 0, 0, 100, 100);
     Text21->hide();
 
-    rotulo(sta1, C::sta1, s::sta1);
-    rotulo(sta2, C::sta2, s::sta2);
-    rotulo(sta3, C::sta3, s::sta3);
-    rotulo(sta4, C::sta4, s::sta4);
-    rotulo(statu30, C::statu30, s::statu30);
-    rotulo(statu24, C::statu24, s::statu24);
-    rotulo(ER, C::ER, s::ER);
-    rotulo(Label24, C::Label24, s::Label24);
-    rotulo(statu25, C::statu25, s::statu25);
-    rotulo(statu17, C::statu17, s::statu17);
-    rotulo(statu33, C::statu33, s::statu33);
-    rotulo(statu35, C::statu35, s::statu35);
-    rotulo(statu18, C::statu18, s::statu18);
-    rotulo(statu32, C::statu32, s::statu32);
-    rotulo(statu23, C::statu23, s::statu23);
-    rotulo(statu31, C::statu31, s::statu31);
-    rotulo(statu22, C::statu22, s::statu22);
-    rotulo(res, C::res, s::res);
-    rotulo(VRes, C::VRes, s::VRes);
-    rotulo(Text20, C::Text20, s::Text20);
+    colocarEnEsquema(::desaco::tabla(), ed::kColocacion,
+                     {{C::sta1, s::sta1}, {C::sta2, s::sta2}, {C::sta3, s::sta3}, {C::sta4, s::sta4},
+                      {C::statu30, s::statu30}, {C::statu24, s::statu24}, {C::ER, s::ER}, {C::Label24, s::Label24},
+                      {C::statu25, s::statu25}, {C::statu17, s::statu17}, {C::statu33, s::statu33},
+                      {C::statu35, s::statu35}, {C::statu18, s::statu18}, {C::statu32, s::statu32},
+                      {C::statu23, s::statu23}, {C::statu31, s::statu31}, {C::statu22, s::statu22}, {C::res, s::res},
+                      {C::VRes, s::VRes}, {C::Text20, s::Text20}});
     Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), 0, 0, 100, 100);
     Label19->hide();
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);

@@ -114,6 +114,84 @@ void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4
                        " Make Report"});
 }
 
+// ---------------------------------------------------------------- the controls on the schematic
+
+void VentanaEmisorComun::colocarEnEsquema(const Tabla<C>& tabla, const esquema::Colocacion& k,
+                                          std::initializer_list<std::pair<C, QRectF>> sitios) {
+    for (const auto& [c, r] : sitios) {
+        if (QLineEdit** caja = cajaDeControl(c)) {
+            *caja = cajaEn(this, tabla, c, k, r);
+            continue;
+        }
+        QLabel** rotulo = rotuloDeControl(c);
+        Q_ASSERT(rotulo);
+        *rotulo = rotuloDe(this, tabla, c);
+        (*rotulo)->setWordWrap(r.height() > 2.0);
+        colocarEn(*rotulo, k, r);
+    }
+}
+
+QLineEdit** VentanaEmisorComun::cajaDeControl(C c) {
+    switch (c) {
+    case C::Text1: return &Text1;
+    case C::Text2: return &Text2;
+    case C::Text3: return &Text3;
+    case C::Text4: return &Text4;
+    case C::Text5: return &Text5;
+    case C::Text6: return &Text6;
+    case C::Text7: return &Text7;
+    case C::Text8: return &Text8;
+    case C::Text9: return &Text9;
+    case C::Text10: return &Text10;
+    case C::Text11: return &Text11;
+    case C::Text12: return &Text12;
+    case C::Text13: return &Text13;
+    case C::Text14: return &Text14;
+    case C::Text15: return &Text15;
+    case C::Text16: return &Text16;
+    case C::Text17: return &Text17;
+    case C::Text18: return &Text18;
+    case C::Text19: return &Text19;
+    case C::Text21: return &Text21;
+    default: return nullptr;
+    }
+}
+
+QLabel** VentanaEmisorComun::rotuloDeControl(C c) {
+    switch (c) {
+    case C::Voltaje: return &Voltaje;
+    case C::Text20: return &Text20;
+    case C::statu25: return &statu25;
+    case C::statu22: return &statu22;
+    case C::VRes: return &VRes;
+    case C::ER: return &ER;
+    case C::res: return &res;
+    case C::Label24: return &Label24;
+    case C::statu30: return &statu30;
+    case C::Label19: return &Label19;
+    case C::sta1: return &sta1;
+    case C::sta2: return &sta2;
+    case C::sta3: return &sta3;
+    case C::sta4: return &sta4;
+    case C::statu19: return &statu19;
+    case C::statu21: return &statu21;
+    case C::statu24: return &statu24;
+    case C::statu31: return &statu31;
+    case C::statu32: return &statu32;
+    case C::statu33: return &statu33;
+    case C::statu35: return &statu35;
+    case C::Label20: return &Label20;
+    case C::statu61: return &statu61;
+    case C::statu62: return &statu62;
+    case C::statu71: return &statu71;
+    case C::statu72: return &statu72;
+    case C::statu17: return &statu17;
+    case C::statu18: return &statu18;
+    case C::statu23: return &statu23;
+    default: return nullptr;
+    }
+}
+
 // ---------------------------------------------------------------- the data column and its balloons
 
 void VentanaEmisorComun::construirColumnaDatos(const Tabla<C>& tabla, const QString& tituloTransistor,

@@ -23,8 +23,12 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
-namespace esquema { class Esquema; }
+namespace esquema {
+class Esquema;
+struct Colocacion;
+}
 
 namespace disenos {
 
@@ -52,6 +56,9 @@ public:
     QLabel *Label19 = nullptr, *sta1 = nullptr, *sta2 = nullptr, *sta3 = nullptr, *sta4 = nullptr;
     QLabel *statu19 = nullptr, *statu21 = nullptr, *statu24 = nullptr, *statu31 = nullptr, *statu32 = nullptr,
            *statu33 = nullptr, *statu35 = nullptr;
+    // The emitter-polarised mark and the bootstrapping's labels (Form2 and
+    // ParcDesac; null in desaco).
+    QLabel *Label20 = nullptr, *statu61 = nullptr, *statu62 = nullptr, *statu71 = nullptr, *statu72 = nullptr;
     QLabel* status[17] = {};  // status[1] .. status[16], the balloons of the data column
     QWidget* Line[21] = {};   // Line[1] .. Line[20] (Line18 does not exist)
     QLabel *statu17 = nullptr, *statu18 = nullptr, *statu23 = nullptr;  // results that explain their formula
@@ -135,6 +142,13 @@ protected:
     // That column's balloons (construirGlobosColumna) in a column at `left`.
     void construirGlobosColumnaDatos(int left, int ancho);
 
+    // The boxes and labels standing on the schematic, in this order (a later
+    // one over an earlier one), each made from its row of the table and
+    // moved onto its place of the drawing's grid. A label taller than one
+    // line wraps its text; a one-line label keeps its runs of blanks.
+    void colocarEnEsquema(const Tabla<C>& tabla, const esquema::Colocacion& k,
+                          std::initializer_list<std::pair<C, QRectF>> sitios);
+
     // The data column's balloons (twips): status[1] .. status[16], each with
     // its arrow line from the boxes' right edge to the balloon beside its
     // row (status6, the ERes formula, wider, right of the others), and the
@@ -175,6 +189,11 @@ private:
     class Vista;
     std::unique_ptr<Vista> vista_;
     bool temas_ = false;
+
+    // The member that holds a control's box or label (null: not one of the
+    // shared ones).
+    QLineEdit** cajaDeControl(C c);
+    QLabel** rotuloDeControl(C c);
 };
 
 } // namespace disenos

@@ -107,52 +107,22 @@ void Form2::construirEsquema() {
     };
     // The boxes and labels on the schematic, named and filled as their rows
     // of the control table say (their start states are set from it too).
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        c = cajaDe(this, ::form2::tabla(), control);
-        colocar(c, r);
-    };
-    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        l = rotuloDe(this, ::form2::tabla(), control);
-        l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
-        colocar(l, r);
-    };
     namespace s = form2::sitio;
-    caja(Text16, C::Text16, s::Text16);
-    caja(Text19, C::Text19, s::Text19);
-    caja(Text17, C::Text17, s::Text17);
-    caja(Text18, C::Text18, s::Text18);
-    caja(Text15, C::Text15, s::Text15);
-    caja(Text21, C::Text21, s::Text21);
-
-    rotulo(sta4, C::sta4, s::sta4);
-    rotulo(sta2, C::sta2, s::sta2);
-    rotulo(sta3, C::sta3, s::sta3);
-    rotulo(sta1, C::sta1, s::sta1);
-    rotulo(statu30, C::statu30, s::statu30);
-    rotulo(statu24, C::statu24, s::statu24);
-    rotulo(Label20, C::Label20, s::Label20);
-    rotulo(ER, C::ER, s::ER);
-    rotulo(Label24, C::Label24, s::Label24);
-    rotulo(statu25, C::statu25, s::statu25);
-    rotulo(statu17, C::statu17, s::statu17);
-    rotulo(statu33, C::statu33, s::statu33);
-    rotulo(statu35, C::statu35, s::statu35);
-    rotulo(statu18, C::statu18, s::statu18);
+    colocarEnEsquema(::form2::tabla(), form2::kColocacion,
+                     {{C::Text16, s::Text16}, {C::Text19, s::Text19}, {C::Text17, s::Text17}, {C::Text18, s::Text18},
+                      {C::Text15, s::Text15}, {C::Text21, s::Text21}, {C::sta4, s::sta4}, {C::sta2, s::sta2},
+                      {C::sta3, s::sta3}, {C::sta1, s::sta1}, {C::statu30, s::statu30}, {C::statu24, s::statu24},
+                      {C::Label20, s::Label20}, {C::ER, s::ER}, {C::Label24, s::Label24}, {C::statu25, s::statu25},
+                      {C::statu17, s::statu17}, {C::statu33, s::statu33}, {C::statu35, s::statu35},
+                      {C::statu18, s::statu18}});
     Label10 = nuevoRotulo(this, QStringLiteral("Label10"), QStringLiteral("Ein"), 0, 0, 100, 100);
     Label10->setWordWrap(false);
     colocar(Label10, s::Label10);
-    rotulo(statu32, C::statu32, s::statu32);
-    rotulo(statu23, C::statu23, s::statu23);
-    rotulo(statu31, C::statu31, s::statu31);
-    rotulo(statu22, C::statu22, s::statu22);
-    rotulo(res, C::res, s::res);
-    rotulo(VRes, C::VRes, s::VRes);
-    rotulo(Text20, C::Text20, s::Text20);
-    rotulo(Label19, C::Label19, s::Label19);
-    rotulo(statu71, C::statu71, s::statu71);
-    rotulo(statu72, C::statu72, s::statu72);
-    rotulo(statu61, C::statu61, s::statu61);
-    rotulo(statu62, C::statu62, s::statu62);
+    colocarEnEsquema(::form2::tabla(), form2::kColocacion,
+                     {{C::statu32, s::statu32}, {C::statu23, s::statu23}, {C::statu31, s::statu31},
+                      {C::statu22, s::statu22}, {C::res, s::res}, {C::VRes, s::VRes}, {C::Text20, s::Text20},
+                      {C::Label19, s::Label19}, {C::statu71, s::statu71}, {C::statu72, s::statu72},
+                      {C::statu61, s::statu61}, {C::statu62, s::statu62}});
     // Result balloons on the schematic.
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
     colocar(statu19, s::statu19);

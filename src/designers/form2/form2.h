@@ -28,8 +28,7 @@ public:
     // ---- its own captions and result labels (the boxes, the data column and
     // the shared result labels are the base's) ----
     QLabel *Label22;
-    QLabel *Label10, *Label20;
-    QLabel *statu61, *statu62, *statu71, *statu72;
+    QLabel *Label10;
 
     // ---- pictures (the balloons, panel, schematic, bypass key and icons are the base's) ----
     QWidget *Picture3, *Picture5;

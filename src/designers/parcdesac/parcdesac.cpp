@@ -153,54 +153,22 @@ void ParcDesac::construirEsquema() {
         w->raise();
     };
     const auto& tabla = ::parcdesac::tabla();
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        c = cajaDe(this, tabla, control);
-        colocar(c, r);
-    };
-    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        l = rotuloDe(this, tabla, control);
-        l->setWordWrap(r.height() > 2.0);  // one-line labels keep their runs of blanks
-        colocar(l, r);
-    };
     namespace s = ep::sitio;
-    caja(Text16, C::Text16, s::Text16);
+    colocarEnEsquema(tabla, ep::kColocacion,
+                     {{C::Text16, s::Text16}, {C::Text17, s::Text17}, {C::Text19, s::Text19}, {C::Text18, s::Text18},
+                      {C::Text15, s::Text15}, {C::Text21, s::Text21}, {C::sta1, s::sta1}, {C::sta2, s::sta2},
+                      {C::sta3, s::sta3}, {C::sta4, s::sta4}, {C::statu30, s::statu30}, {C::statu24, s::statu24},
+                      {C::Label20, s::Label20}, {C::ER, s::ER}, {C::Label24, s::Label24}, {C::statu25, s::statu25},
+                      {C::statu17, s::statu17}, {C::statu33, s::statu33}, {C::statu35, s::statu35},
+                      {C::statu18, s::statu18}, {C::statu32, s::statu32}, {C::statu23, s::statu23},
+                      {C::statu31, s::statu31}, {C::statu22, s::statu22}, {C::res, s::res}, {C::VRes, s::VRes},
+                      {C::Text20, s::Text20}, {C::Label19, s::Label19}, {C::statu61, s::statu61},
+                      {C::statu62, s::statu62}, {C::statu71, s::statu71}, {C::statu72, s::statu72}});
     colorTexto(Text16, QColor(192, 0, 0));
-    caja(Text17, C::Text17, s::Text17);
-    caja(Text19, C::Text19, s::Text19);
-    caja(Text18, C::Text18, s::Text18);
-    caja(Text15, C::Text15, s::Text15);
-    caja(Text21, C::Text21, s::Text21);
-
-    rotulo(sta1, C::sta1, s::sta1);
-    rotulo(sta2, C::sta2, s::sta2);
-    rotulo(sta3, C::sta3, s::sta3);
-    rotulo(sta4, C::sta4, s::sta4);
-    rotulo(statu30, C::statu30, s::statu30);
-    rotulo(statu24, C::statu24, s::statu24);
-    rotulo(Label20, C::Label20, s::Label20);
-    rotulo(ER, C::ER, s::ER);
-    rotulo(Label24, C::Label24, s::Label24);
-    rotulo(statu25, C::statu25, s::statu25);
-    rotulo(statu17, C::statu17, s::statu17);
-    rotulo(statu33, C::statu33, s::statu33);
-    rotulo(statu35, C::statu35, s::statu35);
-    rotulo(statu18, C::statu18, s::statu18);
-    rotulo(statu32, C::statu32, s::statu32);
-    rotulo(statu23, C::statu23, s::statu23);
-    rotulo(statu31, C::statu31, s::statu31);
-    rotulo(statu22, C::statu22, s::statu22);
-    rotulo(res, C::res, s::res);
-    rotulo(VRes, C::VRes, s::VRes);
-    rotulo(Text20, C::Text20, s::Text20);
-    rotulo(Label19, C::Label19, s::Label19);
-    rotulo(statu61, C::statu61, s::statu61);
-    rotulo(statu62, C::statu62, s::statu62);
-    rotulo(statu71, C::statu71, s::statu71);
-    rotulo(statu72, C::statu72, s::statu72);
     // Result balloons on the schematic.
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
     colocar(statu19, s::statu19);
-    rotulo(statu21, C::statu21, s::statu21);
+    colocarEnEsquema(tabla, ep::kColocacion, {{C::statu21, s::statu21}});
 
     // The bypass capacitor is drawn by the schematic; its picture answers
     // the mouse over it.

@@ -23,8 +23,6 @@ public:
 
     // ---- its own result labels and captions on the schematic (the boxes, the
     // data column and the shared result labels are the base's) ----
-    QLabel *Label20;
-    QLabel *statu61, *statu62, *statu71, *statu72;
 
     // ---- help boxes, the bootstrapping capacitors' drawings and the keys
     // (the balloons, panel, schematic, bypass key and icons are the base's) ----
