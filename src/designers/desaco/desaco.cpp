@@ -126,15 +126,8 @@ void desaco::construir() {
 }
 
 void desaco::construirEsquema() {
-    Image1 = new esquema::Esquema(ed::dibujo(true), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, ed::kColocacion.rectangulo());
-    Image1->lower();
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), ed::dibujo(true), ed::kColocacion);
 
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, ed::kColocacion.enTwips(r));
-        w->raise();
-    };
     namespace s = ed::sitio;
     colocarEnEsquema(::desaco::tabla(), ed::kColocacion,
                      {{C::Text16, s::Text16}, {C::Text17, s::Text17}, {C::Text19, s::Text19}, {C::Text18, s::Text18},
@@ -159,9 +152,9 @@ void desaco::construirEsquema() {
     Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), 0, 0, 100, 100);
     Label19->hide();
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
-    colocar(statu19, s::statu19);
+    colocarEn(statu19, ed::kColocacion, s::statu19);
     statu21 = nuevoGlobo(this, QStringLiteral("statu21"), QStringLiteral("Es"), 0, 0, 100, 100);
-    colocar(statu21, s::statu21);
+    colocarEn(statu21, ed::kColocacion, s::statu21);
 
     // The bypass capacitor's picture: the mouse over it explains it; the
     // drawing itself is the schematic's.

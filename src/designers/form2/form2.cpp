@@ -95,16 +95,8 @@ void Form2::construir() {
 }
 
 void Form2::construirEsquema() {
-    Image1 = new esquema::Esquema(form2::dibujo(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, form2::kColocacion.rectangulo());
-    Image1->lower();
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), form2::dibujo(), form2::kColocacion);
 
-    // Places on the schematic, in its grid.
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, form2::kColocacion.enTwips(r));
-        w->raise();
-    };
     // The boxes and labels on the schematic, named and filled as their rows
     // of the control table say (their start states are set from it too).
     namespace s = form2::sitio;
@@ -117,7 +109,7 @@ void Form2::construirEsquema() {
                       {C::statu18, s::statu18}});
     Label10 = nuevoRotulo(this, QStringLiteral("Label10"), QStringLiteral("Ein"), 0, 0, 100, 100);
     Label10->setWordWrap(false);
-    colocar(Label10, s::Label10);
+    colocarEn(Label10, form2::kColocacion, s::Label10);
     colocarEnEsquema(::form2::tabla(), form2::kColocacion,
                      {{C::statu32, s::statu32}, {C::statu23, s::statu23}, {C::statu31, s::statu31},
                       {C::statu22, s::statu22}, {C::res, s::res}, {C::VRes, s::VRes}, {C::Text20, s::Text20},
@@ -125,9 +117,9 @@ void Form2::construirEsquema() {
                       {C::statu61, s::statu61}, {C::statu62, s::statu62}});
     // Result balloons on the schematic.
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
-    colocar(statu19, s::statu19);
+    colocarEn(statu19, form2::kColocacion, s::statu19);
     statu21 = nuevoGlobo(this, QStringLiteral("statu21"), QStringLiteral("Es"), 0, 0, 100, 100);
-    colocar(statu21, s::statu21);
+    colocarEn(statu21, form2::kColocacion, s::statu21);
     statu19->hide();
     statu21->hide();
 
@@ -135,7 +127,7 @@ void Form2::construirEsquema() {
     image2 = new Imagen(this, QStringLiteral("image2"), [](QPainter& p, const QRectF& r) {
         esquema::pintar(p, esquema::Dibujo{s::image2.size(), form2::capacitorDesacople, s::image2.topLeft()}, r);
     });
-    colocar(image2, s::image2);
+    colocarEn(image2, form2::kColocacion, s::image2);
     image2->hide();
 
     // The bootstrapped stage: the whole schematic again with the divider in

@@ -143,15 +143,8 @@ void ParcDesac::construir() {
 }
 
 void ParcDesac::construirEsquema() {
-    Image1 = new esquema::Esquema(ep::dibujo(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, ep::kColocacion.rectangulo());
-    Image1->lower();
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), ep::dibujo(), ep::kColocacion);
 
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, ep::kColocacion.enTwips(r));
-        w->raise();
-    };
     const auto& tabla = ::parcdesac::tabla();
     namespace s = ep::sitio;
     colocarEnEsquema(tabla, ep::kColocacion,
@@ -167,13 +160,13 @@ void ParcDesac::construirEsquema() {
     colorTexto(Text16, QColor(192, 0, 0));
     // Result balloons on the schematic.
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);
-    colocar(statu19, s::statu19);
+    colocarEn(statu19, ep::kColocacion, s::statu19);
     colocarEnEsquema(tabla, ep::kColocacion, {{C::statu21, s::statu21}});
 
     // The bypass capacitor is drawn by the schematic; its picture answers
     // the mouse over it.
     image2 = new Imagen(this, QStringLiteral("image2"), [](QPainter&, const QRectF&) {});
-    colocar(image2, ep::zona::image2);
+    colocarEn(image2, ep::kColocacion, ep::zona::image2);
     Text20->raise();
 
     // The bootstrapping capacitors Cbp1 and Cbp2 and their line belong to
