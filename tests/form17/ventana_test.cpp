@@ -4,6 +4,7 @@
 #include "apoyo.h"
 #include "designers/form17/informe.h"
 #include "designers/form17/textos.h"
+#include "designers/framework/hoja.h"
 #include "schematic/esquema.h"
 #include "windows/comun.h"
 #include "editors/informes.h"
@@ -224,7 +225,7 @@ TEST_F(Ventana17, MouseOverBoxesIconsAndTheBareWindow) {
     // From the clone icon: visible, with the date after the panel text.
     moverSobre(f->Image3);
     EXPECT_FALSE(f->Label29->isHidden());
-    EXPECT_TRUE(f->SSPanel2->text().endsWith(::form17::fechaCorta()));
+    EXPECT_TRUE(f->SSPanel2->text().endsWith(disenos::fechaCorta()));
     moverSobre(f->Image5);
     EXPECT_FALSE(f->Label29->isHidden());
     // The all-lamps light hides the main window's strip.

@@ -88,19 +88,12 @@ protected:
 // ---------------------------------------------------------------- the window
 
 Form10::Form10() : vista_(std::make_unique<Vista>(ev, this)) {
-    setObjectName(QStringLiteral("Form10"));
-    setWindowTitle(QString::fromUtf8(::form10::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows, so that the numbers
-    // fit their boxes.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form10::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form10"),
+                     .caption = QString::fromUtf8(::form10::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form10::kRasgos,
+                     .filtro = ::form10::rotulos::Filtro});
     construir();
-    ponerFiltro(::form10::rotulos::Filtro.espanol(), ::form10::rotulos::Filtro.ingles());
-    ponerArchivo(::form10::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form10::lineasArchivo(), *vista_);
     describirPasos();
     cablearVentana();
     cargar();
@@ -112,9 +105,7 @@ QWidget* Form10::control(C c) const { return vista_->control(c); }
 
 void Form10::construir() {
     // The schematic under everything.
-    Image1 = new esquema::Esquema(esquemaform10::dibujo(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, esquemaform10::kColocacion.rectangulo());
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquemaform10::dibujo(), esquemaform10::kColocacion);
 
     // The two white frames round the first boxes' captions.
     SSPanel1 = nuevaForma(this, QStringLiteral("SSPanel1"), Forma{false, kBlanco, 2, {}}, 210, 150, 2565, 1395);

@@ -87,19 +87,12 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form11::Form11() : vista_(std::make_unique<Vista>(ev, this)) {
-    setObjectName(QStringLiteral("Form11"));
-    setWindowTitle(QString::fromUtf8(::form11::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows, so that the numbers
-    // fit their boxes.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form11::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form11"),
+                     .caption = QString::fromUtf8(::form11::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form11::kRasgos,
+                     .filtro = ::form11::rotulos::Filtro});
     construir();
-    ponerFiltro(::form11::rotulos::Filtro.espanol(), ::form11::rotulos::Filtro.ingles());
-    ponerArchivo(::form11::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form11::lineasArchivo(), *vista_);
     describirPasos();
     cablearVentana();
     cargar();
@@ -112,9 +105,7 @@ QWidget* Form11::control(C c) const { return vista_->control(c); }
 void Form11::construir() {
     namespace s = esquemaform11::sitio;
     // The schematic under everything.
-    Image1 = new esquema::Esquema(esquemaform11::dibujo(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, esquemaform11::kColocacion.rectangulo());
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquemaform11::dibujo(), esquemaform11::kColocacion);
     auto zona = [this](const char* nombre, const QRectF& r) {
         auto* w = new QWidget(this);
         w->setObjectName(QString::fromLatin1(nombre));

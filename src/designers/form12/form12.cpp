@@ -80,19 +80,12 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form12::Form12() : capas_(e12::Inicio), vista_(std::make_unique<Vista>(ev, this)) {
-    setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(QString::fromUtf8(::form12::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows, so that the numbers
-    // fit their meters.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form12::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form12"),
+                     .caption = QString::fromUtf8(::form12::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form12::kRasgos,
+                     .filtro = ::form12::rotulos::Filtro});
     construir();
-    ponerFiltro(::form12::rotulos::Filtro.espanol(), ::form12::rotulos::Filtro.ingles());
-    ponerArchivo(::form12::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form12::tabla().lineasArchivo(), *vista_);
     describirPasos();
     cablearVentana();
     cargar();
@@ -108,20 +101,12 @@ void Form12::mostrarPredeterminada() {
 
 void Form12::construir() {
     // The schematic under everything.
-    Image1 = new esquema::Esquema(e12::dibujo(capas_), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, e12::kColocacion.rectangulo());
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e12::dibujo(capas_), e12::kColocacion);
 
     const auto& tabla = ::form12::tabla();
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, e12::kColocacion.enTwips(r));
-        w->raise();
-    };
     // A box on the drawing; inside a meter it is the meter's white display.
     auto caja = [&](QLineEdit*& c, C control, const QRectF& r, bool enMedidor) {
-        const auto* f = tabla.fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
+        c = cajaEn(this, tabla, control, e12::kColocacion, r);
         if (enMedidor) {
             c->setFrame(false);
             c->setAlignment(Qt::AlignCenter);
@@ -147,10 +132,8 @@ void Form12::construir() {
     Text10->setCursor(Qt::PointingHandCursor);
 
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = tabla.fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l = rotuloEn(this, tabla, control, e12::kColocacion, r);
         l->setWordWrap(false);
-        colocar(l, r);
     };
     rotulo(Label1, C::Label1, s::Label1);
     rotulo(Label2, C::Label2, s::Label2);

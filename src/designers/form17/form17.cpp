@@ -2,6 +2,7 @@
 
 #include "designers/form17/archivo.h"
 #include "designers/form17/esquema_form17.h"
+#include "designers/framework/hoja.h"
 #include "designers/form17/informe.h"
 #include "designers/form17/textos.h"
 #include "platform/dialogos.h"
@@ -74,18 +75,11 @@ public:
 // ---------------------------------------------------------------- the window
 
 Form17::Form17() : vista_(std::make_unique<Vista>(ev)) {
-    setObjectName(QStringLiteral("Form17"));
-    setWindowTitle(QString::fromUtf8(::form17::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows, so that the numbers
-    // fit their boxes.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form17::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form17"),
+                     .caption = QString::fromUtf8(::form17::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form17::kRasgos,
+                     .filtro = ::form17::rotulos::Filtro});
     construir();
-    ponerFiltro(::form17::rotulos::Filtro.espanol(), ::form17::rotulos::Filtro.ingles());
     describirArchivo();
     describirPasos();
     describirTemas();
@@ -153,25 +147,12 @@ void Form17::construir() {
 }
 
 void Form17::construirEsquema() {
-    Image1 = new esquema::Esquema(esquema17::dibujo(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, esquema17::kColocacion.rectangulo());
-    Image1->lower();
-
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, esquema17::kColocacion.enTwips(r));
-        w->raise();
-    };
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = ::form17::tabla().fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
-    };
+    const auto& k = esquema17::kColocacion;
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquema17::dibujo(), k);
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) { c = cajaEn(this, ::form17::tabla(), control, k, r); };
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = ::form17::tabla().fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l = rotuloEn(this, ::form17::tabla(), control, k, r);
         l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
-        colocar(l, r);
     };
     namespace s = esquema17::sitio;
     caja(Text15, C::Text15, s::Text15);
@@ -223,7 +204,7 @@ void Form17::construirIconos() {
 // ---------------------------------------------------------------- document
 
 void Form17::describirArchivo() {
-    ponerArchivo(::form17::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form17::lineasArchivo(), *vista_);
 }
 
 // ---------------------------------------------------------------- steps, markers and topics
@@ -299,7 +280,7 @@ void Form17::Form_Click() {
 // ---------------------------------------------------------------- handlers
 
 void Form17::pasarRaton(C c) {
-    if (::form17::sobre(c, *vista_, ::form17::fechaCorta()))
+    if (::form17::sobre(c, *vista_, fechaCorta()))
         disenos::anfitrion().ocultarBarra();
 }
 
@@ -402,8 +383,8 @@ void Form17::Informe() {
     d.Label20 = Label20->text();
     d.Label25 = Label25->text();
     d.Label26 = Label26->text();
-    d.fecha = ::form17::fechaCorta();
-    d.hora = ::form17::horaCorta();
+    d.fecha = fechaCorta();
+    d.hora = horaCorta();
     ponerInforme(::form17::informe(d, plat::IdiomaIngles));
 }
 

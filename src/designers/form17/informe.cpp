@@ -1,9 +1,6 @@
 #include "designers/form17/informe.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QStringList>
-#include <QTime>
 
 namespace form17 {
 
@@ -173,9 +170,5 @@ QString ingles(const DatosInforme& d) {
 } // namespace
 
 QString informe(const DatosInforme& d, bool eng) { return eng ? ingles(d) : espanol(d); }
-
-QString fechaCorta() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
-
-QString horaCorta() { return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat); }
 
 } // namespace form17

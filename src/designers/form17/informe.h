@@ -19,8 +19,4 @@ struct DatosInforme {
 // The sheet; every line, the last one included, ends with CR LF.
 QString informe(const DatosInforme& d, bool ingles);
 
-// Current date and time as the system's short formats write them.
-QString fechaCorta();
-QString horaCorta();
-
 } // namespace form17

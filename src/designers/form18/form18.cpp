@@ -104,20 +104,13 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form18::Form18() : vista_(std::make_unique<Vista>(this)) {
-    setObjectName(QStringLiteral("Form18"));
-    setWindowTitle(QString::fromUtf8(::form18::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows, so that the numbers
-    // fit their boxes.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form18::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form18"),
+                     .caption = QString::fromUtf8(::form18::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form18::kRasgos,
+                     .filtro = ::form18::rotulos::Filtro});
     // "FVS" is also the simple voltage-feedback designer's English file type.
     avisarArchivoAjeno(true);
     construir();
-    ponerFiltro(::form18::rotulos::Filtro.espanol(), ::form18::rotulos::Filtro.ingles());
     describirArchivo();
     describirPasos();
     cablearVentana();
@@ -202,26 +195,15 @@ void Form18::construirColumna() {
 
 void Form18::construirHoja() {
     namespace e18 = esquema18;
-    Image1 = new esquema::Esquema(e18::dibujo(false, false), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, e18::kColocacion.rectangulo());
-    Image1->lower();
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e18::dibujo(false, false), e18::kColocacion);
 
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, e18::kColocacion.enTwips(r));
-        w->raise();
-    };
     auto caja = [&](QLineEdit*& c, C id, const QRectF& r) {
-        const auto* f = ::form18::tabla().fila(id);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
+        c = cajaEn(this, ::form18::tabla(), id, e18::kColocacion, r);
     };
     // A label with its name and caption from the control table.
     auto rotulo = [&](QLabel*& l, C id, const QRectF& r) {
-        const auto* f = ::form18::tabla().fila(id);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l = rotuloEn(this, ::form18::tabla(), id, e18::kColocacion, r);
         l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
-        colocar(l, r);
     };
     namespace s = e18::sitio;
     caja(Text16, C::Text16, s::Text16);
@@ -303,7 +285,7 @@ void Form18::dibujar() { Image1->setDibujo(esquema18::dibujo(desacoplado_, prese
 // ---------------------------------------------------------------- document
 
 void Form18::describirArchivo() {
-    ponerArchivo(::form18::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form18::lineasArchivo(), *vista_);
 }
 
 void Form18::restaurarValores() { ::form18::restaurar(v_, *vista_); }

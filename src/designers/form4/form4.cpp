@@ -120,20 +120,15 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form4::Form4() : vista_(std::make_unique<Vista>(ev, *this)) {
-    setObjectName(QStringLiteral("Form4"));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
+    prepararVentana({.nombre = QStringLiteral("Form4"), .anchoTw = kAnchoTw, .altoTw = kAltoTw,
+                     .rasgos = ::form4::kRasgos, .filtro = ::form4::rotulos::Filtro});
+    // The light grey of the window.
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(fondo);
     setAutoFillBackground(true);
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form4::kRasgos);
     construir();
-    ponerFiltro(::form4::rotulos::Filtro.espanol(), ::form4::rotulos::Filtro.ingles());
-    ponerArchivo(::form4::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form4::lineasArchivo(), *vista_);
     describirPasos();
     cablearVentana();
     cargar();

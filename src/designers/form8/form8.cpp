@@ -46,22 +46,6 @@ const QColor kAzul(0, 0, 160);
 // An input box with the window's own background (the button face).
 void fondoBoton(QWidget* w) { ventanas::ponerFondo(w, w->palette().color(QPalette::Button)); }
 
-// The boxes take the focus from a left click only: the right button opens
-// the field help and adds the box's mark without running its entering step
-// (which would clear the other marks), the middle one does nothing.
-class FocoClicIzquierdo : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            if (auto* w = qobject_cast<QWidget*>(o); w && w->isEnabled() && !w->hasFocus())
-                w->setFocus(Qt::MouseFocusReason);
-        return false;
-    }
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- the steps' view of the window
@@ -105,18 +89,11 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
-    setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QString::fromUtf8(::form8::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows, so that the numbers
-    // fit their boxes.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form8::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form8"),
+                     .caption = QString::fromUtf8(::form8::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form8::kRasgos,
+                     .filtro = ::form8::rotulos::Filtro});
     construir();
-    ponerFiltro(::form8::rotulos::Filtro.espanol(), ::form8::rotulos::Filtro.ingles());
     // The English type "FVS" is the stabilised designer's too: its designs
     // (32 value lines) are read only on the student's word.
     avisarArchivoAjeno(true);
@@ -309,7 +286,7 @@ void Form8::mostrarVariante(bool desacoplado) {
 // ---------------------------------------------------------------- document
 
 void Form8::describirArchivo() {
-    ponerArchivo(::form8::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form8::lineasArchivo(), *vista_);
 }
 
 void Form8::alAbrir() {
@@ -323,7 +300,6 @@ void Form8::alAbrir() {
 void Form8::describirPasos() {
     const auto& tabla = ::form8::tabla();
     const std::vector<C> marcadas = tabla.marcasALimpiar();
-    auto* foco = new FocoClicIzquierdo(this);
     for (C c : tabla.conTema()) {
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
         p.vacioEnter = ::form8::mensajeVacio(c);
@@ -347,8 +323,10 @@ void Form8::describirPasos() {
         p.derechoMarca = true;
         p.derechoAyuda = true;
         if (const char* despues = tabla.tema(c)->despues) p.derechoDespues = QString::fromLatin1(despues);
-        p.caja->setFocusPolicy(Qt::TabFocus);
-        p.caja->installEventFilter(foco);
+        // The right button opens the field help and adds the box's mark
+        // without running its entering step (which would clear the other
+        // marks).
+        focoSoloConClicIzquierdo(p.caja);
     }
     std::vector<Tema> temas;
     for (C c : tabla.conTema()) {

@@ -83,23 +83,17 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form9::Form9() : vista_(std::make_unique<Vista>(ev, this)) {
-    setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QString::fromUtf8(::form9::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The light grey of the window and the small type of the classic designer
-    // windows, so that the numbers fit their boxes.
+    prepararVentana({.nombre = QStringLiteral("Form9"),
+                     .caption = QString::fromUtf8(::form9::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form9::kRasgos,
+                     .filtro = ::form9::rotulos::Filtro});
+    // The light grey of the window.
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(fondo);
     setAutoFillBackground(true);
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form9::kRasgos);
     construir();
-    ponerFiltro(::form9::rotulos::Filtro.espanol(), ::form9::rotulos::Filtro.ingles());
-    ponerArchivo(::form9::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerArchivo(::form9::lineasArchivo(), *vista_);
     describirPasos();
     cablearVentana();
     cargar();
@@ -169,25 +163,13 @@ void Form9::construir() {
 
 void Form9::construirEsquema() {
     namespace e = esquema9;
-    Image1 = new esquema::Esquema(e::dibujo(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, e::kColocacion.rectangulo());
-    Image1->lower();
-
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, e::kColocacion.enTwips(r));
-        w->raise();
-    };
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e::dibujo(), e::kColocacion);
     auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = ::form9::tabla().fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
+        c = cajaEn(this, ::form9::tabla(), control, e::kColocacion, r);
     };
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = ::form9::tabla().fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l = rotuloEn(this, ::form9::tabla(), control, e::kColocacion, r);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        colocar(l, r);
     };
     namespace s = e::sitio;
     caja(Text20, C::Text20, s::Text20);

@@ -538,6 +538,26 @@ private:
     Disenador* d_;
 };
 
+namespace {
+class FocoClicIzquierdo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isEnabled() && !w->hasFocus())
+                w->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+};
+} // namespace
+
+void Disenador::focoSoloConClicIzquierdo(QLineEdit* caja) {
+    caja->setFocusPolicy(Qt::TabFocus);
+    caja->installEventFilter(new FocoClicIzquierdo(caja));
+}
+
 PasoCaja& Disenador::paso(QLineEdit* caja) {
     auto it = pasos_.find(caja);
     if (it != pasos_.end()) return it->second;

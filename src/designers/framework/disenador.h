@@ -200,6 +200,10 @@ public:
 
     // ---- step cards ----
     PasoCaja& paso(QLineEdit* caja);
+    // A box that takes the focus from a left click only: the right button
+    // gives its help without entering it (whose step would run first), the
+    // middle one does nothing; Tab and the steps still give it the focus.
+    static void focoSoloConClicIzquierdo(QLineEdit* caja);
     // Moves the focus to a box the student must correct, enabling it first.
     void enfocarParaCorregir(QWidget* w);
 
