@@ -41,9 +41,8 @@ QString espanol(const DatosInforme& d) {
         .seccion(U("Resultados de diseño Desacoplado: "))
         .dato(U("Corriente Qic obtenida (calibrando Rb1)= ") + d.label24);
     if (FilasDeCorrienteEnInforme(d.corrienteObtenida, d.text8))
-        h.dato(U("El valor de corriente obtenido con el ajuste de Rb1"))
-            .dato(U("NO es igual a la Qic deseada, por favor, Realícelo nuevamente "))
-            .dato(U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
+        emisorcomun::avisoCorriente(
+            h, U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
     emisorcomun::valoresInforme(h, d);
     h.dato(d.statu25).dato(U("ERL = ") + d.er);
     for (const char* q :

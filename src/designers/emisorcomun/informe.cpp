@@ -22,6 +22,12 @@ void leerCajas(DatosInforme& d, const form2::Superficie& s) {
     for (const auto& [campo, c] : campos) *campo = s.texto(c);
 }
 
+void avisoCorriente(disenos::Hoja& h, const QString& consejo) {
+    h.dato(U("El valor de corriente obtenido con el ajuste de Rb1"))
+        .dato(U("NO es igual a la Qic deseada, por favor, Realícelo nuevamente "))
+        .dato(consejo);
+}
+
 void valoresInforme(disenos::Hoja& h, const DatosInforme& d) {
     const std::pair<const char*, const QString*> filas[] = {
         {"%/\\Qic = ", &d.text1},     {"T (ºC) = ", &d.text3},   {"/\\Vbe = ", &d.text4},

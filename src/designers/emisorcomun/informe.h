@@ -30,6 +30,10 @@ void leerCajas(DatosInforme& d, const form2::Superficie& s);
 // The design values, from %dQIc to Rb1, under the captions the sheets use.
 void valoresInforme(disenos::Hoja& h, const DatosInforme& d);
 
+// The Spanish sheets' warning that the current the preset gives is not the
+// Qic asked for: two fixed lines, then `consejo`.
+void avisoCorriente(disenos::Hoja& h, const QString& consejo);
+
 // Exercises 2 to 4 and the closing advice, in English, with the heading
 // words as a sheet spells them ("Exercise N° ", "Make a design with the
 // following data : "), and the line that holds only the leader.

@@ -10,54 +10,21 @@ namespace form2 {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
-const QString kTab = QStringLiteral("\t");
-
-class Hoja {
+// The sheet's lines from the program's UTF-8 texts.
+class Hoja : public disenos::Hoja {
 public:
-    void linea(const QString& s) { texto_ += s + kCRLF; }
-    void l8(const char* s) { linea(QString(8, u' ') + QString::fromUtf8(s)); }
-    void l16(const char* s) { linea(QString(16, u' ') + QString::fromUtf8(s)); }
-    void tab(const char* s) { linea(kTab + QString::fromUtf8(s)); }
-    void tab(const char* etiqueta, const QString& valor) { linea(kTab + QString::fromUtf8(etiqueta) + valor); }
-    void vacia() { linea(QString()); }
-    const QString& texto() const { return texto_; }
-
-private:
-    QString texto_;
+    void l8(const char* s) { seccion(QString::fromUtf8(s)); }
+    void l16(const char* s) { titulo(QString::fromUtf8(s)); }
+    void tab(const char* s) { dato(QString::fromUtf8(s)); }
+    void tab(const char* etiqueta, const QString& valor) { dato(QString::fromUtf8(etiqueta) + valor); }
 };
-
-// The seventeen box lines that both sheets share.
-void lineasDeCajas(Hoja& h, const DatosInforme& d) {
-    h.tab("%/\\Qic = ", d.text1);
-    h.tab("T (ºC) = ", d.text3);
-    h.tab("/\\Vbe = ", d.text4);
-    h.tab("Qic (mA) = ", d.text8);
-    h.tab("Res = ", d.text15);
-    h.tab("Rlw (Kohm) = ", d.text9);
-    h.tab("S = ", d.text10);
-    h.tab("Vg) = ", d.text11);
-    h.tab("RL (kohm) = ", d.text17);
-    h.tab("fo = ", d.text12);
-    h.tab("Eopp = ", d.text13);
-    h.tab("Es = ", d.text16);
-    h.tab("Beta (hFE) = ", d.text2);
-    h.tab("Ic (mA)= ", d.text6);
-    h.tab("Si / Ge = ", d.text7);
-    h.tab("Rb2 (kohm) = ", d.text18);
-    h.tab("Rb1 (kohm) = ", d.text19);
-}
 
 void comprobacionCorriente(Hoja& h, const DatosInforme& d, const char* terceraLinea) {
     const double deseada = plat::Val(d.text8);
     const double obtenida = plat::Redondear4(d.corrienteObtenida);
     const double inferior = obtenida - obtenida * 0.1;
     const double superior = obtenida + obtenida * 0.1;
-    if (deseada < inferior || deseada > superior) {
-        h.tab("El valor de corriente obtenido con el ajuste de Rb1");
-        h.tab("NO es igual a la Qic deseada, por favor, Realícelo nuevamente ");
-        h.tab(terceraLinea);
-    }
+    if (deseada < inferior || deseada > superior) emisorcomun::avisoCorriente(h, QString::fromUtf8(terceraLinea));
 }
 
 QString hojaEspanola(const DatosInforme& d) {
@@ -120,7 +87,7 @@ QString hojaEspanola(const DatosInforme& d) {
         break;
     case VarianteInforme::EmisorDesacoplado:
         h.l8("Resultados de diseño Polarizado por Emisor desacoplado: ");
-        h.linea(kTab + d.text21);
+        h.dato(d.text21);
         break;
     case VarianteInforme::BaseSinDesacoplar:
         h.l8("Resultados de diseño polarizado por Base s/desacoplar: ");
@@ -132,8 +99,8 @@ QString hojaEspanola(const DatosInforme& d) {
         break;
     }
 
-    lineasDeCajas(h, d);
-    h.linea(kTab + d.statu25);
+    emisorcomun::valoresInforme(h, d);
+    h.dato(d.statu25);
     h.tab("ERL = ", d.er);
 
     h.tab("Conteste el siguiente cuestionario: ");
@@ -200,10 +167,10 @@ QString hojaInglesa(const DatosInforme& d) {
     case VarianteInforme::EmisorSinDesacoplar: break;
     }
 
-    lineasDeCajas(h, d);
-    h.linea(kTab + d.text21);
+    emisorcomun::valoresInforme(h, d);
+    h.dato(d.text21);
     h.tab("Current Qic = ", d.label24);
-    h.linea(kTab + d.statu25);
+    h.dato(d.statu25);
     h.tab("ERes = ", d.vres);
     h.tab("ERL = ", d.er);
     h.vacia();

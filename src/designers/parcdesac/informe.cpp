@@ -17,9 +17,8 @@ QString espanol(const DatosInforme& d) {
         .seccion(U("Fecha: ") + d.fecha)
         .seccion(U("Hora: ") + d.hora);
     if (FilasDeCorrienteEnInforme(d.corrienteObtenida, d.text8))
-        h.dato(U("El valor de corriente obtenido con el ajuste de Rb1"))
-            .dato(U("NO es igual a la Qic deseada, por favor, Realícelo nuevamente "))
-            .dato(U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
+        emisorcomun::avisoCorriente(
+            h, U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
     h.seccion(U("Ejercicio N° 1 "))
         .titulo(U("Realice un ejercicio con valores predeterminados: "))
         .titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameteri... "));
