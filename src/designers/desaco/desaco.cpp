@@ -41,19 +41,13 @@ const char* const kTituloEn = "  Common Emitter, Bypass";
 // ---------------------------------------------------------------- the window
 
 desaco::desaco() {
-    setObjectName(QStringLiteral("desaco"));
-    setWindowTitle(QString::fromUtf8(kTituloEs));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
     // The small type of the classic designer windows, so that the column's
     // captions fit beside their boxes.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::desaco::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("desaco"),
+                     .caption = QString::fromUtf8(kTituloEs),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::desaco::kRasgos,
+                     .filtro = {" Totalmente Desacoplado (*.DES)|*.DES", "Common Emitter Bypass (*.DESI)|*.DESI"}});
     construir();
-    ponerFiltro(QStringLiteral(" Totalmente Desacoplado (*.DES)|*.DES"),
-                QStringLiteral("Common Emitter Bypass (*.DESI)|*.DESI"));
     ponerArchivo(::desaco::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();
     cablearVentana();
