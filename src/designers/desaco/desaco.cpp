@@ -189,19 +189,13 @@ void desaco::construirGlobos() {
 }
 
 void desaco::construirIconos() {
-    auto icono = [this](const char* nombre, Pintor pintor, int left, int top) {
-        auto* w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, top, kIcono, kIcono);
-        w->setCursor(Qt::PointingHandCursor);
-        return w;
-    };
-    Image5 = icono("Image5", pictogramas::clonar, 9240, 1920);
-    Image4 = icono("Image4", pictogramas::clonarAlterno, 9240, 1920);
-    SSCommand3 = icono("SSCommand3", pictogramas::informe, 9240, 1500);
-    SSCommand1 = icono("SSCommand1", pictogramas::guia, 8820, 2520);
-    Image3 = icono("Image3", pictogramas::calculadora, 9240, 2520);
-    Image35 = icono("Image35", pictogramas::ayuda, 9240, 3240);
-    Image34 = icono("Image34", pictogramas::ayuda, 9240, 3240);
+    Image5 = icono("Image5", pictogramas::clonar, 9240, 1920, kIcono);
+    Image4 = icono("Image4", pictogramas::clonarAlterno, 9240, 1920, kIcono);
+    SSCommand3 = icono("SSCommand3", pictogramas::informe, 9240, 1500, kIcono);
+    SSCommand1 = icono("SSCommand1", pictogramas::guia, 8820, 2520, kIcono);
+    Image3 = icono("Image3", pictogramas::calculadora, 9240, 2520, kIcono);
+    Image35 = icono("Image35", pictogramas::ayuda, 9240, 3240, kIcono);
+    Image34 = icono("Image34", pictogramas::ayuda, 9240, 3240, kIcono);
     Image4->hide();
     Image34->hide();
 }

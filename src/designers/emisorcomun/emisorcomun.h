@@ -165,6 +165,10 @@ protected:
     // Label21.
     void ponerOrdenGlobos(std::initializer_list<int> primeros = {});
 
+    // A toolbar icon `lado` twips square at (left, top), drawn by `pintor`,
+    // under the pointing hand.
+    Imagen* icono(const char* nombre, Pintor pintor, int left, int top, int lado);
+
     // The variant key under the mouse names itself.
     void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
     // The topic help window goes with this designer (the steps close it,

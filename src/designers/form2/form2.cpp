@@ -197,19 +197,13 @@ void Form2::construirBotones() {
 }
 
 void Form2::construirIconos() {
-    auto icono = [this](const char* nombre, Pintor pintor, int top) {
-        auto* w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, kIconoLeft, top, kIcono, kIcono);
-        w->setCursor(Qt::PointingHandCursor);
-        return w;
-    };
-    Image4 = icono("Image4", pictogramas::clonarAlterno, 1020);
-    Image5 = icono("Image5", pictogramas::clonar, 1020);
-    SSCommand3 = icono("SSCommand3", pictogramas::informe, 1740);
-    SSCommand1 = icono("SSCommand1", pictogramas::guia, 2460);
-    Image3 = icono("Image3", pictogramas::calculadora, 3180);
-    Image34 = icono("Image34", pictogramas::ayuda, 3900);
-    Image35 = icono("Image35", pictogramas::ayuda, 3900);
+    Image4 = icono("Image4", pictogramas::clonarAlterno, kIconoLeft, 1020, kIcono);
+    Image5 = icono("Image5", pictogramas::clonar, kIconoLeft, 1020, kIcono);
+    SSCommand3 = icono("SSCommand3", pictogramas::informe, kIconoLeft, 1740, kIcono);
+    SSCommand1 = icono("SSCommand1", pictogramas::guia, kIconoLeft, 2460, kIcono);
+    Image3 = icono("Image3", pictogramas::calculadora, kIconoLeft, 3180, kIcono);
+    Image34 = icono("Image34", pictogramas::ayuda, kIconoLeft, 3900, kIcono);
+    Image35 = icono("Image35", pictogramas::ayuda, kIconoLeft, 3900, kIcono);
     Image4->hide();
     Image34->hide();
 }

@@ -222,17 +222,11 @@ void ParcDesac::construirTeclas() {
 }
 
 void ParcDesac::construirIconos() {
-    auto icono = [this](const char* nombre, Pintor pintor, int top) {
-        auto* w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, kIconoLeft, top, kIcono, kIcono);
-        w->setCursor(Qt::PointingHandCursor);
-        return w;
-    };
-    SSCommand3 = icono("SSCommand3", pictogramas::informe, 1020);
-    SSCommand1 = icono("SSCommand1", pictogramas::guia, 1740);
-    Image3 = icono("Image3", pictogramas::calculadora, 2460);
-    Image34 = icono("Image34", preguntaDe(QColor(192, 192, 192), QColor(0, 0, 160)), 3180);
-    Image35 = icono("Image35", pictogramas::ayudaAmarilla, 3180);
+    SSCommand3 = icono("SSCommand3", pictogramas::informe, kIconoLeft, 1020, kIcono);
+    SSCommand1 = icono("SSCommand1", pictogramas::guia, kIconoLeft, 1740, kIcono);
+    Image3 = icono("Image3", pictogramas::calculadora, kIconoLeft, 2460, kIcono);
+    Image34 = icono("Image34", preguntaDe(QColor(192, 192, 192), QColor(0, 0, 160)), kIconoLeft, 3180, kIcono);
+    Image35 = icono("Image35", pictogramas::ayudaAmarilla, kIconoLeft, 3180, kIcono);
     Image34->hide();
 }
 
