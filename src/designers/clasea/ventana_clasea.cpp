@@ -68,8 +68,6 @@ void Vista::mover(C c, int top, int left) {
     if (esCarga(c) && alCambiarCarga_) alCambiarCarga_();
 }
 
-bool Vista::visible(C c) const { return plat::Visible(control(c)); }
-
 void Vista::fondo(C c, clasea::Fondo f) {
     if (QWidget* w = control(c)) ponerFondo(w, colorDe(f));
 }
@@ -78,7 +76,6 @@ void Vista::rojo(C c) {
     if (QWidget* w = control(c)) colorTexto(w, kRojo);
 }
 
-void Vista::focoAhora(C c) { ev_.SetFocusAhora(control(c)); }
 
 } // namespace disenos::ventanaclasea
 

@@ -41,18 +41,15 @@ class Vista : public disenos::Vista<clasea::Superficie> {
 
 public:
     Vista(plat::ModeloEventos& ev, std::function<void()> alCambiarCarga)
-        : Base(ev), ev_(ev), alCambiarCarga_(std::move(alCambiarCarga)) {}
+        : Base(ev), alCambiarCarga_(std::move(alCambiarCarga)) {}
 
     void mostrar(clasea::Control c, bool si) override;
     void mover(clasea::Control c, int top, int left) override;
-    bool visible(clasea::Control c) const override;
     void fondo(clasea::Control c, clasea::Fondo f) override;
     void rojo(clasea::Control c) override;
-    void focoAhora(clasea::Control c) override;
 
 private:
     bool esCarga(clasea::Control c) const { return c == clasea::Control::Image1 || c == clasea::Control::image2; }
-    plat::ModeloEventos& ev_;
     std::function<void()> alCambiarCarga_;
 };
 

@@ -21,8 +21,7 @@ struct ControlDiseno {
 const std::vector<ControlDiseno>& controlesDiseno();
 const ControlDiseno& diseno(clasea::Control c);
 
-// The window's client area (twips) and Picture1, which fills it.
-inline constexpr int kAnchoTw = 9480, kAltoTw = 6570;
+// Picture1, which fills the window's client area (twips).
 inline constexpr int kPictureLeft = 30, kPictureTop = 0, kPictureAncho = 9465, kPictureAlto = 6600;
 
 // Where the help boxes are placed when they are shown (twips in Picture1).
