@@ -88,15 +88,10 @@ using ventanaclasea::ponerFondo;
 
 VentanaClaseA::VentanaClaseA(const Propios& d)
     : d_(d), vista_(std::make_unique<ventanaclasea::Vista>(ev, [this] { mostrarCarga(); })) {
-    setObjectName(QString::fromLatin1(d_.clase));
-    setWindowTitle(QString::fromUtf8(d_.caption));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(d_.rasgos);
+    prepararVentana({.nombre = QString::fromLatin1(d_.clase),
+                     .caption = QString::fromUtf8(d_.caption),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = d_.rasgos,
+                     .filtro = d_.filtro});
     motor_ = std::make_unique<clasea::Motor>(d_.perfil, v_, *vista_);
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -248,7 +243,6 @@ void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidge
 } // namespace
 
 void VentanaClaseA::terminar() {
-    ponerFiltro(d_.filtro.es, d_.filtro.en);
     ponerArchivo(d_.perfil.tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     cablearPasos(*this, *motor_, [this](C c) { return control(c); });
     for (QWidget* w : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Label15),
