@@ -3,11 +3,9 @@
 // whole design shown, every result label and box lies inside the window and
 // the labels on the schematic keep clear of each other.
 #include "apoyo.h"
-
-#include "platform/idioma.h"
+#include "support/captura.h"
 #include "schematic/esquema.h"
 
-#include <QDir>
 #include <QTest>
 
 using prueba_desaco::VentanaDesaco;
@@ -29,24 +27,13 @@ TEST_F(VentanaDesaco, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
     EXPECT_TRUE(f->rect().contains(f->SSPanel1->geometry()));
 }
 
-class CapturaDesaco : public VentanaDesaco, public ::testing::WithParamInterface<bool> {};
+using CapturaDesaco = prueba::Capturas<VentanaDesaco>;
 
 TEST_P(CapturaDesaco, PicturesOfTheDesignGrowing) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const QString idioma = GetParam() ? "en" : "es";
-    plat::IdiomaIngles = GetParam();
+    prefijo = "desaco";
     f = nuevaVentana();
-    shell::MDIForm1::instancia()->resize(f->width() + 40, f->height() + 120);
-    if (QWidget* marco = f->subventana()) {
-        marco->move(0, 0);
-        marco->resize(f->width() + 16, f->height() + 40);
-    }
-    auto foto = [&](const char* que) {
-        QApplication::processEvents();
-        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("desaco_" + idioma + "_" + que + ".png"));
-    };
+    encuadrar(f);
+    auto foto = [&](const char* que) { fotoPrincipal(que); };
     foto("inicio");
     QTest::mouseMove(f->Text1);
     f->ev.on(f->Text1).MouseMove(0, 0, 0, 0);
@@ -64,14 +51,10 @@ TEST_P(CapturaDesaco, PicturesOfTheDesignGrowing) {
     f->Image34_Click();
     // The bypass withdrawn on a new window: the stage without its capacitor.
     f = nuevaVentana();
-    if (QWidget* marco = f->subventana()) {
-        marco->move(0, 0);
-        marco->resize(f->width() + 16, f->height() + 40);
-    }
+    enMarco(f);
     QTest::mouseClick(f->Picture6, Qt::LeftButton);
     QTest::mouseClick(f->Picture1, Qt::LeftButton);
     foto("sin_capacitor");
-    plat::IdiomaIngles = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, CapturaDesaco, ::testing::Bool());

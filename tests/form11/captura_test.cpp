@@ -2,35 +2,21 @@
 // when VELMORA_CAPTURAS names a folder (on a real display also the whole
 // screen, frames of the window manager included).
 #include "apoyo.h"
-#include "platform/idioma.h"
+#include "support/captura.h"
 #include "windows/transistores.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 
 using prueba11::Ventana11;
 
 namespace {
 
-class Captura11 : public Ventana11, public ::testing::WithParamInterface<bool> {};
+using Captura11 = prueba::Capturas<Ventana11>;
 
 TEST_P(Captura11, PicturesOfEveryStepBothPanelsAndAReopenedDesign) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const bool ingles = GetParam();
-    const QString idioma = ingles ? "en" : "es";
-    plat::IdiomaIngles = ingles;
+    prefijo = "form11";
     f = nuevaVentana();
-    auto foto = [&](QWidget* w, const char* nombre) {
-        QApplication::processEvents();
-        const QString archivo = QStringLiteral("form11_") + idioma + "_" + nombre;
-        w->grab().save(QDir(carpeta).filePath(archivo + ".png"));
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(archivo + "_pantalla.png"));
-    };
+    auto foto = [&](QWidget* w, const char* nombre) { fotoYPantalla(w, nombre); };
     foto(f, "inicio");
     hastaPanelRb1();
     foto(f, "ibias");
@@ -69,7 +55,6 @@ TEST_P(Captura11, PicturesOfEveryStepBothPanelsAndAReopenedDesign) {
     guion->archivos = {dir.filePath("d.CBC")};
     g->CDL_AbrirDatos();
     foto(g, "abierto");
-    plat::IdiomaIngles = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Captura11, ::testing::Values(false, true));

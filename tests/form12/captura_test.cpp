@@ -3,11 +3,10 @@
 // boxes and labels laid on the drawing lie inside it and, shown together, do
 // not overlap.
 #include "apoyo.h"
+#include "support/captura.h"
 
-#include "platform/idioma.h"
 #include "schematic/esquema.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 using prueba12::Ventana12;
@@ -33,24 +32,13 @@ TEST_F(Ventana12, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     EXPECT_TRUE(f->rect().contains(f->SSPanel1->geometry()));
 }
 
-class Captura12 : public Ventana12, public ::testing::WithParamInterface<bool> {};
+using Captura12 = prueba::Capturas<Ventana12>;
 
 TEST_P(Captura12, PicturesOfTheDesignGrowing) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const QString idioma = GetParam() ? "en" : "es";
-    plat::IdiomaIngles = GetParam();
+    prefijo = "form12";
     f = nuevaVentana();
-    shell::MDIForm1::instancia()->resize(f->width() + 40, f->height() + 120);
-    if (QWidget* marco = f->subventana()) {
-        marco->move(0, 0);
-        marco->resize(f->width() + 16, f->height() + 40);
-    }
-    auto foto = [&](const char* que) {
-        QApplication::processEvents();
-        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("form12_" + idioma + "_" + que + ".png"));
-    };
+    encuadrar(f);
+    auto foto = [&](const char* que) { fotoPrincipal(que); };
     foto("inicio");
     enterEn("Text1");
     escribirEnter("Text2", "3");
@@ -73,10 +61,7 @@ TEST_P(Captura12, PicturesOfTheDesignGrowing) {
     auto* g = nuevaVentana();
     guion->archivos = {dir.filePath("A.FCC")};
     g->CDL_AbrirDatos();
-    if (QWidget* marco = g->subventana()) {
-        marco->move(0, 0);
-        marco->resize(g->width() + 16, g->height() + 40);
-    }
+    enMarco(g);
     foto("archivo");
 }
 

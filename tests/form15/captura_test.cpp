@@ -1,36 +1,19 @@
 // Pictures of the simple class A window for looking at it: written only when
 // VELMORA_CAPTURAS names a folder.
 #include "apoyo.h"
-#include "platform/idioma.h"
-
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
+#include "support/captura.h"
 
 using prueba15::Ventana15;
 
 namespace {
 
-class Captura15 : public Ventana15, public ::testing::WithParamInterface<bool> {};
+using Captura15 = prueba::Capturas<Ventana15>;
 
 TEST_P(Captura15, PicturesOfEveryStateOfTheLoadAndTheFinishedDesign) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const bool ingles = GetParam();
-    const QString idioma = ingles ? "en" : "es";
-    plat::IdiomaIngles = ingles;
+    prefijo = "form15";
     disenos::Form15* g = nuevaVentana();
     f = g;
-    auto foto = [&](const char* nombre) {
-        QApplication::processEvents();
-        const QString archivo = QStringLiteral("form15_") + idioma + "_" + nombre;
-        g->grab().save(QDir(carpeta).filePath(archivo + ".png"));
-        // On a real display also the whole screen, frames of the window
-        // manager included.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(archivo + "_pantalla.png"));
-    };
+    auto foto = [&](const char* nombre) { fotoYPantalla(g, nombre); };
     foto("inicio");
     enterEn("Text1");
     enterEn("Text2");

@@ -3,11 +3,9 @@
 // boxes on the drawing lie inside it, and no two boxes or result labels of
 // the drawing overlap.
 #include "apoyo.h"
-#include "platform/idioma.h"
+#include "support/captura.h"
 #include "schematic/esquema.h"
 #include "windows/form6.h"
-
-#include <QDir>
 
 using prueba17::Ventana17;
 
@@ -33,17 +31,12 @@ TEST_F(Ventana17, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
         EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
-class Captura17 : public Ventana17, public ::testing::WithParamInterface<bool> {};
+using Captura17 = prueba::Capturas<Ventana17>;
 
 TEST_P(Captura17, PicturesOfTheFinishedDesign) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const bool ingles = GetParam();
-    const QString idioma = ingles ? "en" : "es";
-    plat::IdiomaIngles = ingles;
+    prefijo = "form17";
     disenos::Form17* g = nuevaVentana();
-    g->grab().save(QDir(carpeta).filePath("form17_" + idioma + "_inicio.png"));
+    foto(g, "inicio");
     f = g;
     ejemplo();
     // The note label and the explanation panel both showing.
@@ -52,9 +45,9 @@ TEST_P(Captura17, PicturesOfTheFinishedDesign) {
     g->Text8->setEnabled(true);
     QCoreApplication::sendEvent(g->Text8, &e);
     g->Label19->show();
-    g->grab().save(QDir(carpeta).filePath("form17_" + idioma + "_final.png"));
+    foto(g, "final");
     g->Image35_Click();
-    g->grab().save(QDir(carpeta).filePath("form17_" + idioma + "_ayuda.png"));
+    foto(g, "ayuda");
     // The analysis sheet with the generator below Zin, then above it.
     for (const char* rg : {"10", "50"}) {
         g->Text4->setText(rg);
@@ -62,7 +55,7 @@ TEST_P(Captura17, PicturesOfTheFinishedDesign) {
         g->Picture2_Click();
         auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
         (void)QTest::qWaitForWindowExposed(h);
-        h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_rg" + rg + ".png"));
+        prueba::guardarFoto(h, ruta(QStringLiteral("rg") + rg, "form6"));
     }
 }
 

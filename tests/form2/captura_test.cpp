@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
+#include "support/captura.h"
 #include "support/prueba.h"
 
 #include <QDir>
@@ -37,23 +38,22 @@ TEST_F(Captura, BoxesSitInsideTheSchematicWithoutOverlapping) {
 }
 
 TEST_F(Captura, PicturesInBothLanguages) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    const QString carpeta = prueba::carpetaCapturas();
     if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
     for (bool ingles : {false, true}) {
         plat::IdiomaIngles = ingles;
         auto* f = new Form2;
         f->show();
         f->Form_Activate();
         (void)QTest::qWaitForWindowExposed(f);
-        f->grab().save(QDir(carpeta).filePath(ingles ? "form2_en_inicio.png" : "form2_es_inicio.png"));
+        prueba::guardarFoto(f, QDir(carpeta).filePath(ingles ? "form2_en_inicio.png" : "form2_es_inicio.png"));
         f->image2->show();
         f->Text21->show();
         f->Label19->show();
         f->Text20->setText("1420.1 microF");
         f->res->setText("560 ohms");
         f->VRes->setText("0.84  Volt");
-        f->grab().save(QDir(carpeta).filePath(ingles ? "form2_en_variante.png" : "form2_es_variante.png"));
+        prueba::guardarFoto(f, QDir(carpeta).filePath(ingles ? "form2_en_variante.png" : "form2_es_variante.png"));
         // Balloons and the explanation panel showing, and every result label filled.
         f->status[5]->setText(ingles ? " Possible Quiescent current , (1 to 40% of Ic max)"
                                      : " Corriente de reposo posible, (1 a 40 % de Ic max)");
@@ -77,7 +77,7 @@ TEST_F(Captura, PicturesInBothLanguages) {
             l->show();
         f->Picture2->show();
         QCoreApplication::processEvents();
-        f->grab().save(QDir(carpeta).filePath(ingles ? "form2_en.png" : "form2_es.png"));
+        prueba::guardarFoto(f, QDir(carpeta).filePath(ingles ? "form2_en.png" : "form2_es.png"));
         f->subventana()->close();
     }
 }
@@ -107,7 +107,7 @@ TEST_F(Captura, StartUpDesignerLivesInTheMainWindow) {
     ASSERT_NE(sw, nullptr);
     EXPECT_GE(sw->widget()->width(), plat::px(Form2::kAnchoTw));
     EXPECT_GE(sw->widget()->height(), plat::px(Form2::kAltoTw));
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (!carpeta.isEmpty()) principal->grab().save(QDir(carpeta).filePath("principal_form2.png"));
+    const QString carpeta = prueba::carpetaCapturas();
+    if (!carpeta.isEmpty()) prueba::guardarFoto(principal, QDir(carpeta).filePath("principal_form2.png"));
 }
 } // namespace

@@ -2,34 +2,19 @@
 // when VELMORA_CAPTURAS names a folder (on a real display also the whole
 // screen, frames of the window manager included).
 #include "apoyo.h"
-#include "platform/idioma.h"
-
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
+#include "support/captura.h"
 
 using prueba20::Ventana20;
 
 namespace {
 
-class Captura20 : public Ventana20, public ::testing::WithParamInterface<bool> {};
+using Captura20 = prueba::Capturas<Ventana20>;
 
 TEST_P(Captura20, PicturesOfTheLoadChoiceAndTheFinishedDesign) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const bool ingles = GetParam();
-    const QString idioma = ingles ? "en" : "es";
-    plat::IdiomaIngles = ingles;
+    prefijo = "form20";
     disenos::Form20* g = nuevaVentana();
     f = g;
-    auto foto = [&](const char* nombre) {
-        QApplication::processEvents();
-        const QString archivo = QStringLiteral("form20_") + idioma + "_" + nombre;
-        g->grab().save(QDir(carpeta).filePath(archivo + ".png"));
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(archivo + "_pantalla.png"));
-    };
+    auto foto = [&](const char* nombre) { fotoYPantalla(g, nombre); };
     foto("inicio");
     enterEn("Text1");
     enterEn("Text2");
@@ -52,7 +37,6 @@ TEST_P(Captura20, PicturesOfTheLoadChoiceAndTheFinishedDesign) {
     enterEn("Text2");
     clic(g->image2);
     foto("parlante");
-    plat::IdiomaIngles = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Captura20, ::testing::Values(false, true));

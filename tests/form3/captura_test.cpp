@@ -4,13 +4,10 @@
 // names a folder (run under a real X server, they hold the whole screen, the
 // window manager's frames included).
 #include "apoyo.h"
+#include "support/captura.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
-
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -25,13 +22,10 @@ protected:
         comprobarCadaPaso = true;
     }
     void foto(const QString& nombre) {
-        const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+        const QString carpeta = prueba::carpetaCapturas();
         if (carpeta.isEmpty()) return;
-        QDir().mkpath(carpeta);
-        QCoreApplication::processEvents();
-        QTest::qWait(150);
         const QString idioma = GetParam() ? "en" : "es";
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(idioma + "_" + nombre + ".png"));
+        prueba::guardarPantalla(carpeta + "/" + idioma + "_" + nombre + ".png");
     }
     void arrastrar(QWidget* origen, QWidget* destino) {
         arrastre->destinos.push_back({destino, QPointF(3, 3)});

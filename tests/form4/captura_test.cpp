@@ -2,10 +2,8 @@
 // VELMORA_CAPTURAS names a folder. The check that always runs: the boxes
 // and result labels on the drawing lie inside it and do not overlap.
 #include "apoyo.h"
-#include "platform/idioma.h"
+#include "support/captura.h"
 #include "windows/form6.h"
-
-#include <QDir>
 
 using prueba4::Ventana4;
 
@@ -32,31 +30,23 @@ TEST_F(Ventana4, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     EXPECT_TRUE(f->rect().contains(f->Label33->geometry()));
 }
 
-class Captura4 : public Ventana4, public ::testing::WithParamInterface<bool> {};
+using Captura4 = prueba::Capturas<Ventana4>;
 
 TEST_P(Captura4, PicturesOfBothArrangements) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const QString idioma = GetParam() ? "en" : "es";
-    plat::IdiomaIngles = GetParam();
-    shell::MDIForm1::instancia()->resize(f->width() + 40, f->height() + 120);
-    if (QWidget* marco = f->subventana()) marco->resize(f->width() + 16, f->height() + 40);
+    prefijo = "form4";
+    encuadrar(f);
     f->Form_Activate();
-    auto foto = [&](const char* que) {
-        QApplication::processEvents();
-        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("form4_" + idioma + "_" + que + ".png"));
-    };
+    auto foto = [&](const char* que) { fotoPrincipal(que); };
     foto("inicio");
     ejemplo();
     foto("final");
     f->Picture2_Click();
     foto("analisis");
     auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
-    h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_base.png"));
+    prueba::guardarFoto(h, ruta("base", "form6"));
     f->Image4_DragDrop(f->image2);
     foto("emisor");
-    h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_emisor.png"));
+    prueba::guardarFoto(h, ruta("emisor", "form6"));
     f->Picture1_Click();
     foto("vuelta");
     f->Image35_Click();

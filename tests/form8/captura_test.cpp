@@ -3,11 +3,10 @@
 // the boxes on the drawing lie inside it, no two boxes or result labels of
 // the drawing overlap, and nothing lies off the window.
 #include "apoyo.h"
-#include "platform/idioma.h"
+#include "support/captura.h"
 #include "schematic/esquema.h"
 #include "windows/form6.h"
 
-#include <QDir>
 #include <QGroupBox>
 
 using prueba8::Ventana8;
@@ -36,16 +35,12 @@ TEST_F(Ventana8, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     }
 }
 
-class Captura8 : public Ventana8, public ::testing::WithParamInterface<bool> {};
+using Captura8 = prueba::Capturas<Ventana8>;
 
 TEST_P(Captura8, PicturesOfTheDesign) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const QString idioma = GetParam() ? "en" : "es";
-    plat::IdiomaIngles = GetParam();
+    prefijo = "form8";
     f = nuevaVentana();
-    auto foto = [&](const char* n) { f->grab().save(QDir(carpeta).filePath("form8_" + idioma + "_" + n + ".png")); };
+    auto foto = [&](const char* n) { Captura8::foto(f, n); };
     foto("inicio");
     conRL("6.6667");
     foto("pregunta");
@@ -59,7 +54,7 @@ TEST_P(Captura8, PicturesOfTheDesign) {
     teclear("1");
     enter();
     auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
-    h->grab().save(QDir(carpeta).filePath("form6_" + idioma + "_form8.png"));
+    prueba::guardarFoto(h, ruta("form8", "form6"));
     QTest::mouseClick(f->Image35, Qt::LeftButton);
     foto("ayuda");
 }

@@ -3,13 +3,9 @@
 // whole screen, the window manager's frames included). The check that
 // always runs: no two boxes or result labels of the drawing overlap.
 #include "apoyo.h"
-#include "platform/idioma.h"
+#include "support/captura.h"
 #include "schematic/esquema.h"
 #include "windows/form6.h"
-
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
 using prueba9::Ventana9;
 
@@ -33,22 +29,12 @@ TEST_F(Ventana9, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     }
 }
 
-class Captura9 : public Ventana9, public ::testing::WithParamInterface<bool> {
+class Captura9 : public prueba::Capturas<Ventana9> {
 protected:
-    void foto(const QString& nombre) {
-        QCoreApplication::processEvents();
-        QTest::qWait(150);
-        const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-        const QString idioma = GetParam() ? "en" : "es";
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(idioma + "_" + nombre + ".png"));
-    }
+    void foto(const QString& nombre) { pantalla(nombre); }
 };
 
 TEST_P(Captura9, PicturesOfTheDesign) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    plat::IdiomaIngles = GetParam();
     shell::MDIForm1::instancia()->resize(1000, 720);
     disenos::Form9* g = nuevaVentana();
     if (QWidget* s = g->subventana()) s->showMaximized();
@@ -76,7 +62,6 @@ TEST_P(Captura9, PicturesOfTheDesign) {
     p->Text13->setText(QStringLiteral("1.9"));
     enter();
     foto("panel");
-    plat::IdiomaIngles = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Captura9, ::testing::Values(false, true));

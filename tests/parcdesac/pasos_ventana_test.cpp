@@ -3,6 +3,8 @@
 // design saved and compared line by line, then reopened.
 #include "ventana.h"
 
+#include "support/captura.h"
+
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 
@@ -141,22 +143,15 @@ TEST_F(EjemploParc, BypassedEnd) {
 
 namespace {
 
-class CapturaEjemplo : public EjemploParc, public ::testing::WithParamInterface<bool> {};
+using CapturaEjemplo = prueba::Capturas<EjemploParc>;
 
 // Pictures of the worked design in progress, with balloons and results, for
 // looking at it: written only when VELMORA_CAPTURAS names a folder.
 TEST_P(CapturaEjemplo, DesignInProgress) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    QDir().mkpath(carpeta);
-    const QString idioma = GetParam() ? "en" : "es";
-    plat::IdiomaIngles = GetParam();
+    prefijo = "ejemplo";
     f = nuevaVentana();
-    encuadrar();
-    auto foto = [&](const char* que) {
-        QApplication::processEvents();
-        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath("ejemplo_" + idioma + "_" + que + ".png"));
-    };
+    encuadrar(f);
+    auto foto = [&](const char* que) { fotoPrincipal(que); };
     hastaFuente("8", "5");
     f->ev.on(f->Text11).MouseMove(0, 0, 0, 0);
     f->ev.on(f->Voltaje).MouseMove(0, 0, 0, 0);

@@ -59,26 +59,6 @@ protected:
         avisos(1);
         escribirEnter("Text19", "43.9635");
     }
-    // Pictures on demand: the folder VELMORA_CAPTURAS names (made ready),
-    // or empty when none is asked for.
-    static QString carpetaCapturas() {
-        const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
-        if (!carpeta.isEmpty()) QDir().mkpath(carpeta);
-        return carpeta;
-    }
-    // The main window as it shows now, into `carpeta` as `nombre`.png.
-    static void foto(const QString& carpeta, const QString& nombre) {
-        QApplication::processEvents();
-        shell::MDIForm1::instancia()->grab().save(QDir(carpeta).filePath(nombre + ".png"));
-    }
-    // The picture of the main window with this window filling it.
-    void encuadrar() {
-        shell::MDIForm1::instancia()->resize(f->width() + 40, f->height() + 120);
-        if (QWidget* marco = f->subventana()) {
-            marco->move(0, 0);
-            marco->resize(f->width() + 16, f->height() + 40);
-        }
-    }
 };
 
 } // namespace prueba_parc

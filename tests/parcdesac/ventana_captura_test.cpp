@@ -2,24 +2,20 @@
 // language and variant: written only when VELMORA_CAPTURAS names a folder.
 #include "ventana.h"
 
-#include "platform/idioma.h"
-
+#include "support/captura.h"
 
 using prueba_parc::VentanaParc;
 
 namespace {
 
-class CapturaParc : public VentanaParc, public ::testing::WithParamInterface<bool> {};
+using CapturaParc = prueba::Capturas<VentanaParc>;
 
 TEST_P(CapturaParc, PicturesOfEachVariant) {
-    const QString carpeta = carpetaCapturas();
-    if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
-    const QString idioma = GetParam() ? "en" : "es";
-    plat::IdiomaIngles = GetParam();
+    prefijo = "parc";
     f = nuevaVentana();
-    encuadrar();
+    encuadrar(f);
     guion->respuestas = std::vector<int>(20, plat::vbOK);
-    auto foto = [&](const char* que) { VentanaParc::foto(carpeta, "parc_" + idioma + "_" + que); };
+    auto foto = [&](const char* que) { fotoPrincipal(que); };
     auto raton = [&](QWidget* w) { f->ev.on(w).MouseMove(0, 0, 0, 0); };
     foto("inicio");
     raton(f->Text1);
@@ -43,7 +39,7 @@ TEST_P(CapturaParc, PicturesOfEachVariant) {
     // A new window: the partially bypassed design to its end, the formula
     // balloons, then bootstrapping chosen.
     f = nuevaVentana();
-    encuadrar();
+    encuadrar(f);
     hastaPreset();
     raton(f->statu18);
     raton(f->statu23);
