@@ -2,6 +2,7 @@
 // VELMORA_CAPTURAS names a folder to write them into.
 #include "comun.h"
 #include "editors/buscar.h"
+#include "support/captura.h"
 
 #include <QMdiSubWindow>
 
@@ -10,10 +11,9 @@ namespace {
 class Capturas : public prueba::Editores {};
 
 TEST_F(Capturas, CadaPerfilConUnaGuia) {
-    const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+    const QString carpeta = prueba::carpetaCapturas();
     if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
     qunsetenv("VELMORA_DATA");
-    QDir().mkpath(carpeta);
     auto* m = principal();
     m->resize(1100, 800);
 

@@ -3,6 +3,7 @@
 // item fits in the bar, every title label's text fits in its label. The
 // pictures go to the folder named by VELMORA_CAPTURAS (or a temporary one).
 #include "apoyo.h"
+#include "support/captura.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -20,10 +21,8 @@ class Capturas : public ConPrincipal {
 protected:
     QTemporaryDir temporal;
     QString carpeta() const {
-        const QString c = qEnvironmentVariable("VELMORA_CAPTURAS");
-        if (c.isEmpty()) return temporal.path();
-        QDir().mkpath(c);
-        return c;
+        const QString c = prueba::carpetaCapturas();
+        return c.isEmpty() ? temporal.path() : c;
     }
 
     void prepararVentana(bool ingles) {

@@ -14,8 +14,8 @@
 #include "windows/frmdrag.h"
 #include "windows/transistores.h"
 #include "shell/mdiform1.h"
+#include "support/captura.h"
 
-#include <QDir>
 #include <QMdiArea>
 #include <QTest>
 
@@ -24,12 +24,11 @@ namespace {
 class Capturas : public prueba::ConGuion {
 protected:
     void guardar(QWidget* w, const QString& nombre) {
-        const QString carpeta = qEnvironmentVariable("VELMORA_CAPTURAS");
+        const QString carpeta = prueba::carpetaCapturas();
         QCoreApplication::processEvents();
         const QPixmap px = w->grab();
         EXPECT_FALSE(px.isNull()) << nombre.toStdString();
         if (carpeta.isEmpty()) return;
-        QDir().mkpath(carpeta);
         px.save(carpeta + QStringLiteral("/") + nombre + QStringLiteral(".png"));
     }
     // Every visible control of the window lies inside its client area.
