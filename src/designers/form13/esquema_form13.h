@@ -53,8 +53,10 @@ inline const QRectF Label28{19.4, 0.3, 0.3, 3.4};     // the thin bar beside the
 inline const QRectF Label25{20.2, 0.3, 35.8, 3.4};    // instruction line (two lines)
 inline const QRectF SSCommand1{56.6, 0.6, 10.0, 2.6}; // mirror view
 inline const QRectF Label29{67.2, 0.3, 14.3, 16.125}; // "Formulas" (1935 twips high unfolded)
+// The window's left edge is at 1.0 on the grid: a box or label along it
+// starts 30 twips inside, at 1.25.
 // The one place of Text1 to Text5 and Text8 to Text10.
-inline const QRectF Text1{1.0, 4.6, 7.5, 2.4};
+inline const QRectF Text1{1.25, 4.6, 7.5, 2.4};
 // Supply.
 inline const QRectF Label1{58.5, 4.6, 8.5, 1.8};  // Es
 // First pair.
@@ -71,7 +73,7 @@ inline const QRectF Label18{22.2, 42.0, 26.4, 1.8}; // link to the constant-curr
 inline const QRectF Label35{7.0, 36.4, 14.5, 1.8};  // C1
 inline const QRectF Label19{13.2, 38.6, 14.5, 1.8}; // Ein
 inline const QRectF Label22{7.3, 41.4, 10.7, 1.8};  // the base resistor (Rb2, then Rb1)
-inline const QRectF Label20{0.4, 46.5, 21.1, 5.4};  // Zin and the generator's resistance (three lines)
+inline const QRectF Label20{1.25, 46.5, 20.95, 5.4}; // Zin and the generator's resistance (three lines), up to Label6
 // Second pair.
 inline const QRectF Label5{22.9, 6.3, 6.9, 1.8};    // RL2 of Q3, above the rail: its value would run into Q4's RL2
 inline const QRectF Text6{23.2, 11.2, 7.0, 2.4};    // RL2, between the two RL2

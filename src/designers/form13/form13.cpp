@@ -96,29 +96,14 @@ Form13::~Form13() = default;
 QWidget* Form13::control(C c) const { return vista_->control(c); }
 
 void Form13::construir() {
-    // The two drawings under everything.
-    image2 = new esquema::Esquema(e13::dibujoEspejo(), this);
-    image2->setObjectName(QStringLiteral("image2"));
-    plat::moverTw(image2, e13::kColocacionEspejo.rectangulo());
-    Image1 = new esquema::Esquema(e13::dibujoCompleto(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, e13::kColocacion.rectangulo());
+    // The two drawings under everything, the mirror view lowest.
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e13::dibujoCompleto(), e13::kColocacion);
+    image2 = nuevoEsquema(this, QStringLiteral("image2"), e13::dibujoEspejo(), e13::kColocacionEspejo);
 
     const auto& tabla = ::form13::tabla();
-    // A place left of the window's edge (the drawings start 120 twips to
-    // the left of it) is moved just inside.
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        QRect t = e13::kColocacion.enTwips(r);
-        if (t.left() < 30) t.moveLeft(30);
-        plat::moverTw(w, t);
-        w->raise();
-    };
+    auto colocar = [](QWidget* w, const QRectF& r) { colocarEn(w, e13::kColocacion, r); };
     namespace s = e13::sitio;
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = tabla.fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
-    };
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) { c = cajaEn(this, tabla, control, e13::kColocacion, r); };
     // Text1 to Text5 and Text8 to Text10 share one place.
     caja(Text1, C::Text1, s::Text1);
     caja(Text2, C::Text2, s::Text1);
@@ -144,11 +129,9 @@ void Form13::construir() {
     forma(Shape3, "Shape3", s::Shape3);
 
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r, bool ajustar = false) {
-        const auto* f = tabla.fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l = rotuloEn(this, tabla, control, e13::kColocacion, r);
         l->setWordWrap(ajustar);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        colocar(l, r);
     };
     rotulo(Label1, C::Label1, s::Label1);
     rotulo(Label2, C::Label2, s::Label2);
