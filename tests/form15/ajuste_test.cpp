@@ -1,25 +1,12 @@
 // Every text the simple class A window shows fits its label or box, at each
 // step of the worked design with either load, in both languages.
 #include "apoyo.h"
-#include "platform/idioma.h"
 
 namespace {
 
-class Ajuste15 : public prueba15::Ventana15, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba15::Ventana15::SetUp();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste15 = prueba::AjusteClaseA<prueba15::Ventana15>;
 
-TEST_P(Ajuste15, WorkedDesignWithTheResistor) {
-    prueba::comprobarAjuste(f, "window opened");
-    ejemplo();
-    clic(f->Image35);
-    prueba::comprobarAjuste(f, "help box");
-}
+TEST_P(Ajuste15, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
 TEST_P(Ajuste15, LoudspeakerAndTheWarnings) {
     enterEn("Text1");
@@ -47,7 +34,6 @@ TEST_P(Ajuste15, WholeDesignWithTheLoudspeaker) {
     EXPECT_TRUE(f->Label20->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste15, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste15, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

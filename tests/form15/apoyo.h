@@ -2,29 +2,14 @@
 // A simple class A designer window in the main window's workspace, with its worked
 // design played as a student types it.
 #include "designers/form15/form15.h"
-#include "support/ventana.h"
-
-#include <QString>
+#include "support/clasea.h"
 
 namespace prueba15 {
 
-class Ventana15 : public prueba::VentanaDe<disenos::Form15> {
+// The worked design types Rb2 180.
+class Ventana15 : public prueba::VentanaClaseA<disenos::Form15> {
 protected:
-    // The worked design: every proposal accepted (one notice), Rb2 180,
-    // Rs accepted; the focus back in the power box.
-    void ejemplo() {
-        enterEn("Text1");
-        enterEn("Text2");
-        ASSERT_EQ(nombreFoco(), "Text12");
-        clic(f->Image1);
-        for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5", "Text6", "Text7"}) enterEn(n);
-        avisos(1);
-        enterEn("Text8");
-        ASSERT_EQ(nombreFoco(), "Text8");
-        teclear(QStringLiteral("180"));
-        enter();
-        enterEn("Text9");
-    }
+    Ventana15() : VentanaClaseA(QStringLiteral("180")) {}
 };
 
 } // namespace prueba15

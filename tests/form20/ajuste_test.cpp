@@ -1,26 +1,13 @@
 // Every text the class A Darlington window shows fits its label or box, at each
 // step of the worked design with either load, in both languages.
 #include "apoyo.h"
-#include "platform/idioma.h"
 #include "platform/numeros.h"
 
 namespace {
 
-class Ajuste20 : public prueba20::Ventana20, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba20::Ventana20::SetUp();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste20 = prueba::AjusteClaseA<prueba20::Ventana20>;
 
-TEST_P(Ajuste20, WorkedDesignWithTheResistor) {
-    prueba::comprobarAjuste(f, "window opened");
-    ejemplo();
-    clic(f->Image35);
-    prueba::comprobarAjuste(f, "help box");
-}
+TEST_P(Ajuste20, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
 TEST_P(Ajuste20, LoudspeakerAndTheWarnings) {
     enterEn("Text1");
@@ -58,7 +45,6 @@ TEST_P(Ajuste20, WholeDesignWithTheLoudspeaker) {
     EXPECT_TRUE(f->Label20->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste20, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste20, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

@@ -1,0 +1,101 @@
+#pragma once
+// The two class A designer windows (the simple one and the Darlington) take
+// the same steps in the same boxes and offer the same two load pictures; the
+// fixture and the walks both are put through live here, each window's folder
+// naming only what is its own (its window class, its Rb2, its icons).
+#include "platform/dialogos.h"
+#include "platform/idioma.h"
+#include "support/aleatorio.h"
+#include "support/ajuste.h"
+#include "support/ventana.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+
+namespace prueba {
+
+template <class W> class VentanaClaseA : public VentanaDe<W> {
+protected:
+    // `rb2`: what the worked design types into the Rb2 box.
+    explicit VentanaClaseA(QString rb2) : rb2_(std::move(rb2)) {}
+
+    // The worked design: every proposal accepted (one notice), Rb2 typed,
+    // Rs accepted; the focus back in the power box.
+    void ejemplo() {
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        ASSERT_EQ(this->nombreFoco(), "Text12");
+        this->clic(this->f->Image1);
+        for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5", "Text6", "Text7"}) this->enterEn(n);
+        this->avisos(1);
+        this->enterEn("Text8");
+        ASSERT_EQ(this->nombreFoco(), "Text8");
+        this->teclear(rb2_);
+        this->enter();
+        this->enterEn("Text9");
+    }
+
+    // Thousands of seeded random keys, clicks and focus moves on fresh
+    // windows, the load pictures included, three seeds in each language: no
+    // crash, and never a broken number in a box or a label. `iconos` names a
+    // window's icons that open other windows; those are left out.
+    void estudianteAleatorio(const std::function<QList<QWidget*>(W*)>& iconos) {
+        for (quint32 semilla : {11u, 2024u, 77777u}) {
+            for (bool ingles : {false, true}) {
+                plat::IdiomaIngles = ingles;
+                W* g = this->nuevaVentana();
+                const QList<QWidget*> fuera = iconos(g);
+                EntradaAleatoria azar(g, semilla, [&fuera](QWidget* w) { return !fuera.contains(w); });
+                azar.clicEnImagenes({g->Image1, g->image2});
+                // Every message box answered.
+                this->guion->respuestas.assign(4000, plat::vbOK);
+                azar.ejecutar(2500);
+                EXPECT_EQ(azar.acciones(), 2500);
+                EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
+                // The random student got to the driver-load step at least, not only the first boxes.
+                EXPECT_GE(azar.enfocados().size(), 8) << QStringList(azar.enfocados().values()).join(" ").toStdString();
+                g->setModificado(false);
+                g->setOperCancelo(true);
+                g->cerrarVentana();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
+
+private:
+    QString rb2_;
+};
+
+// A class A window with every shown text checked against its label or box at
+// each Enter and click, in the language of the parameter (true: English).
+template <class V> class AjusteClaseA : public V, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plat::IdiomaIngles = this->GetParam();
+        V::SetUp();
+        this->comprobarCadaPaso = true;
+    }
+
+    // The window as opened, the worked design with the resistor, and the help box.
+    void disenoConResistencia() {
+        comprobarAjuste(this->f, "window opened");
+        this->ejemplo();
+        this->clic(this->f->Image35);
+        comprobarAjuste(this->f, "help box");
+    }
+};
+
+// The name of a case run in each language.
+inline std::string nombreIdioma(const ::testing::TestParamInfo<bool>& i) {
+    return i.param ? std::string("English") : std::string("Spanish");
+}
+
+} // namespace prueba
