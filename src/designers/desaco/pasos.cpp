@@ -36,12 +36,7 @@ void globoN(Superficie& s, int n, const Texto& t) { s.globo(form2::globo(n), for
 void entrarText1(Estado& e, Superficie& s) {
     form2::ver(e.v, s, C::Picture6, true);
     s.mostrar(C::Label21, false);
-    explica(s, s.habilitado(C::Text19) ? tx::t1::kExplicacionFocoFinal : pt::t1::kExplicacionFoco);
-    indica(s, tx::t1::kInstruccionMouse);
-    for (C c : {C::Text2, C::Text3, C::Text4, C::Voltaje, C::Text8, C::Text15, C::Text9, C::Text10, C::Text11,
-                C::Text12, C::Text16, C::Text13, C::Text14, C::Text5, C::Text6, C::Text7, C::Text21})
-        s.habilitar(c, false);
-    s.restaurarAyuda();
+    entrarPrimera(s, pt::t1::kExplicacionFoco, tx::t1::kInstruccionMouse);
 }
 
 // ---------------------------------------------------------------- Enter
@@ -273,11 +268,7 @@ void salir(Control c, Estado& e, Superficie& s) {
     // click itself sends the focus to the first box, so the leave only
     // opens it (asking for the move again would enter the box twice).
     case C::Picture6:
-        form2::ver(e.v, s, C::image2, true);
-        return s.habilitar(C::Text1, true);
-    case C::Picture1:
-        form2::ver(e.v, s, C::image2, false);
-        return s.habilitar(C::Text1, true);
+    case C::Picture1: salirTeclaDesacoplo(e.v, s, c); return;
     // The other boxes leave as in the current-feedback designer: the same
     // empty tests, clamps and leave steps.
     default: return form2::salir(c, e.v, s);
@@ -289,15 +280,6 @@ void clic(Control c, Estado& e, Superficie& s) {
     case C::Text1:
         form2::ver(e.v, s, C::Picture6, true);
         return s.mostrar(C::Label21, false);
-    case C::Text3:
-    case C::Text4:
-    case C::Text8:
-    case C::Text15: return s.restaurarAyuda();
-    case C::Text16: return s.habilitar(C::Text16, true);
-    case C::Text5:
-        s.habilitar(C::Text16, true);
-        return indica(s, tx::t5::kInstruccionClick);
-    case C::Text19: return indica(s, tx::t19::kInstruccionClick);
     case C::Picture6:
         form2::ver(e.v, s, C::Picture6, false);
         form2::ver(e.v, s, C::Picture1, true);
@@ -315,7 +297,7 @@ void clic(Control c, Estado& e, Superficie& s) {
         indica(s, tx::variante::kInstruccionDesacoplado);
         form2::ver(e.v, s, C::Picture6, true);
         return form2::ver(e.v, s, C::Picture1, false);
-    default: return;
+    default: clicCaja(s, c); return;
     }
 }
 

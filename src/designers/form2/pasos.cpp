@@ -23,14 +23,6 @@ QString acotada(const Superficie& s, C c) { return Acotar(*tabla().limite(c), s.
 
 // ---------------------------------------------------------------- entering
 
-void entrarText1(Superficie& s) {
-    explica(s, s.habilitado(C::Text19) ? tx::t1::kExplicacionFocoFinal : tx::t1::kExplicacionFoco);
-    indica(s, tx::t1::kInstruccionFoco);
-    deshabilitar(s, {C::Text2, C::Text3, C::Text4, C::Voltaje, C::Text8, C::Text15, C::Text9, C::Text10, C::Text11,
-                     C::Text12, C::Text16, C::Text13, C::Text14, C::Text5, C::Text6, C::Text7, C::Text21});
-    s.restaurarAyuda();
-}
-
 void entrarText3(Valores& v, Superficie& s) {
     s.ponerTexto(C::Text3, TextoTemperaturaAmbiente(s.temperaturaAmbiente()));
     if (v.variante.picture6) {
@@ -511,6 +503,66 @@ void paso::corrientePreset(Superficie& s, const QString& label24, bool fueraDeTo
     s.foco(C::Text19);
 }
 
+void paso::globoExplicado(const Valores& v, Superficie& s, std::initializer_list<int> ocultos, int n,
+                          const disenos::Texto& globo, const disenos::Texto& explicacion, bool tambienPuesto) {
+    ocultar(s, ocultos);
+    globoN(s, n, globo);
+    explica(s, explicacion);
+    reglaBootstrap(v, s, {n}, tambienPuesto);
+}
+
+void paso::entrarPrimera(Superficie& s, const disenos::Texto& explicacion, const disenos::Texto& instruccion) {
+    explica(s, s.habilitado(C::Text19) ? tx::t1::kExplicacionFocoFinal : explicacion);
+    indica(s, instruccion);
+    deshabilitar(s, {C::Text2, C::Text3, C::Text4, C::Voltaje, C::Text8, C::Text15, C::Text9, C::Text10, C::Text11,
+                     C::Text12, C::Text16, C::Text13, C::Text14, C::Text5, C::Text6, C::Text7, C::Text21});
+    s.restaurarAyuda();
+}
+
+bool paso::clicCaja(Superficie& s, Control c) {
+    switch (c) {
+    case C::Text3:
+    case C::Text4:
+    case C::Text8:
+    case C::Text15: s.restaurarAyuda(); return true;
+    case C::Text16: s.habilitar(C::Text16, true); return true;
+    case C::Text5:
+        s.habilitar(C::Text16, true);
+        indica(s, tx::t5::kInstruccionClick);
+        return true;
+    case C::Text19: indica(s, tx::t19::kInstruccionClick); return true;
+    default: return false;
+    }
+}
+
+bool paso::clicPolarizacion(Valores& v, Superficie& s, Control c) {
+    switch (c) {
+    case C::Picture11:
+        ver(v, s, C::image2, true);
+        ver(v, s, C::Text21, true);
+        ver(v, s, C::Picture11, false);
+        ver(v, s, C::Picture10, true);
+        ver(v, s, C::Picture6, false);
+        ver(v, s, C::Picture1, false);
+        s.mensaje(tx::variante::kMensajeDesacoplado);
+        siguiente(s, C::Text1);
+        s.ponerTexto(C::Text11, QStringLiteral("55"));
+        return true;
+    case C::Picture10:
+        ver(v, s, C::Picture10, false);
+        ver(v, s, C::Picture11, true);
+        return true;
+    default: return false;
+    }
+}
+
+bool paso::salirTeclaDesacoplo(Valores& v, Superficie& s, Control c) {
+    if (c != C::Picture6 && c != C::Picture1) return false;
+    ver(v, s, C::image2, c == C::Picture6);
+    s.habilitar(C::Text1, true);
+    return true;
+}
+
 bool paso::vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m) {
     if (!s.texto(c).isEmpty()) return false;
     s.mensaje(m);
@@ -561,7 +613,7 @@ void entrar(Control c, Valores& v, Superficie& s) {
     case C::Text1:
         ver(v, s, C::Picture6, true);
         s.mostrar(C::Label21, false);
-        return entrarText1(s);
+        return entrarPrimera(s, tx::t1::kExplicacionFoco, tx::t1::kInstruccionFoco);
     case C::Text3: return entrarText3(v, s);
     case C::Text4:
         explica(s, tx::t4::kExplicacionFoco);
@@ -774,32 +826,9 @@ void clic(Control c, Valores& v, Superficie& s) {
         ver(v, s, C::Picture11, true);
         ver(v, s, C::Picture6, true);
         return s.mostrar(C::Label21, false);
-    case C::Text3:
-    case C::Text4:
-    case C::Text8:
-    case C::Text15: return s.restaurarAyuda();
     case C::Text11: return s.botonTemas();
-    case C::Text16:
     case C::Text2: return s.habilitar(C::Text16, true);
-    case C::Text5:
-        s.habilitar(C::Text16, true);
-        return indica(s, tx::t5::kInstruccionClick);
-    case C::Text19: return indica(s, tx::t19::kInstruccionClick);
     // The variant buttons.
-    case C::Picture11:
-        ver(v, s, C::image2, true);
-        ver(v, s, C::Text21, true);
-        ver(v, s, C::Picture11, false);
-        ver(v, s, C::Picture10, true);
-        ver(v, s, C::Picture6, false);
-        ver(v, s, C::Picture1, false);
-        s.mensaje(tx::variante::kMensajeDesacoplado);
-        s.habilitar(C::Text1, true);
-        s.foco(C::Text1);
-        return s.ponerTexto(C::Text11, QStringLiteral("55"));
-    case C::Picture10:
-        ver(v, s, C::Picture10, false);
-        return ver(v, s, C::Picture11, true);
     case C::Picture1:
         if (v.variante.picture1) {
             s.habilitar(C::Text1, true);
@@ -812,7 +841,9 @@ void clic(Control c, Valores& v, Superficie& s) {
         ver(v, s, C::Picture1, false);
         ver(v, s, C::Picture10, false);
         return ver(v, s, C::Picture11, false);
-    default: return;
+    default:
+        if (!clicCaja(s, c)) clicPolarizacion(v, s, c);
+        return;
     }
 }
 
@@ -851,22 +882,14 @@ void pasarRaton(Control c, Valores& v, Superficie& s) {
     case C::Text15:
         ocultar(s, {5});
         return explica(s, tx::t15::kExplicacionMouse);
-    case C::Text9:
-        ocultar(s, {5, 6, 8});
-        globoN(s, 7, tx::t9::kGlobo);
-        explica(s, tx::t9::kExplicacion);
-        return reglaBootstrap(v, s, {7}, true);
+    case C::Text9: return globoExplicado(v, s, {5, 6, 8}, 7, tx::t9::kGlobo, tx::t9::kExplicacion, true);
     case C::Text10:
         ocultar(s, {7});
         globoN(s, 8, tx::t10::kGlobo);
         ocultar(s, {5, 6, 9});
         explica(s, tx::t10::kExplicacionFoco);
         return reglaBootstrap(v, s, {8}, true);
-    case C::Text11:
-        ocultar(s, {8, 10});
-        globoN(s, 9, tx::t11::kGlobo);
-        explica(s, tx::t11::kExplicacionFoco);
-        return reglaBootstrap(v, s, {9}, true);
+    case C::Text11: return globoExplicado(v, s, {8, 10}, 9, tx::t11::kGlobo, tx::t11::kExplicacionFoco, true);
     case C::Text17: return explica(s, tx::t17::kExplicacion);
     case C::Text12:
         ocultar(s, {9});
@@ -880,11 +903,7 @@ void pasarRaton(Control c, Valores& v, Superficie& s) {
         ocultar(s, {12});
         explica(s, tx::t13::kExplicacionMouse);
         return reglaBootstrap(v, s, {11}, false);
-    case C::Text14:
-        ocultar(s, {11});
-        globoN(s, 12, tx::t14::kGlobo);
-        explica(s, tx::t14::kExplicacion);
-        return reglaBootstrap(v, s, {12}, false);
+    case C::Text14: return globoExplicado(v, s, {11}, 12, tx::t14::kGlobo, tx::t14::kExplicacion, false);
     case C::Text2:
         ocultar(s, {14});
         globoN(s, 13, tx::t2::kGlobo);

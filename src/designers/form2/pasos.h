@@ -118,6 +118,26 @@ bool vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m);
 // the preset; when it is not QIc, the message and the focus back to the
 // preset box.
 void corrientePreset(Superficie& s, const QString& label24, bool fueraDeTolerancia);
+// A balloon of the data column over a box: the other balloons named hidden,
+// this one shown with its text, the panel's explanation, and the bootstrap
+// rule for it.
+void globoExplicado(const Valores& v, Superficie& s, std::initializer_list<int> ocultos, int n,
+                    const disenos::Texto& globo, const disenos::Texto& explicacion, bool tambienPuesto);
+// Entering the first box (the stability factor): the explanation (the final
+// one once the preset box is open), the instruction, every later box locked.
+void entrarPrimera(Superficie& s, const disenos::Texto& explicacion, const disenos::Texto& instruccion);
+// The clicks on the boxes that every common-emitter stage takes alike: the
+// help panel restored, the supply box opened, the preset hint. False for a
+// control it has no step for.
+bool clicCaja(Superficie& s, Control c);
+// The emitter-polarisation key: raised, a negative supply with the emitter
+// bypassed and the design started again; pressed, back to raised. False for
+// any other control.
+bool clicPolarizacion(Valores& v, Superficie& s, Control c);
+// The bypass key's faces losing the focus their click gave them: the
+// capacitor drawn or taken away, the first box opened (the click already
+// sent the focus there). False for any other control.
+bool salirTeclaDesacoplo(Valores& v, Superficie& s, Control c);
 } // namespace paso
 
 // Shows or hides a control; for the controls the variant holds, the value

@@ -46,11 +46,7 @@ bool vacioAlSalir(Superficie& s, C c, const Mensaje& m, C foco) {
 void entrarText1(Valores& v, Superficie& s) {
     ver(v, s, C::image2, true);
     s.mostrar(C::Label21, false);
-    explica(s, s.habilitado(C::Text19) ? tf::t1::kExplicacionFocoFinal : tx::t1::kExplicacionFoco);
-    indica(s, tf::t1::kInstruccionMouse);
-    deshabilitar(s, {C::Text2, C::Text3, C::Text4, C::Voltaje, C::Text8, C::Text15, C::Text9, C::Text10, C::Text11,
-                     C::Text12, C::Text16, C::Text13, C::Text14, C::Text5, C::Text6, C::Text7, C::Text21});
-    s.restaurarAyuda();
+    entrarPrimera(s, tx::t1::kExplicacionFoco, tf::t1::kInstruccionMouse);
 }
 
 void entrarText12(Valores& v, Superficie& s) {
@@ -505,11 +501,7 @@ void salir(Control c, Valores& v, Superficie& s) {
     // click itself sends the focus to the first box, so the leave only
     // opens it (asking for the move again would enter the box twice).
     case C::Picture6:
-        ver(v, s, C::image2, true);
-        return s.habilitar(C::Text1, true);
-    case C::Picture1:
-        ver(v, s, C::image2, false);
-        return s.habilitar(C::Text1, true);
+    case C::Picture1: salirTeclaDesacoplo(v, s, c); return;
     // The first, temperature, -Es, load, gain, swing, input-signal, Ic(max)
     // and Vbe boxes are left as in the current-feedback designer: the same
     // empty tests, clamps and leave steps.
@@ -529,15 +521,6 @@ void salir(Control c, Valores& v, Superficie& s) {
 void clic(Control c, Valores& v, Superficie& s) {
     switch (c) {
     case C::Text1: return s.mostrar(C::Label21, false);
-    case C::Text3:
-    case C::Text4:
-    case C::Text8:
-    case C::Text15: return s.restaurarAyuda();
-    case C::Text16: return s.habilitar(C::Text16, true);
-    case C::Text5:
-        s.habilitar(C::Text16, true);
-        return indica(s, tf::t5::kInstruccionClick);
-    case C::Text19: return indica(s, tf::t19::kInstruccionClick);
     // The bypass key, raised: the design starts again with the whole
     // emitter resistor bypassed.
     case C::Picture6:
@@ -565,18 +548,8 @@ void clic(Control c, Valores& v, Superficie& s) {
     case C::Picture11:
         s.mostrar(C::Boost, true);
         s.ponerTexto(C::Boost, tx::variante::kBoostEmisor());
-        ver(v, s, C::image2, true);
-        ver(v, s, C::Text21, true);
-        ver(v, s, C::Picture11, false);
-        ver(v, s, C::Picture10, true);
-        ver(v, s, C::Picture6, false);
-        ver(v, s, C::Picture1, false);
-        s.mensaje(tf::variante::kMensajeDesacoplado);
-        siguiente(s, C::Text1);
-        return s.ponerTexto(C::Text11, QStringLiteral("55"));
-    case C::Picture10:
-        ver(v, s, C::Picture10, false);
-        return ver(v, s, C::Picture11, true);
+        [[fallthrough]];
+    case C::Picture10: clicPolarizacion(v, s, c); return;
     // The bootstrapping key, raised: Cbp1 and Cbp2 drawn, with the input
     // impedances the divider step wrote.
     case C::Picture2:
@@ -607,7 +580,7 @@ void clic(Control c, Valores& v, Superficie& s) {
             s.mostrar(form2::lineaGlobo(n), true);
         }
         return;
-    default: return;
+    default: clicCaja(s, c); return;
     }
 }
 
@@ -632,20 +605,10 @@ void pasarRaton(Control c, Valores& v, Superficie& s) {
         if (!plat::IdiomaIngles) s.ponerTexto(C::sta5, tx::t15::kGlobo.es);
         return;
     case C::Text10:
-        ocultar(s, {5, 6, 7, 9});
-        globoN(s, 8, tx::t10::kGlobo);
-        explica(s, tf::t10::kExplicacionFoco);
-        return reglaBootstrap(v, s, {8});
-    case C::Text11:
-        ocultar(s, {8, 10});
-        globoN(s, 9, tx::t11::kGlobo);
-        explica(s, tf::t11::kExplicacionFoco);
-        return reglaBootstrap(v, s, {9});
+        return globoExplicado(v, s, {5, 6, 7, 9}, 8, tx::t10::kGlobo, tf::t10::kExplicacionFoco, true);
+    case C::Text11: return globoExplicado(v, s, {8, 10}, 9, tx::t11::kGlobo, tf::t11::kExplicacionFoco, true);
     case C::Text13:
-        ocultar(s, {10, 12});
-        globoN(s, 11, tx::t13::kGlobo);
-        explica(s, tf::t13::kExplicacionFoco);
-        return reglaBootstrap(v, s, {11}, false);
+        return globoExplicado(v, s, {10, 12}, 11, tx::t13::kGlobo, tf::t13::kExplicacionFoco, false);
     // The other boxes explain themselves as in the current-feedback designer.
     case C::Text3:
     case C::Text4:
