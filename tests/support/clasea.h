@@ -7,6 +7,7 @@
 #include "platform/idioma.h"
 #include "support/aleatorio.h"
 #include "support/ajuste.h"
+#include "support/captura.h"
 #include "support/ventana.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ protected:
         this->avisos(1);
         this->enterEn("Text8");
         ASSERT_EQ(this->nombreFoco(), "Text8");
-        this->teclear(rb2_);
+        this->teclear(rb2());
         this->enter();
         this->enterEn("Text9");
     }
@@ -70,6 +71,8 @@ protected:
         }
     }
 
+    const QString& rb2() const { return rb2_; }
+
 private:
     QString rb2_;
 };
@@ -90,6 +93,43 @@ protected:
         this->ejemplo();
         this->clic(this->f->Image35);
         comprobarAjuste(this->f, "help box");
+    }
+};
+
+// Pictures of a fresh class A window at each step of the worked design, of
+// its help box and of the loudspeaker chosen, in the language of the
+// parameter; `conRs` pictures the Rs step too.
+template <class V> class CapturaClaseA : public Capturas<V> {
+protected:
+    void fotosDelDiseno(const char* ventana, bool conRs) {
+        this->prefijo = ventana;
+        auto* g = this->nuevaVentana();
+        this->f = g;
+        auto foto = [&](const char* nombre) { this->fotoYPantalla(g, nombre); };
+        foto("inicio");
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        foto("eleccion");
+        this->clic(g->Image1);
+        for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5"}) this->enterEn(n);
+        foto("rl");
+        for (const char* n : {"Text6", "Text7"}) this->enterEn(n);
+        this->avisos(1);
+        this->enterEn("Text8");
+        this->teclear(this->rb2());
+        this->enter();
+        if (conRs) foto("rs");
+        this->enterEn("Text9");
+        foto("final");
+        g->Image35_Click();
+        foto("ayuda");
+        g->Image34_Click();
+        // The loudspeaker chosen.
+        g->ev.SetFocusAhora(g->Text1);
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        this->clic(g->image2);
+        foto("parlante");
     }
 };
 
