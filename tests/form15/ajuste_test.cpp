@@ -9,13 +9,7 @@ using Ajuste15 = prueba::AjusteClaseA<prueba15::Ventana15>;
 TEST_P(Ajuste15, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
 TEST_P(Ajuste15, LoudspeakerAndTheWarnings) {
-    enterEn("Text1");
-    teclear(QStringLiteral("40"));
-    enterEn("Text2");
-    clic(f->image2);
-    enterEn("Text10");
-    enterEn("Text11");
-    teclear(QStringLiteral("1.0001"));
+    parlanteCon(QStringLiteral("1.0001"));
     avisos(3);
     enterEn("Text3");
     enterEn("Text4");

@@ -297,20 +297,15 @@ TEST_F(Ventana15, CalculatorClosedByAClickOnTheSchematicOrThePanels) {
 }
 
 TEST_F(Ventana15, ReportOfANewWindowAndOfTheFinishedDesign) {
-    f->sscommand5_Click();
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    const QString hoja = e->txtEdit->toPlainText();
+    QString hoja, final_;
+    informes(hoja, final_);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tBeta Q1 = 100")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tRLw = 16")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tPo (r.m.s.) = 0.78")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tVg (Q1)= 0   ")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tEopp = 0   ")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tQIc2")));
-    ejemplo();
-    e->InformeEnUso = false;
-    f->sscommand5_Click();
-    const QString final_ = e->txtEdit->toPlainText();
     EXPECT_TRUE(final_.contains(QStringLiteral("\tVg (Q1)= 239   ")));
     // The power box's recomputation replaced Eopp: 0.4121 x 2 x 16.
     EXPECT_TRUE(final_.contains(QStringLiteral("\tEopp = 13.1872   ")));

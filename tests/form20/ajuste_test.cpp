@@ -10,13 +10,7 @@ using Ajuste20 = prueba::AjusteClaseA<prueba20::Ventana20>;
 TEST_P(Ajuste20, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
 TEST_P(Ajuste20, LoudspeakerAndTheWarnings) {
-    enterEn("Text1");
-    teclear(QStringLiteral("40"));
-    enterEn("Text2");
-    clic(f->image2);
-    enterEn("Text10");
-    enterEn("Text11");
-    teclear(QStringLiteral("1.2"));
+    parlanteCon(QStringLiteral("1.2"));
     // Ic(max) on the current, EQ2 on the supply: the design goes on.
     avisos(2);
     enterEn("Text3");

@@ -217,17 +217,12 @@ TEST_F(Ventana20, WorkedDesignSavedAndReopened) {
 }
 
 TEST_F(Ventana20, ReportOfANewWindowAndOfTheFinishedDesign) {
-    f->sscommand5_Click();
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    const QString hoja = e->txtEdit->toPlainText();
+    QString hoja, final_;
+    informes(hoja, final_);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tVg (Q1)= 0   Valor con circuito activo y completo")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tEopp = 0   Valor con circuito activo")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("\tPo (r.m.s.) = 0.78")));
-    ejemplo();
-    e->InformeEnUso = false;
-    f->sscommand5_Click();
-    const QString final_ = e->txtEdit->toPlainText();
     EXPECT_TRUE(final_.contains(QStringLiteral("\tVg (Q1)= 210   ")));
     EXPECT_TRUE(final_.contains(QStringLiteral("\tIcm\u00e1x (A)= 0.3709")));
 }

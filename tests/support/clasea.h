@@ -3,6 +3,7 @@
 // the same steps in the same boxes and offer the same two load pictures; the
 // fixture and the walks both are put through live here, each window's folder
 // naming only what is its own (its window class, its Rb2, its icons).
+#include "editors/informes.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "support/aleatorio.h"
@@ -42,6 +43,31 @@ protected:
         this->teclear(rb2());
         this->enter();
         this->enterEn("Text9");
+    }
+
+    // 40 typed into the power box, the loudspeaker chosen, the next box
+    // accepted and `texto11` typed into Text11 (not yet entered).
+    void parlanteCon(const QString& texto11) {
+        this->enterEn("Text1");
+        this->teclear(QStringLiteral("40"));
+        this->enterEn("Text2");
+        this->clic(this->f->image2);
+        this->enterEn("Text10");
+        this->enterEn("Text11");
+        this->teclear(texto11);
+    }
+
+    // The report of the window as opened (into `hoja`), then of the worked
+    // design finished (into `final_`), both through the report icon.
+    void informes(QString& hoja, QString& final_) {
+        this->f->sscommand5_Click();
+        editores::EditorInformes* e = editores::EditorInformesActual();
+        ASSERT_NE(e, nullptr);
+        hoja = e->txtEdit->toPlainText();
+        ejemplo();
+        e->InformeEnUso = false;
+        this->f->sscommand5_Click();
+        final_ = e->txtEdit->toPlainText();
     }
 
     // Thousands of seeded random keys, clicks and focus moves on fresh
