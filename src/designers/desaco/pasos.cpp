@@ -48,18 +48,7 @@ void aceptarText15(Estado& e, Superficie& s) {
     s.ponerTexto(C::Text15, r->text15);
     e.v.ERes = r->eres;
     if (!r->eresRecalculada) s.mostrar(C::Label19, false);
-    mostrar(s, {C::res, C::statu17}, false);
-    s.ponerTexto(C::Text8, r->text8);
-    s.ponerTexto(C::VRes, r->vres);
-    s.mostrar(C::sta1, true);
-    s.habilitar(C::Text6, true);
-    if (r->superaIcMax) {
-        s.mensaje(tx::t15::kMensajeIcMax);
-        s.foco(C::Text15);
-        return;
-    }
-    siguiente(s, C::Text9);
-    indica(s, tx::t15::kInstruccionEnter);
+    resistenciaEmisorAceptada(s, r->text8, r->vres, r->superaIcMax);
 }
 
 void aceptarText16(Estado& e, Superficie& s) {
@@ -288,15 +277,7 @@ void clic(Control c, Estado& e, Superficie& s) {
         s.ponerTexto(C::Text11, QStringLiteral("55"));
         // Hidden, the button gives up the focus it took: its leave step runs.
         return siguiente(s, C::Text1);
-    case C::Picture1:
-        s.habilitar(C::Text1, true);
-        // The move runs now, while the button still holds the focus: its
-        // leave step takes the capacitor away, and the first box's focus
-        // step runs before the instruction is written.
-        s.focoAhora(C::Text1);
-        indica(s, tx::variante::kInstruccionDesacoplado);
-        form2::ver(e.v, s, C::Picture6, true);
-        return form2::ver(e.v, s, C::Picture1, false);
+    case C::Picture1: return quitarDesacoplo(e.v, s, {C::Picture1});
     default: clicCaja(s, c); return;
     }
 }

@@ -121,18 +121,7 @@ void aceptarText15(Valores& v, Superficie& s) {
     } else {
         s.mostrar(C::Label19, false);
     }
-    mostrar(s, {C::res, C::statu17}, false);
-    s.ponerTexto(C::Text8, r->text8);
-    s.ponerTexto(C::VRes, r->vres);
-    s.mostrar(C::sta1, true);
-    s.habilitar(C::Text6, true);
-    if (r->superaIcMax) {
-        s.mensaje(tx::t15::kMensajeIcMax);
-        s.foco(C::Text15);
-        return;
-    }
-    siguiente(s, C::Text9);
-    indica(s, tx::t15::kInstruccionEnter);
+    resistenciaEmisorAceptada(s, r->text8, r->vres, r->superaIcMax);
 }
 
 void aceptarText17(Valores& v, Superficie& s) {
@@ -561,6 +550,32 @@ bool paso::salirTeclaDesacoplo(Valores& v, Superficie& s, Control c) {
     ver(v, s, C::image2, c == C::Picture6);
     s.habilitar(C::Text1, true);
     return true;
+}
+
+void paso::quitarDesacoplo(Valores& v, Superficie& s, std::initializer_list<Control> ocultos) {
+    s.habilitar(C::Text1, true);
+    // The move runs now, while the key still holds the focus: its leave step
+    // takes the capacitor away, and the first box's entering step runs
+    // before the instruction is written.
+    s.focoAhora(C::Text1);
+    indica(s, tx::variante::kInstruccionDesacoplado);
+    ver(v, s, C::Picture6, true);
+    for (Control c : ocultos) ver(v, s, c, false);
+}
+
+void paso::resistenciaEmisorAceptada(Superficie& s, const QString& text8, const QString& vres, bool superaIcMax) {
+    mostrar(s, {C::res, C::statu17}, false);
+    s.ponerTexto(C::Text8, text8);
+    s.ponerTexto(C::VRes, vres);
+    s.mostrar(C::sta1, true);
+    s.habilitar(C::Text6, true);
+    if (superaIcMax) {
+        s.mensaje(tx::t15::kMensajeIcMax);
+        s.foco(C::Text15);
+        return;
+    }
+    siguiente(s, C::Text9);
+    indica(s, tx::t15::kInstruccionEnter);
 }
 
 bool paso::vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m) {

@@ -138,6 +138,14 @@ bool clicPolarizacion(Valores& v, Superficie& s, Control c);
 // capacitor drawn or taken away, the first box opened (the click already
 // sent the focus there). False for any other control.
 bool salirTeclaDesacoplo(Valores& v, Superficie& s, Control c);
+// The bypass key, pressed: the capacitor taken away (the first box's leave
+// and entering steps run now), the raised face shown and the controls named
+// hidden.
+void quitarDesacoplo(Valores& v, Superficie& s, std::initializer_list<Control> ocultos);
+// The emitter resistor taken on Enter: the QIc and VRes it gives written,
+// the Ic(max) box opened; past Ic(max) the message and the focus stay, else
+// on to the load box.
+void resistenciaEmisorAceptada(Superficie& s, const QString& text8, const QString& vres, bool superaIcMax);
 } // namespace paso
 
 // Shows or hides a control; for the controls the variant holds, the value

@@ -533,16 +533,7 @@ void clic(Control c, Valores& v, Superficie& s) {
         // Hidden, the key gives up the focus it took: its leave step runs.
         return siguiente(s, C::Text1);
     // Pressed: the bypass taken away.
-    case C::Picture1:
-        s.habilitar(C::Text1, true);
-        // The move runs now, while the key still holds the focus: its leave
-        // step takes the capacitor away, and the first box's entering step
-        // runs before the instruction is written.
-        s.focoAhora(C::Text1);
-        indica(s, tf::variante::kInstruccionDesacoplado);
-        ver(v, s, C::Picture6, true);
-        for (C w : {C::Picture1, C::Picture10, C::Picture11}) ver(v, s, w, false);
-        return;
+    case C::Picture1: return quitarDesacoplo(v, s, {C::Picture1, C::Picture10, C::Picture11});
     // The emitter-polarisation key, raised: a negative supply, the emitter
     // bypassed, the design started again.
     case C::Picture11:
