@@ -315,20 +315,15 @@ TEST_F(Ventana15, ReportOfANewWindowAndOfTheFinishedDesign) {
 TEST_F(Ventana15, RightButtonOnTheResistorBoxesShowsTheTable) {
     ejemplo();
     for (QLineEdit* c : {f->Text5, f->Text6, f->Text7, f->Text8, f->Text9}) {
-        if (QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))) t->hide();
-        c->setEnabled(true);
-        QTest::mouseClick(c, Qt::RightButton);
-        QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"));
+        QWidget* t = tablaTrasClicDerecho(c);
         ASSERT_NE(t, nullptr);
         EXPECT_TRUE(t->isVisible()) << s(c->objectName());
     }
     // The other boxes have no table.
     for (QLineEdit* c : {f->Text1, f->Text3, f->Text4}) {
-        shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))->hide();
-        c->setEnabled(true);
-        QTest::mouseClick(c, Qt::RightButton);
-        EXPECT_FALSE(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))->isVisible())
-            << s(c->objectName());
+        QWidget* t = tablaTrasClicDerecho(c);
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->isVisible()) << s(c->objectName());
     }
 }
 

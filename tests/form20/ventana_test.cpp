@@ -372,10 +372,7 @@ TEST_F(Ventana20, RlTagRewrittenWhenTheStudentComesBack) {
 TEST_F(Ventana20, RightButtonOnTheResistorBoxesShowsTheTable) {
     ejemplo();
     for (QLineEdit* c : {f->Text4, f->Text5, f->Text9}) {
-        if (QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))) t->hide();
-        c->setEnabled(true);
-        QTest::mouseClick(c, Qt::RightButton);
-        QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"));
+        QWidget* t = tablaTrasClicDerecho(c);
         EXPECT_EQ(t && t->isVisible(), c != f->Text4) << s(c->objectName());
     }
 }

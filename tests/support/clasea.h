@@ -6,6 +6,7 @@
 #include "editors/informes.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
+#include "shell/registro.h"
 #include "support/aleatorio.h"
 #include "support/ajuste.h"
 #include "support/captura.h"
@@ -13,9 +14,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,6 +71,15 @@ protected:
         e->InformeEnUso = false;
         this->f->sscommand5_Click();
         final_ = e->txtEdit->toPlainText();
+    }
+
+    // A right click on box `c` (enabled first), the resistor table hidden
+    // before it; the table's window afterwards (null where none exists).
+    static QWidget* tablaTrasClicDerecho(QLineEdit* c) {
+        if (QWidget* t = shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"))) t->hide();
+        c->setEnabled(true);
+        QTest::mouseClick(c, Qt::RightButton);
+        return shell::ventanaPredeterminadaSiExiste(QStringLiteral("Form14"));
     }
 
     // Thousands of seeded random keys, clicks and focus moves on fresh
