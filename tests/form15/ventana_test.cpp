@@ -297,19 +297,17 @@ TEST_F(Ventana15, CalculatorClosedByAClickOnTheSchematicOrThePanels) {
 }
 
 TEST_F(Ventana15, ReportOfANewWindowAndOfTheFinishedDesign) {
-    QString hoja, final_;
-    informes(hoja, final_);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tBeta Q1 = 100")));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tRLw = 16")));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tPo (r.m.s.) = 0.78")));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tVg (Q1)= 0   ")));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tEopp = 0   ")));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tQIc2")));
-    EXPECT_TRUE(final_.contains(QStringLiteral("\tVg (Q1)= 239   ")));
-    // The power box's recomputation replaced Eopp: 0.4121 x 2 x 16.
-    EXPECT_TRUE(final_.contains(QStringLiteral("\tEopp = 13.1872   ")));
-    EXPECT_TRUE(final_.contains(QStringLiteral("\tPo (r.m.s.) = 1.3582")));
+    // The new window's report, then the finished design's.
+    informes({QStringLiteral("\tBeta Q1 = 100"),
+              QStringLiteral("\tRLw = 16"),
+              QStringLiteral("\tPo (r.m.s.) = 0.78"),
+              QStringLiteral("\tVg (Q1)= 0   "),
+              QStringLiteral("\tEopp = 0   "),
+              QStringLiteral("\tQIc2")},
+             {QStringLiteral("\tVg (Q1)= 239   "),
+              // The power box's recomputation replaced Eopp: 0.4121 x 2 x 16.
+              QStringLiteral("\tEopp = 13.1872   "),
+              QStringLiteral("\tPo (r.m.s.) = 1.3582")});
 }
 
 TEST_F(Ventana15, RightButtonOnTheResistorBoxesShowsTheTable) {

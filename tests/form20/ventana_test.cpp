@@ -217,14 +217,12 @@ TEST_F(Ventana20, WorkedDesignSavedAndReopened) {
 }
 
 TEST_F(Ventana20, ReportOfANewWindowAndOfTheFinishedDesign) {
-    QString hoja, final_;
-    informes(hoja, final_);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tVg (Q1)= 0   Valor con circuito activo y completo")));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tEopp = 0   Valor con circuito activo")));
-    EXPECT_TRUE(hoja.contains(QStringLiteral("\tPo (r.m.s.) = 0.78")));
-    EXPECT_TRUE(final_.contains(QStringLiteral("\tVg (Q1)= 210   ")));
-    EXPECT_TRUE(final_.contains(QStringLiteral("\tIcm\u00e1x (A)= 0.3709")));
+    // The new window's report, then the finished design's.
+    informes({QStringLiteral("\tVg (Q1)= 0   Valor con circuito activo y completo"),
+              QStringLiteral("\tEopp = 0   Valor con circuito activo"),
+              QStringLiteral("\tPo (r.m.s.) = 0.78")},
+             {QStringLiteral("\tVg (Q1)= 210   "),
+              QStringLiteral("\tIcm\u00e1x (A)= 0.3709")});
 }
 
 // ---- icons, hints and activation

@@ -60,17 +60,20 @@ protected:
         this->teclear(texto11);
     }
 
-    // The report of the window as opened (into `hoja`), then of the worked
-    // design finished (into `final_`), both through the report icon.
-    void informes(QString& hoja, QString& final_) {
+    // The report of the window as opened holds every line of `antes`; that of
+    // the worked design finished, every line of `despues`. Both come through
+    // the report icon.
+    void informes(const QStringList& antes, const QStringList& despues) {
         this->f->sscommand5_Click();
         editores::EditorInformes* e = editores::EditorInformesActual();
         ASSERT_NE(e, nullptr);
-        hoja = e->txtEdit->toPlainText();
+        const QString hoja = e->txtEdit->toPlainText();
+        for (const QString& l : antes) EXPECT_TRUE(hoja.contains(l)) << l.toStdString();
         ejemplo();
         e->InformeEnUso = false;
         this->f->sscommand5_Click();
-        final_ = e->txtEdit->toPlainText();
+        const QString final_ = e->txtEdit->toPlainText();
+        for (const QString& l : despues) EXPECT_TRUE(final_.contains(l)) << l.toStdString();
     }
 
     // A right click on box `c` (enabled first), the resistor table hidden
