@@ -87,8 +87,7 @@ void aceptarText19(Superficie& s) {
     s.foco(C::Text18);
     s.ponerTexto(C::Text20, r->text20);
     indica(s, tx::t19::kInstruccionSinBootstrapping);
-    mostrar(s, {C::statu22, C::statu23, C::statu24}, false);
-    mostrar(s, {C::statu31, C::statu32, C::statu33, C::Boost, C::sta4}, true);
+    resultadosDivisor(s);
 }
 
 // ---------------------------------------------------------------- leaving

@@ -89,14 +89,9 @@ void aceptarText21(Valores& v, Superficie& s) {
     const auto r = EnterText21(s.texto(C::Text21), val(s, C::Text8));
     if (!r) return imposible(s);
     (void)v;
-    s.ponerTexto(C::Text21, r->text21);
     s.ponerTexto(C::res, r->res_);
-    s.ponerTexto(C::statu17, r->statu17);
-    mostrar(s, {C::res, C::statu17}, true);
     s.mostrar(C::sta1, false);
-    siguiente(s, C::Text15);
-    s.ponerTexto(C::Text15, r->text15);
-    indica(s, tx::t21::kInstruccionEnter);
+    fuenteNegativaAceptada(s, *r);
 }
 
 void aceptarText15(Valores& v, Superficie& s) {
@@ -271,8 +266,7 @@ void aceptarText19(Valores& v, Superficie& s) {
     case CasoPreset::Base: indica(s, tx::t19::kInstruccionBootstrapping); break;
     case CasoPreset::Otro: break;
     }
-    mostrar(s, {C::statu22, C::statu23, C::statu24}, false);
-    mostrar(s, {C::statu31, C::statu32, C::statu33, C::Boost, C::sta4}, true);
+    resultadosDivisor(s);
 }
 
 // ---------------------------------------------------------------- Esc (after the default)
@@ -576,6 +570,20 @@ void paso::resistenciaEmisorAceptada(Superficie& s, const QString& text8, const 
     }
     siguiente(s, C::Text9);
     indica(s, tx::t15::kInstruccionEnter);
+}
+
+void paso::fuenteNegativaAceptada(Superficie& s, const ResultadoText21& r) {
+    s.ponerTexto(C::Text21, r.text21);
+    s.ponerTexto(C::statu17, r.statu17);
+    mostrar(s, {C::res, C::statu17}, true);
+    siguiente(s, C::Text15);
+    s.ponerTexto(C::Text15, r.text15);
+    indica(s, tx::t21::kInstruccionEnter);
+}
+
+void paso::resultadosDivisor(Superficie& s) {
+    mostrar(s, {C::statu22, C::statu23, C::statu24}, false);
+    mostrar(s, {C::statu31, C::statu32, C::statu33, C::Boost, C::sta4}, true);
 }
 
 bool paso::vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m) {

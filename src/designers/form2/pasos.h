@@ -146,6 +146,12 @@ void quitarDesacoplo(Valores& v, Superficie& s, std::initializer_list<Control> o
 // the Ic(max) box opened; past Ic(max) the message and the focus stay, else
 // on to the load box.
 void resistenciaEmisorAceptada(Superficie& s, const QString& text8, const QString& vres, bool superaIcMax);
+// The negative supply taken on Enter: the clamped value, the total emitter
+// resistor's label and value written, on to the emitter resistor box.
+void fuenteNegativaAceptada(Superficie& s, const ResultadoText21& r);
+// Once Rb1 is taken: the supply, divider and preset labels give way to the
+// divider's results and the circuit notes.
+void resultadosDivisor(Superficie& s);
 } // namespace paso
 
 // Shows or hides a control; for the controls the variant holds, the value

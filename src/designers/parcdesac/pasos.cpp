@@ -119,14 +119,9 @@ void aceptarText21(Superficie& s) {
     }
     const auto r = EnterText21(s.texto(C::Text21), val(s, C::Text8));
     if (!r) return imposible(s);
-    s.ponerTexto(C::Text21, r->text21);
     // The total resistor's label is shown as it is: this path does not
     // write its caption.
-    s.ponerTexto(C::statu17, r->statu17);
-    mostrar(s, {C::res, C::statu17}, true);
-    siguiente(s, C::Text15);
-    s.ponerTexto(C::Text15, r->text15);
-    indica(s, tf::t21::kInstruccionEnter);
+    fuenteNegativaAceptada(s, *r);
 }
 
 void aceptarText15(Valores& v, Superficie& s) {
@@ -222,8 +217,7 @@ void aceptarText19(Valores& v, Superficie& s) {
     }
     if (caso != FinAlAceptar::Desacoplado && PistaBootstrapping(variante(v)))
         indica(s, tf::t19::kInstruccionBootstrapping);
-    mostrar(s, {C::statu22, C::statu23, C::statu24}, false);
-    mostrar(s, {C::statu31, C::statu32, C::statu33, C::Boost, C::sta4}, true);
+    resultadosDivisor(s);
 }
 
 // ---------------------------------------------------------------- Esc (the default not yet written)
