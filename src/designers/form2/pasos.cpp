@@ -873,11 +873,8 @@ void clic(Control c, Valores& v, Superficie& s) {
 void pasarRaton(Control c, Valores& v, Superficie& s) {
     switch (c) {
     case C::Text1:
-        ocultar(s, {2, 3});
-        globoN(s, 1, tx::t1::kGlobo);
-        explica(s, tx::t1::kExplicacionMouse);
         indica(s, tx::t1::kInstruccionMouse);
-        return reglaBootstrap(v, s, {1}, true);
+        return globoExplicado(v, s, {2, 3}, 1, tx::t1::kGlobo, tx::t1::kExplicacionMouse, true);
     case C::Text3:
         ocultar(s, {1, 3});
         globoN(s, 2, tx::t3::kGlobo);

@@ -572,11 +572,8 @@ void clic(Control c, Valores& v, Superficie& s) {
 void pasarRaton(Control c, Valores& v, Superficie& s) {
     switch (c) {
     case C::Text1:
-        ocultar(s, {2, 3});
-        globoN(s, 1, tx::t1::kGlobo);
-        explica(s, tx::t1::kExplicacionMouse);
         indica(s, tf::t1::kInstruccionMouse);
-        return reglaBootstrap(v, s, {1});
+        return globoExplicado(v, s, {2, 3}, 1, tx::t1::kGlobo, tx::t1::kExplicacionMouse, true);
     case C::Voltaje:
         ocultar(s, {5});
         globoN(s, 4, tf::voltaje::kGlobo);
