@@ -181,17 +181,12 @@ void entrar(Control c, Estado& e, Superficie& s) {
     case C::Text18: return explica(s, pt::t18::kExplicacionFoco);
     case C::Text11: return explica(s, tx::t11::kExplicacionFoco);
     case C::Text12: {
-        for (C w : {C::Text16, C::Text2, C::Text5, C::Text6, C::Text7, C::Text19, C::Text18, C::Text13, C::Text14})
-            s.habilitar(w, false);
+        bloquearTrasGanancia(s);
         const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), s.texto(C::Text15), val(s, C::Text8));
         // Arriving here only refreshes the gain: without usable values the
         // labels keep what they show.
         if (!r) return;
-        e.v.RL = r->rl;
-        e.v.RLw = r->rlw;
-        e.v.Rlac = r->rlac;
-        s.mostrar(C::statu18, true);
-        s.ponerTexto(C::statu18, r->statu18);
+        cargaDeGanancia(e.v, s, r->rl, r->rlw, r->rlac, r->statu18);
         s.ponerTexto(C::res, r->res_);
         return s.ponerTexto(C::Text11, r->text11);
     }

@@ -38,17 +38,13 @@ void entrarText3(Valores& v, Superficie& s) {
 }
 
 void entrarText12(Valores& v, Superficie& s) {
-    deshabilitar(s, {C::Text16, C::Text2, C::Text5, C::Text6, C::Text7, C::Text19, C::Text18, C::Text13, C::Text14});
+    bloquearTrasGanancia(s);
     const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), s.texto(C::Text15), val(s, C::Text8),
                               v.variante.picture10 || v.variante.picture1);
     // Arriving here only refreshes the gain: without usable values the
     // labels keep what they show.
     if (!r) return;
-    v.RL = r->rl;
-    v.RLw = r->rlw;
-    v.Rlac = r->rlac;
-    s.mostrar(C::statu18, true);
-    s.ponerTexto(C::statu18, r->statu18);
+    cargaDeGanancia(v, s, r->rl, r->rlw, r->rlac, r->statu18);
     s.ponerTexto(C::res, r->res_);
     s.ponerTexto(C::Text11, r->text11);
 }
@@ -584,6 +580,18 @@ void paso::fuenteNegativaAceptada(Superficie& s, const ResultadoText21& r) {
 void paso::resultadosDivisor(Superficie& s) {
     mostrar(s, {C::statu22, C::statu23, C::statu24}, false);
     mostrar(s, {C::statu31, C::statu32, C::statu33, C::Boost, C::sta4}, true);
+}
+
+void paso::bloquearTrasGanancia(Superficie& s) {
+    deshabilitar(s, {C::Text16, C::Text2, C::Text5, C::Text6, C::Text7, C::Text19, C::Text18, C::Text13, C::Text14});
+}
+
+void paso::cargaDeGanancia(Valores& v, Superficie& s, double rl, double rlw, double rlac, const QString& statu18) {
+    v.RL = rl;
+    v.RLw = rlw;
+    v.Rlac = rlac;
+    s.mostrar(C::statu18, true);
+    s.ponerTexto(C::statu18, statu18);
 }
 
 bool paso::vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m) {

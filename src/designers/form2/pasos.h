@@ -152,6 +152,10 @@ void fuenteNegativaAceptada(Superficie& s, const ResultadoText21& r);
 // Once Rb1 is taken: the supply, divider and preset labels give way to the
 // divider's results and the circuit notes.
 void resultadosDivisor(Superficie& s);
+// Entering the gain box: the boxes after it locked.
+void bloquearTrasGanancia(Superficie& s);
+// The load the gain box works with, kept, and the gain label it gives.
+void cargaDeGanancia(Valores& v, Superficie& s, double rl, double rlw, double rlac, const QString& statu18);
 } // namespace paso
 
 // Shows or hides a control; for the controls the variant holds, the value

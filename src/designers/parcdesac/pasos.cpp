@@ -50,16 +50,12 @@ void entrarText1(Valores& v, Superficie& s) {
 }
 
 void entrarText12(Valores& v, Superficie& s) {
-    deshabilitar(s, {C::Text16, C::Text2, C::Text5, C::Text6, C::Text7, C::Text19, C::Text18, C::Text13, C::Text14});
+    bloquearTrasGanancia(s);
     const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), val(s, C::Text15));
     // Arriving here only refreshes the gain: without usable values the
     // labels keep what they show.
     if (!r) return;
-    v.RL = r->rl;
-    v.RLw = r->rlw;
-    v.Rlac = r->rlac;
-    s.mostrar(C::statu18, true);
-    s.ponerTexto(C::statu18, r->statu18);
+    cargaDeGanancia(v, s, r->rl, r->rlw, r->rlac, r->statu18);
     v.VgObtenida = r->vgObtenida;
     s.ponerTexto(C::Text11, r->text11);
 }
