@@ -1,6 +1,7 @@
 #include "designers/desaco/textos.h"
 
 #include "designers/desaco/calculos.h"
+#include "designers/form2/textos.h"
 
 namespace desaco {
 
@@ -11,48 +12,39 @@ using T = disenos::LineaArchivo::Tipo;
 using disenos::Fila;
 namespace lim = limites;
 
+// The boxes and labels are the current-feedback window's (form2::fila,
+// form2::caja) where this window has them alike.
 std::vector<Fila<C>> filas() {
+    using form2::caja;
+    using form2::fila;
+    // ERes and dVbe stand without a caption: their balloons say what they are.
+    auto sinRotulo = [](Fila<C> f) {
+        f.rotulo = nullptr;
+        f.caption = nullptr;
+        return f;
+    };
     std::vector<Fila<C>> f = {
         // ---- the boxes, in chain order ----
-        {.control = C::Text1, .nombre = "Text1", .alias = "DeltaQIc", .inicio = "10", .rotulo = "Label1",
-         .caption = " Delta QIc        ( *C )", .limite = lim::kText1Salir, .linea = 1},
-        {.control = C::Text3, .nombre = "Text3", .alias = "T", .inicio = "75", .rotulo = "Label3",
-         .caption = " T*                   ( *C )", .limite = lim::kText3Salir, .linea = 3},
-        {.control = C::Text4, .nombre = "Text4", .alias = "DeltaVbe", .inicio = "2.5", .limite = lim::kText4Salir,
-         .linea = 4},
-        {.control = C::Text8, .nombre = "Text8", .alias = "QIc", .inicio = "1", .habilitada = false,
-         .rotulo = "Label12", .caption = " QIc               ( mA )", .limite = lim::kText8Enter, .linea = 8},
-        {.control = C::Text15, .nombre = "Text15", .alias = "Res", .habilitada = false, .limite = lim::kText15Salir,
-         .linea = 15},
-        {.control = C::Text9, .nombre = "Text9", .alias = "RLw", .inicio = "10", .habilitada = false,
-         .rotulo = "Label13", .caption = " RLw         ( Kohms )", .limite = lim::kText9Salir, .linea = 9},
-        {.control = C::Text10, .nombre = "Text10", .alias = "S", .inicio = "10", .habilitada = false,
-         .rotulo = "Label14", .caption = " S", .limite = lim::kText10Salir, .linea = 10},
-        {.control = C::Text11, .nombre = "Text11", .alias = "Vg", .inicio = "55", .habilitada = false,
-         .rotulo = "Label15", .caption = " Vg", .limite = lim::kText11Salir, .linea = 11},
-        {.control = C::Text17, .nombre = "Text17", .alias = "RL", .habilitada = false, .limite = lim::kText17Salir,
-         .linea = 17},
-        {.control = C::Text12, .nombre = "Text12", .alias = "fo", .inicio = "20", .habilitada = false,
-         .rotulo = "Label16", .caption = " Fo                 ( Hz )", .limite = lim::kText12Salir, .linea = 12},
-        {.control = C::Text13, .nombre = "Text13", .alias = "Eopp", .inicio = "1", .habilitada = false,
-         .rotulo = "Label17", .caption = " Eopp            ( Vpp )", .limite = lim::kText13Enter, .linea = 13},
-        {.control = C::Text14, .nombre = "Text14", .alias = "Ein", .inicio = "0.35", .habilitada = false,
-         .rotulo = "Label18", .caption = " Ein             ( V r.m.s. )", .limite = lim::kText14Salir, .linea = 14},
-        {.control = C::Text16, .nombre = "Text16", .alias = "Es", .habilitada = false, .limite = lim::kText16Enter,
-         .linea = 16},
+        caja(C::Text1, "10", lim::kText1Salir, 1),
+        caja(C::Text3, "75", lim::kText3Salir, 3),
+        sinRotulo(caja(C::Text4, "2.5", lim::kText4Salir, 4)),
+        caja(C::Text8, "1", lim::kText8Enter, 8),
+        caja(C::Text15, "", lim::kText15Salir, 15),
+        caja(C::Text9, "10", lim::kText9Salir, 9),
+        caja(C::Text10, "10", lim::kText10Salir, 10),
+        caja(C::Text11, "55", lim::kText11Salir, 11),
+        caja(C::Text17, "", lim::kText17Salir, 17),
+        caja(C::Text12, "20", lim::kText12Salir, 12),
+        caja(C::Text13, "1", lim::kText13Enter, 13),
+        caja(C::Text14, "0.35", lim::kText14Salir, 14),
+        caja(C::Text16, "", lim::kText16Enter, 16),
         {.control = C::Text21, .nombre = "Text21", .inicio = "  - Es = 20 V", .visible = false, .habilitada = false},
-        {.control = C::Text2, .nombre = "Text2", .alias = "Beta", .inicio = "80", .habilitada = false,
-         .rotulo = "Label7", .caption = " Beta", .limite = lim::kText2Salir, .linea = 2},
-        {.control = C::Text5, .nombre = "Text5", .alias = "EcMax", .inicio = "25", .habilitada = false,
-         .rotulo = "Label8", .caption = " Ec  (max)            ( V )", .limite = lim::kText5Enter, .linea = 5},
-        {.control = C::Text6, .nombre = "Text6", .alias = "IcMax", .inicio = "100", .habilitada = false,
-         .rotulo = "Label9", .caption = " Ic  (max)            ( mA )", .limite = lim::kText6Enter, .linea = 6},
-        {.control = C::Text7, .nombre = "Text7", .alias = "Vbe", .inicio = "0.6", .habilitada = false,
-         .rotulo = "Tipo", .caption = "  Si / Ge              (Volt)", .limite = lim::kText7Salir, .linea = 7},
-        {.control = C::Text18, .nombre = "Text18", .alias = "Rb2", .habilitada = false, .limite = lim::kText18Salir,
-         .linea = 18},
-        {.control = C::Text19, .nombre = "Text19", .alias = "Rb1", .habilitada = false, .limite = lim::kText19Salir,
-         .linea = 19},
+        caja(C::Text2, "80", lim::kText2Salir, 2),
+        caja(C::Text5, "25", lim::kText5Enter, 5),
+        caja(C::Text6, "100", lim::kText6Enter, 6),
+        caja(C::Text7, "0.6", lim::kText7Salir, 7),
+        caja(C::Text18, "", lim::kText18Salir, 18),
+        caja(C::Text19, "", lim::kText19Salir, 19),
 
         // ---- result labels and captions ----
         {.control = C::Voltaje, .nombre = "Voltaje", .alias = "ERes", .linea = 20, .tipoLinea = T::Rotulo},
@@ -62,48 +54,39 @@ std::vector<Fila<C>> filas() {
          .tipoLinea = T::RotuloVisible},
         {.control = C::res, .nombre = "res"},
         {.control = C::VRes, .nombre = "VRes"},
-        {.control = C::statu35, .nombre = "statu35", .inicio = "Rlw"},
-        {.control = C::statu19, .nombre = "statu19", .visible = false},
+        fila(C::statu35),
+        fila(C::statu19),
         {.control = C::ER, .nombre = "ER", .alias = "ERL", .visible = false},
         {.control = C::statu21, .nombre = "statu21", .visible = false},
         {.control = C::statu22, .nombre = "statu22", .visible = false},
         {.control = C::statu23, .nombre = "statu23", .visible = false},
         {.control = C::statu24, .nombre = "statu24", .visible = false},
         {.control = C::statu30, .nombre = "statu30", .alias = "ERb1", .visible = false},
-        {.control = C::statu31, .nombre = "statu31", .visible = false},
-        {.control = C::statu32, .nombre = "statu32", .visible = false},
-        {.control = C::statu33, .nombre = "statu33", .visible = false},
+        fila(C::statu31),
+        fila(C::statu32),
+        fila(C::statu33),
         {.control = C::Label24, .nombre = "Label24", .alias = "Ic", .visible = false},
-        {.control = C::status40, .nombre = "status40", .visible = false},
+        fila(C::status40),
         {.control = C::statu17, .nombre = "statu17", .visible = false},
         {.control = C::statu18, .nombre = "statu18", .visible = false},
         {.control = C::sta1, .nombre = "sta1", .inicio = "Res  (ohms)", .visible = false},
         {.control = C::sta2, .nombre = "sta2", .inicio = "RL ", .visible = false},
         {.control = C::sta3, .nombre = "sta3", .inicio = "Rb2", .visible = false},
         {.control = C::sta4, .nombre = "sta4", .inicio = "Rb1", .visible = false},
-        {.control = C::Label19, .nombre = "Label19", .inicio = "Tension negativa de fuente (Ebias)", .visible = false},
-        {.control = C::Label21, .nombre = "Label21", .visible = false},
-        {.control = C::Boost, .nombre = "Boost", .visible = false},
-        {.control = C::SSPanel1, .nombre = "SSPanel1"},
-        {.control = C::STA70, .nombre = "STA70", .inicio = "   Mueva el Mouse y encontrara ayuda..."},
+        fila(C::Label19),
+        fila(C::Label21),
+        fila(C::Boost),
+        fila(C::SSPanel1),
+        fila(C::STA70),
 
         // ---- the bypass offer and its capacitor ----
-        {.control = C::Picture6, .nombre = "Picture6"},
-        {.control = C::Picture1, .nombre = "Picture1", .visible = false},
+        fila(C::Picture6),
+        fila(C::Picture1),
         {.control = C::image2, .nombre = "image2"},
-        {.control = C::SSCommand1, .nombre = "SSCommand1"},
+        fila(C::SSCommand1),
     };
-    // The balloons of the data column and their arrow lines, hidden.
-    static const char* const globos[] = {"status1",  "status2",  "status3",  "status4", "status5",  "status6",
-                                         "status7",  "status8",  "status9",  "status10", "status11", "status12",
-                                         "status13", "status14", "status15", "status16"};
-    static const char* const lineas[] = {"Line1",  "Line2",  "Line3",  "Line4",  "Line5",  "Line6",
-                                         "Line7",  "Line8",  "Line9",  "Line10", "Line11", "Line12",
-                                         "Line13", "Line14", "Line15", "Line16"};
-    for (int n = 1; n <= 16; ++n) {
-        f.push_back({.control = form2::globo(n), .nombre = globos[n - 1], .visible = false});
-        f.push_back({.control = form2::lineaGlobo(n), .nombre = lineas[n - 1], .visible = false});
-    }
+    const std::vector<Fila<C>> globos = form2::globosColumna();
+    f.insert(f.end(), globos.begin(), globos.end());
     return f;
 }
 

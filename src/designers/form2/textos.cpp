@@ -183,6 +183,25 @@ const disenos::Tabla<Control>& tabla() {
     return t;
 }
 
+disenos::Fila<Control> fila(Control c) { return *tabla().fila(c); }
+
+disenos::Fila<Control> caja(Control c, const char* inicio, std::optional<disenos::Limite> limite, int linea) {
+    disenos::Fila<Control> f = fila(c);
+    f.inicio = inicio;
+    f.limite = limite;
+    f.linea = linea;
+    f.tema.reset();
+    f.limpiaMarca = false;
+    return f;
+}
+
+std::vector<disenos::Fila<Control>> globosColumna() {
+    std::vector<disenos::Fila<Control>> r;
+    for (int n = 1; n <= 16; ++n)
+        for (Control c : {globo(n), lineaGlobo(n)}) r.push_back(fila(c));
+    return r;
+}
+
 const std::vector<disenos::LineaArchivo>& lineasArchivo() {
     static const std::vector<disenos::LineaArchivo> t = [] {
         std::vector<disenos::LineaArchivo> l = tabla().lineasArchivo();

@@ -44,6 +44,17 @@ inline constexpr disenos::Rasgos kRasgos{.marcasCampo = true,
 // for the marked box.
 const disenos::Tabla<Control>& tabla();
 
+// The rows the bypassed common-emitter windows (desaco, ParcDesac) take from
+// this table. fila: a control's row as it is here. caja: a box's row
+// (objectName, alias, caption beside it, start state) with the other
+// window's start text, clamp and design-file line, and without this
+// window's field help and marker (those windows have neither).
+// globosColumna: the balloons of the data column and their arrow lines,
+// hidden as the window opens, balloon and line by turns.
+disenos::Fila<Control> fila(Control c);
+disenos::Fila<Control> caja(Control c, const char* inicio, std::optional<disenos::Limite> limite, int linea);
+std::vector<disenos::Fila<Control>> globosColumna();
+
 // The design file's 30 lines in file order: the rows' lines, and line 28,
 // the bypass capacitor's picture value, written "0" and skipped on reading.
 constexpr int kLineasArchivo = 30;
