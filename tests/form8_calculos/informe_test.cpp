@@ -3,32 +3,34 @@
 #include "designers/form8/informe.h"
 
 #include <QStringList>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
 
-form8::DatosInforme disenio() {
+using C = form8::Control;
+
+// The worked design as the window shows it; `cambios` replaces some texts.
+form8::DatosInforme disenio(std::map<C, QString> cambios = {}) {
+    std::map<C, QString> t = {
+        {C::Text1, "S/uso"},   {C::Text3, "S/uso"},
+        {C::Text4, "S/uso"},   {C::Text2, "100"},
+        {C::Text6, "100"},     {C::Text7, "0.6"},
+        {C::Text8, "1"},       {C::Text9, "4"},
+        {C::Text10, "9"},      {C::Text11, "115"},
+        {C::Text12, "20"},     {C::Text13, "2.5"},
+        {C::Text15, "1"},      {C::Text16, "12"},
+        {C::Text17, "10.35"},  {C::Text19, "100"},
+        {C::Label23, "Eq =1.65 Volt"},
+        {C::statu32, "Cin= 119.3515 mF"},
+        {C::Label22, "ERl = 10.35 Volts"},
+        {C::stas, "Cdp"},
+        {C::Label25, "Zin del Generador (Kohm)"},
+        {C::Label21, "Zin= 667 ohms"},
+    };
+    for (const auto& [c, v] : cambios) t[c] = v;
     form8::DatosInforme d;
-    d.Text1 = d.Text3 = d.Text4 = "S/uso";
-    d.Text2 = "100";
-    d.Text6 = "100";
-    d.Text7 = "0.6";
-    d.Text8 = "1";
-    d.Text9 = "4";
-    d.Text10 = "9";
-    d.Text11 = "115";
-    d.Text12 = "20";
-    d.Text13 = "2.5";
-    d.Text15 = "1";
-    d.Text16 = "12";
-    d.Text17 = "10.35";
-    d.Text19 = "100";
-    d.Label23 = "Eq =1.65 Volt";
-    d.statu32 = "Cin= 119.3515 mF";
-    d.Label22 = "ERl = 10.35 Volts";
-    d.stas = "Cdp";
-    d.Label25 = "Zin del Generador (Kohm)";
-    d.Label21 = "Zin= 667 ohms";
+    d.valor = [t](C c) { return t.count(c) ? t.at(c) : QString(); };
     d.fecha = "14/12/2026";
     d.hora = "10:30";
     return d;
@@ -85,8 +87,7 @@ TEST(Form8Informe, SpanishSheetsDifferInOneWordOfTheClippingQuestion) {
 }
 
 TEST(Form8Informe, EnglishOrderAndAnEmptyBox) {
-    auto d = disenio();
-    d.Text15.clear();
+    const auto d = disenio({{C::Text15, ""}});
     const QStringList ej = lineas(form8::informe(d, true));
     EXPECT_EQ(ej[5], "                  Common Emitter, Feedback for Voltage, polarized for Base");
     EXPECT_EQ(ej[13], QString::fromUtf8("\tRLw =  0.4 °"));

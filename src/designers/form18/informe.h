@@ -8,18 +8,14 @@
 // ends with CR LF; a value is the text of a box or the caption of a label
 // copied exactly as the window shows it.
 #include "designers/form18/pasos.h"
+#include "designers/framework/hoja.h"
 
 #include <QString>
-#include <functional>
 
 namespace form18 {
 
-struct DatosInforme {
-    // The text of a box or the caption of a label, as shown.
-    std::function<QString(Control)> valor;
-    // The current date and time as the system writes them.
-    QString fecha, hora;
-};
+// The boxes and captions as shown, and the date and time.
+using DatosInforme = disenos::DatosHoja<Control>;
 
 // The results report (frmEdito1 in Spanish, frmEdito3 in English).
 QString informeResultados(const DatosInforme& d, bool ingles);

@@ -441,28 +441,7 @@ void Form8::Image34_Click() {
 
 ::form8::DatosInforme Form8::datosInforme() const {
     ::form8::DatosInforme d;
-    d.Text1 = Text1->text();
-    d.Text2 = Text2->text();
-    d.Text3 = Text3->text();
-    d.Text4 = Text4->text();
-    d.Text6 = Text6->text();
-    d.Text7 = Text7->text();
-    d.Text8 = Text8->text();
-    d.Text9 = Text9->text();
-    d.Text10 = Text10->text();
-    d.Text11 = Text11->text();
-    d.Text12 = Text12->text();
-    d.Text13 = Text13->text();
-    d.Text15 = Text15->text();
-    d.Text16 = Text16->text();
-    d.Text17 = Text17->text();
-    d.Text19 = Text19->text();
-    d.Label23 = Label23->text();
-    d.statu32 = statu32->text();
-    d.Label22 = Label22->text();
-    d.stas = stas->text();
-    d.Label25 = Label25->text();
-    d.Label21 = Label21->text();
+    d.valor = [this](C c) { return vista_->texto(c); };
     d.fecha = fechaCorta();
     d.hora = horaCorta();
     return d;

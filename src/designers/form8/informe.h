@@ -4,19 +4,16 @@
 // and the results sheet (the header, the values and the questionnaire).
 // Both are built from the texts of the boxes and the captions of the labels
 // exactly as the window shows them; nothing is computed for them.
+#include "designers/form8/pasos.h"
+#include "designers/framework/hoja.h"
+
 #include <QString>
 
 namespace form8 {
 
-struct DatosInforme {
-    // Box texts.
-    QString Text1, Text2, Text3, Text4, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text15, Text16,
-        Text17, Text19;
-    // Label captions: Eq, Cin, ERl, Cdp, the generator's heading, Zin.
-    QString Label23, statu32, Label22, stas, Label25, Label21;
-    // Current date and time in the system's short formats (disenos::fechaCorta).
-    QString fecha, hora;
-};
+// The boxes and captions as shown, and the current date and time in the
+// system's short formats (disenos::fechaCorta).
+using DatosInforme = disenos::DatosHoja<Control>;
 
 // Every line, the last one included, ends with CR LF.
 QString informe(const DatosInforme& d, bool ingles);
