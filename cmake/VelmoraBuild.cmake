@@ -74,3 +74,95 @@ function(velmora_precompile_headers target kind)
     message(FATAL_ERROR "velmora_precompile_headers: unknown set '${kind}'")
   endif()
 endfunction()
+
+# ---- Unity builds ----
+# Most of a file's compile time is spent parsing the headers it includes (Qt
+# Widgets, Qt Test, GoogleTest and the standard library: about 190,000 lines
+# for a window test), not its own code. A unity build compiles the files of
+# one folder together, a few at a time, so that those headers are parsed once
+# per batch instead of once per file.
+#
+# CMake's own UNITY_BUILD writes each file's absolute path into the batch;
+# the compiler cache hashes that text, so a clone in another folder would
+# never be served from it. The batches written here name each file relative
+# to an include folder the target already has (<base>), as the program's own
+# #include lines do, and are only rewritten when the list of files changes.
+#
+# The files of a batch share one translation unit: two files of the same
+# folder must not define the same name in an anonymous namespace (or a
+# `static` one), nor leave a macro or a `using namespace` behind that
+# another file trips on. -DVELMORA_UNITY=OFF compiles every file alone.
+option(VELMORA_UNITY "Compile the files of a folder together, a few at a time" ON)
+
+# velmora_unity(<target> BASE <folder> BATCH <n> SOURCES <files...> [APART <files...>])
+# The .cpp files among SOURCES (already sources of <target>) are compiled in
+# batches of at most <n> files from the same folder, each named in its batch
+# relative to BASE. The files named in APART (relative to BASE) are compiled
+# alone as before.
+function(velmora_unity target)
+  cmake_parse_arguments(PARSE_ARGV 1 U "" "BASE;BATCH" "SOURCES;APART")
+  set(cpps ${U_SOURCES})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(NOT VELMORA_UNITY OR NOT cpps)
+    return()
+  endif()
+  list(SORT cpps)
+  set(dirs "")
+  set(batched "")
+  foreach(f ${cpps})
+    file(RELATIVE_PATH rel ${U_BASE} ${f})
+    if(rel IN_LIST U_APART)
+      continue()
+    endif()
+    get_filename_component(dir ${rel} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "d_${dir}" key)
+    list(APPEND dirs ${key})
+    list(APPEND files_${key} ${rel})
+    list(APPEND batched ${f})
+  endforeach()
+  if(NOT batched)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES dirs)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(batches "")
+  foreach(key ${dirs})
+    # A folder of one file is compiled as it is.
+    list(LENGTH files_${key} count)
+    if(count EQUAL 1)
+      list(REMOVE_ITEM batched ${U_BASE}/${files_${key}})
+      continue()
+    endif()
+    # Batches of even size: 9 files with BATCH 8 make two of 5 and 4.
+    math(EXPR parts "(${count} + ${U_BATCH} - 1) / ${U_BATCH}")
+    math(EXPR per "(${count} + ${parts} - 1) / ${parts}")
+    set(n 0)
+    set(text "")
+    foreach(rel ${files_${key}})
+      string(APPEND text "#include \"${rel}\"\n")
+      math(EXPR n "${n} + 1")
+      math(EXPR count "${count} - 1")
+      math(EXPR full "${n} % ${per}")
+      if(full EQUAL 0 OR count EQUAL 0)
+        list(LENGTH batches i)
+        set(name ${out}/${key}_${i}.cpp)
+        # file(CONFIGURE) leaves an unchanged batch alone: nothing rebuilds
+        # when CMake runs again.
+        file(CONFIGURE OUTPUT ${name} CONTENT "${text}" @ONLY)
+        list(APPEND batches ${name})
+        set(text "")
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT batches)
+    return()
+  endif()
+  set_source_files_properties(${batched} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  # GCC warns of a class whose base lives in an anonymous namespace when
+  # the class is written outside the file being compiled (it would be one
+  # type under two names if a header did that); in a batch every file is
+  # such an outside file. Compiled alone, the same files are still checked.
+  set_source_files_properties(${batches} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON
+    COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  target_sources(${target} PRIVATE ${batches})
+endfunction()
