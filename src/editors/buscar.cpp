@@ -1,6 +1,7 @@
 #include "editors/buscar.h"
 
 #include "editors/editor.h"
+#include "platform/activacion.h"
 #include "platform/aplicacion.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -97,7 +98,9 @@ void VentanaBuscar::setVisible(bool visible) {
         sub_->resize(tam + marcoSubVentana(sub_));
         sub_->setWindowTitle(windowTitle());
         connect(this, &QWidget::windowTitleChanged, sub_, &QWidget::setWindowTitle);
-        connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        // Only a move from another child activates the window: the same child
+        // made active again as a message box closes keeps its place.
+        connect(plat::ActivacionHijas::de(mdi), &plat::ActivacionHijas::activada, this, [this](QMdiSubWindow* w) {
             if (w && w == sub_) Form_Activate();
         });
     }

@@ -91,7 +91,7 @@ VentanaClaseA::VentanaClaseA(const Propios& d)
     prepararVentana({.nombre = QString::fromLatin1(d_.clase),
                      .caption = QString::fromUtf8(d_.caption),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = d_.rasgos,
-                     .filtro = d_.filtro});
+                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia}});
     motor_ = std::make_unique<clasea::Motor>(d_.perfil, v_, *vista_);
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -202,9 +202,7 @@ void VentanaClaseA::asignarControles() {
 
 void VentanaClaseA::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
-        w = new Imagen(Picture1, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, top, ancho, alto);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(Picture1, nombre, std::move(pintor), left, top, ancho, alto);
         w->raise();
     };
     icono(sscommand5, "sscommand5", pictogramas::informe, 3270, 60, 375, 375);
@@ -282,10 +280,6 @@ void VentanaClaseA::Form_Click() {
 
 // ---------------------------------------------------------------- icons
 
-void VentanaClaseA::clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QString::fromLatin1(d_.clase), d_.tituloClon.es, d_.tituloClon.en, copiaIgual);
-}
-
 void VentanaClaseA::Image4_Click() { clonar(Image4, clon_, false); }
 
 void VentanaClaseA::Image35_Click() {
@@ -308,8 +302,7 @@ void VentanaClaseA::Image34_Click() {
 }
 
 void VentanaClaseA::SSCommand1_Click() {
-    abrirGuia(QString::fromUtf8(d_.guia),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void VentanaClaseA::SSCommand3_Click() { mostrarCalculadora(); }

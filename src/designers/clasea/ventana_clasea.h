@@ -139,7 +139,6 @@ protected:
     virtual void mostrarCarga() = 0;
     // The first clone icon (the one beside the report icon).
     QWidget* clon() const { return clon_; }
-    void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual);
 
     clasea::Motor& motor() { return *motor_; }
     clasea::Valores v_;

@@ -46,7 +46,8 @@ desaco::desaco() {
     prepararVentana({.nombre = QStringLiteral("desaco"),
                      .caption = QString::fromUtf8(kTituloEs),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::desaco::kRasgos,
-                     .filtro = {" Totalmente Desacoplado (*.DES)|*.DES", "Common Emitter Bypass (*.DESI)|*.DESI"}});
+                     .filtro = {" Totalmente Desacoplado (*.DES)|*.DES", "Common Emitter Bypass (*.DESI)|*.DESI"},
+                     .titulo = {kTituloEs, kTituloEn}, .guia = {"desac.Lab", "bypass.Lab"}});
     construir();
     ponerArchivo(::desaco::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();
@@ -271,8 +272,7 @@ void desaco::Image35_Click() {
 void desaco::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void desaco::Image5_Click() {
-    clonarConPar(Image5, Image4, QStringLiteral("desaco"), QString::fromUtf8(kTituloEs), QString::fromUtf8(kTituloEn),
-                 true);
+    clonar(Image5, Image4, true);
 }
 
 void desaco::Image4_Click() {
@@ -281,8 +281,7 @@ void desaco::Image4_Click() {
 }
 
 void desaco::SSCommand1_Click() {
-    if (plat::IdiomaIngles) abrirGuia(QStringLiteral("bypass.Lab"), QStringLiteral("frmEdito3"));
-    else abrirGuia(QStringLiteral("desac.Lab"), QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void desaco::SSCommand3_Click() { abrirInforme(true); }

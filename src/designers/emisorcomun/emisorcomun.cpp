@@ -337,9 +337,7 @@ void VentanaEmisorComun::rotuloVariante(const QString& es, const QString& en, bo
 }
 
 Imagen* VentanaEmisorComun::icono(const char* nombre, Pintor pintor, int left, int top, int lado) {
-    auto* w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-    plat::moverTw(w, left, top, lado, lado);
-    w->setCursor(Qt::PointingHandCursor);
+    auto* w = nuevoIcono(this, nombre, std::move(pintor), left, top, lado, lado);
     return w;
 }
 

@@ -91,7 +91,8 @@ Form10::Form10() : vista_(std::make_unique<Vista>(ev, this)) {
     prepararVentana({.nombre = QStringLiteral("Form10"),
                      .caption = QString::fromUtf8(::form10::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form10::kRasgos,
-                     .filtro = ::form10::rotulos::Filtro});
+                     .filtro = ::form10::rotulos::Filtro, .titulo = ::form10::rotulos::TituloVentana,
+                     .guia = {::form10::rotulos::ArchivoGuia, ::form10::rotulos::ArchivoGuia}});
     construir();
     ponerArchivo(::form10::lineasArchivo(), *vista_);
     describirPasos();
@@ -205,9 +206,7 @@ void Form10::crecerControles() {
 
 void Form10::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int width, int height) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, top, width, height);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, top, width, height);
     };
     icono(Image5, "Image5", pictogramas::informe, 3000, 210, 435, 405);
     icono(Image3, "Image3", pictogramas::clonar, 3630, 180, 435, 405);
@@ -221,19 +220,16 @@ void Form10::construirIconos() {
 // ---------------------------------------------------------------- steps
 
 void Form10::describirPasos() {
-    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text5, C::Text6,  C::Text7,
-                       C::Text8, C::Text3, C::Text4,  C::Text9, C::Text11, C::Text12};
-    for (C c : cajas) {
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form10::entrar(c, e_, *vista_); };
-        p.enter = [this, c] { ::form10::aceptar(c, e_, *vista_); };
-        p.alSalir = [this, c] { ::form10::salir(c, e_, *vista_); };
-        p.alClick = [this, c] { ::form10::clic(c, e_, *vista_); };
-        if (::form10::tabla().sobre(c)) p.alPasarRaton = [this, c] { ::form10::sobre(c, e_, *vista_); };
-        // The resistor boxes of the later steps open the resistor table.
-        if (c == C::Text8 || c == C::Text3 || c == C::Text4 || c == C::Text9)
-            p.derechoDespues = QStringLiteral("Form14");
-    }
+    namespace f = ::form10;
+    cablearCorredores(*vista_, e_, {f::entrar, f::aceptar, f::salir, f::clic},
+                      {C::Text1, C::Text2, C::Text10, C::Text5, C::Text6, C::Text7, C::Text8, C::Text3, C::Text4,
+                       C::Text9, C::Text11, C::Text12},
+                      [this](C c, PasoCaja& p) {
+                          if (f::tabla().sobre(c)) p.alPasarRaton = [this, c] { f::sobre(c, e_, *vista_); };
+                          // The resistor boxes of the later steps open the resistor table.
+                          if (c == C::Text8 || c == C::Text3 || c == C::Text4 || c == C::Text9)
+                              p.derechoDespues = QStringLiteral("Form14");
+                      });
 }
 
 void Form10::cablearVentana() {
@@ -286,9 +282,7 @@ void Form10::alDescargar() {
     ventanas::descargar<ventanas::Form7>();
 }
 
-void Form10::Form_Click() {
-    if (QWidget* e = disenos::anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
-}
+void Form10::Form_Click() { ocultarEditorIngles(); }
 
 // ---------------------------------------------------------------- handlers
 
@@ -303,12 +297,6 @@ void Form10::Image1_MouseDown(int Button, int Shift) {
         if (QMenu* menu = m->menu(QString::fromLatin1(nombre))) menu->popup(QCursor::pos());
 }
 
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form10"), ::form10::rotulos::TituloVentana.espanol(), ::form10::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
-
 void Form10::Image3_Click() { clonar(Image3, Image4, true); }
 
 void Form10::Image4_Click() { clonar(Image4, Image3, false); }
@@ -320,8 +308,7 @@ void Form10::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image3
 void Form10::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form10::SSCommand1_Click() {
-    abrirGuia(QString::fromUtf8(::form10::rotulos::ArchivoGuia),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void Form10::SSCommand3_Click() { mostrarCalculadora(); }

@@ -90,7 +90,8 @@ Form11::Form11() : vista_(std::make_unique<Vista>(ev, this)) {
     prepararVentana({.nombre = QStringLiteral("Form11"),
                      .caption = QString::fromUtf8(::form11::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form11::kRasgos,
-                     .filtro = ::form11::rotulos::Filtro});
+                     .filtro = ::form11::rotulos::Filtro, .titulo = ::form11::rotulos::TituloVentana,
+                     .guia = {::form11::rotulos::ArchivoGuia, ::form11::rotulos::ArchivoGuia}});
     construir();
     ponerArchivo(::form11::lineasArchivo(), *vista_);
     describirPasos();
@@ -236,9 +237,7 @@ void Form11::crecerControles() {
 
 void Form11::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int width, int height) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, top, width, height);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, top, width, height);
     };
     icono(image2, "image2", instrucciones, 3000, 180, 435, 405);
     icono(Image7, "Image7", pictogramas::clonar, 3560, 180, 435, 405);
@@ -257,19 +256,16 @@ void Form11::redibujar() {
 // ---------------------------------------------------------------- steps
 
 void Form11::describirPasos() {
-    const C cajas[] = {C::Text1, C::Text2, C::Text10, C::Text5, C::Text6,  C::Text7,
-                       C::Text8, C::Text3, C::Text4,  C::Text9, C::Text11, C::Text12};
-    for (C c : cajas) {
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form11::entrar(c, e_, *vista_); };
-        p.enter = [this, c] { ::form11::aceptar(c, e_, *vista_); };
-        p.alSalir = [this, c] { ::form11::salir(c, e_, *vista_); };
-        p.alClick = [this, c] { ::form11::clic(c, e_, *vista_); };
-        if (::form11::tabla().sobre(c)) p.alPasarRaton = [this, c] { ::form11::sobre(c, *vista_); };
-        // The resistor boxes of the later steps open the resistor table.
-        if (c == C::Text8 || c == C::Text3 || c == C::Text4 || c == C::Text9)
-            p.derechoDespues = QStringLiteral("Form14");
-    }
+    namespace f = ::form11;
+    cablearCorredores(*vista_, e_, {f::entrar, f::aceptar, f::salir, f::clic},
+                      {C::Text1, C::Text2, C::Text10, C::Text5, C::Text6, C::Text7, C::Text8, C::Text3, C::Text4,
+                       C::Text9, C::Text11, C::Text12},
+                      [this](C c, PasoCaja& p) {
+                          if (f::tabla().sobre(c)) p.alPasarRaton = [this, c] { f::sobre(c, *vista_); };
+                          // The resistor boxes of the later steps open the resistor table.
+                          if (c == C::Text8 || c == C::Text3 || c == C::Text4 || c == C::Text9)
+                              p.derechoDespues = QStringLiteral("Form14");
+                      });
 }
 
 void Form11::cablearVentana() {
@@ -331,15 +327,9 @@ void Form11::image2_Click() {
     f->Label3->show();
 }
 
-void Form11::Image7_Click() {
-    Disenador::clonarConPar(Image7, Image5, QStringLiteral("Form11"), ::form11::rotulos::TituloVentana.espanol(),
-                            ::form11::rotulos::TituloVentana.ingles(), true);
-}
+void Form11::Image7_Click() { clonar(Image7, Image5, true); }
 
-void Form11::Image5_Click() {
-    Disenador::clonarConPar(Image5, Image7, QStringLiteral("Form11"), ::form11::rotulos::TituloVentana.espanol(),
-                            ::form11::rotulos::TituloVentana.ingles(), false);
-}
+void Form11::Image5_Click() { clonar(Image5, Image7, false); }
 
 void Form11::Image6_Click() { abrirInforme(); }
 
@@ -348,8 +338,7 @@ void Form11::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image3
 void Form11::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form11::SSCommand1_Click() {
-    abrirGuia(QString::fromUtf8(::form11::rotulos::ArchivoGuia),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void Form11::SSCommand3_Click() { mostrarCalculadora(); }

@@ -83,7 +83,8 @@ Form12::Form12() : capas_(e12::Inicio), vista_(std::make_unique<Vista>(ev, this)
     prepararVentana({.nombre = QStringLiteral("Form12"),
                      .caption = QString::fromUtf8(::form12::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form12::kRasgos,
-                     .filtro = ::form12::rotulos::Filtro});
+                     .filtro = ::form12::rotulos::Filtro, .titulo = ::form12::rotulos::TituloVentana,
+                     .guia = {::form12::rotulos::ArchivoGuia, ::form12::rotulos::ArchivoGuia}});
     construir();
     ponerArchivo(::form12::tabla().lineasArchivo(), *vista_);
     describirPasos();
@@ -176,9 +177,7 @@ void Form12::construir() {
 
 void Form12::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, kIconoTop, kIconoAncho, kIconoAlto);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, kIconoTop, kIconoAncho, kIconoAlto);
     };
     auto leyenda = [this](QLabel*& l, const char* nombre, int left) {
         const auto* f = ::form12::tabla().fila(*::form12::tabla().porNombre(QString::fromLatin1(nombre)));
@@ -208,17 +207,16 @@ void Form12::mostrarCapas(unsigned capas) {
 // ---------------------------------------------------------------- steps
 
 void Form12::describirPasos() {
-    const C cajas[] = {C::Text1, C::Text2, C::Text3, C::Text9, C::Text4, C::Text5, C::Text6, C::Text7, C::Text10};
-    for (C c : cajas) {
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form12::entrar(c, e_, *vista_); };
-        p.alClick = [this, c] { ::form12::clic(c, e_, *vista_); };
-        if (c == C::Text10) continue;
-        p.enter = [this, c] { ::form12::aceptar(c, e_, *vista_); };
-        p.alSalir = [this, c] { ::form12::salir(c, e_, *vista_); };
-        // The resistor boxes open the table of standard values.
-        if (c == C::Text4 || c == C::Text6 || c == C::Text7) p.derechoDespues = QStringLiteral("Form14");
-    }
+    namespace f = ::form12;
+    // The last box (the output coupling) is entered and clicked only.
+    cablearCorredores(*vista_, e_, {.entrar = f::entrar, .clic = f::clic}, {C::Text10});
+    cablearCorredores(*vista_, e_, {f::entrar, f::aceptar, f::salir, f::clic},
+                      {C::Text1, C::Text2, C::Text3, C::Text9, C::Text4, C::Text5, C::Text6, C::Text7},
+                      [](C c, PasoCaja& p) {
+                          // The resistor boxes open the table of standard values.
+                          if (c == C::Text4 || c == C::Text6 || c == C::Text7)
+                              p.derechoDespues = QStringLiteral("Form14");
+                      });
 }
 
 void Form12::cablearVentana() {
@@ -261,13 +259,6 @@ void Form12::alAbrir() {
 
 void Form12::image2_Click() { abrirInforme(); }
 
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form12"), ::form12::rotulos::TituloVentana.espanol(),
-                            ::form12::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
-
 void Form12::Image3_Click() { clonar(Image3, Image4, true); }
 
 void Form12::Image4_Click() { clonar(Image4, Image3, false); }
@@ -279,8 +270,7 @@ void Form12::Image35_Click() {
 void Form12::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form12::Image6_Click() {
-    abrirGuia(QString::fromLatin1(::form12::rotulos::ArchivoGuia),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void Form12::Informe() {

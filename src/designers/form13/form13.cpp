@@ -83,7 +83,8 @@ private:
 Form13::Form13() : vista_(std::make_unique<Vista>(ev, this)) {
     prepararVentana({.nombre = QStringLiteral("Form13"), .caption = ::form13::rotulos::TituloVentana.espanol(),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form13::kRasgos,
-                     .filtro = ::form13::rotulos::Filtro});
+                     .filtro = ::form13::rotulos::Filtro, .titulo = ::form13::rotulos::TituloVentana,
+                     .guia = ::form13::rotulos::ArchivoGuia});
     construir();
     ponerArchivo(::form13::tabla().lineasArchivo(), *vista_);
     describirPasos();
@@ -225,9 +226,8 @@ void Form13::construir() {
 void Form13::construirIconos() {
     namespace s = e13::sitio;
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, const QRectF& r) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, e13::kColocacion.enTwips(r));
-        w->setCursor(Qt::PointingHandCursor);
+        const QRect tw = e13::kColocacion.enTwips(r);
+        w = nuevoIcono(this, nombre, std::move(pintor), tw.x(), tw.y(), tw.width(), tw.height());
         w->raise();
     };
     icono(Image3, "Image3", pictogramas::clonar, s::Image3);
@@ -245,11 +245,9 @@ void Form13::describirPasos() {
     const auto& tabla = ::form13::tabla();
     for (int i = 0; i <= static_cast<int>(C::Text11); ++i) {
         const C c = static_cast<C>(i);
+        namespace f = ::form13;
+        cablearCorredores(*vista_, e_, {f::entrar, f::aceptar, f::salir, f::clic}, {c});
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form13::entrar(c, e_, *vista_); };
-        p.alClick = [this, c] { ::form13::clic(c, e_, *vista_); };
-        p.enter = [this, c] { ::form13::aceptar(c, e_, *vista_); };
-        p.alSalir = [this, c] { ::form13::salir(c, e_, *vista_); };
         // The mouse over a box: its hint in the explanation label, or the
         // label hidden.
         if (const std::optional<Texto> t = tabla.sobre(c)) {
@@ -345,13 +343,6 @@ void Form13::alAbrir() {
 
 // ---------------------------------------------------------------- icons and labels
 
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form13"), ::form13::rotulos::TituloVentana.espanol(),
-                            ::form13::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
-
 void Form13::Image3_Click() { clonar(Image3, Image4, true); }
 
 void Form13::Image4_Click() { clonar(Image4, Image3, false); }
@@ -363,8 +354,7 @@ void Form13::Image35_Click() {
 void Form13::Image34_Click() { ocultarCajasAyuda(Text13, Text12, Image35, Image34); }
 
 void Form13::Image6_Click() {
-    abrirGuia(::form13::rotulos::ArchivoGuia(),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void Form13::Image7_Click() { abrirInforme(false); }

@@ -78,7 +78,8 @@ Form17::Form17() : vista_(std::make_unique<Vista>(ev)) {
     prepararVentana({.nombre = QStringLiteral("Form17"),
                      .caption = QString::fromUtf8(::form17::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form17::kRasgos,
-                     .filtro = ::form17::rotulos::Filtro});
+                     .filtro = ::form17::rotulos::Filtro, .titulo = ::form17::rotulos::TituloVentana,
+                     .guia = {::form17::rotulos::ArchivoGuia, ::form17::rotulos::ArchivoGuia}});
     construir();
     describirArchivo();
     describirPasos();
@@ -178,9 +179,7 @@ void Form17::construirEsquema() {
 
 void Form17::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, kIconoTop, kIconoAncho, kIconoAlto);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, kIconoTop, kIconoAncho, kIconoAlto);
     };
     // The three lights on one spot; the frequency step shows the one with
     // all lamps lit.
@@ -213,38 +212,27 @@ void Form17::describirPasos() {
     // Every box of the chain: entering, Enter, leaving and the left click are
     // the step functions; the key filter, the modified flag and the right
     // button are the framework's.
-    const C cajas[] = {C::Text12, C::Text5,  C::Text6,  C::Text7,  C::Text2,  C::Text4,  C::Text9,  C::Text13,
-                       C::Text14, C::Text8,  C::Text10, C::Text15, C::Text16, C::Text17, C::Text20, C::Text18};
-    const auto& tabla = ::form17::tabla();
-    for (C c : cajas) {
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form17::entrar(c, v_, *vista_); };
-        p.enter = [this, c] { ::form17::aceptar(c, v_, *vista_); };
-        p.alSalir = [this, c] { ::form17::salir(c, v_, *vista_); };
-        p.alClick = [this, c] { ::form17::clic(c, v_, *vista_); };
-        if (tabla.sobre(c)) p.alPasarRaton = [this, c] { pasarRaton(c); };
-        if (const disenos::Tema* t = tabla.tema(c)) {
-            // Right button: all markers cleared, this box marked, its topic,
-            // and the resistor table for the resistor boxes.
-            p.derechoLimpia = true;
-            p.derechoMarca = true;
-            p.derechoAyuda = true;
-            if (t->despues) p.derechoDespues = QString::fromLatin1(t->despues);
-        }
-    }
+    namespace f = ::form17;
+    cablearCorredores(*vista_, v_, {f::entrar, f::aceptar, f::salir, f::clic},
+                      {C::Text12, C::Text5, C::Text6, C::Text7, C::Text2, C::Text4, C::Text9, C::Text13, C::Text14,
+                       C::Text8, C::Text10, C::Text15, C::Text16, C::Text17, C::Text20, C::Text18},
+                      [this](C c, PasoCaja& p) {
+                          const auto& tabla = f::tabla();
+                          if (tabla.sobre(c)) p.alPasarRaton = [this, c] { pasarRaton(c); };
+                          if (const disenos::Tema* t = tabla.tema(c)) {
+                              // Right button: all markers cleared, this box marked, its
+                              // topic, and the resistor table for the resistor boxes.
+                              p.derechoLimpia = true;
+                              p.derechoMarca = true;
+                              p.derechoAyuda = true;
+                              if (t->despues) p.derechoDespues = QString::fromLatin1(t->despues);
+                          }
+                      });
 }
 
 void Form17::describirTemas() {
-    const auto& tabla = ::form17::tabla();
-    std::vector<QWidget*> limpiar;
-    for (C c : tabla.marcasALimpiar()) limpiar.push_back(control(c));
-    ponerMarcasALimpiar(std::move(limpiar));
-    std::vector<Tema> temas;
-    for (C c : tabla.conTema()) {
-        const disenos::Tema* t = tabla.tema(c);
-        temas.push_back(Tema{control(c), {}, t->clave.es, t->texto.es, {}, {}});
-    }
-    ponerTemas(std::move(temas));
+    ponerMarcasALimpiar(::form17::tabla(), *vista_);
+    ponerTemas(::form17::tabla(), *vista_);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -339,12 +327,6 @@ void Form17::Picture1_Click() {
     disenos::anfitrion().ocultarBarra();
 }
 
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form17"), ::form17::rotulos::TituloVentana.espanol(), ::form17::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
-
 void Form17::Image3_Click() { clonar(Image3, Image4, true); }
 
 void Form17::Image4_Click() { clonar(Image4, Image3, false); }
@@ -352,8 +334,7 @@ void Form17::Image4_Click() { clonar(Image4, Image3, false); }
 void Form17::Image5_Click() { mostrarCalculadora(); }
 
 void Form17::Image6_Click() {
-    abrirGuia(QString::fromLatin1(::form17::rotulos::ArchivoGuia),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void Form17::Image7_Click() { abrirInforme(); }

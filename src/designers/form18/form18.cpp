@@ -107,7 +107,7 @@ Form18::Form18() : vista_(std::make_unique<Vista>(this)) {
     prepararVentana({.nombre = QStringLiteral("Form18"),
                      .caption = QString::fromUtf8(::form18::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form18::kRasgos,
-                     .filtro = ::form18::rotulos::Filtro});
+                     .filtro = ::form18::rotulos::Filtro, .titulo = ::form18::rotulos::TituloVentana});
     // "FVS" is also the simple voltage-feedback designer's English file type.
     avisarArchivoAjeno(true);
     construir();
@@ -259,9 +259,7 @@ void Form18::construirHoja() {
 
 void Form18::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int top, int ancho, int alto) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, top, ancho, alto);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, top, ancho, alto);
     };
     const QColor blanco(250, 250, 250);
     icono(Image3, "Image3", pictogramas::clonar, 3240, 150, 345, 345);
@@ -309,15 +307,8 @@ void Form18::alAbrir() {
 
 void Form18::describirPasos() {
     const auto& tabla = ::form18::tabla();
-    std::vector<QWidget*> limpiar;
-    for (C c : tabla.marcasALimpiar()) limpiar.push_back(control(c));
-    ponerMarcasALimpiar(std::move(limpiar));
-    std::vector<Tema> temas;
-    for (C c : tabla.conTema()) {
-        const disenos::Tema* t = tabla.tema(c);
-        temas.push_back(Tema{control(c), {}, t->clave.es, t->texto.es, {}, {}});
-    }
-    ponerTemas(std::move(temas));
+    ponerMarcasALimpiar(tabla, *vista_);
+    ponerTemas(tabla, *vista_);
 
     auto lista = [this](const std::vector<C>& cs, C propia) {
         std::vector<QWidget*> v;
@@ -393,9 +384,7 @@ void Form18::alDescargar() {
     ventanas::descargar<ventanas::Form7>();
 }
 
-void Form18::Form_Click() {
-    if (QWidget* e = anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
-}
+void Form18::Form_Click() { ocultarEditorIngles(); }
 
 // ---------------------------------------------------------------- handlers
 
@@ -433,12 +422,6 @@ void Form18::Command1_Click() { ::form18::cambiar(v_, *vista_); }
 void Form18::Command2_Click() { ::form18::continuar(v_, *vista_); }
 void Form18::image2_Click() { ::form18::variante(true, v_, *vista_); }
 void Form18::Image8_Click() { ::form18::variante(false, v_, *vista_); }
-
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form18"), ::form18::rotulos::TituloVentana.espanol(), ::form18::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
 
 void Form18::Image3_Click() { clonar(Image3, Image4, true); }
 

@@ -37,15 +37,13 @@ using C = ::form2::Control;
 } // namespace
 
 Form2::Form2() {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("  Emisor Común Realimentado por Corriente"));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    ponerRasgos(::form2::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form2"), .caption = QStringLiteral("  Emisor Común Realimentado por Corriente"),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form2::kRasgos,
+                     .filtro = {"Emisor Común Realimentado por Corriente (*.RPC)|*.RPC",
+                                "Common Emitter Feedback Current (*.CEC)|*.CEC"},
+                     .letraChica = false});
     ponerVentanaTemas(true);
     construir();
-    ponerFiltro(QStringLiteral("Emisor Común Realimentado por Corriente (*.RPC)|*.RPC"),
-                QStringLiteral("Common Emitter Feedback Current (*.CEC)|*.CEC"));
     describirArchivo();
     describirMarcas();
     describirTemas();

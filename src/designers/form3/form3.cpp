@@ -117,18 +117,12 @@ private:
 // ---------------------------------------------------------------- the window
 
 Form3::Form3() : vista_(std::make_unique<Vista>(ev, this)) {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QString::fromUtf8(::form3::rotulos::CaptionDiseno));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    // The small type of the classic designer windows, so that the numbers
-    // fit their boxes.
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
-    ponerRasgos(::form3::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("Form3"),
+                     .caption = QString::fromUtf8(::form3::rotulos::CaptionDiseno),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form3::kRasgos,
+                     .filtro = ::form3::rotulos::Filtro, .titulo = ::form3::rotulos::TituloVentana,
+                     .guia = {::form3::rotulos::ArchivoGuia, ::form3::rotulos::ArchivoGuiaEn}});
     construir();
-    ponerFiltro(::form3::rotulos::Filtro.espanol(), ::form3::rotulos::Filtro.ingles());
     ponerArchivo(::form3::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();
     cablearVentana();
@@ -287,9 +281,7 @@ void Form3::construirEsquema() {
 
 void Form3::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int orden) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, kDerecha + orden * kIconoPaso, kIconoTop, kIcono, kIcono);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), kDerecha + orden * kIconoPaso, kIconoTop, kIcono, kIcono);
     };
     // Left to right: the clone pair, the calculator, the generator and
     // multimeter (one place), the notes guide, the report, the help pair.
@@ -309,10 +301,9 @@ void Form3::construirIconos() {
 void Form3::describirPasos() {
     for (int i = 0; i <= int(C::Text18); ++i) {
         const C c = static_cast<C>(i);
+        namespace f = ::form3;
+        cablearCorredores(*vista_, v_, {.entrar = f::entrar, .aceptar = f::aceptar, .salir = f::salir}, {c});
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form3::entrar(c, v_, *vista_); };
-        p.enter = [this, c] { ::form3::aceptar(c, v_, *vista_); };
-        p.alSalir = [this, c] { ::form3::salir(c, v_, *vista_); };
         // A click on a box closes the analysis panel first (the first box
         // has no click of its own); a click on the Ebias box while it takes
         // its value leaves it open for it.
@@ -429,19 +420,7 @@ void Form3::Image27_Click() { mostrarCalculadora(); }
 
 void Form3::Image28_Click() { abrirInforme(); }
 
-void Form3::Image29_Click() {
-    if (plat::IdiomaIngles)
-        abrirGuia(QString::fromLatin1(::form3::rotulos::ArchivoGuiaEn), QStringLiteral("frmEdito3"));
-    else
-        abrirGuia(QString::fromLatin1(::form3::rotulos::ArchivoGuia), QStringLiteral("frmEdito1"));
-}
-
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form3"), ::form3::rotulos::TituloVentana.espanol(),
-                            ::form3::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
+void Form3::Image29_Click() { abrirGuia(); }
 
 void Form3::Image32_Click() { clonar(Image32, Image31, true); }
 

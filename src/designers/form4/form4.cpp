@@ -121,7 +121,8 @@ private:
 
 Form4::Form4() : vista_(std::make_unique<Vista>(ev, *this)) {
     prepararVentana({.nombre = QStringLiteral("Form4"), .anchoTw = kAnchoTw, .altoTw = kAltoTw,
-                     .rasgos = ::form4::kRasgos, .filtro = ::form4::rotulos::Filtro});
+                     .rasgos = ::form4::kRasgos, .filtro = ::form4::rotulos::Filtro,
+                     .guia = {::form4::rotulos::GuiaEspanol, ::form4::rotulos::GuiaIngles}});
     // The light grey of the window.
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -254,9 +255,7 @@ void Form4::construirEsquema() {
 
 void Form4::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, kIconoTop, kIconoAncho, kIconoAlto);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, kIconoTop, kIconoAncho, kIconoAlto);
     };
     const int inicio = e4::kColocacion.left;
     const int paso = kIconoAncho + 105;
@@ -292,13 +291,11 @@ void Form4::describirPasos() {
     };
     for (int i = 0; i <= static_cast<int>(::form4::Caja::Text17); ++i) {
         const C c = ::form4::control(static_cast<::form4::Caja>(i));
+        namespace f = ::form4;
+        cablearCorredores(*vista_, v_, {f::entrar, f::aceptar, f::salir, f::clic}, {c});
         PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
         p.marcasEntrar = marcas(::form4::marcasAlEntrar(c));
         p.marcasClick = marcas(::form4::marcasAlClic(c));
-        p.alEntrar = [this, c] { ::form4::entrar(c, v_, *vista_); };
-        p.enter = [this, c] { ::form4::aceptar(c, v_, *vista_); };
-        p.alSalir = [this, c] { ::form4::salir(c, v_, *vista_); };
-        p.alClick = [this, c] { ::form4::clic(c, v_, *vista_); };
         // Right button: most boxes mark themselves; the boxes whose value
         // comes from elsewhere show the topic of the box marked before.
         p.derechoAyuda = true;
@@ -308,15 +305,8 @@ void Form4::describirPasos() {
         if (c == C::Text17) p.derechoAntes = QStringLiteral("Form14");
         else if (const disenos::Tema* t = tabla.tema(c); t && t->despues) p.derechoDespues = QString::fromLatin1(t->despues);
     }
-    std::vector<QWidget*> limpiar;
-    for (C c : tabla.marcasALimpiar()) limpiar.push_back(control(c));
-    ponerMarcasALimpiar(std::move(limpiar));
-    std::vector<Tema> temas;
-    for (C c : tabla.conTema()) {
-        const disenos::Tema* t = tabla.tema(c);
-        temas.push_back(Tema{control(c), {}, t->clave.es, t->texto.es, {}, {}});
-    }
-    ponerTemas(std::move(temas));
+    ponerMarcasALimpiar(tabla, *vista_);
+    ponerTemas(tabla, *vista_);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -350,9 +340,7 @@ void Form4::alAbrir() {
         Vista::crecer(l);
 }
 
-void Form4::Form_Click() {
-    if (QWidget* e = anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
-}
+void Form4::Form_Click() { ocultarEditorIngles(); }
 
 // ---------------------------------------------------------------- handlers
 
@@ -497,7 +485,7 @@ void Form4::Picture1_Click() {
 }
 
 namespace {
-QWidget* clonar() {
+QWidget* abrirCopia() {
     namespace r = ::form4::rotulos;
     return Disenador::abrirDisenador(QStringLiteral("Form4"), r::TituloVentana.espanol(), r::TituloVentana.ingles());
 }
@@ -507,7 +495,7 @@ void Form4::Image8_Click() {
     if (!plat::Visible(Image8)) return;
     vista_->mostrar(C::Image9, true);
     Image8->hide();
-    if (auto* f = qobject_cast<Form4*>(clonar())) {
+    if (auto* f = qobject_cast<Form4*>(abrirCopia())) {
         f->vista_->mostrar(C::Image9, true);
         f->Image8->hide();
     }
@@ -517,15 +505,10 @@ void Form4::Image9_Click() {
     if (!plat::Visible(Image9)) return;
     vista_->mostrar(C::Image8, true);
     Image9->hide();
-    clonar();
+    abrirCopia();
 }
 
-void Form4::Image6_Click() {
-    if (plat::IdiomaIngles)
-        abrirGuia(QString::fromLatin1(::form4::rotulos::GuiaIngles), QStringLiteral("frmEdito3"));
-    else
-        abrirGuia(QString::fromLatin1(::form4::rotulos::GuiaEspanol), QStringLiteral("frmEdito1"));
-}
+void Form4::Image6_Click() { abrirGuia(); }
 
 void Form4::Image7_Click() { abrirInforme(); }
 

@@ -92,7 +92,7 @@ Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
     prepararVentana({.nombre = QStringLiteral("Form8"),
                      .caption = QString::fromUtf8(::form8::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form8::kRasgos,
-                     .filtro = ::form8::rotulos::Filtro});
+                     .filtro = ::form8::rotulos::Filtro, .titulo = ::form8::rotulos::TituloVentana});
     construir();
     // The English type "FVS" is the stabilised designer's too: its designs
     // (32 value lines) are read only on the student's word.
@@ -261,9 +261,7 @@ void Form8::construirEsquema() {
 
 void Form8::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, kIconoTop, kIconoAncho, kIconoAlto);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, kIconoTop, kIconoAncho, kIconoAlto);
     };
     const int paso = kIconoAncho + 105;
     icono(Image8, "Image8", pictogramas::bootstrap, kIconoLeft);
@@ -328,12 +326,7 @@ void Form8::describirPasos() {
         // marks).
         focoSoloConClicIzquierdo(p.caja);
     }
-    std::vector<Tema> temas;
-    for (C c : tabla.conTema()) {
-        const disenos::Tema* t = tabla.tema(c);
-        temas.push_back(Tema{control(c), {}, t->clave.es, t->texto.es, {}, {}});
-    }
-    ponerTemas(std::move(temas));
+    ponerTemas(tabla, *vista_);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -358,10 +351,7 @@ void Form8::alDescargar() {
     ventanas::descargar<ventanas::Form7>();
 }
 
-void Form8::Form_Click() {
-    // Only an English report editor that exists is hidden; none is made for it.
-    if (QWidget* e = disenos::anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
-}
+void Form8::Form_Click() { ocultarEditorIngles(); }
 
 // ---------------------------------------------------------------- handlers
 
@@ -391,12 +381,6 @@ void Form8::Image8_Click() {
 void Form8::image2_Click() {
     if (plat::Visible(image2)) ::form8::varianteClick(false, v_, *vista_);
 }
-
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form8"), ::form8::rotulos::TituloVentana.espanol(), ::form8::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
 
 void Form8::Image3_Click() { clonar(Image3, Image4, true); }
 

@@ -86,7 +86,8 @@ Form9::Form9() : vista_(std::make_unique<Vista>(ev, this)) {
     prepararVentana({.nombre = QStringLiteral("Form9"),
                      .caption = QString::fromUtf8(::form9::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form9::kRasgos,
-                     .filtro = ::form9::rotulos::Filtro});
+                     .filtro = ::form9::rotulos::Filtro, .titulo = ::form9::rotulos::TituloVentana,
+                     .guia = {::form9::rotulos::ArchivoGuia, ::form9::rotulos::ArchivoGuia}});
     // The light grey of the window.
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -221,9 +222,7 @@ void Form9::construirEsquema() {
 
 void Form9::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left, int lado) {
-        w = new Imagen(this, QString::fromLatin1(nombre), std::move(pintor));
-        plat::moverTw(w, left, kIconoTop, lado, lado);
-        w->setCursor(Qt::PointingHandCursor);
+        w = nuevoIcono(this, nombre, std::move(pintor), left, kIconoTop, lado, lado);
     };
     icono(Picture1, "Picture1", pictogramas::semaforoRojo, 5640, 465);
     icono(Picture2, "Picture2", pictogramas::semaforoVerde, 5640, 465);
@@ -243,19 +242,16 @@ void Form9::construirIconos() {
 // ---------------------------------------------------------------- steps
 
 void Form9::describirPasos() {
-    const C cajas[] = {C::Text4,  C::Text8,  C::Text9,  C::Text13, C::Text14, C::Text11, C::Text10,
-                       C::Text2,  C::Text12, C::Text5,  C::Text6,  C::Text7,  C::Text20, C::Text15,
-                       C::Text16, C::Text17, C::Text18};
-    for (C c : cajas) {
-        PasoCaja& p = paso(static_cast<QLineEdit*>(control(c)));
-        p.alEntrar = [this, c] { ::form9::entrar(c, v_, *vista_); };
-        p.enter = [this, c] { ::form9::aceptar(c, v_, *vista_); };
-        p.alSalir = [this, c] { ::form9::salir(c, v_, *vista_); };
-        p.alClick = [this, c] { ::form9::clic(c, v_, *vista_); };
-        p.alPasarRaton = [this, c] { pasarRaton(c); };
-        // The resistor boxes of the late steps open the resistor table.
-        if (c == C::Text15 || c == C::Text16 || c == C::Text17) p.derechoDespues = QStringLiteral("Form14");
-    }
+    namespace f = ::form9;
+    cablearCorredores(*vista_, v_, {f::entrar, f::aceptar, f::salir, f::clic},
+                      {C::Text4, C::Text8, C::Text9, C::Text13, C::Text14, C::Text11, C::Text10, C::Text2, C::Text12,
+                       C::Text5, C::Text6, C::Text7, C::Text20, C::Text15, C::Text16, C::Text17, C::Text18},
+                      [this](C c, PasoCaja& p) {
+                          p.alPasarRaton = [this, c] { pasarRaton(c); };
+                          // The resistor boxes of the late steps open the resistor table.
+                          if (c == C::Text15 || c == C::Text16 || c == C::Text17)
+                              p.derechoDespues = QStringLiteral("Form14");
+                      });
 }
 
 void Form9::pasarRaton(C c) { ::form9::sobre(c, *vista_, fechaCorta() + QLatin1Char(' ') + horaCorta()); }
@@ -305,10 +301,7 @@ void Form9::restaurarValores() {
         if (f.linea > 0) crecerATexto(control(f.control));
 }
 
-void Form9::Form_Click() {
-    // Only a report editor that exists is hidden: the click creates none.
-    if (QWidget* e = disenos::anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
-}
+void Form9::Form_Click() { ocultarEditorIngles(); }
 
 // ---------------------------------------------------------------- handlers
 
@@ -338,20 +331,12 @@ void Form9::Picture1_Click() {
     ventanas::descargar<ventanas::Form6>();
 }
 
-namespace {
-void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) {
-    Disenador::clonarConPar(pulsado, otro, QStringLiteral("Form9"), ::form9::rotulos::TituloVentana.espanol(),
-                            ::form9::rotulos::TituloVentana.ingles(), copiaIgual);
-}
-} // namespace
-
 void Form9::Image8_Click() { clonar(Image8, Image9, true); }
 
 void Form9::Image9_Click() { clonar(Image9, Image8, false); }
 
 void Form9::Image6_Click() {
-    abrirGuia(QString::fromLatin1(::form9::rotulos::ArchivoGuia),
-              plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void Form9::Image7_Click() { abrirInforme(); }

@@ -310,6 +310,13 @@ void Imagen::paintEvent(QPaintEvent*) {
     if (pintor_) pintor_(p, QRectF(rect()));
 }
 
+Imagen* nuevoIcono(QWidget* padre, const char* nombre, Pintor pintor, int left, int top, int width, int height) {
+    auto* w = new Imagen(padre, QString::fromLatin1(nombre), std::move(pintor));
+    plat::moverTw(w, left, top, width, height);
+    w->setCursor(Qt::PointingHandCursor);
+    return w;
+}
+
 void colorTexto(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);

@@ -162,6 +162,9 @@ private:
     Pintor pintor_;
 };
 
+// A toolbar icon: a picture under the hand pointer, at its place (twips).
+Imagen* nuevoIcono(QWidget* padre, const char* nombre, Pintor pintor, int left, int top, int width, int height);
+
 // The colour of a control's text (a label's, a box's, a button's).
 void colorTexto(QWidget* w, const QColor& c);
 

@@ -81,11 +81,15 @@ void Disenador::prepararVentana(const Ventana& v) {
     if (!v.caption.isEmpty()) setWindowTitle(v.caption);
     resize(plat::px(v.anchoTw), plat::px(v.altoTw));
     setMinimumSize(plat::px(v.anchoTw), plat::px(v.altoTw));
-    QFont letra = font();
-    letra.setPointSizeF(8);
-    setFont(letra);
+    if (v.letraChica) {
+        QFont letra = font();
+        letra.setPointSizeF(8);
+        setFont(letra);
+    }
     ponerRasgos(v.rasgos);
     ponerFiltro(v.filtro.espanol(), v.filtro.ingles());
+    titulo_ = v.titulo;
+    guia_ = v.guia;
 }
 
 void Disenador::cargar() {
@@ -694,6 +698,18 @@ void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
         w->show();
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     }
+}
+
+void Disenador::abrirGuia() const {
+    abrirGuia(guia_(), plat::IdiomaIngles ? QStringLiteral("frmEdito3") : QStringLiteral("frmEdito1"));
+}
+
+void Disenador::clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) const {
+    clonarConPar(pulsado, otro, objectName(), titulo_.espanol(), titulo_.ingles(), copiaIgual);
+}
+
+void Disenador::ocultarEditorIngles() {
+    if (QWidget* e = anfitrion().ventanaSiExiste(QStringLiteral("frmEdito3"))) e->hide();
 }
 
 void Disenador::abrirInforme(bool preguntar, Orden orden) {

@@ -43,6 +43,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QMdiSubWindow;
@@ -207,6 +208,36 @@ public:
     // Moves the focus to a box the student must correct, enabling it first.
     void enfocarParaCorregir(QWidget* w);
 
+    // A designer's step runners, one event of one box each (entering,
+    // Enter, leaving, the left click), over its working values V and its
+    // steps' surface S; a runner left null is not wired.
+    template <class S, class V> struct Corredores {
+        using C = typename S::Control;
+        using Corredor = void (*)(C, V&, S&);
+        Corredor entrar = nullptr, aceptar = nullptr, salir = nullptr, clic = nullptr;
+    };
+    // The cards of these boxes wired to the runners, played over `v` on the
+    // window's view; `ademas` then adds what a box's card carries besides
+    // (its mouse-over, the right button's window).
+    template <class S, class V>
+    void cablearCorredores(Vista<S>& vista, V& v, const std::type_identity_t<Corredores<S, V>>& r,
+                           std::initializer_list<typename S::Control> cajas,
+                           const std::function<void(typename S::Control, PasoCaja&)>& ademas = {}) {
+        using C = typename S::Control;
+        // The values and the view are the window's own: they outlive its cards.
+        V* pv = &v;
+        S* ps = &vista;
+        auto de = [pv, ps](void (*f)(C, V&, S&), C c) { return [f, c, pv, ps] { f(c, *pv, *ps); }; };
+        for (C c : cajas) {
+            PasoCaja& p = paso(static_cast<QLineEdit*>(vista.control(c)));
+            if (r.entrar) p.alEntrar = de(r.entrar, c);
+            if (r.aceptar) p.enter = de(r.aceptar, c);
+            if (r.salir) p.alSalir = de(r.salir, c);
+            if (r.clic) p.alClick = de(r.clic, c);
+            if (ademas) ademas(c, p);
+        }
+    }
+
     // ---- handlers of the life cycle ----
     void Form_Activate();
     void Form_MouseMove();
@@ -233,6 +264,15 @@ public:
                              const QString& captionEn, bool copiaIgual);
     // Opens a lab guide in a new editor window.
     static void abrirGuia(const QString& archivo, const QString& claseEditor);
+    // This designer's guide (Ventana::guia) in the editor of the current
+    // language.
+    void abrirGuia() const;
+    // This designer's pair of clone icons (clonarConPar): the copy is a window
+    // of this class, captioned Ventana::titulo.
+    void clonar(QWidget* pulsado, QWidget* otro, bool copiaIgual) const;
+    // A click on the bare window hides the English report editor; only one
+    // that exists is hidden, none is made for it.
+    static void ocultarEditorIngles();
     // The report button: shows the report editor of the current language
     // and writes the sheet (Informe); with preguntar, an editor in use asks
     // before its text is overwritten.
@@ -263,9 +303,13 @@ protected:
         int anchoTw = 0, altoTw = 0;  // the client area, also the least size (twips)
         Rasgos rasgos;
         Texto filtro;  // the design file's filter, both languages
+        Texto titulo;  // the caption of a copy the clone icons open
+        Texto guia;    // the lab guide's file in each language (the same name twice: one guide)
+        bool letraChica = true;  // false: the window keeps the program's type
     };
     // Name, caption, size, features and filter, in the small type of the
-    // classic designer windows, so that the numbers fit their boxes.
+    // classic designer windows (unless letraChica is off), so that the
+    // numbers fit their boxes.
     void prepararVentana(const Ventana& v);
     void ponerFiltro(const QString& es, const QString& en) { filtroEs_ = es; filtroEn_ = en; }
     // The design file's table of lines (archivo.h) and the widget of each
@@ -317,6 +361,21 @@ protected:
     };
     void ponerMarcasALimpiar(std::vector<QWidget*> cajas) { marcasALimpiar_ = std::move(cajas); }
     void ponerTemas(std::vector<Tema> temas) { temas_ = std::move(temas); }
+    // The same from the control table: the boxes whose marker it clears,
+    // and each box's topic (its Spanish key and hint) in the table's order.
+    template <class S> void ponerMarcasALimpiar(const Tabla<typename S::Control>& t, const Vista<S>& vista) {
+        std::vector<QWidget*> cajas;
+        for (auto c : t.marcasALimpiar()) cajas.push_back(vista.control(c));
+        ponerMarcasALimpiar(std::move(cajas));
+    }
+    template <class S> void ponerTemas(const Tabla<typename S::Control>& t, const Vista<S>& vista) {
+        std::vector<Tema> temas;
+        for (auto c : t.conTema()) {
+            const disenos::Tema* tema = t.tema(c);
+            temas.push_back(Tema{vista.control(c), {}, tema->clave.es, tema->texto.es, {}, {}});
+        }
+        ponerTemas(std::move(temas));
+    }
     // The first marked topic, or nullptr.
     const Tema* temaMarcado() const;
 
@@ -375,6 +434,7 @@ private:
     bool OperCancelo_ = false;
 
     QString filtroEs_, filtroEn_;
+    Texto titulo_, guia_;
     std::vector<LineaArchivo> lineas_;
     std::function<QWidget*(int)> controlArchivo_;
     QPointer<QLabel> panel_;

@@ -72,14 +72,12 @@ const char* const kAyudaEn =
 // ---------------------------------------------------------------- the window
 
 ParcDesac::ParcDesac() {
-    setObjectName(QStringLiteral("ParcDesac"));
-    setWindowTitle(QString::fromUtf8(kTituloEs));
-    resize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    setMinimumSize(plat::px(kAnchoTw), plat::px(kAltoTw));
-    ponerRasgos(::parcdesac::kRasgos);
+    prepararVentana({.nombre = QStringLiteral("ParcDesac"), .caption = QString::fromUtf8(kTituloEs),
+                     .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::parcdesac::kRasgos,
+                     .filtro = {"Emisor Común Realimentado por Corriente Parcialmente Desacoplado(*.RPCD)|*.RPCD",
+                                "Bypass Common Emitter Feedback Current (*.CECB)|*.CECB"},
+                     .guia = {"Parcdesac.Lab", "Feedback Current.Lab"}, .letraChica = false});
     construir();
-    ponerFiltro(QString::fromUtf8("Emisor Común Realimentado por Corriente Parcialmente Desacoplado(*.RPCD)|*.RPCD"),
-                QStringLiteral("Bypass Common Emitter Feedback Current (*.CECB)|*.CECB"));
     ponerArchivo(::parcdesac::lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();
     cablearVentana();
@@ -329,8 +327,7 @@ void ParcDesac::Image35_Click() {
 void ParcDesac::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void ParcDesac::SSCommand1_Click() {
-    if (plat::IdiomaIngles) abrirGuia(QStringLiteral("Feedback Current.Lab"), QStringLiteral("frmEdito3"));
-    else abrirGuia(QStringLiteral("Parcdesac.Lab"), QStringLiteral("frmEdito1"));
+    abrirGuia();
 }
 
 void ParcDesac::SSCommand3_Click() { abrirInforme(); }
