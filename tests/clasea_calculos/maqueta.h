@@ -38,7 +38,6 @@ public:
     std::set<C> rojos;
     std::map<C, clasea::Fondo> fondos;
 
-    std::string t(C c) const { return texto(c).toStdString(); }
     bool enFoco(C c) const { return focoActual() == c; }
     bool enRojo(C c) const { return rojos.count(c) > 0; }
     std::optional<clasea::Fondo> colorFondo(C c) const {

@@ -13,10 +13,7 @@ namespace prueba_desaco {
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 
-inline QByteArray bytes(const QString& r) {
-    QFile f(r);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::bytes;
 
 class VentanaDesaco : public prueba::VentanaDe<disenos::desaco> {
 protected:

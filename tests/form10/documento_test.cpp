@@ -14,10 +14,7 @@ using prueba10::Ventana10;
 
 namespace {
 
-QByteArray bytes(const QString& r) {
-    QFile f(r);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::bytes;
 
 } // namespace
 

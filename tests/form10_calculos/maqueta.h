@@ -17,10 +17,8 @@ class Maqueta : public prueba::Maqueta<form10::Superficie> {
 
 public:
     Maqueta() : Base(form10::tabla()) {
-        entrarPaso = [this](Control c) { form10::entrar(c, e, *this); };
-        aceptarPaso = [this](Control c) { form10::aceptar(c, e, *this); };
-        salirPaso = [this](Control c) { form10::salir(c, e, *this); };
-        clicPaso = [this](Control c) { form10::clic(c, e, *this); };
+        ponerPasos(e, form10::entrar, form10::aceptar, form10::salir, form10::clic);
+        guionAceptarCancelar = true;
     }
     // The window takes the focus in its first box.
     void abrir() { foco(Control::Text1); }
@@ -33,20 +31,6 @@ public:
         captionAnalisis = caption;
         recorte = r;
         textoAnalisis = texto;
-    }
-    // OK / Cancel notices take the scripted answers in turn (OK when none is left).
-    int mensaje(const disenos::Mensaje& m) override {
-        int r = Base::mensaje(m);
-        if ((m.estilo & 7) == plat::vbOKCancel && !respuestas.empty()) {
-            r = respuestas.front();
-            respuestas.pop_front();
-        }
-        return r;
-    }
-    int veces(const disenos::Mensaje& m) const {
-        int n = 0;
-        for (auto* x : mensajes) n += x == &m;
-        return n;
     }
     void cerrarPanel() { form10::cerrarPanel(*this); }
 

@@ -18,10 +18,8 @@ class Maqueta : public prueba::Maqueta<form11::Superficie> {
 
 public:
     Maqueta() : Base(form11::tabla()) {
-        entrarPaso = [this](Control c) { form11::entrar(c, e, *this); };
-        aceptarPaso = [this](Control c) { form11::aceptar(c, e, *this); };
-        salirPaso = [this](Control c) { form11::salir(c, e, *this); };
-        clicPaso = [this](Control c) { form11::clic(c, e, *this); };
+        ponerPasos(e, form11::entrar, form11::aceptar, form11::salir, form11::clic);
+        guionAceptarCancelar = true;
     }
     // The window takes the focus in its first box.
     void abrir() { foco(Control::Text1); }
@@ -50,21 +48,6 @@ public:
         panelAbierto = false;
         form11::volver(e, *this);
     }
-    // OK / Cancel notices take the scripted answers in turn (OK when none is left).
-    int mensaje(const disenos::Mensaje& m) override {
-        int r = Base::mensaje(m);
-        if ((m.estilo & 7) == plat::vbOKCancel && !respuestas.empty()) {
-            r = respuestas.front();
-            respuestas.pop_front();
-        }
-        return r;
-    }
-    int veces(const disenos::Mensaje& m) const {
-        int n = 0;
-        for (auto* x : mensajes) n += x == &m;
-        return n;
-    }
-    std::string t(Control c) const { return texto(c).toStdString(); }
 
     form11::Estado e;
     std::map<Control, bool> blancas;

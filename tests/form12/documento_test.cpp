@@ -17,10 +17,7 @@ using prueba12::Ventana12;
 
 namespace {
 
-QByteArray bytes(const QString& r) {
-    QFile f(r);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::bytes;
 
 void escribir(const QString& r, const QByteArray& b) {
     QFile f(r);

@@ -17,10 +17,8 @@ class Maqueta : public prueba::Maqueta<form12::Superficie> {
 
 public:
     Maqueta() : Base(form12::tabla()) {
-        entrarPaso = [this](Control c) { form12::entrar(c, e, *this); };
-        aceptarPaso = [this](Control c) { form12::aceptar(c, e, *this); };
-        salirPaso = [this](Control c) { form12::salir(c, e, *this); };
-        clicPaso = [this](Control c) { form12::clic(c, e, *this); };
+        ponerPasos(e, form12::entrar, form12::aceptar, form12::salir, form12::clic);
+        guionAceptarCancelar = true;
     }
     // The window opens: its activation, then the focus in its first box.
     void abrir() {
@@ -30,21 +28,11 @@ public:
 
     void mostrarCapas(unsigned c) override { capas |= c; }
     void letra(Control c, int puntos) override { letras[c] = puntos; }
-    // OK / Cancel questions take the scripted answers in turn (OK when none is left).
-    int mensaje(const disenos::Mensaje& m) override {
-        int r = Base::mensaje(m);
-        if ((m.estilo & 7) == plat::vbOKCancel && !respuestas.empty()) {
-            r = respuestas.front();
-            respuestas.pop_front();
-        }
-        return r;
-    }
     // Types a value into the box holding the focus and presses Enter there.
     void teclearEnter(Control c, const QString& t) {
         escribir(c, t);
         enter(c);
     }
-    std::string t(Control c) const { return texto(c).toStdString(); }
 
     // The worked design (Eb 3, EQ 3, Ebias and Res as proposed, K 0.5, Rb1 as
     // proposed) up to a box: QIc, Eb and EQ entered, the focus in Text9 ...

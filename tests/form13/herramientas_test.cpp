@@ -4,6 +4,7 @@
 // resistor boxes' right button and on no other box, the calculator icon and
 // the clicks that close the calculator, and the lab guide in each language.
 #include "apoyo.h"
+#include "support/guias.h"
 
 #include "platform/idioma.h"
 #include "schematic/esquema.h"
@@ -100,8 +101,6 @@ TEST_F(Ventana13, CalculatorClosedByTheBackgroundAndTheDrawingsNotByActivation) 
 }
 
 TEST_F(Ventana13, GuideOpensANewEditorWithTheGuideOfTheLanguage) {
-    auto* m = shell::MDIForm1::instancia();
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(n)->setChecked(false);
     struct Caso {
         bool ingles;
         const char* clase;
@@ -112,24 +111,8 @@ TEST_F(Ventana13, GuideOpensANewEditorWithTheGuideOfTheLanguage) {
                           {true, "frmEdito3", "DifSimIng.Lab", "VELMORA LABORATORY - Practice guide"}};
     for (const auto& c : casos) {
         plat::IdiomaIngles = c.ingles;
-        auto editores = [&] {
-            QList<QWidget*> v;
-            for (QWidget* w : QApplication::allWidgets())
-                if (QByteArray(w->metaObject()->className()).endsWith(c.clase)) v << w;
-            return v;
-        };
-        const QList<QWidget*> antes = editores();
-        clic(f->Image6);
-        QList<QWidget*> nuevos = editores();
-        for (QWidget* w : antes) nuevos.removeAll(w);
-        ASSERT_EQ(nuevos.size(), 1) << c.clase;
-        EXPECT_EQ(s(shell::ArchivoEditor), c.archivo);
-        auto* txt = nuevos[0]->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
-        ASSERT_NE(txt, nullptr);
-        EXPECT_TRUE(txt->toPlainText().startsWith(QString::fromUtf8(c.primeraLinea))) << c.clase;
-        EXPECT_FALSE(nuevos[0]->isMinimized());
-        // With no arrangement marked, the guide cascades the windows.
-        EXPECT_TRUE(m->item("mnuCas")->isChecked());
+        const QString guia = prueba::guiaAbierta(c.clase, 1, [this] { clic(f->Image6); }, c.archivo);
+        EXPECT_TRUE(guia.startsWith(QString::fromUtf8(c.primeraLinea))) << c.clase;
     }
     plat::IdiomaIngles = false;
 }

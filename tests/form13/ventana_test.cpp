@@ -23,10 +23,7 @@ using prueba13::Ventana13;
 
 namespace {
 
-QByteArray bytes(const QString& r) {
-    QFile f(r);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::bytes;
 
 TEST_F(Ventana13, WorkedDesignSavedComparedAndReopened) {
     EXPECT_EQ(s(f->Text1->text()), "90");

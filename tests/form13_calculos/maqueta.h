@@ -16,10 +16,7 @@ class Maqueta : public prueba::Maqueta<form13::Superficie> {
 
 public:
     Maqueta() : Base(form13::tabla()) {
-        entrarPaso = [this](Control c) { form13::entrar(c, e, *this); };
-        aceptarPaso = [this](Control c) { form13::aceptar(c, e, *this); };
-        salirPaso = [this](Control c) { form13::salir(c, e, *this); };
-        clicPaso = [this](Control c) { form13::clic(c, e, *this); };
+        ponerPasos(e, form13::entrar, form13::aceptar, form13::salir, form13::clic);
     }
     // The window opens (and is activated): Text1 shown and focused, then
     // the run-time captions.

@@ -14,16 +14,14 @@ using prueba15::Ventana15;
 
 namespace {
 
+using prueba::bytes;
+
 std::string s(const QString& q) { return q.toStdString(); }
 
 class Documento15 : public Ventana15 {
 protected:
     QTemporaryDir dir;
     QString ruta(const QString& n) const { return dir.filePath(n); }
-    static QByteArray bytes(const QString& r) {
-        QFile f(r);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     Form15* abrir(const QString& r) {
         Form15* g = nuevaVentana();
         guion->archivos = {r};

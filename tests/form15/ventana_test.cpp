@@ -56,64 +56,54 @@ TEST_F(Ventana15, StartStateFocusInThePowerBoxWithItsStep) {
 }
 
 TEST_F(Ventana15, WorkedDesignTypedThroughTheWindow) {
-    enterEn("Text1");
-    enterEn("Text2");
-    EXPECT_EQ(s(f->Q1->text()), "Eq= 6.5947 V");
-    EXPECT_EQ(nombreFoco(), "Text12");
-    EXPECT_TRUE(plat::Visible(f->image2));
-    EXPECT_EQ(plat::tw(f->image2->x()), 7275);  // 7280 twips, to the pixel
-    clic(f->Image1);
-    EXPECT_EQ(nombreFoco(), "Text10");
-    enterEn("Text10");
-    enterEn("Text11");
-    EXPECT_EQ(s(f->Text3->text()), "0.4121");
-    enterEn("Text3");
-    EXPECT_EQ(s(f->Text4->text()), "13.1872");
-    enterEn("Text4");
-    EXPECT_EQ(s(f->Label1->text()), "EQ2= 6.5936 V");
-    EXPECT_EQ(s(f->Q1->text()), "EQ1= 7.1936 V");
-    EXPECT_EQ(s(f->Label10->text()), "ERL= 5.9936 V");
-    EXPECT_EQ(s(f->Text5->text()), "160");
-    EXPECT_EQ(s(f->Label19->text()), "Zin= 1600 Ohm");
-    enterEn("Text5");
-    EXPECT_EQ(s(f->Label8->text()), "0.0375\n   A");
-    EXPECT_TRUE(plat::Visible(f->Shape2));
-    EXPECT_EQ(s(f->Text6->text()), "160");
-    EXPECT_TRUE(f->Label16->text().contains(QStringLiteral("Rb1 (total)= 1.6 K")));
-    enterEn("Text6");
-    EXPECT_EQ(s(f->Text7->text()), "1440");
-    enterEn("Text7");
-    EXPECT_EQ(s(f->Text8->text()), "160.1537");
-    EXPECT_EQ(s(f->Label5->text()), "Cbp= 49.7611 mF");
-    avisos(1);
-    enterEn("Text8");
-    ASSERT_EQ(guion->mensajes.size(), 1u);
-    EXPECT_EQ(s(guion->mensajes[0].texto), "Eleve el valor de Rb2...");
-    EXPECT_EQ(s(guion->mensajes[0].titulo), "Rb1 es muy pequeña respecto de RLw...");
-    EXPECT_EQ(guion->mensajes[0].estilo, 48);
-    EXPECT_EQ(s(f->Text6->text()), "159.9996");
-    EXPECT_EQ(nombreFoco(), "Text8");
-    teclear(QStringLiteral("180"));
-    enter();
-    EXPECT_EQ(s(f->Text6->text()), "338.2412");
-    EXPECT_EQ(s(f->Label13->text()), "Zin= 47 Ohms");
-    EXPECT_EQ(s(f->Label2->text()), "Ccin= 169.0605 mF (200 c/s)");
-    EXPECT_EQ(s(f->Text9->text()), "941");
-    EXPECT_EQ(s(f->Label21->text()), "Vg (Q1)= 239 ");
-    EXPECT_EQ(s(f->Label20->text()), "Eg= 0.2947 V(r.m.s.)");
-    enterEn("Text9");
-    EXPECT_EQ(s(f->Label20->text()), "Ein= 0.2944 V(ef)");
-    EXPECT_EQ(nombreFoco(), "Text1");
-    EXPECT_EQ(s(f->Text1->text()), "1.3582");
-    EXPECT_TRUE(plat::Visible(f->Label18));
-    EXPECT_EQ(plat::tw(f->Label18->y()), 2145);  // 2150 twips, to the pixel
-    EXPECT_EQ(s(f->Label18->text()), "Este circuito entrega una Potencia (r.m.s.) = 1.3582 Watts");
-    // Finished boxes take the window's colour; the dark red of a warning
-    // never came.
-    for (QLineEdit* c : {f->Text5, f->Text6, f->Text7, f->Text8, f->Text9})
-        EXPECT_EQ(c->palette().color(QPalette::Base), f->palette().color(QPalette::Button)) << s(c->objectName());
-    EXPECT_EQ(guion->mensajes.size(), 1u);
-    EXPECT_TRUE(f->modificado());
+    disenoTecleado(
+        {
+            {"Text2", {{"Q1", "Eq= 6.5947 V"}}},
+            {"Text11", {{"Text3", "0.4121"}}},
+            {"Text3", {{"Text4", "13.1872"}}},
+            {"Text4",
+             {{"Label1", "EQ2= 6.5936 V"},
+              {"Q1", "EQ1= 7.1936 V"},
+              {"Label10", "ERL= 5.9936 V"},
+              {"Text5", "160"},
+              {"Label19", "Zin= 1600 Ohm"}}},
+            {"Text5", {{"Label8", "0.0375\n   A"}, {"Text6", "160"}, {"Label16", "Rb1 (total)= 1.6 K", true}}},
+            {"Text6", {{"Text7", "1440"}}},
+            {"Text7", {{"Text8", "160.1537"}, {"Label5", "Cbp= 49.7611 mF"}}},
+            {"Text8", {{"Text6", "159.9996"}}},
+            {"Rb2",
+             {{"Text6", "338.2412"},
+              {"Label13", "Zin= 47 Ohms"},
+              {"Label2", "Ccin= 169.0605 mF (200 c/s)"},
+              {"Text9", "941"},
+              {"Label21", "Vg (Q1)= 239 "},
+              {"Label20", "Eg= 0.2947 V(r.m.s.)"}}},
+            {"Text9",
+             {{"Label20", "Ein= 0.2944 V(ef)"},
+              {"Text1", "1.3582"},
+              {"Label18", "Este circuito entrega una Potencia (r.m.s.) = 1.3582 Watts"}}},
+        },
+        [this](const std::string& paso) {
+            if (paso == "Text2") {
+                EXPECT_EQ(nombreFoco(), "Text12");
+                EXPECT_TRUE(plat::Visible(f->image2));
+                EXPECT_EQ(plat::tw(f->image2->x()), 7275);  // 7280 twips, to the pixel
+            } else if (paso == "Text5") {
+                EXPECT_TRUE(plat::Visible(f->Shape2));
+            } else if (paso == "Text8") {
+                EXPECT_EQ(s(guion->mensajes[0].titulo), "Rb1 es muy pequeña respecto de RLw...");
+                EXPECT_EQ(guion->mensajes[0].estilo, 48);
+            } else if (paso == "Text9") {
+                EXPECT_TRUE(plat::Visible(f->Label18));
+                EXPECT_EQ(plat::tw(f->Label18->y()), 2145);  // 2150 twips, to the pixel
+                // Finished boxes take the window's colour; the dark red of a
+                // warning never came.
+                for (QLineEdit* c : {f->Text5, f->Text6, f->Text7, f->Text8, f->Text9})
+                    EXPECT_EQ(c->palette().color(QPalette::Base), f->palette().color(QPalette::Button))
+                        << s(c->objectName());
+                EXPECT_TRUE(f->modificado());
+            }
+        });
 }
 
 // With a Beta of 50 for Q2 the proposed RL of 160 gives too little driver

@@ -26,15 +26,13 @@ using prueba17::Ventana17;
 
 namespace {
 
+using prueba::bytes;
+
 class Documento17 : public Ventana17 {
 protected:
     QTemporaryDir dir;
     QString ruta(const QString& n) const { return dir.filePath(n); }
     static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static QByteArray bytes(const QString& r) {
-        QFile f(r);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     Form17* abrir(const QString& r) {
         Form17* g = nuevaVentana();
         guion->archivos = {r};

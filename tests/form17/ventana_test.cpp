@@ -12,8 +12,7 @@
 #include "platform/twips.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
-#include "windows/form14.h"
-#include "windows/form21.h"
+#include "support/temas.h"
 #include "windows/form6.h"
 
 #include <QMdiArea>
@@ -26,7 +25,8 @@ using prueba17::Ventana17;
 
 namespace {
 
-ventanas::Form21* ayuda() { return plat::Predeterminada<ventanas::Form21>::obtener(); }
+using prueba::ayuda;
+using prueba::FilaTema;
 
 void derecho(QLineEdit* c) {
     c->show();
@@ -80,15 +80,6 @@ TEST_F(Ventana17, EnglishCaptionsAtLoad) {
 
 // ---- right button: markers and topic help ----
 
-struct FilaTema {
-    const char* caja;
-    const char* clave;
-    int lineas;
-    bool tabla;
-};
-
-void PrintTo(const FilaTema& t, std::ostream* os) { *os << t.caja; }
-
 class Temas : public Ventana17, public ::testing::WithParamInterface<FilaTema> {};
 
 TEST_P(Temas, RightClickMarksOnlyThisBoxAndShowsItsTopic) {
@@ -107,13 +98,7 @@ TEST_P(Temas, RightClickMarksOnlyThisBoxAndShowsItsTopic) {
         if (x == f->Text1 || x == f->Text3) continue;  // LimpiarMarcas leaves the unused boxes alone
         EXPECT_EQ(Disenador::Tag(x), x == c ? "1" : "0") << x->objectName().toStdString();
     }
-    EXPECT_TRUE(ayuda()->isVisible());
-    EXPECT_EQ(ayuda()->SSCommand1->text(), QString::fromUtf8(t.clave));
-    EXPECT_EQ(ayuda()->Text22->text().split('\n').size(), t.lineas);
-    EXPECT_FALSE(ayuda()->Text22->isHidden());
-    EXPECT_TRUE(ayuda()->Text23->isHidden());
-    auto* tabla = plat::Predeterminada<ventanas::Form14>::siExiste();
-    EXPECT_EQ(tabla && tabla->isVisible(), t.tabla);
+    prueba::comprobarTema(t);
     EXPECT_EQ(c->text(), antes);
     EXPECT_EQ(guion->mensajes.size(), mensajes);
 }
@@ -128,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cajas, Temas,
                                            FilaTema{"Text5", "Ec(max)", 3, false}, FilaTema{"Text6", "Ic(max)", 3, false},
                                            FilaTema{"Text7", "Si/Ge", 1, false}, FilaTema{"Text16", "Rb2", 6, true},
                                            FilaTema{"Text17", "Rb1.", 2, true}),
-                         [](const ::testing::TestParamInfo<FilaTema>& i) { return std::string(i.param.caja); });
+                         prueba::nombreTema);
 
 TEST_F(Ventana17, SecondRightClickMovesTheMarkAndTheRb2TopicHasNoLongText) {
     derecho(f->Text9);

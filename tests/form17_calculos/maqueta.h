@@ -12,10 +12,7 @@ using form17::Control;
 class Maqueta : public prueba::Maqueta<form17::Superficie> {
 public:
     Maqueta() : prueba::Maqueta<form17::Superficie>(form17::tabla()) {
-        entrarPaso = [this](Control c) { form17::entrar(c, v, *this); };
-        aceptarPaso = [this](Control c) { form17::aceptar(c, v, *this); };
-        salirPaso = [this](Control c) { form17::salir(c, v, *this); };
-        clicPaso = [this](Control c) { form17::clic(c, v, *this); };
+        ponerPasos(v, form17::entrar, form17::aceptar, form17::salir, form17::clic);
     }
     void cargarHojaAnalisis() override { ++hojasCargadas; }
     // The window takes the focus in its first box.

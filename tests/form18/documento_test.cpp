@@ -18,14 +18,12 @@ using prueba18::Ventana18;
 
 namespace {
 
+using prueba::bytes;
+
 class Documento18 : public Ventana18 {
 protected:
     QTemporaryDir dir;
     QString ruta(const QString& n) const { return dir.filePath(n); }
-    static QByteArray bytes(const QString& r) {
-        QFile f(r);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     Form18* abrir(const QString& r) {
         Form18* g = nuevaVentana();

@@ -14,10 +14,7 @@ using C = form18::Control;
 class Modelo18 : public prueba::Maqueta<form18::Superficie> {
 public:
     Modelo18() : prueba::Maqueta<form18::Superficie>(form18::tabla()) {
-        entrarPaso = [this](C c) { form18::entrar(c, v, *this); };
-        aceptarPaso = [this](C c) { form18::aceptar(c, v, *this); };
-        salirPaso = [this](C c) { form18::salir(c, v, *this); };
-        clicPaso = [this](C c) { form18::clic(c, v, *this); };
+        ponerPasos(v, form18::entrar, form18::aceptar, form18::salir, form18::clic);
     }
     void hojaAnalisis(const QString& t, bool) override { hoja = t; }
 

@@ -18,14 +18,12 @@ using disenos::Form2;
 
 namespace {
 
+using prueba::bytes;
+
 class Documento : public prueba::ConGuion {
 protected:
     QTemporaryDir dir;
     QString ruta(const QString& n) const { return dir.filePath(n); }
-    static QByteArray bytes(const QString& r) {
-        QFile f(r);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A design with every line filled in, an empty box, a warning caption

@@ -52,57 +52,50 @@ TEST_F(Ventana20, StartStateWithTheFirstStepsTexts) {
 }
 
 TEST_F(Ventana20, WorkedDesignTypedThroughTheWindow) {
-    enterEn("Text1");
-    enterEn("Text2");
-    EXPECT_EQ(s(f->Q1->text()), "Eq= 6.5947 V");
-    EXPECT_EQ(plat::tw(f->image2->x()), 5685);  // 5680 twips, to the pixel
-    clic(f->Image1);
-    EXPECT_EQ(nombreFoco(), "Text10");
-    EXPECT_FALSE(plat::Visible(f->Text1));
-    enterEn("Text10");
-    enterEn("Text11");
-    for (const char* cifra : {"9.992", "0.3122", "5.3947", "0.3372"})
-        EXPECT_TRUE(f->Label15->text().contains(QString::fromLatin1(cifra))) << cifra;
-    EXPECT_EQ(s(f->Text3->text()), "0.3709");
-    enterEn("Text3");
-    EXPECT_EQ(s(f->Text4->text()), "11.8688");
-    enterEn("Text4");
-    EXPECT_EQ(s(f->Label1->text()), "EQ3= 5.9344 V");
-    EXPECT_EQ(s(f->Q1->text()), "EQ1= 6.5947 V");
-    EXPECT_EQ(s(f->Label10->text()), "ERL= 5.2741 V");
-    EXPECT_EQ(s(f->Text5->text()), "8000");
-    EXPECT_EQ(s(f->Label19->text()), "Zin= 80000 Ohm");
-    enterEn("Text5");
-    EXPECT_TRUE(f->Label15->text().contains(QStringLiteral("superBeta = 5000")));
-    EXPECT_EQ(s(f->Label8->text()), "0.0007\n   A");
-    EXPECT_EQ(s(f->Text6->text()), "160");
-    EXPECT_TRUE(f->Label16->text().contains(QStringLiteral("Rb1 (total)= 80 K")));
-    enterEn("Text6");
-    EXPECT_EQ(s(f->Text7->text()), "79840");
-    enterEn("Text7");
-    EXPECT_EQ(s(f->Text8->text()), "8779.4867");
-    EXPECT_EQ(s(f->Label5->text()), "Cbp= 49 mF");
-    avisos(1);
-    enterEn("Text8");
-    ASSERT_EQ(guion->mensajes.size(), 1u);
-    EXPECT_EQ(s(guion->mensajes[0].texto), "Eleve el valor de Rb2...");
-    EXPECT_EQ(s(f->Text6->text()), "159.9998");
-    EXPECT_EQ(nombreFoco(), "Text8");
-    teclear(QStringLiteral("9000"));
-    enter();
-    EXPECT_EQ(s(f->Text6->text()), "1988.528");
-    EXPECT_EQ(s(f->Label13->text()), "Zin= 2581 Ohms");
-    EXPECT_EQ(s(f->Label2->text()), "Ccin= 3 mF (200 c/s)");
-    EXPECT_EQ(s(f->Text9->text()), "51634");
-    EXPECT_EQ(s(f->Label21->text()), "Vg (Q1)= 210");
-    EXPECT_EQ(s(f->Label20->text()), "Eg= 0.3349 V(r.m.s.)");
-    enterEn("Text9");
-    EXPECT_EQ(s(f->Label9->text()), "RLb = 6400 Ohm");
-    EXPECT_EQ(s(f->Label22->text()), "RLa = 1600 Ohm\nCbp1 = 4 mF");
-    EXPECT_EQ(nombreFoco(), "Text1");
-    EXPECT_EQ(s(f->Text1->text()), "1.1002");
-    EXPECT_EQ(s(f->Label18->text()), "Este circuito entrega una Potencia (r.m.s.) = \n      1.1002 Watts");
-    EXPECT_EQ(guion->mensajes.size(), 1u);
+    disenoTecleado(
+        {
+            {"Text2", {{"Q1", "Eq= 6.5947 V"}}},
+            {"Text11",
+             {{"Label15", "9.992", true},
+              {"Label15", "0.3122", true},
+              {"Label15", "5.3947", true},
+              {"Label15", "0.3372", true},
+              {"Text3", "0.3709"}}},
+            {"Text3", {{"Text4", "11.8688"}}},
+            {"Text4",
+             {{"Label1", "EQ3= 5.9344 V"},
+              {"Q1", "EQ1= 6.5947 V"},
+              {"Label10", "ERL= 5.2741 V"},
+              {"Text5", "8000"},
+              {"Label19", "Zin= 80000 Ohm"}}},
+            {"Text5",
+             {{"Label15", "superBeta = 5000", true},
+              {"Label8", "0.0007\n   A"},
+              {"Text6", "160"},
+              {"Label16", "Rb1 (total)= 80 K", true}}},
+            {"Text6", {{"Text7", "79840"}}},
+            {"Text7", {{"Text8", "8779.4867"}, {"Label5", "Cbp= 49 mF"}}},
+            {"Text8", {{"Text6", "159.9998"}}},
+            {"Rb2",
+             {{"Text6", "1988.528"},
+              {"Label13", "Zin= 2581 Ohms"},
+              {"Label2", "Ccin= 3 mF (200 c/s)"},
+              {"Text9", "51634"},
+              {"Label21", "Vg (Q1)= 210"},
+              {"Label20", "Eg= 0.3349 V(r.m.s.)"}}},
+            {"Text9",
+             {{"Label9", "RLb = 6400 Ohm"},
+              {"Label22", "RLa = 1600 Ohm\nCbp1 = 4 mF"},
+              {"Text1", "1.1002"},
+              {"Label18", "Este circuito entrega una Potencia (r.m.s.) = \n      1.1002 Watts"}}},
+        },
+        [this](const std::string& paso) {
+            if (paso == "Text2") {
+                EXPECT_EQ(plat::tw(f->image2->x()), 5685);  // 5680 twips, to the pixel
+            } else if (paso == "Image1") {
+                EXPECT_FALSE(plat::Visible(f->Text1));
+            }
+        });
 }
 
 // The drawing follows the load choice; the loudspeaker's zone lies over the

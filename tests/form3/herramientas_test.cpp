@@ -4,6 +4,7 @@
 // captions the activation writes, the help boxes' place and the date on the
 // explanation panel.
 #include "apoyo.h"
+#include "support/guias.h"
 
 #include "platform/idioma.h"
 #include "platform/twips.h"
@@ -63,8 +64,6 @@ TEST_F(Ventana3, TemperatureBoxOpensTheConverterOnTheRightButton) {
 }
 
 TEST_F(Ventana3, GuideOpensANewEditorWithTheGuideOfTheLanguage) {
-    auto* m = shell::MDIForm1::instancia();
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(n)->setChecked(false);
     struct Caso {
         bool ingles;
         const char* clase;
@@ -72,26 +71,9 @@ TEST_F(Ventana3, GuideOpensANewEditorWithTheGuideOfTheLanguage) {
     };
     for (const Caso& c : {Caso{false, "frmEdito1", "difsim.Lab"}, Caso{true, "frmEdito3", "difsimin.Lab"}}) {
         plat::IdiomaIngles = c.ingles;
-        auto editores = [&] {
-            QList<QWidget*> v;
-            for (QWidget* w : QApplication::allWidgets())
-                if (QByteArray(w->metaObject()->className()).endsWith(c.clase)) v << w;
-            return v;
-        };
-        const QList<QWidget*> antes = editores();
-        clic(f->Image29);
-        clic(f->Image29);
-        QList<QWidget*> nuevos = editores();
-        for (QWidget* w : antes) nuevos.removeAll(w);
-        // A new editor for each click, holding the guide.
-        ASSERT_EQ(nuevos.size(), 2) << c.clase;
-        EXPECT_EQ(s(shell::ArchivoEditor), c.archivo);
-        auto* txt = nuevos[0]->findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
-        ASSERT_NE(txt, nullptr);
-        EXPECT_FALSE(txt->toPlainText().isEmpty()) << c.archivo;
-        EXPECT_FALSE(nuevos[0]->isMinimized());
-        // With no arrangement marked, the guide cascades the windows.
-        EXPECT_TRUE(m->item("mnuCas")->isChecked());
+        // A new editor for each click.
+        const QString guia = prueba::guiaAbierta(c.clase, 2, [this] { clic(f->Image29); }, c.archivo);
+        EXPECT_FALSE(guia.isEmpty()) << c.archivo;
     }
 }
 

@@ -17,10 +17,7 @@ using prueba3::Ventana3;
 
 namespace {
 
-QByteArray bytes(const QString& r) {
-    QFile f(r);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::bytes;
 
 } // namespace
 

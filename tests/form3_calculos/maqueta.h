@@ -19,10 +19,7 @@ class Maqueta : public prueba::Maqueta<form3::Superficie> {
 
 public:
     Maqueta() : Base(form3::tabla()) {
-        entrarPaso = [this](Control c) { form3::entrar(c, v, *this); };
-        aceptarPaso = [this](Control c) { form3::aceptar(c, v, *this); };
-        salirPaso = [this](Control c) { form3::salir(c, v, *this); };
-        clicPaso = [this](Control c) { form3::clic(c, v, *this); };
+        ponerPasos(v, form3::entrar, form3::aceptar, form3::salir, form3::clic);
     }
     // The window takes the focus in its first box.
     void abrir() { foco(Control::Text1); }

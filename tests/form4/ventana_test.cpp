@@ -2,6 +2,7 @@
 // generator dragged onto the input capacitor), the field markers and the
 // topic help, the icons and the exercise sheet, random input.
 #include "apoyo.h"
+#include "support/guias.h"
 #include "designers/form4/informe.h"
 #include "designers/form4/textos.h"
 #include "editors/informes.h"
@@ -196,15 +197,8 @@ TEST_F(Ventana4, GuideOpensExactlyOneEditorInEachLanguage) {
     for (bool en : {false, true}) {
         plat::IdiomaIngles = en;
         const char* clase = en ? "frmEdito3" : "frmEdito1";
-        auto cuantos = [&] {
-            int n = 0;
-            for (QWidget* w : QApplication::allWidgets())
-                if (QByteArray(w->metaObject()->className()).endsWith(clase)) ++n;
-            return n;
-        };
-        const int antes = cuantos();
-        QTest::mouseClick(f->Image6, Qt::LeftButton);
-        EXPECT_EQ(cuantos(), antes + 1) << clase;
+        EXPECT_EQ(prueba::editoresAbiertosPor(clase, [this] { QTest::mouseClick(f->Image6, Qt::LeftButton); }).size(), 1)
+            << clase;
         EXPECT_EQ(shell::ArchivoEditor.toLower(), en ? "basicom.lab" : "bascom.lab");
     }
 }

@@ -15,10 +15,7 @@ using form4::Control;
 class Maqueta : public prueba::Maqueta<form4::Superficie> {
 public:
     Maqueta() : prueba::Maqueta<form4::Superficie>(form4::tabla()) {
-        entrarPaso = [this](Control c) { form4::entrar(c, v, *this); };
-        aceptarPaso = [this](Control c) { form4::aceptar(c, v, *this); };
-        salirPaso = [this](Control c) { form4::salir(c, v, *this); };
-        clicPaso = [this](Control c) { form4::clic(c, v, *this); };
+        ponerPasos(v, form4::entrar, form4::aceptar, form4::salir, form4::clic);
     }
     void letraIndicaciones(int puntos) override { letra = puntos; }
     void dimensionar(Control c, int ancho, int alto) override { tamanos[c] = {ancho, alto}; }

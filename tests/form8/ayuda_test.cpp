@@ -7,8 +7,7 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "shell/registro.h"
-#include "windows/form14.h"
-#include "windows/form21.h"
+#include "support/temas.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +19,8 @@ using prueba8::Ventana8;
 
 namespace {
 
-ventanas::Form21* ayuda() { return plat::Predeterminada<ventanas::Form21>::obtener(); }
+using prueba::ayuda;
+using prueba::FilaTema;
 QString marca(QWidget* w) { return Disenador::Tag(w); }
 
 class Ayuda8 : public Ventana8 {
@@ -72,15 +72,6 @@ TEST_F(Ayuda8, MarkerStepExceptions) {
     EXPECT_EQ(ayuda()->SSCommand1->text(), "Es...");
 }
 
-struct FilaTema {
-    const char* caja;
-    const char* clave;
-    int lineas;
-    bool tabla;
-};
-
-void PrintTo(const FilaTema& t, std::ostream* os) { *os << t.caja; }
-
 class Temas : public Ayuda8, public ::testing::WithParamInterface<FilaTema> {};
 
 // With every other marker cleared, a right click shows the box's own topic
@@ -95,12 +86,7 @@ TEST_P(Temas, RightClickShowsTheBoxTopic) {
     plat::Predeterminada<ventanas::Form14>::descargar();
     derecho(c);
     EXPECT_EQ(marca(c), "1");
-    EXPECT_TRUE(ayuda()->isVisible());
-    EXPECT_EQ(ayuda()->SSCommand1->text(), QString::fromUtf8(t.clave));
-    EXPECT_EQ(ayuda()->Text22->text().split('\n').size(), t.lineas);
-    EXPECT_TRUE(ayuda()->Text23->isHidden());
-    auto* tabla = plat::Predeterminada<ventanas::Form14>::siExiste();
-    EXPECT_EQ(tabla && tabla->isVisible(), t.tabla);
+    prueba::comprobarTema(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilaTema{"Text6", "Ic(max)", 3, false}, FilaTema{"Text7", "Si/Ge", 1, false},
                       FilaTema{"Text14", "Ein", 4, false}, FilaTema{"Text15", "Rg..", 4, false},
                       FilaTema{"Text19", "Rb1", 2, true}),
-    [](const ::testing::TestParamInfo<FilaTema>& i) { return std::string(i.param.caja); });
+    prueba::nombreTema);
 
 TEST_F(Ayuda8, EnglishShowsTheWindowsOwnPageAndLeftOrMiddleClicksNoHelp) {
     QTest::mouseClick(f->Text12, Qt::LeftButton);

@@ -18,10 +18,7 @@ using prueba9::Ventana9;
 
 namespace {
 
-QByteArray bytes(const QString& r) {
-    QFile f(r);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::bytes;
 
 } // namespace
 

@@ -17,10 +17,7 @@ class Maqueta : public prueba::Maqueta<form9::Superficie> {
 
 public:
     Maqueta() : Base(form9::tabla()) {
-        entrarPaso = [this](Control c) { form9::entrar(c, v, *this); };
-        aceptarPaso = [this](Control c) { form9::aceptar(c, v, *this); };
-        salirPaso = [this](Control c) { form9::salir(c, v, *this); };
-        clicPaso = [this](Control c) { form9::clic(c, v, *this); };
+        ponerPasos(v, form9::entrar, form9::aceptar, form9::salir, form9::clic);
     }
     // The window takes the focus in its first box.
     void abrir() { foco(Control::Text4); }

@@ -13,10 +13,7 @@ namespace prueba_parc {
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 
-inline QByteArray bytes(const QString& r) {
-    QFile f(r);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using prueba::bytes;
 
 class VentanaParc : public prueba::VentanaDe<disenos::ParcDesac> {
 protected:

@@ -3,6 +3,7 @@
 // the same steps in the same boxes and offer the same two load pictures; the
 // fixture and the walks both are put through live here, each window's folder
 // naming only what is its own (its window class, its Rb2, its icons).
+#include "designers/framework/vista.h"
 #include "editors/informes.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -21,9 +22,11 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace prueba {
 
@@ -46,6 +49,62 @@ protected:
         this->teclear(rb2());
         this->enter();
         this->enterEn("Text9");
+    }
+
+    // What a box or a label shows after a step of the worked design: its
+    // whole text, or (`parte`) a piece of it.
+    struct Muestra {
+        const char* control;
+        const char* texto;
+        bool parte = false;
+    };
+    // The worked design typed box by box as ejemplo() does, each window's
+    // texts checked after the step they follow: after the load prompt
+    // ("Text2"), the resistor's click ("Image1"), the Enter in each box, and
+    // the Rb2 typed ("Rb2"). `ademas` runs after each of those steps too, for
+    // the checks that are one window's own. The steps speak once: the notice
+    // to raise Rb2.
+    void disenoTecleado(const std::map<std::string, std::vector<Muestra>>& muestras,
+                        const std::function<void(const std::string&)>& ademas) {
+        auto tras = [&](const std::string& paso) {
+            SCOPED_TRACE("after " + paso);
+            if (const auto it = muestras.find(paso); it != muestras.end()) {
+                for (const Muestra& m : it->second) {
+                    auto* w = this->f->template findChild<QWidget*>(QString::fromLatin1(m.control));
+                    ASSERT_NE(w, nullptr) << m.control;
+                    const QString t = disenos::textoDeControl(w);
+                    if (m.parte)
+                        EXPECT_TRUE(t.contains(QString::fromUtf8(m.texto))) << m.control << ": " << t.toStdString();
+                    else
+                        EXPECT_EQ(t.toStdString(), m.texto) << m.control;
+                }
+            }
+            ademas(paso);
+        };
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        tras("Text2");
+        this->clic(this->f->Image1);
+        EXPECT_EQ(this->nombreFoco(), "Text10");
+        tras("Image1");
+        this->enterEn("Text10");
+        for (const char* n : {"Text11", "Text3", "Text4", "Text5", "Text6", "Text7"}) {
+            this->enterEn(n);
+            tras(n);
+        }
+        this->avisos(1);
+        this->enterEn("Text8");
+        ASSERT_EQ(this->guion->mensajes.size(), 1u);
+        EXPECT_EQ(this->guion->mensajes[0].texto.toStdString(), "Eleve el valor de Rb2...");
+        EXPECT_EQ(this->nombreFoco(), "Text8");
+        tras("Text8");
+        this->teclear(rb2());
+        this->enter();
+        tras("Rb2");
+        this->enterEn("Text9");
+        EXPECT_EQ(this->nombreFoco(), "Text1");
+        tras("Text9");
+        EXPECT_EQ(this->guion->mensajes.size(), 1u);
     }
 
     // 40 typed into the power box, the loudspeaker chosen, the next box

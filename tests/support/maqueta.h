@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,18 @@ public:
     // whose boxes have Esc steps.
     std::function<void(C)> entrarPaso, aceptarPaso, salirPaso, clicPaso, escaparPaso;
 
+    // A designer's runner of one event of one box, over its working state E.
+    template <class E> using Corredor = void (*)(C, E&, Sup&);
+    // Sets the four runners to the designer's step functions over `estado`
+    // (a member of the model deriving from this one).
+    template <class E>
+    void ponerPasos(E& estado, Corredor<E> entrar, Corredor<E> aceptar, Corredor<E> salir, Corredor<E> clic) {
+        entrarPaso = [this, &estado, entrar](C c) { entrar(c, estado, *this); };
+        aceptarPaso = [this, &estado, aceptar](C c) { aceptar(c, estado, *this); };
+        salirPaso = [this, &estado, salir](C c) { salir(c, estado, *this); };
+        clicPaso = [this, &estado, clic](C c) { clic(c, estado, *this); };
+    }
+
     // Superficie
     QString texto(C c) const override { return textos_[i(c)]; }
     void ponerTexto(C c, const QString& t) override {
@@ -73,6 +86,11 @@ public:
                 ++preguntasSinRespuesta;
                 return plat::vbYes;
             }
+            const int r = respuestas.front();
+            respuestas.pop_front();
+            return r;
+        }
+        if ((m.estilo & 7) == plat::vbOKCancel && guionAceptarCancelar && !respuestas.empty()) {
             const int r = respuestas.front();
             respuestas.pop_front();
             return r;
@@ -126,15 +144,21 @@ public:
 
     std::vector<const disenos::Mensaje*> mensajes;
     std::deque<int> respuestas;  // answers for questions (Yes/No)
+    // Where set, OK / Cancel notices take the scripted answers in turn too
+    // (OK when none is left).
+    bool guionAceptarCancelar = false;
     int preguntasSinRespuesta = 0;
     std::map<C, std::pair<int, int>> posiciones;
     std::vector<std::pair<C, QString>> escrituras;  // every text written by a step, in order
 
-    bool huboMensaje(const disenos::Mensaje& m) const {
-        for (auto* x : mensajes)
-            if (x == &m) return true;
-        return false;
+    bool huboMensaje(const disenos::Mensaje& m) const { return veces(m) > 0; }
+    // How many times the message `m` was shown.
+    int veces(const disenos::Mensaje& m) const {
+        int n = 0;
+        for (auto* x : mensajes) n += x == &m;
+        return n;
     }
+    std::string t(C c) const { return texto(c).toStdString(); }
 
 protected:
     // For a designer whose steps move the focus inside the call (the leave

@@ -7,6 +7,11 @@
 
 namespace prueba {
 
+QByteArray bytes(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void ConGuion::SetUp() {
     auto d = std::make_unique<plat::DialogosGuion>();
     guion = d.get();

@@ -27,6 +27,9 @@ protected:
     static void borrarAjustes();
 };
 
+// The bytes of the file at `ruta`; empty where it cannot be read.
+QByteArray bytes(const QString& ruta);
+
 // Shows a window and waits until it can take the focus.
 void mostrarYEsperar(QWidget* w);
 
