@@ -8,26 +8,14 @@ namespace {
 
 constexpr int kExclamacion = 48;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using disenos::piezas::u;
 
 const char* const kFormulasEs = "Formulas de Cálculo : ";
 
 } // namespace
 
-QString lineas(std::initializer_list<QString> piezas) {
-    QString s;
-    bool primera = true;
-    for (const QString& p : piezas) {
-        if (!primera) s += QLatin1Char('\n');
-        s += p;
-        primera = false;
-    }
-    return s;
-}
-
 namespace mensajes {
 using disenos::Mensaje;
-const Mensaje CifraVacia{{"Debe colocar una cifra...", " Place a number..."}, {"Error", "Error"}, kExclamacion};
 const Mensaje SuperaIcMax{{"Corriente Colector Emisor no debe superar a Ic(max)...",
                            "Current Collector Emitter no upper to Ic(max)..."},
                           {"Atención!!", "Attention!!"},

@@ -10,11 +10,12 @@
 namespace clasea {
 
 // Pieces joined by line feeds.
-QString lineas(std::initializer_list<QString> piezas);
+using disenos::piezas::lineas;
 
 // The message boxes of the steps.
 namespace mensajes {
-extern const disenos::Mensaje CifraVacia, SuperaIcMax, EQ2Supera, EQ1Supera, Recorte, RLExcesiva, Cuarenta,
+inline const disenos::Mensaje& CifraVacia = disenos::vacio::A;
+extern const disenos::Mensaje SuperaIcMax, EQ2Supera, EQ1Supera, Recorte, RLExcesiva, Cuarenta,
     Reinicio, Rb2Tolerancia, Preset25, Rb2Baja;
 } // namespace mensajes
 const disenos::Mensaje& mensajeComun(Aviso a);

@@ -9,6 +9,7 @@
 #include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 
 #include <vector>
 

@@ -13,11 +13,10 @@ using clasea::Aviso;
 using clasea::lineas;
 using clasea::Nota;
 
-
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
+using disenos::piezas::blancos;
+using disenos::piezas::u;
 
 // The legend beside the stacked boxes of the power and the load.
 QString leyendaPotencia(bool ingles) {
@@ -188,8 +187,6 @@ const char* const CaptionDiseno = "         Amplificador de Potencia . Clase A (
 const disenos::Texto TituloVentana{"  Amplificador de Potencia Clase A Simple", "  Power Amplifier Class A Simple"};
 const disenos::Texto Filtro{"Clase A Simple (*.SAC)|*.SAC", "Class A Simple (*.CAS)|*.CAS"};
 const char* const ArchivoGuia = "Clase A simple.Lab";
-const disenos::Texto Clonar{" Clonar circuito ", " Cloned Circuit"};
-const disenos::Texto Calculadora{" Calculadora ", " Calculator"};
 
 const disenos::Texto AyudaCaja{
     "\n"

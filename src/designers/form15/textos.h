@@ -5,6 +5,7 @@
 #include "designers/clasea/pasos.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 
 #include <QString>
 #include <optional>
@@ -34,8 +35,8 @@ extern const disenos::Texto TituloVentana;       // the clone icons' caption
 extern const disenos::Texto Filtro;              // MiFiltro
 extern const char* const ArchivoGuia;    // the lab guide, both languages
 extern const disenos::Texto AyudaCaja;           // Text22 (Spanish) / Text23 (English) as designed
-extern const disenos::Texto Clonar;              // Label11 under the clone icons
-extern const disenos::Texto Calculadora;         // Label11 under the calculator icon
+inline const disenos::Texto& Clonar = disenos::comun::rotulos::ClonarCircuito;  // Label11 under the clone icons
+inline const disenos::Texto& Calculadora = disenos::comun::rotulos::Calculadora;  // Label11 under the calculator icon
 } // namespace rotulos
 
 } // namespace form15

@@ -29,15 +29,6 @@ const Mensaje FuenteInsuficiente{{"Insuficiente Fuente", "Not enugth source"},
                                  {"    Tensión COLECTOR - EMISOR es menor a 1 Volts...",
                                   "    Voltage COLLECTOR - EMITTER more small to 1 Volt..."},
                                  plat::vbExclamation};
-const Mensaje AjusteRb1{{"Corriente de Colector obtenida es diferente a QIc diseñada...", " Collector currents it's different to design.."},
-                        {"Ajuste valor de Rb1", "Adjust Preset Rb1..."},
-                        plat::vbExclamation};
-const Mensaje NoCalculable{{"No se puede calcular con estos datos (división por cero o número fuera de rango). "
-                            "Corrija el valor de esta casilla.",
-                            "These data cannot be computed (a division by zero or a number out of range). "
-                            "Correct the value of this box."},
-                           {"Error", "Error"},
-                           plat::vbExclamation};
 const Mensaje SinAnalisis{{"No se puede realizar el análisis: la impedancia de entrada, la carga o la resistencia "
                            "del generador es cero. Corrija el valor de esta casilla.",
                            "The analysis cannot be made: the input impedance, the load or the generator resistance "
@@ -95,18 +86,12 @@ const Texto Semaforo{" En el semáforo se encuentra la 'Hoja de Análisis', haga
                       "relación entre la impedancia del generador (Rin) y la Zin de entrada. ",
                       "In the traffic light is the ' Leaf of Analysis ', make Click on the same one to observe the "
                       "relationship among the impedance of the generator (Rg) and the entrance impedance (Zin)."};
-const Texto ValorComercial{"Coloque un valor comercial.", "Put a normalized value."};
-const Texto ValorComercialRb1{"Coloque un valor comercial...", "Put a normalized value..."};
-const Texto Minimizar{"\n Al minimizar haga Click sobre la pantalla para obtener más circuitos",
-                       "\n If Minimized, Click in screen and obtain more circuits..."};
 } // namespace notas
 
 namespace rotulos {
 const Texto TituloVentana{"  Colector Común", "  Common Collector"};
 const char* const CaptionDiseno = "  Circuito  Colector Comun";
 const Texto Filtro{"Colector Común (*.CCC)|*.CCC", "Common Collector(*.COC)|*.COC"};
-const Texto Label6{"Parámetros del Transistor", "Transistor Parameters"};
-const Texto Label11{"Parámetros del Circuito", "Circuits Parameters"};
 const Texto Label4{"Rg de generador (Kohm)", "Rg of generator (Kohm)"};
 const char* const ArchivoGuia = "Coleco.Lab";
 const Texto AyudaCaja{
@@ -244,10 +229,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Label13",
          .caption = " RLw           ( Kohms )",
          .limite = disenos::Limite{0.001, {}, 0.05, true},
-         .pista = Texto{" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más exigencia de "
-              "corriente y menos impedancia de entrada ",
-              "This value corresponds to the load of the circuit, remember that it stops values small, more demand of "
-              "current and less entrance impedance"},
+         .pista = disenos::comun::pistas::RLw,
          .nota = notas::RLw,
          .tema = disenos::Tema{{" RLw..", ""},
                        {"En este cuadro UD, puede asignar un valor de resistencia de carga (RLw), que representa la impedancia de "
@@ -317,8 +299,7 @@ const disenos::Tabla<Control>& tabla() {
          .habilitada = false,
          .rotulo = "Label18",
          .caption = "Ein           ( V eficaz )",
-         .pista = Texto{" Valor eficaz de la señal acorde al valor Pico - Pico de entrada...",
-              " Sing value in r.m.s. according to the sign value in peak - peak  of entrance..."},
+         .pista = disenos::comun::pistas::Ein,
          .tema = disenos::Tema{{"  Ein(rms)", ""},
                        {"En este cuadro UD, asigna el valor de tensión  alterna  que deberá manejar la carga (Zin)\n"
                                  "Ein es la tensión alterna a la entrada del amplificador.\n"
@@ -366,8 +347,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Label7",
          .caption = " Beta     (hFE)",
          .limite = disenos::Limite{0.000001, {}, 100, false},
-         .pista = Texto{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 80 ",
-              " If uses transistor BC548  is advisable a value of Beta (hFE) = 80"},
+         .pista = disenos::comun::pistas::Beta,
          .tema = disenos::Tema{{"Beta...", ""},
                        {"En este cuadro UD, asigna el valor de Beta (hFE) de continua y de alterna del transistor, según el "
                                  "Manual.\n"
@@ -386,8 +366,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Label8",
          .caption = " Ec máx.             ( V )",
          .limite = disenos::Limite{0.000001, {}, 30, false},
-         .pista = Texto{" El dato de la tensión máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-              "The date of the voltage maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"},
+         .pista = disenos::comun::pistas::EcMax,
          .tema = disenos::Tema{{"Ec(max)", ""},
                        {"En este cuadro UD, asigna el valor de tensión màxima que soporta el transistor entre Colector - Emisor\n"
                                  "según el Manual de Transistores.\n"
@@ -404,8 +383,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Label9",
          .caption = " Ic máx.            ( mA )",
          .limite = disenos::Limite{0.000001, {}, 100, false},
-         .pista = Texto{" El dato de la corriente máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-              "The date of the current maximum Collector - Emitter extracts it of the ' Handbook of Transistors '"},
+         .pista = disenos::comun::pistas::IcMax,
          .tema = disenos::Tema{{"Ic(max)", ""},
                        {"En este cuadro UD, asigna el valor de corriente màxima que soporta el transistor entre Colector - Emisor\n"
                                  "según el Manual. Si la corriente Colector - Emisor supera el 40 % de este valor debe cambiar el tipo de "
@@ -422,7 +400,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Tipo",
          .caption = "      Si / Ge  ",
          .limite = disenos::Limite{0.2, 0.7, 0.6, true},
-         .pista = Texto{" Para transistores de Germanio, utilizar 0.2 Volts", "For Germanium transistor used 0.2 Volts"},
+         .pista = disenos::comun::pistas::Vbe,
          .tema = disenos::Tema{{"Si/Ge", ""},
                        {" En este cuadro UD, asigna el valor de tensión que corresponde al tipo de juntura del transistor, Silicio ó "
                                  "Germanio",
@@ -478,10 +456,7 @@ const disenos::Tabla<Control>& tabla() {
          .rotulo = "Label14",
          .caption = " S",
          .limite = disenos::Limite{0.000001, {}, 10, false},
-         .pista = Texto{" Elegir valores altos numericos (pequeños de estabilidad), no implca inconvenientes, pues al ser un "
-              "circuito altamente realimentado por Res, es sumamente estable...",
-              "No inconvenient to choose numeric high values (small of stability), because to the being a circuit "
-              "highly feedback for Res, is extremely stable..."},
+         .pista = disenos::comun::pistas::S,
          .limpiaMarca = true,
          .linea = 10},
         {.control = C::Text11,
@@ -558,16 +533,16 @@ const std::vector<TextoRaton>& textosRaton() {
         {C::Label19, notas::Minimizar, std::nullopt, std::nullopt},
         // Icons and traffic light.
         {C::Picture3, semaforoPanel, std::nullopt, semaforoRotulo, false, false, true},
-        {C::Picture2, std::nullopt, std::nullopt, Texto{"Hoja de Análisis", "Leaf of Analysis"}, true},
+        {C::Picture2, std::nullopt, std::nullopt, disenos::comun::rotulos::HojaAnalisis, true},
         {C::Picture1, semaforoPanel, std::nullopt, semaforoRotulo, false},
         {C::Image3,
          Texto{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en RESTAURAR               ",
                 "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
-         std::nullopt, Texto{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
+         std::nullopt, disenos::comun::rotulos::Clones, true, true},
         {C::Image4,
          Texto{" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '               ",
                 "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
-         std::nullopt, Texto{"Circuitos Clones\nClick", "Clon Circuits\nClick"}, true, true},
+         std::nullopt, disenos::comun::rotulos::Clones, true, true},
         {C::Image5,
          Texto{"Para cálculos de logaritmos, decibeles ó raíz cuadrada, haga Click",
                 " Logarithm, db Gain or SQR , make Click"},
@@ -601,20 +576,16 @@ namespace hoja {
 const Texto A1{"Potencia de salida :", "Output power:"};
 const Texto A3{"         Eo(eficaz)^2 / RLw =", "        Eo(r.m.s.)^2 / RLw ="};
 const Texto A5{"           ", "            "};
-const Texto A7{" microW", " microW "};
 const Texto A9{" La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al generador",
                 " The entrance Zin is the sufficiently high thing and it didn't present a load ' heavy ' to the generator"};
 const Texto B1{"Potencia de salida :", "Output power:"};
 const Texto B3{"       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="};
 const Texto B5{"           ", "             "};
-const Texto B7{" microW", " microW "};
 const Texto B9{"La potencia que puede desarrollar el generador es:", "The power that can develop the generator is: "};
 const Texto B11{"             Pg = ", "            Pg = "};
 const Texto B13{" microW", " microW"};
 const Texto B15{" La Zin de entrada es mas pequeña que la del generador, este necesitara suministrar una potencia de :",
                  "The entrance Zin is but small that that of the generator, this she/he needed to give a power of: "};
-const Texto B17{"                 Ein^2 / Zin =", "                 Ein^2 / Zin ="};
-const Texto B19{" microW", " microW "};
 } // namespace hoja
 
 } // namespace form17

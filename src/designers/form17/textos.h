@@ -6,6 +6,7 @@
 #include "designers/framework/rasgos.h"
 #include "designers/framework/filas.h"
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 
 #include <QString>
 #include <functional>
@@ -39,9 +40,9 @@ extern const Mensaje EcMaxSuperadaFuente;
 // Eq below 1 V in the supply step.
 extern const Mensaje FuenteInsuficiente;
 // Obtained collector current outside QIc +-10 %.
-extern const Mensaje AjusteRb1;
+inline const Mensaje& AjusteRb1 = disenos::comun::mensajes::AjusteRb1;
 // A value that cannot be computed (zero divisor, number out of range).
-extern const Mensaje NoCalculable;
+inline const Mensaje& NoCalculable = disenos::comun::mensajes::NoCalculable;
 // The analysis sheet cannot be worked out (a zero impedance).
 extern const Mensaje SinAnalisis;
 } // namespace mensajes
@@ -62,9 +63,9 @@ extern const Texto FormulaRb2;     // SSPanel2 on entering the Rb2 box
 extern const Texto PistaFuente;    // SSPanel2 on entering the supply box
 extern const Texto PistaRb1;       // SSPanel2 on entering the Rb1 box
 extern const Texto Semaforo;       // SSPanel2 after Enter in the Rb1 box
-extern const Texto ValorComercial;     // second line of the Rb2 label
-extern const Texto ValorComercialRb1;  // second line of the Rb1 label
-extern const Texto Minimizar;      // the window's background and the drawing
+inline const Texto& ValorComercial = disenos::comun::rotulos::ValorComercial;  // second line of the Rb2 label
+inline const Texto& ValorComercialRb1 = disenos::comun::rotulos::ValorComercialPuntos;  // second line of the Rb1 label
+inline const Texto& Minimizar = disenos::comun::rotulos::Minimizar;  // the window's background and the drawing
 } // namespace notas
 
 // Captions and window texts.
@@ -72,8 +73,8 @@ namespace rotulos {
 extern const Texto TituloVentana;     // "  Colector Común" (File, New, clones)
 extern const char* const CaptionDiseno; // design-time caption of the window
 extern const Texto Filtro;            // MiFiltro
-extern const Texto Label6;            // heading, set on load
-extern const Texto Label11;           // heading, set on load
+inline const Texto& Label6 = disenos::comun::rotulos::ParametrosTransistor;  // heading, set on load
+inline const Texto& Label11 = disenos::comun::rotulos::ParametrosCircuitos;  // heading, set on load
 extern const Texto Label4;            // Rg caption, set on load
 extern const char* const ArchivoGuia;  // lab guide of both languages
 extern const Texto AyudaCaja;         // Text22 (Spanish) / Text23 (English)
@@ -100,8 +101,12 @@ const TextoRaton* textoRaton(Control c);
 
 // Analysis sheet texts (pieces in order; the values go between them).
 namespace hoja {
-extern const Texto A1, A3, A5, A7, A9;
-extern const Texto B1, B3, B5, B7, B9, B11, B13, B15, B17, B19;
+extern const Texto A1, A3, A5, A9;
+extern const Texto B1, B3, B5, B9, B11, B13, B15;
+inline const Texto& A7 = disenos::comun::rotulos::MicroW;
+inline const Texto& B7 = disenos::comun::rotulos::MicroW;
+inline const Texto& B19 = disenos::comun::rotulos::MicroW;
+inline const Texto& B17 = disenos::comun::rotulos::EinZin;
 } // namespace hoja
 
 } // namespace form17

@@ -10,13 +10,7 @@ namespace form18 {
 
 using C = Control;
 
-namespace {
-QString lineas(std::initializer_list<const char*> partes) {
-    QStringList l;
-    for (const char* p : partes) l << QString::fromUtf8(p);
-    return l.join(QChar(10));
-}
-} // namespace
+using disenos::piezas::lineas;
 
 namespace mensajes {
 const Mensaje ErlBaja{{"Soluciones: De ser posible elevar valor de  QIc.",
@@ -42,9 +36,6 @@ namespace rotulos {
 const Texto TituloVentana{"  Circuito Realimentado por Tensión Estable", "  Feedback  Voltage Circuits Stable"};
 const char* const CaptionDiseno = "Circuito Realimentado por Tensión Estable";
 const Texto Filtro{"Realimentado por Tensión Estable(*.RTE)|*.RTE", "Feedback Voltage Stable(*.FVS)|*.FVS"};
-const Texto Label6{"Parámetros del transistor", "Transistor Parameters"};
-const Texto Label11{"Parámetros del Circuito", "Circuit Parameters"};
-const Texto Label5{"Tensión de estabilidad", "Stability Voltage"};
 const Texto Label25{"Rg del Generador (kohms)", "Rg Generator (kohm)"};
 const Texto Label27{"Al variar el valor de Rb2 cambiara la corriente QIc. Pruebe valores",
                     "If varied Rb2 changed quiescent current"};

@@ -42,9 +42,9 @@ namespace rotulos {
 extern const Texto TituloVentana;       // File New, the introduction, clones
 extern const char* const CaptionDiseno; // the window's own caption before its creator sets one
 extern const Texto Filtro;              // MiFiltro
-extern const Texto Label6;              // group titles, set on load and activation
-extern const Texto Label11;
-extern const Texto Label5;
+using realimentacion::rotulos::Label6;  // group titles, set on load and activation
+using realimentacion::rotulos::Label11;
+using realimentacion::rotulos::Label5;
 extern const Texto Label25;             // heading of the generator box, set on activation
 extern const Texto Label27;             // advice on Rb2, generator step
 extern const Texto Label29;             // the obtained current is off, generator step

@@ -12,6 +12,7 @@
 #include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 #include "platform/idioma.h"
 
 #include <QString>
@@ -78,20 +79,9 @@ namespace form2::textos {
 using Bilingue = disenos::Texto;
 using Mensaje = disenos::Mensaje;
 
-// n blanks.
-inline QString Blancos(int n) { return QString(n, QChar(u' ')); }
-// Lines joined by a line feed (character 10).
-inline QString Lineas(std::initializer_list<QString> l) {
-    QString r;
-    bool primero = true;
-    for (const QString& s : l) {
-        if (!primero) r += QChar(10);
-        r += s;
-        primero = false;
-    }
-    return r;
-}
-inline QString U(const char* s) { return QString::fromUtf8(s); }
+using disenos::piezas::blancos;
+using disenos::piezas::lineas;
+using disenos::piezas::u;
 
 // ---------------------------------------------------------------------------
 // Messages shared by several boxes
@@ -113,7 +103,7 @@ namespace variante {
 // Emitter polarisation pressed.
 inline const Mensaje kMensajeDesacoplado{
     {"El programa asignara la condicion DESACOPLADO..", "The program assigned the condition  BYPASS.."},
-    {U("ATENCIÓN !!"), U("ATTENTION !!")}, 0};
+    {u("ATENCIÓN !!"), u("ATTENTION !!")}, 0};
 // The bypass pressed.
 inline const Bilingue kInstruccionDesacoplado{" Pulsando DESACOPLADO, obtendra mas ganancia..",
                                               "Pressing Bypass, you will obtain more gain.."};
@@ -124,10 +114,10 @@ inline const Bilingue kInstruccionDesacoplado{" Pulsando DESACOPLADO, obtendra m
 // ---------------------------------------------------------------------------
 namespace t1 {
 inline const Bilingue kExplicacionFoco{
-    Lineas({U("Ingrese la variación mâxima de corriente de reposo admisible con los cambios de temperatura de "
+    lineas({u("Ingrese la variación mâxima de corriente de reposo admisible con los cambios de temperatura de "
               "trabajo. Para circutos criticos (electromedicina) utilice valores de 1 a 3. "),
-            U("Derecho del Mouse es Ayuda...")}),
-    U("it enters the maximum variation of quiescent current acceptable  with the changes of work temperature. "
+            u("Derecho del Mouse es Ayuda...")}),
+    u("it enters the maximum variation of quiescent current acceptable  with the changes of work temperature. "
       "For critical circutos (electro medicine) used values of 1 at 3. ")};
 // On focus when Text19 is enabled (a finished design).
 inline const Bilingue kExplicacionFocoFinal{
@@ -141,12 +131,12 @@ inline const Bilingue kInstruccionFoco{
     "With Enter or Esc the design of an amplifier begins 'Class A', feedback for current, polarized by Base. In "
     "BOTTONS you found other options..."};
 // Enter with the polarisation offer visible, and Esc.
-inline const Bilingue kInstruccionEnter{U(" Colocar cifra superior a 20, sin unidades") + Blancos(21),
-                                        U("To place value superior at 20, without units")};
+inline const Bilingue kInstruccionEnter{u(" Colocar cifra superior a 20, sin unidades") + blancos(21),
+                                        u("To place value superior at 20, without units")};
 inline const Bilingue kGlobo{
-    Lineas({U(" Máxima variación permitida de corriente de reposo, a temperatura ambiente"),
-            U("Derecho del Mouse es Ayuda...")}),
-    U(" Maximum allowed variation of quiescent current , to ambient temperature")};
+    lineas({u(" Máxima variación permitida de corriente de reposo, a temperatura ambiente"),
+            u("Derecho del Mouse es Ayuda...")}),
+    u(" Maximum allowed variation of quiescent current , to ambient temperature")};
 inline const Bilingue kExplicacionMouse{
     "QIc es corriente de reposo, corriente Colector-Emisor sin señal de entrada, DeltaQIC es la variación de esa "
     "corriente en porcentaje, con los cambios de temperatura ambiente",
@@ -170,12 +160,12 @@ inline const Bilingue kExplicacionFoco{
     "variation of polarization direct Base - Emitter"};
 // Enter and Esc: the hint of the dVbe box.
 inline const Bilingue kInstruccionEnter{
-    Lineas({U("Para Qic inferior a 10 mA coloque cifra de 2,5 a 3  "),
-            Blancos(10) + U("Para Qic superior a 10 mA coloque la cifra 3")}),
-    Lineas({U("For inferior Qic to 10 MA places value from 2,5 to 3"),
-            Blancos(14) + U("For Qic superior to 10 mA places the value 3")})};
-inline const Bilingue kGlobo{Lineas({U(" Temperatura ambiente"), U("Boton medio en °F y °K")}),
-                             Lineas({U(" Ambient temperature"), U("Middle Button in F y K")})};
+    lineas({u("Para Qic inferior a 10 mA coloque cifra de 2,5 a 3  "),
+            blancos(10) + u("Para Qic superior a 10 mA coloque la cifra 3")}),
+    lineas({u("For inferior Qic to 10 MA places value from 2,5 to 3"),
+            blancos(14) + u("For Qic superior to 10 mA places the value 3")})};
+inline const Bilingue kGlobo{lineas({u(" Temperatura ambiente"), u("Boton medio en °F y °K")}),
+                             lineas({u(" Ambient temperature"), u("Middle Button in F y K")})};
 inline const Bilingue kExplicacionMouse{"Temperatura en la cuál trabajará el equipo que está diseñando",
                                         "Work's temperature of the circuit that you are designing "};
 // The mouse also writes kExplicacionFoco into the instruction line.
@@ -191,8 +181,8 @@ inline const Bilingue kExplicacionFoco{
     " In the next step you will obtain the minimum voltage of stability that should be present in the Emitter, "
     "chord to the ambient temperature of work and the landslide of quiescent current  (delta QIc) elect."};
 inline const Bilingue kInstruccionEnter{" Escape... valor predeterminado.  ", " Esc...  predeterminated value.  "};
-inline const Bilingue kInstruccionEsc{Blancos(84) + U("Escape... valor predeterminado.  "),
-                                      Blancos(84) + U("Esc...predeterminated value.  ")};
+inline const Bilingue kInstruccionEsc{blancos(84) + u("Escape... valor predeterminado.  "),
+                                      blancos(84) + u("Esc...predeterminated value.  ")};
 // Balloon status3; the mouse also writes it into the instruction line.
 inline const Bilingue kGlobo{
     " Aumento de tensión de polarizacion directa x grado de temperatura, segun corriente Qic, (2 a 3 mV)",
@@ -210,10 +200,10 @@ inline const Bilingue kGlobo{"  Tensión de Emisor necesaria  para estabilizar e
                              "  Necessary voltage of Emitter to stabilize the circuit"};
 // Balloon status6: the ERes formula.
 inline const Bilingue kFormula{
-    Lineas({U("   Formula:   "), Blancos(18) + U("(T* - 20 ) x /\\Vbe"),
-            Blancos(6) + U("Eres=") + QString(24, QChar(u'-')), Blancos(22) + U("%/\\Qic")}),
-    Lineas({U("   Formulate: "), Blancos(18) + U("(T* - 20 ) x /\\Vbe"),
-            Blancos(6) + U("Eres=") + QString(24, QChar(u'-')), Blancos(22) + U("%/\\Qic")})};
+    lineas({u("   Formula:   "), blancos(18) + u("(T* - 20 ) x /\\Vbe"),
+            blancos(6) + u("Eres=") + QString(24, QChar(u'-')), blancos(22) + u("%/\\Qic")}),
+    lineas({u("   Formulate: "), blancos(18) + u("(T* - 20 ) x /\\Vbe"),
+            blancos(6) + u("Eres=") + QString(24, QChar(u'-')), blancos(22) + u("%/\\Qic")})};
 inline const Bilingue kExplicacion{
     " Voltaje de Corriente Continua minimo para estabilizar el circuito a los cambios de temperatura ambiente",
     "Necessary voltage (D.C. current) of Emitter to stabilize the circuit"};
@@ -228,10 +218,10 @@ inline const Bilingue kExplicacionFoco{
     "del manual",
     " It is advisable to assign the current to which the parameters of the transistor were proven, according to "
     "data of the manual"};
-inline const Bilingue kInstruccionEnter{Blancos(99) + U("Coloque un valor normalizado...  "),
-                                        Blancos(109) + U("Put a normalized value...  ")};
-inline const Bilingue kInstruccionEsc{Blancos(92) + U("Coloque un valor normalizado...  "),
-                                      Blancos(92) + U("Place a normalized value...  ")};
+inline const Bilingue kInstruccionEnter{blancos(99) + u("Coloque un valor normalizado...  "),
+                                        blancos(109) + u("Put a normalized value...  ")};
+inline const Bilingue kInstruccionEsc{blancos(92) + u("Coloque un valor normalizado...  "),
+                                      blancos(92) + u("Place a normalized value...  ")};
 inline const Bilingue kGlobo{" Corriente de reposo posible, (1 a 40 % de Ic max)",
                              " Possible Quiescent current , (1 to 40% of Ic max)"};
 // Spanish only: in English the panel keeps its text (en is empty).
@@ -243,15 +233,15 @@ inline const Bilingue kExplicacionMouse{
 
 namespace t21 {
 inline const Bilingue kInstruccionEnter{
-    Blancos(84) + U("Especificacion circuital...       Esc...valor predeterminado "),
-    Blancos(84) + U("Circuit especification ...       Esc... predeterminated value")};
+    blancos(84) + u("Especificacion circuital...       Esc...valor predeterminado "),
+    blancos(84) + u("Circuit especification ...       Esc... predeterminated value")};
 // Enter in the empty box (no message box).
 inline const Bilingue kInstruccionVacia{
-    Lineas({U(" Coloque valor del Manual de Transistor, este debe ser superior al valor de  Eq calculado."),
-            U("Esc...predeterminado")}),
-    Lineas({U("It places value of the Manual of Transistor, this it should be superior to the value of calculated "
+    lineas({u(" Coloque valor del Manual de Transistor, este debe ser superior al valor de  Eq calculado."),
+            u("Esc...predeterminado")}),
+    lineas({u("It places value of the Manual of Transistor, this it should be superior to the value of calculated "
               "Eq."),
-            U(" Esc... predetermined")})};
+            u(" Esc... predetermined")})};
 } // namespace t21
 
 // ---------------------------------------------------------------------------
@@ -272,8 +262,8 @@ inline const Mensaje kMensajeIcMax{
     {"Criterio de diseño...", "Design approach..."}, 0};
 // Enter accepted: the hint of the load box.
 inline const Bilingue kInstruccionEnter{
-    Blancos(6) + U("Especificacion circuital...") + Blancos(7) + U("Esc...valor predeterminado "),
-    Blancos(6) + U("Specification circuital...") + Blancos(8) + U("Esc...predetermined value")};
+    blancos(6) + u("Especificacion circuital...") + blancos(7) + u("Esc...valor predeterminado "),
+    blancos(6) + u("Specification circuital...") + blancos(8) + u("Esc...predetermined value")};
 } // namespace t15
 
 // ---------------------------------------------------------------------------
@@ -281,14 +271,10 @@ inline const Bilingue kInstruccionEnter{
 // ---------------------------------------------------------------------------
 namespace t9 {
 // Focus and mouse move.
-inline const Bilingue kExplicacion{
-    " Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más exigencia de "
-    "corriente y menos impedancia de entrada ",
-    "This value corresponds to the load of the circuit, remember that it stops values small, more demand of "
-    "current and less entrance impedance"};
+inline const Bilingue& kExplicacion = disenos::comun::pistas::RLw;
 inline const Bilingue kInstruccionEnter{
-    Lineas({U("Escape ...valor predeterminado. "), U("Para circuitos criticos, valores de 1 a 6 ")}),
-    Lineas({U("Esc... predetermined value. "), U("For critical circuits, values of 1 at 6")})};
+    lineas({u("Escape ...valor predeterminado. "), u("Para circuitos criticos, valores de 1 a 6 ")}),
+    lineas({u("Esc... predetermined value. "), u("For critical circuits, values of 1 at 6")})};
 inline const Bilingue kGlobo{" Carga resistiva donde se dasarrolla la tensión de salida Eopp",
                              " It's  resistive loads  on which the output voltage Eopp works "};
 } // namespace t9
@@ -303,8 +289,8 @@ inline const Bilingue kExplicacionFoco{
 inline const Bilingue kInstruccionEnter{
     " Especificacion circuital que indica las 'VECES' que debe amplificar el circuito la señal de entrada ",
     "Specification circuital that indicates those ' TIMES ' that should amplify the circuit the entrance sign"};
-inline const Bilingue kGlobo{Lineas({U(" Factor de estabilidad,"), U("      1 a 20 ")}),
-                             Lineas({U(" Stability  "), U("      1 a 20 ")})};
+inline const Bilingue kGlobo{lineas({u(" Factor de estabilidad,"), u("      1 a 20 ")}),
+                             lineas({u(" Stability  "), u("      1 a 20 ")})};
 } // namespace t10
 
 // ---------------------------------------------------------------------------
@@ -326,12 +312,12 @@ inline const Mensaje kMensajeCarga{
     {"Error, RL es de muy elevado valor", "Error, RL is of very high value"}, 0};
 // status40, shown while the first RL message is open.
 inline const Bilingue kStatus40{
-    Lineas({U("Es imposible proseguir el circuito, la RL obtenida no cumple las condiciones necesarias para la "
+    lineas({u("Es imposible proseguir el circuito, la RL obtenida no cumple las condiciones necesarias para la "
               "C.A. y C.C. "),
-            U(" Disminuya QIc ó llame a un nuevo circuito")}),
-    Lineas({U("It is impossible to continue the circuit, the obtained RL doesn't complete the necessary "
+            u(" Disminuya QIc ó llame a un nuevo circuito")}),
+    lineas({u("It is impossible to continue the circuit, the obtained RL doesn't complete the necessary "
               "conditions for the C.A. and C.C"),
-            U(" QIc diminishes or call to a new circuit")})};
+            u(" QIc diminishes or call to a new circuit")})};
 inline const Mensaje kMensajeElevarVg{
     {"Es aconsejable elevar el valor de la ganancia Vg", "It is advisable to elevate the value of the gain Vg"},
     {"Error ", "Error "}, 0};
@@ -384,18 +370,18 @@ inline const Bilingue kExplicacionMouse{
     "Tensión de señal de salida en valor Pico - Pico, de no poseer este dato , pulse Esc...",
     "Voltage of exit sign in value Peak - Peak, if you not possessing this fact, Esc..."};
 inline const Mensaje kMensajeRLBaja{
-    {U("Tensión mínima de RL debe ser la mitad de Eopp.") + Blancos(12) + U("Solucion: Eleve Vg o disminuya Eopp"),
-     U("Minimum Voltage of RL should be half of Eopp.") + Blancos(15) + U("Solution: Vg Rises or Eopp diminish")},
+    {u("Tensión mínima de RL debe ser la mitad de Eopp.") + blancos(12) + u("Solucion: Eleve Vg o disminuya Eopp"),
+     u("Minimum Voltage of RL should be half of Eopp.") + blancos(15) + u("Solution: Vg Rises or Eopp diminish")},
     {"tensión Resistor RL  muy baja", "Voltage Resistor very low RL"}, 0};
 inline const Bilingue kInstruccionEnter{
-    U(" Coloque cifra superior a la tensión mínima...") + Blancos(35) + U("Esc.., valor predeterminado de 25 voltios"),
-    U(" It places superior values to the minimum voltage...") + Blancos(29) +
-        U("Esc.., predetermined value of 25 volts")};
+    u(" Coloque cifra superior a la tensión mínima...") + blancos(35) + u("Esc.., valor predeterminado de 25 voltios"),
+    u(" It places superior values to the minimum voltage...") + blancos(29) +
+        u("Esc.., predetermined value of 25 volts")};
 inline const Bilingue kInstruccionEsc{
-    Blancos(79) + U("Pulse Enter, o modifique al valor deseado, luego...  ENTER"),
-    Blancos(79) + U("Pulses Enter, or modify to the wanted value, then... ENTER")};
-inline const Bilingue kGlobo{Lineas({U(" Máxima tensión de salida pico a pico"), U(" Sin datos...Esc.")}),
-                             U(" Maximum voltage of output   pick to pick, Without data... Esc.")};
+    blancos(79) + u("Pulse Enter, o modifique al valor deseado, luego...  ENTER"),
+    blancos(79) + u("Pulses Enter, or modify to the wanted value, then... ENTER")};
+inline const Bilingue kGlobo{lineas({u(" Máxima tensión de salida pico a pico"), u(" Sin datos...Esc.")}),
+                             u(" Maximum voltage of output   pick to pick, Without data... Esc.")};
 } // namespace t13
 
 // ---------------------------------------------------------------------------
@@ -408,9 +394,9 @@ inline const Bilingue kExplicacion{
     "Input Voltage sign in value R.M.S., if not possessing this date, put value in Eopp..."};
 // There is no English text for this line: English shows a Spanish one.
 inline const Bilingue kInstruccionEnter{
-    Blancos(81) + U("Sin dato de tensión pico - pico  en la salida. pulse Escape y coloque el valor eficaz de la "
+    blancos(81) + u("Sin dato de tensión pico - pico  en la salida. pulse Escape y coloque el valor eficaz de la "
                     "senal de entrada "),
-    U(" Sin dato de tensión pico - pico  en la salida. pulse Escape y coloque el valor eficaz de la señal de "
+    u(" Sin dato de tensión pico - pico  en la salida. pulse Escape y coloque el valor eficaz de la señal de "
       "entrada ")};
 inline const Bilingue kGlobo{
     " Tensión eficaz de entrada     para producir Eopp, segun      Vg = Eopp/Ein",
@@ -427,26 +413,26 @@ inline const Bilingue kExplicacionFoco{
     "If the source gives a value too high , assign it, (without fear...), remember that you manages the "
     "quiescent current ."};
 inline const Bilingue kInstruccionFoco{
-    Lineas({U(" Coloque cifra superior a la tensión mínima...") + Blancos(35) +
-                U("Esc.., valor predeterminado de 25 voltios"),
-            U(" Puede asignar valor de EC(max) del manual...")}),
-    Lineas({U("It places hight value to the minimum voltage... Esc.., predetermined value of 25 volts"),
-            U("it can assign the value  EC(max) of the manual...")})};
+    lineas({u(" Coloque cifra superior a la tensión mínima...") + blancos(35) +
+                u("Esc.., valor predeterminado de 25 voltios"),
+            u(" Puede asignar valor de EC(max) del manual...")}),
+    lineas({u("It places hight value to the minimum voltage... Esc.., predetermined value of 25 volts"),
+            u("it can assign the value  EC(max) of the manual...")})};
 // statu25 after Enter with Eq below 3.
 inline const Bilingue kEqBaja{" tensión muy baja Colector - Emisor", "Voltage very low Collector - Emitter"};
 // statu25 after Esc with Eq below 1.
 inline const Bilingue kEqBajaEsc{" Tensión muy baja Colector - Emisor", " Collector - Emitter Voltage very low "};
 // Instruction after an accepted Es: base-polarised Enter, emitter-polarised Enter, base-polarised Esc.
 inline const Bilingue kInstruccionBeta{
-    Lineas({U(" El Manual brinda un valor de Beta segun Qic."), U("Esc..., valor predeterminado de 80 ")}),
-    Lineas({U("The Manual offers a value of Beta according to Qic."), U(" Esc..., predetermined value of 80")})};
+    lineas({u(" El Manual brinda un valor de Beta segun Qic."), u("Esc..., valor predeterminado de 80 ")}),
+    lineas({u("The Manual offers a value of Beta according to Qic."), u(" Esc..., predetermined value of 80")})};
 inline const Bilingue kInstruccionBetaEmisor{
-    U("El Manual brinda un valor de Beta segun Qic.") + Blancos(24) + U("Esc..., valor predeterminado de 80 "),
-    U("The Manual offers a value of Beta (hFE) according to Qic.") + Blancos(11) +
-        U("Esc..., predetermined value of 80")};
+    u("El Manual brinda un valor de Beta segun Qic.") + blancos(24) + u("Esc..., valor predeterminado de 80 "),
+    u("The Manual offers a value of Beta (hFE) according to Qic.") + blancos(11) +
+        u("Esc..., predetermined value of 80")};
 inline const Bilingue kInstruccionBetaEsc{
-    Lineas({U(" El Manual brinda un valor de Beta segun Qic. "), U(" Esc..., valor predeterminado de 80 ")}),
-    Lineas({U("The Manual offers a value of Beta according to Qic. "), U("Esc..., predetermined value of 80")})};
+    lineas({u(" El Manual brinda un valor de Beta segun Qic. "), u(" Esc..., valor predeterminado de 80 ")}),
+    lineas({u("The Manual offers a value of Beta according to Qic. "), u("Esc..., predetermined value of 80")})};
 inline const Mensaje kMensajeEqBaja1{{"Aumentar tensión de fuente alimentacion", "To increase voltage of source feeding (Es)"},
                                      {"tensión Colector - Emisor muy baja", "Voltage Colector - Emitter very low "},
                                      0};
@@ -472,11 +458,11 @@ inline const Bilingue kExplicacionFoco{
     "supports this voltage, assigning it with a Click in the next textbox..."};
 // Enter and Esc (the same text as t21::kInstruccionVacia).
 inline const Bilingue kInstruccionEnter{
-    Lineas({U(" Coloque valor del Manual de Transistor, este debe ser superior al valor de  Eq calculado."),
-            U("Esc...predeterminado")}),
-    Lineas({U("It places value of the Manual of Transistor, this it should be superior to the value of calculated "
+    lineas({u(" Coloque valor del Manual de Transistor, este debe ser superior al valor de  Eq calculado."),
+            u("Esc...predeterminado")}),
+    lineas({u("It places value of the Manual of Transistor, this it should be superior to the value of calculated "
               "Eq."),
-            U(" Esc... predetermined")})};
+            u(" Esc... predetermined")})};
 inline const Bilingue kGlobo{
     " Ganancia de corriente estatica, (hFE),.. Ic/Ib. Distinguir respecto de Hfe,.. Beta para la señal",
     "Gain of static current, (hFE),.. Ic/Ib. To distinguish regarding Hfe,.. Beta for the sign"};
@@ -485,8 +471,8 @@ inline const Bilingue kGlobo{
 namespace t5 {
 // Click, and Enter.
 inline const Bilingue kInstruccionClick{
-    Lineas({U(" Coloque valor del Manual de Transistores. "), U("Esc = 100 mA")}),
-    Lineas({U("It places value of the Manual of Transistors. "), U("Esc = 100 mA")})};
+    lineas({u(" Coloque valor del Manual de Transistores. "), u("Esc = 100 mA")}),
+    lineas({u("It places value of the Manual of Transistors. "), u("Esc = 100 mA")})};
 inline const Bilingue kGlobo{" tensión máxima de colector-emisor, dato del manual",
                              "Maximum voltage of Collector-Emitter, fact of the manual"};
 } // namespace t5
@@ -499,9 +485,9 @@ inline const Bilingue kExplicacionFoco{" El programa NO acepta valores inferiore
                                        " ...than less  10 mA No accept"};
 // Enter and Esc: the hint of the Vbe box.
 inline const Bilingue kInstruccionEnter{
-    U(" Coloque la corriente máxima que brinda el manual, segun el tipo de transistor."),
-    Lineas({U("If Esc pulses, it corresponds to transistor of Silicon. "),
-            U("If it uses transistor of Germanium, assign 0,2 volt")})};
+    u(" Coloque la corriente máxima que brinda el manual, segun el tipo de transistor."),
+    lineas({u("If Esc pulses, it corresponds to transistor of Silicon. "),
+            u("If it uses transistor of Germanium, assign 0,2 volt")})};
 inline const Mensaje kMensajeLimite{
     {"La corriente ' QIc ', no debe superar el 40% de la máxima que soporta el transistor.",
      "The current ' QIc ' doesn't should it overcomes the 40% of maxim that supports the transistor."},
@@ -513,10 +499,10 @@ inline const Bilingue kGlobo{" Corriente máxima de colector. Dato del manual",
 namespace t7 {
 inline const Bilingue kExplicacionFoco{"Pocas opciones.., mejores decisiones !!", "Few options.., better decisions!!"};
 inline const Bilingue kInstruccionEnter{
-    Lineas({U("Coloque un valor normalizado. "), U("El Cálculo de Rb2 se obtiene mediante la formula: "),
-            U("      Rb2 = S x Res")}),
-    Lineas({U("It places a normalized value. "),
-            U(" The Calculation of Rb2 is obtained by means of  that formulates it: "), U("      Rb2 = S x Res")})};
+    lineas({u("Coloque un valor normalizado. "), u("El Cálculo de Rb2 se obtiene mediante la formula: "),
+            u("      Rb2 = S x Res")}),
+    lineas({u("It places a normalized value. "),
+            u(" The Calculation of Rb2 is obtained by means of  that formulates it: "), u("      Rb2 = S x Res")})};
 inline const Bilingue kGlobo{" Si pulsa Enter se asigna 0,6 volts para trans. de silicio",
                              "If Enter presses 0,6 volts it is assigned for  silicon"};
 } // namespace t7
@@ -576,23 +562,21 @@ inline const Bilingue kExplicacionFocoSinRb1{
     "of the Circuit '"};
 // Enter, tests B and C.
 inline const Bilingue kInstruccionSinBootstrapping{
-    Lineas({U(" No se puede  realizar Bootstrapping "), U(" Salvo indicacion, capacitores en microfaradios")}),
-    Lineas({U("Bootstrapping can not be carried out"), U("Except for indication, capacitors in microfarade")})};
+    lineas({u(" No se puede  realizar Bootstrapping "), u(" Salvo indicacion, capacitores en microfaradios")}),
+    lineas({u("Bootstrapping can not be carried out"), u("Except for indication, capacitors in microfarade")})};
 // Enter, test D (the base-polarised design).
 inline const Bilingue kInstruccionBootstrapping{
-    Lineas({U("Si desea mayor impedancia de entrada, pulse BOOTSTRAPPING. "),
-            U("Salvo indicacion, capacitores en microFaradios") + Blancos(8)}),
-    Lineas({U("If you wants bigger entrance impedance, BOOTSTRAPPING pulse. "),
-            U("Except for indication, capacitores in microFarade")})};
+    lineas({u("Si desea mayor impedancia de entrada, pulse BOOTSTRAPPING. "),
+            u("Salvo indicacion, capacitores en microFaradios") + blancos(8)}),
+    lineas({u("If you wants bigger entrance impedance, BOOTSTRAPPING pulse. "),
+            u("Except for indication, capacitores in microFarade")})};
 // statu24 after the collector current check.
 inline const Bilingue kAjustePreset{
     "Pulse Click...   y ajuste el valor del preset hasta obtener la QIc deseada...",
     "Click pulses... and adjust the value of the preset until obtaining the wanted QIc..."};
 // statu24 when leaving a design without Rb1.
 inline const Bilingue kSinRb1{" Sin resistor Rb1...pulse ENTER", "Without resister Rb1... ENTER pulse"};
-inline const Mensaje kMensajeIc{
-    {"Corriente de Colector obtenida es diferente a QIc diseñada...", " Collector currents it's different to design.."},
-    {"Ajuste valor de Rb1", "Adjust Preset Rb1..."}, 48};
+inline const Mensaje& kMensajeIc = disenos::comun::mensajes::AjusteRb1;
 } // namespace t19
 
 } // namespace form2::textos

@@ -13,8 +13,8 @@ using clasea::Nota;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
+using disenos::piezas::blancos;
+using disenos::piezas::u;
 
 // The headings over the stacked boxes of the power and the load, on one line
 // of the heading label: `hueco` blanks between the two.

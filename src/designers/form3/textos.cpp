@@ -5,8 +5,8 @@
 namespace form3 {
 
 namespace {
-QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
-QString u(const char* t) { return QString::fromUtf8(t); }
+using disenos::piezas::blancos;
+using disenos::piezas::u;
 
 const Texto kCuarentaTitulo{"Crierio de estabilidad...", "Approach of stability..."};
 } // namespace
@@ -39,12 +39,6 @@ const Mensaje BajoMinimo{{"La tensión de fuente debe superar a la mínima...",
                           "The source voltage should overcome to the minimum ..."},
                          {"Eq no es suficiente para manejar Eopp...", "Eq is not enough to manage Eopp..."},
                          plat::vbCritical};
-const Mensaje NoCalculable{{"Con estos datos no se puede calcular (división por cero o número fuera de rango). "
-                            "Cambie el valor de esta casilla.",
-                            "These data cannot be worked out (a division by zero or a number out of range). "
-                            "Change the value of this box."},
-                           {"Error de datos", "Error of data"},
-                           plat::vbExclamation};
 } // namespace mensajes
 
 namespace textos {
@@ -116,8 +110,6 @@ const char* const CaptionDiseno = "Diferencial Simple";
 const Texto Filtro{"Circuito Diferencial Simple (*.CDS)|*.CDS", "Long Tail Pair (*.LTP)|*.LTP"};
 const char* const ArchivoGuia = "difsim.Lab";
 const char* const ArchivoGuiaEn = "difsimin.Lab";
-const Texto Label1{"Parámetros del Transistor", "Transistor Parameters"};
-const Texto Label6{"Parámetros del Circuito", "Circuits Parameters"};
 const Texto Label8{"Temperatura", "Temperature"};
 
 const Texto AyudaCaja{

@@ -7,6 +7,7 @@
 #include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 
 #include <vector>
 
@@ -28,7 +29,7 @@ extern const Mensaje CorrienteInsuficiente;  // no collector resistor gives RLac
 extern const Mensaje ErlBajo;                // ERL below Eopp / 2
 extern const Mensaje EcMax;                  // EQ above Ec max
 extern const Mensaje BajoMinimo;             // EQ below EQ(min)
-extern const Mensaje NoCalculable;           // a value no box can show
+inline const Mensaje& NoCalculable = disenos::comun::mensajes::NoCalculableDatos;  // a value no box can show
 } // namespace mensajes
 
 namespace textos {
@@ -62,7 +63,9 @@ extern const Texto Filtro;
 extern const char* const ArchivoGuia;      // the notes guide, Spanish
 extern const char* const ArchivoGuiaEn;    // the notes guide, English
 extern const Texto AyudaCaja;              // Text20 / Text19
-extern const Texto Label1, Label6, Label8;  // set on activation
+extern const Texto Label8;  // set on activation, with Label1 and Label6
+inline const Texto& Label1 = disenos::comun::rotulos::ParametrosTransistor;
+inline const Texto& Label6 = disenos::comun::rotulos::ParametrosCircuitos;
 } // namespace rotulos
 
 // The icons' mouse-over caption of Label36.

@@ -9,17 +9,12 @@ namespace {
 using disenos::Texto;
 using T = TextoAnalisis;
 
-QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
-QString u(const char* s) { return QString::fromUtf8(s); }
+using disenos::piezas::blancos;
+using disenos::piezas::u;
 // The same text in both languages.
 Texto ambos(const QString& s) { return Texto(s, s); }
 Texto ambos(const char* s) { return Texto(s, s); }
-// Lines joined by line feeds, one language.
-QString lineas(std::initializer_list<const char*> l) {
-    QStringList r;
-    for (const char* s : l) r << u(s);
-    return r.join(QLatin1Char('\n'));
-}
+using disenos::piezas::lineas;
 
 // ---- after a drop: the other base at signal ground, and what the temperature does
 Texto masaSenal(const char* puntuacion) {

@@ -45,11 +45,6 @@ const Mensaje EcMaxSuperada{
      "The voltage ' Eopp ' doesn't should it overcomes the maxim that supports the transistor."},
     {"Criterio de diseño...", "Design approach..."},
     plat::vbCritical};
-const Mensaje IcMaxSuperada{
-    {"La corriente ' QIc ', no debe superar la máxima que soporta el transistor.",
-     "The current ' QIc ' doesn't should it overcomes the maxim that supports the transistor."},
-    {"Criterio de diseño...", "Design approach..."},
-    plat::vbCritical};
 const Mensaje FuenteInsuficiente{
     {"Al ser el valor de Fuente de Alimentación menor a la mínima necesaria, se produciran recortes de la señal...",
      "The value of Source Voltage is smaller to the minimum one necessary, cuttings of the sign will take place..."},
@@ -71,19 +66,9 @@ const Mensaje ErlMenor{{"En tiempo de diseño, la pequeña Vg asignada hace una 
                         "...(No)"},
                        {"    Voltaje ERL es menor a 1/2 Eopp ...", "    Voltage ERL is less to 1/2 Eopp ..."},
                        plat::vbYesNo + plat::vbQuestion};
-const Mensaje AjusteRb1{
-    {"Corriente de Colector obtenida es diferente a QIc diseñada...", " Collector currents it's different to design.."},
-    {"Ajuste valor de Rb1", "Adjust Preset Rb1..."},
-    plat::vbExclamation};
 const Mensaje ClicEin{{"Debe tener lleno los casilleros de Vg y Eopp...", "Should have full the textbox of Vg and Eopp..."},
                       {"Error", "Error"},
                       plat::vbOKOnly + plat::vbCritical};
-const Mensaje NoCalculable{{"No se puede calcular con estos datos (división por cero o número fuera de rango). "
-                            "Corrija el valor de esta casilla.",
-                            "These data cannot be computed (a division by zero or a number out of range). "
-                            "Correct the value of this box."},
-                           {"Error", "Error"},
-                           plat::vbExclamation};
 } // namespace mensajes
 
 namespace notas {
@@ -107,7 +92,6 @@ namespace hoja {
 const Texto Potencia{"Potencia de salida :", "Output power :"};
 const Texto EoRLw{"         Eo(eficaz)^2 / RLw =", "         Eo(r.m.s.)^2 / RLw ="};
 const Texto Generador{"El generador debera suministrar una potencia de :", "The generator will give a power-out: "};
-const Texto EinZin{"                 Ein^2 / Zin =", "                 Ein^2 / Zin ="};
 const Texto Adaptador{" Cuando el generador posee baja resistencia interna, resulta este circuito ideal como adaptador "
                       "de impedancias...",
                       " When the generator possesses low internal resistance, it is this ideal circuit as adapter of "
@@ -117,7 +101,6 @@ const Texto B2{"Potencia de salida :", "Output Power :"};
 const Texto B3{"Eo(eficaz)^2 / RLw =", "Eo(r.m.s.)^2 / RLw ="};
 const Texto B4{"El generador deberá suministrar una potencia de :", "The generator will give a power of:"};
 const Texto B5{"Ein^2 / Zin =", " Ein^2 / Zin ="};
-const Texto B5fin{" microW", " microW "};
 const Texto B6{" El Generador deberá suministrar  gran cantidad de corriente...",
                "The Generator will give great quantity of current..."};
 const Texto B7{"Zin =  r'e = ", "Zin = r'e ="};
@@ -132,8 +115,6 @@ const Texto E7{"Zin = Beta x r'e =", "Zin = Beta x r'e ="};
 namespace rotulos {
 const Texto TituloVentana{"  Base Común", "  Common Base"};
 const Texto Filtro{"Base Común (*.BCC)|*.BCC", "Common Base(*.BCI)|*.BCI"};
-const Texto Label6{"Parámetros del transistor", "Transistor Parameters"};
-const Texto Label11{"Parámetros del Circuito", "Circuit Parameters"};
 const char* const GuiaEspanol = "bascom.Lab";
 const char* const GuiaIngles = "basicom.Lab";
 const Texto AyudaCaja{
@@ -157,7 +138,6 @@ const Texto AyudaCaja{
     "When the circuit is finished, call the Leaf of Analysis. Then drag the signal that enters at the emitter over "
     "to the capacitor of the base, call the Leaf of Analysis again and compare a common-emitter circuit with a "
     "common-base one."};
-const Texto Clones{"Circuitos Clones\nClick", "Clon Circuits\nClick"};
 const Texto Analisis{"Hoja de Análisis\n Haga Click...", "Leaf of Analysis\n make Click..."};
 const Texto PistaBotonAnalisis{" Haga CLICK sobre el cuadro superior para obtener el Análisis del Circuito.",
                                " Make Click over the picture - box and view the circuits analysis "};
@@ -226,10 +206,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text8, .nombre = "Text8", .alias = "QIc", .inicio = "1", .habilitada = false,
          .rotulo = "Label12", .caption = " QIc                ( mA )",
          .limite = Limite{0.5, {}, 0.5, true},
-         .pista = Texto{"  Comience asignando la corriente a la cual fueron probados los parámetros del transistór, "
-                        "según el Manual de Transistores",
-                        " Begins assigning the current to which the parameters of the transistór were proven, "
-                        "according to the Manual of Transistors"},
+         .pista = disenos::comun::pistas::QIc,
          .tema = tema(" QIc...",
                       " Asigne la corriente a la que fue probado el transistor según el Manual, la menor posible: "
                       "Beta cambia con QIc, y a mayor corriente, menor impedancia de entrada."),
@@ -252,10 +229,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text9, .nombre = "Text9", .alias = "RLw", .inicio = "10", .habilitada = false,
          .rotulo = "Label13", .caption = " RLw       ( Kohms )",
          .limite = Limite{1, {}, 10, true},
-         .pista = Texto{" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más "
-                        "exigencia de corriente y menos impedancia de entrada ",
-                        "This value corresponds to the load of the circuit, remember that it stops values small, "
-                        "more demand of current and less entrance impedance"},
+         .pista = disenos::comun::pistas::RLw,
          .tema = tema(" RLw..",
                       " En este cuadro UD, puede asignar un valor de resistencia de carga (RLw): la etapa "
                       "siguiente, un relé, un LED o un motor.\n"

@@ -8,6 +8,7 @@
 #include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 
 #include <QString>
 #include <optional>
@@ -48,7 +49,7 @@ inline const Mensaje& CifraVacia = disenos::vacio::A;
 // Eq above Ec max (Enter in the Ec max box).
 extern const Mensaje EcMaxSuperada;
 // QIc above Ic max (Enter in the Ic max box).
-extern const Mensaje IcMaxSuperada;
+inline const Mensaje& IcMaxSuperada = disenos::comun::mensajes::QicSuperaIcMax;
 // The supply is below the least supply.
 extern const Mensaje FuenteInsuficiente;
 // RL too small: raise QIc? (Yes / No)
@@ -58,12 +59,12 @@ extern const Mensaje NoInsista;
 // 2 x ERL below Eopp (Yes / No).
 extern const Mensaje ErlMenor;
 // Obtained collector current outside QIc' +-10 %.
-extern const Mensaje AjusteRb1;
+inline const Mensaje& AjusteRb1 = disenos::comun::mensajes::AjusteRb1;
 // Left click on the Ein box without Vg and Eopp.
 extern const Mensaje ClicEin;
 // A value a step cannot work out (a zero divisor, a number beyond what the
 // boxes show): the student is sent to the box to correct.
-extern const Mensaje NoCalculable;
+inline const Mensaje& NoCalculable = disenos::comun::mensajes::NoCalculable;
 } // namespace mensajes
 
 namespace notas {
@@ -82,21 +83,23 @@ extern const Texto PistaVolver;        // instruction after the comparison
 
 // The analysis sheet's lines (pieces; the values go between them).
 namespace hoja {
-extern const Texto Potencia, EoRLw, Generador, EinZin, Adaptador;  // the analysis
+extern const Texto Potencia, EoRLw, Generador, Adaptador;  // the analysis, with EinZin
+inline const Texto& EinZin = disenos::comun::rotulos::EinZin;
 // The comparison: the common-base panel (B) and the common-emitter panel (E).
-extern const Texto B1, B2, B3, B4, B5, B5fin, B6, B7, B7fin;
+extern const Texto B1, B2, B3, B4, B5, B6, B7, B7fin;
+inline const Texto& B5fin = disenos::comun::rotulos::MicroW;
 extern const Texto E1, E2, E6, E7;
 } // namespace notas
 
 namespace rotulos {
 extern const Texto TituloVentana;  // "  Base Común"
 extern const Texto Filtro;         // MiFiltro
-extern const Texto Label6;         // heading, set on activation
-extern const Texto Label11;        // heading, set on activation
+inline const Texto& Label6 = disenos::comun::rotulos::ParametrosTransistorMinuscula;  // heading, set on activation
+inline const Texto& Label11 = disenos::comun::rotulos::ParametrosCircuito;  // heading, set on activation
 extern const char* const GuiaEspanol;  // lab guide
 extern const char* const GuiaIngles;
 extern const Texto AyudaCaja;      // Text22 (Spanish) / Text23 (English)
-extern const Texto Clones;         // Label29 over the clone icons
+inline const Texto& Clones = disenos::comun::rotulos::Clones;  // Label29 over the clone icons
 extern const Texto Analisis;       // Label29 over the analysis button
 extern const Texto PistaBotonAnalisis;  // the instruction line when the analysis button takes the focus
 } // namespace rotulos

@@ -34,9 +34,6 @@ namespace rotulos {
 const Texto TituloVentana{"  Circuito Realimentado por Tensión Simple", "  Feedback  Voltage Circuits Simple"};
 const char* const CaptionDiseno = "Circuito Realimentado por Tensión Simple";
 const Texto Filtro{"Realimentado por Tensión Simple(*.RPT)|*.RPT", "Feedback Voltage Simple(*.FVS)|*.FVS"};
-const Texto Label11{"Parámetros del Circuito", "Circuit Parameters"};
-const Texto Label6{"Parámetros del transistor", "Transistor Parameters"};
-const Texto Label5{"Tensión de estabilidad", "Stability Voltage"};
 const char* const Label10 = "RL (Kohms)";
 const Texto Label25{"Zin del Generador (Kohm)", "Zin of Generator (Kohm)"};
 const char* const AvisoFuente = " Asigne un nuevo valor de ES";

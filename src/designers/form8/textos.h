@@ -52,9 +52,9 @@ namespace rotulos {
 extern const Texto TituloVentana;      // "  Circuito Realimentado por Tensión Simple" (openers, clones)
 extern const char* const CaptionDiseno; // design-time caption of the window
 extern const Texto Filtro;             // MiFiltro
-extern const Texto Label11;            // headings, set on load and activation
-extern const Texto Label6;
-extern const Texto Label5;             // set on load only
+using realimentacion::rotulos::Label11;  // headings, set on load and activation
+using realimentacion::rotulos::Label6;
+using realimentacion::rotulos::Label5;  // set on load only
 extern const char* const Label10;       // "RL (Kohms)" once the Beta step ran
 extern const Texto Label25;            // the generator's heading from the Rg step on
 extern const char* const AvisoFuente;   // statu18 after the Eq-above-ERl warning (both languages)

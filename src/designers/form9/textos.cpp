@@ -7,7 +7,7 @@ namespace form9 {
 namespace {
 const Texto kCriterio{"Criterio de diseño...", "Design approach..."};
 const Texto kElevarFuente{"Es aconsejable elevar la fuente  de alimentación", "Is advisable to elevate the feeding source"};
-QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
+using disenos::piezas::blancos;
 } // namespace
 
 namespace mensajes {
@@ -16,10 +16,6 @@ const Mensaje EoppSuperaEcMax{
      "The voltage ' Eopp ' doesn't should it overcomes the maxim D.C. voltage that supports the transistor."},
     kCriterio,
     plat::vbCritical};
-const Mensaje QicSuperaIcMax{{"La corriente ' QIc ', no debe superar la máxima que soporta el transistor.",
-                              "The current ' QIc ' doesn't should it overcomes the maxim that supports the transistor."},
-                             kCriterio,
-                             plat::vbCritical};
 const Mensaje GananciaUnitaria{{"La ganancia en circuitos Parafase es unitaria...",
                                 "The gain in circuits Paraphase is unitary..."},
                                {"Concepto de diseño.", "Design concept."},
@@ -40,24 +36,12 @@ const Mensaje FuenteInsuficiente{
 const Mensaje ERLInsuficiente{{"Aumente valor de RL", "  ERL Voltage isn't enought for Eopp"},
                               {"Tensión en ERL es insuficiente para Eopp", "Up value for RL"},
                               plat::vbExclamation};
-const Mensaje AjusteRb1{{"Corriente de Colector obtenida es diferente a QIc diseñada...",
-                         " Collector currents it's different to design.."},
-                        {"Ajuste valor de Rb1", "Adjust Preset Rb1..."},
-                        plat::vbExclamation};
-const Mensaje NoCalculable{{"Con estos datos no se puede calcular (división por cero o número fuera de rango). "
-                            "Cambie el valor de esta casilla.",
-                            "These data cannot be worked out (a division by zero or a number out of range). "
-                            "Change the value of this box."},
-                           {"Error de datos", "Error of data"},
-                           plat::vbExclamation};
 } // namespace mensajes
 
 namespace textos {
 const Texto FuenteMinima1{"Tensión min. de fuente: ", "Voltage  min. of D.C. source :         "};
 const Texto FuenteMinima2{"Coloque tensión disponible...", "Put voltage available ..."};
 const Texto RLComercial{"  Kohm,         coloque valor comercial...", "  Kohm,         put normalized value..."};
-const Texto ValorComercialRb2{"Coloque un valor comercial.", "Put a normalized value."};
-const Texto ValorComercialRb1{"Coloque un valor comercial...", "Put a normalized value..."};
 const Texto Rb1Aceptado{
     " Click sobre  'Hoja de Análisis',  para observar la relación entre la impedancia del generador (Rg) y la Zin de "
     "entrada. Si la corriente obtenida (QIc) en el miliAmperimetro 'A' no es la pedida en ' Parámetros de Circuito', "
@@ -67,15 +51,10 @@ const Texto Rb1Aceptado{
     "Parameters of Circuit ' (QIc), vary Rb1 until equaling it."};
 const Texto PanelBajaVce{"Tensión COLECTOR - EMISOR es menor a 3 Volts...",
                          " Voltage COLLECTOR - EMITTER is less to 3 Volts..."};
-const Texto Continuar{"Continuar", "Follow"};
 const Texto CambiarEopp{"Cambiar Eopp", "Change Eopp"};
-const Texto Minimizar{"\n Al minimizar haga Click sobre la pantalla para obtener más circuitos",
-                      "\n If Minimized, Click in screen and obtain more circuits..."};
 const Texto Clones{
     QString::fromUtf8(" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '") + blancos(15),
     QStringLiteral("If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '") + blancos(16)};
-const Texto RotuloClones{"Circuitos Clones\nClick", "Clon Circuits\nClick"};
-const Texto RotuloAnalisis{"Hoja de Análisis", "Leaf of Analysis"};
 
 const Texto A1{QStringLiteral("Potencia de salida :\n") + blancos(9) + QStringLiteral("Eo(eficaz)^2 / RLw =\n") +
                    blancos(11),
@@ -97,7 +76,6 @@ const Texto B3{QString::fromUtf8(" microW\n La Zin de entrada es mas pequeña qu
                QStringLiteral(" microW\nThe entrance Zin is but small that that of the generator, this she/he needed to "
                               "give a power of: \n") +
                    blancos(17) + QStringLiteral("Ein^2 / Zin =")};
-const Texto B4{" microW", " microW "};
 } // namespace textos
 
 namespace rotulos {
@@ -105,8 +83,6 @@ const Texto TituloVentana{"  Parafase", "  Paraphase"};
 const char* const CaptionDiseno = "Circuito Parafase";
 const Texto Filtro{"Inversor de Fase (*.CIF)|*.CIF", "Paraphase(*.PCI)|*.PCI"};
 const char* const ArchivoGuia = "Parafase.Lab";
-const Texto Label6{"Parámetros del Transistor", "Transistor Parameters"};
-const Texto Label11{"Parámetros del Circuito", "Circuits Parameters"};
 const Texto Label4{"Rg de generador     (Kohm)", "Rg of generator     (Kohm)"};
 
 const Texto AyudaCaja{
@@ -198,10 +174,7 @@ const disenos::Tabla<Control>& tabla() {
          .linea = 4},
         {.control = C::Text8, .nombre = "Text8", .alias = "QIc", .inicio = "1", .rotulo = "Label12",
          .caption = "QIc   (mA)", .limite = limite(Caja::Text8),
-         .pista = Texto{"  Comience asignando la corriente a la cual fueron probados los parámetros del transistór, "
-                        "según el Manual de Transistores",
-                        " Begins assigning the current to which the parameters of the transistór were proven, "
-                        "according to the Manual of Transistors"},
+         .pista = disenos::comun::pistas::QIc,
          .linea = 8},
         {.control = C::Text9, .nombre = "Text9", .alias = "RLw", .inicio = "10", .habilitada = false,
          .rotulo = "Label13", .caption = "RLw   (Kohm)", .limite = limite(Caja::Text9),
@@ -219,22 +192,17 @@ const disenos::Tabla<Control>& tabla() {
          .linea = 13},
         {.control = C::Text14, .nombre = "Text14", .alias = "Ein", .inicio = ".3535", .habilitada = false,
          .rotulo = "Label18", .caption = "Ein   (V ef.)",
-         .pista = Texto{" Valor eficaz de la señal acorde al valor Pico - Pico de entrada...",
-                        " Sing value in r.m.s. according to the sign value in peak - peak  of entrance..."},
+         .pista = disenos::comun::pistas::Ein,
          .linea = 14},
         {.control = C::Text11, .nombre = "Text11", .alias = "Vg", .inicio = "1", .habilitada = false,
          .rotulo = "Label15", .caption = "Vg", .linea = 11},
         {.control = C::Text10, .nombre = "Text10", .alias = "S", .inicio = "10", .habilitada = false,
          .rotulo = "Label14", .caption = "S", .limite = limite(Caja::Text10),
-         .pista = Texto{" Elegir valores altos numericos (pequeños de estabilidad), no implca inconvenientes, pues al "
-                        "ser un circuito altamente realimentado por Res, es sumamente estable...",
-                        "No inconvenient to choose numeric high values (small of stability), because to the being a "
-                        "circuit highly feedback for Res, is extremely stable..."},
+         .pista = disenos::comun::pistas::S,
          .linea = 10},
         {.control = C::Text2, .nombre = "Text2", .alias = "Beta", .inicio = "100", .habilitada = false,
          .rotulo = "Label7", .caption = "Beta  (hFE)", .limite = limite(Caja::Text2),
-         .pista = Texto{" Si utiliza transistor BC548 es aconsejable un valor de Beta = 80 ",
-                        " If uses transistor BC548  is advisable a value of Beta (hFE) = 80"},
+         .pista = disenos::comun::pistas::Beta,
          .linea = 2},
         {.control = C::Text12, .nombre = "Text12", .alias = "Fo", .inicio = "20", .habilitada = false,
          .rotulo = "Label16", .caption = "Fo   (Hz)", .limite = limite(Caja::Text12),
@@ -245,19 +213,15 @@ const disenos::Tabla<Control>& tabla() {
          .linea = 12},
         {.control = C::Text5, .nombre = "Text5", .alias = "Ec max", .inicio = "30", .habilitada = false,
          .rotulo = "Label8", .caption = "Ec máx.   (V)", .limite = limite(Caja::Text5),
-         .pista = Texto{" El dato de la tensión máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-                        "The date of the voltage maximum Collector - Emitter extracts it of the ' Handbook of "
-                        "Transistors '"},
+         .pista = disenos::comun::pistas::EcMax,
          .linea = 5},
         {.control = C::Text6, .nombre = "Text6", .alias = "Ic max", .inicio = "100", .habilitada = false,
          .rotulo = "Label9", .caption = "Ic máx.   (mA)", .limite = limite(Caja::Text6),
-         .pista = Texto{" El dato de la corriente máxima Colector - Emisor extraigalo del 'Manual de Transistores'",
-                        "The date of the current maximum Collector - Emitter extracts it of the ' Handbook of "
-                        "Transistors '"},
+         .pista = disenos::comun::pistas::IcMax,
          .linea = 6},
         {.control = C::Text7, .nombre = "Text7", .alias = "Vbe", .inicio = ".6", .habilitada = false,
          .rotulo = "Tipo", .caption = "Si / Ge   (Vbe)", .limite = limite(Caja::Text7),
-         .pista = Texto{" Para transistores de Germanio, utilizar 0.2 Volts", "For Germanium transistor used 0.2 Volts"},
+         .pista = disenos::comun::pistas::Vbe,
          .linea = 7},
         {.control = C::Text20, .nombre = "Text20", .alias = "Es", .inicio = "", .habilitada = false,
          .limite = limite(Caja::Text20),

@@ -7,6 +7,7 @@
 #include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 
 #include <optional>
 #include <vector>
@@ -22,30 +23,32 @@ using disenos::Texto;
 namespace mensajes {
 inline const Mensaje& CifraVacia = disenos::vacio::A;
 extern const Mensaje EoppSuperaEcMax;     // Enter in the Ec max box, Eq > Ec max
-extern const Mensaje QicSuperaIcMax;      // Enter in the Ic max box, QIc > Ic max
+inline const Mensaje& QicSuperaIcMax = disenos::comun::mensajes::QicSuperaIcMax;  // Enter in the Ic max box, QIc > Ic max
 extern const Mensaje GananciaUnitaria;    // Enter in the Vg box
 extern const Mensaje FuenteBaja;          // supply Enter, RL < RLw (Yes / No)
 extern const Mensaje FuenteInsuficiente;  // after No, RL negative
 extern const Mensaje ERLInsuficiente;     // leaving the RL box, ERL < Eopp / 2
-extern const Mensaje AjusteRb1;           // Rb1 Enter, IC off QIc by more than 10 %
-extern const Mensaje NoCalculable;        // a value no step can work out
+inline const Mensaje& AjusteRb1 = disenos::comun::mensajes::AjusteRb1;  // Rb1 Enter, IC off QIc by more than 10 %
+inline const Mensaje& NoCalculable = disenos::comun::mensajes::NoCalculableDatos;  // a value no step can work out
 } // namespace mensajes
 
 namespace textos {
 extern const Texto FuenteMinima1, FuenteMinima2;  // Label19 on leaving Vbe, around Emin
 extern const Texto RLComercial;                   // after "RL = " and the proposed RL (supply No)
-extern const Texto ValorComercialRb2;             // second line of Label21 (Command1)
-extern const Texto ValorComercialRb1;             // second line of Label24 (leaving Rb2)
+inline const Texto& ValorComercialRb2 = disenos::comun::rotulos::ValorComercial;  // second line of Label21 (Command1)
+inline const Texto& ValorComercialRb1 = disenos::comun::rotulos::ValorComercialPuntos;  // second line of Label24 (leaving Rb2)
 extern const Texto Rb1Aceptado;                   // SSPanel2 on Enter in the Rb1 box
 extern const Texto PanelBajaVce;                  // Frame1's caption
-extern const Texto Continuar, CambiarEopp;        // Command1, Command2
-extern const Texto Minimizar;                     // the bare window and the drawing
+inline const Texto& Continuar = disenos::comun::rotulos::Continuar;  // Command1
+extern const Texto CambiarEopp;                   // Command2
+inline const Texto& Minimizar = disenos::comun::rotulos::Minimizar;  // the bare window and the drawing
 extern const Texto Clones;                        // SSPanel2 over a clone icon (the date follows)
-extern const Texto RotuloClones;                  // Label29 over a clone icon
-extern const Texto RotuloAnalisis;                // Label29 over the green light
+inline const Texto& RotuloClones = disenos::comun::rotulos::Clones;  // Label29 over a clone icon
+inline const Texto& RotuloAnalisis = disenos::comun::rotulos::HojaAnalisis;  // Label29 over the green light
 // The analysis sheet: text A (Zin above Rg) and B, pieces around Pout, Pg, Pin.
 extern const Texto A1, A2;      // A1 Pout A2
-extern const Texto B1, B2, B3, B4;  // B1 Pout B2 Pg B3 Pin B4
+extern const Texto B1, B2, B3;  // B1 Pout B2 Pg B3 Pin B4
+inline const Texto& B4 = disenos::comun::rotulos::MicroW;
 } // namespace textos
 
 namespace rotulos {
@@ -54,7 +57,9 @@ extern const char* const CaptionDiseno;  // design-time caption
 extern const Texto Filtro;
 extern const char* const ArchivoGuia;
 extern const Texto AyudaCaja;  // Text22 / Text23
-extern const Texto Label6, Label11, Label4;  // set on load
+extern const Texto Label4;  // set on load, with Label6 and Label11
+inline const Texto& Label6 = disenos::comun::rotulos::ParametrosTransistor;
+inline const Texto& Label11 = disenos::comun::rotulos::ParametrosCircuitos;
 } // namespace rotulos
 
 // The icons' mouse-over texts: title and text of SSPanel2, name of Label29.

@@ -51,9 +51,9 @@ namespace parcdesac::textos {
 // balloon, kMensaje* message boxes.
 using Bilingue = disenos::Texto;
 using Mensaje = disenos::Mensaje;
-using form2::textos::Blancos;
-using form2::textos::Lineas;
-using form2::textos::U;
+using disenos::piezas::blancos;
+using disenos::piezas::lineas;
+using disenos::piezas::u;
 
 namespace t1 {
 inline const Bilingue kExplicacionFoco{
@@ -73,7 +73,7 @@ inline const Bilingue kExplicacionMouse{
 namespace t15 {
 // Spanish only: in English the balloon keeps its caption.
 inline const Bilingue kGlobo{
-    Lineas({QString(), U("El valor de la resistencia sin desacoplar debe ser 10 veces el valor de r'e y "
+    lineas({QString(), u("El valor de la resistencia sin desacoplar debe ser 10 veces el valor de r'e y "
                          "aproximadamente 10 veces menor que la resistencia total Res...")}),
     QString()};
 inline const Mensaje kMensajeCriterio{
@@ -82,8 +82,8 @@ inline const Mensaje kMensajeCriterio{
 } // namespace t15
 
 namespace t10 {
-inline const Bilingue kGlobo{Lineas({U(" Factor de estabilidad,"), U("      1 a 10 ")}),
-                             Lineas({U(" Stability  "), U("      1 a 10 ")})};
+inline const Bilingue kGlobo{lineas({u(" Factor de estabilidad,"), u("      1 a 10 ")}),
+                             lineas({u(" Stability  "), u("      1 a 10 ")})};
 } // namespace t10
 
 namespace t11 {
@@ -95,9 +95,9 @@ inline const Bilingue kGlobo{
 namespace t17 {
 // One text in both languages.
 inline const Mensaje kMensajeRLw{
-    {Lineas({U("Si valor RL es mayor que RLw, disminuirá la ganancia.."), U(" Pruebe elevando QIc")}),
-     Lineas({U("Si valor RL es mayor que RLw, disminuirá la ganancia.."), U(" Pruebe elevando QIc")})},
-    {U("Corrección en el calculo de Vg"), U("Corrección en el calculo de Vg")}, 0};
+    {lineas({u("Si valor RL es mayor que RLw, disminuirá la ganancia.."), u(" Pruebe elevando QIc")}),
+     lineas({u("Si valor RL es mayor que RLw, disminuirá la ganancia.."), u(" Pruebe elevando QIc")})},
+    {u("Corrección en el calculo de Vg"), u("Corrección en el calculo de Vg")}, 0};
 } // namespace t17
 
 namespace t13 {

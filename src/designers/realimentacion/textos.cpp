@@ -23,12 +23,6 @@ const Mensaje CuarentaPorCiento{{"La corriente de Colector  no debe superar el 4
 const Mensaje BandaRL{{"Cambiar el valor de fuente..? ", "To change the source value..? "},
                     {"    El valor de RL asignado no es posible...", "    The value of assigned RL is not possible..."},
                     plat::vbYesNo + plat::vbQuestion};
-const Mensaje NoCalculable{{"No se puede calcular con estos datos (división por cero o número fuera de rango). "
-                          "Corrija el valor de esta casilla.",
-                          "These data cannot be computed (a division by zero or a number out of range). "
-                          "Correct the value of this box."},
-                         {"Error", "Error"},
-                         plat::vbExclamation};
 } // namespace mensajes
 
 namespace pistas {
@@ -45,10 +39,6 @@ const Texto QIc{"  Comience asignando la corriente a la cual fueron probados los
                 "Manual de Transistores",
                 "Begin assigning the current to which the parameters of the transistór were proven, according to the "
                 "Manual of Transistors"};
-const Texto RLw{" Este valor corresponde a la carga del circuito, recuerde que para valores pequeños, más exigencia de "
-                "corriente y menos impedancia de entrada ",
-                "This value corresponds to the load of the circuit, remember that it stops values small, more demand "
-                "of current and less entrance impedance"};
 const Texto Vg{"En este tipo de configuración la ganancia de tensión es elevada...( Vg = Rlac / r'e ); el resistor Res "
                "no se encuentra en el cicuito ",
                "In this configuration type the gain of voltage is high... (Vg = Rlac / r'e); the resistor Res is not "
@@ -76,8 +66,11 @@ const Texto Generador{"Haga Click sobre el boton superior para hacer Bootstrappi
 namespace pregunta {
 const Texto Frame1{"Cambia Fuente de Alimentación?", "DC Volt Change?"};
 const Texto Command1{"Cambiar", "Change"};
-const Texto Command2{"Continuar", "Follow"};
 } // namespace pregunta
+
+namespace rotulos {
+const Texto Label5{"Tensión de estabilidad", "Stability Voltage"};
+} // namespace rotulos
 
 namespace hoja {
 

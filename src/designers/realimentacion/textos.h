@@ -9,6 +9,7 @@
 // Texts are the framework's bilingual texts and messages; nothing here
 // touches a widget.
 #include "designers/framework/texto.h"
+#include "designers/framework/textos_comunes.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ extern const Mensaje BandaRL;
 // A step that cannot compute with the values given (a zero divisor, a
 // number beyond what the captions can show): the box to correct gets the
 // focus.
-extern const Mensaje NoCalculable;
+inline const Mensaje& NoCalculable = disenos::comun::mensajes::NoCalculable;
 } // namespace mensajes
 
 // Hints of the instruction line.
@@ -41,7 +42,7 @@ extern const Texto EcMax;   // Text5
 extern const Texto IcMax;   // Text6
 extern const Texto Vbe;     // Text7
 extern const Texto QIc;     // Text8
-extern const Texto RLw;     // Text9
+inline const Texto& RLw = disenos::comun::pistas::RLw;  // Text9
 extern const Texto Vg;      // Text11
 extern const Texto Ein;     // Text14
 extern const Texto RL;      // entering the RL box: a standard value
@@ -55,8 +56,16 @@ extern const Texto Generador;  // entering the generator box
 namespace pregunta {
 extern const Texto Frame1;    // "Cambia Fuente de Alimentación?"
 extern const Texto Command1;  // "Cambiar"
-extern const Texto Command2;  // "Continuar"
+inline const Texto& Command2 = disenos::comun::rotulos::Continuar;
 } // namespace pregunta
+
+// The captions both windows set on load: the headings of the data column
+// and the stability voltage's.
+namespace rotulos {
+inline const Texto& Label6 = disenos::comun::rotulos::ParametrosTransistorMinuscula;
+inline const Texto& Label11 = disenos::comun::rotulos::ParametrosCircuito;
+extern const Texto Label5;  // "Tensión de estabilidad"
+} // namespace rotulos
 
 // The analysis sheet of the generator step (Form6's Label1; lines joined by
 // a line feed). The short sheet: the input impedance is high enough; the
