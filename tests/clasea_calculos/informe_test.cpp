@@ -1,6 +1,9 @@
 // The class A Darlington exercise sheet: its lines in both languages, the
 // values it takes from the window and how it writes them.
+#include "designers/form15/informe.h"
 #include "designers/form20/informe.h"
+
+#include "support/huella.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -87,4 +90,33 @@ TEST(Informe, DarlingtonSheetOfANewWindow) {
     const QStringList en = lineas(form20::informe(d, true));
     EXPECT_EQ(s(en[41]), "\tVg (Q1)= 0   Value with complete and active circuit.. ");
     EXPECT_EQ(s(en[43]), "\tEopp = 0  Value with active circuit ");
+}
+
+// Every byte of both class A sheets in both languages, each value a text of
+// its own, before and after the gain and swing are worked out.
+TEST(Informe, WholeSheetsAreUnchanged) {
+    clasea::DatosInforme d{.Text1 = "<Po>", .Text2 = "<RLw>", .Text3 = "<QIc2>", .Text10 = "<Beta2>",
+                           .Text11 = "<Beta1>", .Label12 = "<Label12>", .Label3 = "<Label3>", .fecha = "F", .hora = "H"};
+    const struct {
+        QString (*informe)(const clasea::DatosInforme&, bool);
+        double vg, eopp;
+        const char* sha1[2];  // Spanish, English
+    } casos[] = {
+        {form15::informe, 0, 0,
+         {"4a489524cf0d3b02a4e1f05cce434fceece1070d", "8a102d6fe953f49780176f431bbacd545491a563"}},
+        {form15::informe, 123.456, 7.891234,
+         {"7bef5ae4ca9d82dcf4b99399d5bc2fe2b7960ef3", "0045a546213465e62757a8c20dc82977197eb393"}},
+        {form20::informe, 0, 0,
+         {"3454277760782e64251c7ef394a8ad55d920af22", "9b07ec8eccc3503670305aaba8621d1e6c626830"}},
+        {form20::informe, 123.456, 7.891234,
+         {"f9424385623871d0a3fd10a1d405aa441a72b865", "ae9a2ac10c343bbe149605d0cd585d78a3d3832f"}},
+    };
+    std::vector<prueba::Huella> hojas;
+    for (const auto& c : casos) {
+        d.Vg = c.vg;
+        d.Eopp = c.eopp;
+        for (bool en : {false, true})
+            hojas.push_back({std::to_string(c.vg) + (en ? " English" : " Spanish"), c.informe(d, en), c.sha1[en]});
+    }
+    prueba::revisarHuellas(hojas);
 }

@@ -1,6 +1,9 @@
 // The class B report: line counts of both languages, the Pg line left out
 // before the main computation, and the values read from the design.
 #include "designers/form10/informe.h"
+#include "designers/form11/informe.h"
+
+#include "support/huella.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -67,4 +70,38 @@ TEST(Informe10, ValuesOfTheWorkedDesign) {
     EXPECT_EQ(en[8].toStdString(), "");
     EXPECT_EQ(en[25].toStdString(), "\tPo =  8 W ");
     EXPECT_EQ(en[27].toStdString(), "                 Concluded the design calculates the  db gain  and  output voltage Peak - Peak ");
+}
+
+// Every byte of both class B sheets in both languages, each value a text of
+// its own: with every line, without the Pg line (no input resistance yet),
+// and (the simple stage) with values too large for their lines.
+TEST(Informe10, WholeSheetsOfBothClassBStagesAreUnchanged) {
+    claseb::DatosInforme d{.Text1 = "<Po>", .Text2 = "<RLw>", .Text5 = "<Ibias>", .Text10 = "<Es>", .Text13 = "<Ic>",
+                           .Label3 = "<Label3>", .Label12 = "<Label12>", .RsComercial = 5, .Ein = 2, .fecha = "F",
+                           .hora = "H"};
+    const struct {
+        QString (*informe)(const claseb::DatosInforme&, bool);
+        double zin, vg, eopp;
+        const char* sha1[2];  // Spanish, English
+    } casos[] = {
+        {form10::informe, 10, 123.4, 7.891234,
+         {"b6ccef7867ca70583085879eef688304b40d6754", "dd609dbca0e93bd7e42683728cb36b8de69091d3"}},
+        {form10::informe, 0, 123.4, 7.891234,
+         {"b6ccef7867ca70583085879eef688304b40d6754", "dd609dbca0e93bd7e42683728cb36b8de69091d3"}},
+        {form10::informe, 1e-12, 1e9, 1e9,
+         {"a7ef6ef39a52fe86cd25644f373e5499dc4487e9", "cd276af4c7721be3cf140661d88d9af4786ca166"}},
+        {form11::informe, 10, 123.4, 7.891234,
+         {"349073c4fa77c09591e6205bae80b87a0d3fc0ef", "d1193886af0610803160613108e3a986af6a2119"}},
+        {form11::informe, 0, 123.4, 7.891234,
+         {"349073c4fa77c09591e6205bae80b87a0d3fc0ef", "d1193886af0610803160613108e3a986af6a2119"}},
+    };
+    std::vector<prueba::Huella> hojas;
+    for (const auto& c : casos) {
+        d.Zin = c.zin;
+        d.Vg = c.vg;
+        d.Eopp = c.eopp;
+        for (bool en : {false, true})
+            hojas.push_back({std::to_string(c.zin) + (en ? " English" : " Spanish"), c.informe(d, en), c.sha1[en]});
+    }
+    prueba::revisarHuellas(hojas);
 }

@@ -114,9 +114,7 @@ TEST(Aleatorio, StepsNeverShowInfOrNan) {
         }
         // The report reads the boxes as they stand.
         form17::DatosInforme d;
-        d.Text8 = m.texto(C::Text8);
-        d.Text17 = m.texto(C::Text17);
-        d.Label25 = m.texto(C::Label25);
+        d.valor = [&m](C c) { return m.texto(c); };
         ASSERT_FALSE(malo(form17::informe(d, plat::IdiomaIngles)));
     }
     plat::IdiomaIngles = false;

@@ -1,32 +1,30 @@
 // The exercise sheet in both languages.
 #include "designers/form17/informe.h"
 
+#include "support/huella.h"
+
 #include <QStringList>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
 
-form17::DatosInforme ejemplo() {
+using C = form17::Control;
+
+// The worked design as the window shows it; `cambios` replaces some texts.
+form17::DatosInforme ejemplo(std::map<C, QString> cambios = {}) {
+    std::map<C, QString> t = {
+        {C::Text1, " s/uso"},        {C::Text2, "100"},         {C::Text3, " s/uso"},
+        {C::Text4, "10"},            {C::Text5, "20"},          {C::Text7, "0.6"},
+        {C::Text8, "1.0467135 mA"},  {C::Text9, "0.5"},         {C::Text10, "10"},
+        {C::Text12, "20"},           {C::Text13, "0.99687"},    {C::Text14, "0.3535"},
+        {C::Text15, "10"},           {C::Text16, "100"},        {C::Text17, "11.4744"},
+        {C::Text18, "1.1067 mA"},    {C::Label20, "ERes= 10.4671  Volts"},
+        {C::Label25, "Zin = 8 K"},   {C::Label26, "9.4069 mF"},
+    };
+    for (const auto& [c, v] : cambios) t[c] = v;
     form17::DatosInforme d;
-    d.Text1 = " s/uso";
-    d.Text2 = "100";
-    d.Text3 = " s/uso";
-    d.Text4 = "10";
-    d.Text5 = "20";
-    d.Text7 = "0.6";
-    d.Text8 = "1.0467135 mA";
-    d.Text9 = "0.5";
-    d.Text10 = "10";
-    d.Text12 = "20";
-    d.Text13 = "0.99687";
-    d.Text14 = "0.3535";
-    d.Text15 = "10";
-    d.Text16 = "100";
-    d.Text17 = "11.4744";
-    d.Text18 = "1.1067 mA";
-    d.Label20 = "ERes= 10.4671  Volts";
-    d.Label25 = "Zin = 8 K";
-    d.Label26 = "9.4069 mF";
+    d.valor = [t](C c) { return t.count(c) ? t.at(c) : QString(); };
     d.fecha = "14/12/2024";
     d.hora = "10:30";
     return d;
@@ -69,9 +67,7 @@ TEST(Informe, SpanishSheetLineByLine) {
 }
 
 TEST(Informe, EmptyBoxLeavesItsLabelAlone) {
-    auto d = ejemplo();
-    d.Text16 = "";
-    const QStringList l = lineas(form17::informe(d, false));
+    const QStringList l = lineas(form17::informe(ejemplo({{C::Text16, ""}}), false));
     EXPECT_EQ(l[50], "\tRb2 (kohm) = ");
 }
 
@@ -90,4 +86,20 @@ TEST(Informe, EnglishSheetHasTheSameLayout) {
     EXPECT_EQ(en[35], "\tIc (mA)= 1.0467135 mA");
     EXPECT_EQ(en[52], "\tQIc  = 1.1067 mA");
     EXPECT_EQ(en[55], "\tZin = 8 K");
+}
+
+// Every byte of both sheets, each control showing a text of its own.
+TEST(Informe, WholeSheetsAreUnchanged) {
+    const form17::DatosInforme d{[](C c) { return QStringLiteral("<%1>").arg(int(c)); }, "F", "H"};
+    const struct {
+        bool ingles;
+        const char* sha1;
+    } casos[] = {
+        {false, "0d1d79008e60f93ff07761f092b6695c732664ae"},
+        {true, "b1c4c2ddef107a9faf2800683d3983fba084d934"},
+    };
+    std::vector<prueba::Huella> hojas;
+    for (const auto& c : casos)
+        hojas.push_back({c.ingles ? "English" : "Spanish", form17::informe(d, c.ingles), c.sha1});
+    prueba::revisarHuellas(hojas);
 }

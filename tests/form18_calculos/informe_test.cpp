@@ -4,8 +4,7 @@
 #include "designers/form18/informe.h"
 #include "designers/form8/informe.h"
 
-#include <QCryptographicHash>
-#include <gtest/gtest.h>
+#include "support/huella.h"
 
 namespace {
 
@@ -30,13 +29,11 @@ TEST(RealimentacionInforme, WholeSheetsAreUnchanged) {
         {"stabilised, results", [&](bool en) { return form18::informeResultados(estabilizada, en); },
          {"3eb806056710db4aa419ed931ca130a30a8d4b67", "8fce16342c8d23e1bd5881701d121060efbc8223"}},
     };
+    std::vector<prueba::Huella> hojas;
     for (const auto& c : casos)
-        for (bool en : {false, true}) {
-            const QString hoja = c.escribir(en);
-            EXPECT_EQ(QCryptographicHash::hash(hoja.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString(),
-                      c.sha1[en])
-                << c.hoja << (en ? ", English\n" : ", Spanish\n") << hoja.toStdString();
-        }
+        for (bool en : {false, true})
+            hojas.push_back({c.hoja + std::string(en ? ", English" : ", Spanish"), c.escribir(en), c.sha1[en]});
+    prueba::revisarHuellas(hojas);
 }
 
 } // namespace

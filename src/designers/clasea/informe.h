@@ -3,6 +3,8 @@
 // main data and results of the design on the screen and a questionnaire.
 // Both designers write it alike; their sheets differ in the circuit's name,
 // the exercises' data and a few lines (the row PerfilInforme).
+#include "designers/framework/hoja_potencia.h"
+
 #include <QString>
 
 namespace clasea {
@@ -24,10 +26,7 @@ struct PerfilInforme {
     const char* claseEs;             // "Clase A Simple": the heading and the results' title
     const char* disenoEn;            // the English heading of the design
     const char* resultadosEn;        // the English results' title
-    const char* potenciasEs[4];      // Po of exercises 2 to 5 (W)
-    const char* potenciasEn[4];
-    const char* cargasEs[2];         // Rlw of exercises 4 and 5 (ohm), Spanish sheet
-    bool icMaxEnEjercicioEs;         // the Spanish exercise 2 gives Ic(max)
+    disenos::hoja::EjerciciosPotencia ejercicios;
     bool betasYEtiqueta;             // the Spanish results give both betas and the QIc2 box's tag
     bool corrienteEnResultados;      // the results end with the quiescent current (Text3)
     bool preguntasEntrada;           // the questionnaire asks about the generator of exercise 3

@@ -345,25 +345,7 @@ void Form17::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image3
 
 void Form17::Informe() {
     ::form17::DatosInforme d;
-    d.Text1 = Text1->text();
-    d.Text2 = Text2->text();
-    d.Text3 = Text3->text();
-    d.Text4 = Text4->text();
-    d.Text5 = Text5->text();
-    d.Text7 = Text7->text();
-    d.Text8 = Text8->text();
-    d.Text9 = Text9->text();
-    d.Text10 = Text10->text();
-    d.Text12 = Text12->text();
-    d.Text13 = Text13->text();
-    d.Text14 = Text14->text();
-    d.Text15 = Text15->text();
-    d.Text16 = Text16->text();
-    d.Text17 = Text17->text();
-    d.Text18 = Text18->text();
-    d.Label20 = Label20->text();
-    d.Label25 = Label25->text();
-    d.Label26 = Label26->text();
+    d.valor = [this](C c) { return vista_->texto(c); };
     d.fecha = fechaCorta();
     d.hora = horaCorta();
     ponerInforme(::form17::informe(d, plat::IdiomaIngles));

@@ -1,174 +1,105 @@
 #include "designers/form17/informe.h"
 
-#include <QStringList>
+#include "designers/framework/textos_hoja.h"
 
 namespace form17 {
 
 namespace {
 
-// Line builder: 16 blanks for titles and statements, 8 for header and
-// section lines, a tab for data, values and questions.
-class Hoja {
-public:
-    Hoja& titulo(const QString& t) { return linea(QString(16, QLatin1Char(' ')) + t); }
-    Hoja& seccion(const QString& t) { return linea(QString(8, QLatin1Char(' ')) + t); }
-    Hoja& dato(const QString& t) { return linea(QLatin1Char('\t') + t); }
-    Hoja& vacia() { return linea(QString()); }
-    Hoja& linea(const QString& t) {
-        texto_ += t + QStringLiteral("\r\n");
-        return *this;
-    }
-    QString texto() const { return texto_; }
+using C = Control;
+using V = disenos::Valor<C>;
+constexpr auto T = disenos::Sangria::Titulo;
+constexpr auto S = disenos::Sangria::Seccion;
+constexpr auto D = disenos::Sangria::Dato;
 
-private:
-    QString texto_;
+constexpr disenos::Renglon<int> kEjercicios[] = {
+    {S, "Ejercicio N° 1 ", "Exercise N° 1 "},
+    {T, "Realice un diseño con datos predeterminados: ", "Make a design with the default data: "},
+    {T, "Luego varíe Res con distintos valores y explique cuales parámetros varían sus valores. ",
+     "Then change Res to several values and explain which parameters change their values. "},
+    {S, "Ejercicio N° 2 ", "Exercise N° 2 "},
+    {T, "Realice un diseño con los siguientes datos : ", "Make a design with the following data : "},
+    {D, "%/\\Qic =  1 ", "%/\\Qic =  1 "},
+    {D, "Rlw =  5K ", "Rlw =  5K "},
+    {D, "Rg = 10 K", "Rg = 10 K"},
+    {S, "Ejercicio N° 3 ", "Exercise N° 3 "},
+    {D, "Rlw  =  5 kohm", "Rlw  =  5 kohm"},
+    {D, "S = 1", "S = 1"},
+    {D, "Rg = 100", "Rg = 100"},
+    {D, "Copie y Pegue cada uno de los resultados obtenidos en un archivo ...",
+     "Copy and Paste each of the results obtained into a file ..."},
+    {S, "Ejercicio N° 4 ", "Exercise N° 4 "},
+    {D, "Rlw (Kohm) =  1 kohm", "Rlw (Kohm) =  1 kohm"},
+    {D, " S = 1", " S = 1"},
+    {D, "Rg = 1", "Rg = 1"},
+    {S, "Ejercicio N° 5 ", "Exercise N° 5 "},
+    {D, "Rlw (Kohm) =  1 kohm", "Rlw (Kohm) =  1 kohm"},
+    {D, " S = 1", " S = 1"},
+    {D, "Rg = 10 K", "Rg = 10 K"},
+    {D, "Eopp = 20 Vpp", "Eopp = 20 Vpp"},
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+// The English closing of the exercises.
+constexpr const char* kCierreIngles[] = {
+    "Reach the end of the exercises assigning default and standard values.",
+    "Remember to save the results obtained for each design in a file",
+    "with the Text Editor",
+};
 
-QString espanol(const DatosInforme& d) {
-    Hoja h;
-    h.titulo(u("Elaboración de Informe : Colector Común"))
-        .vacia()
-        .seccion(u("Alumno: "))
-        .seccion(u("Curso: "))
-        .seccion(u("Fecha: ") + d.fecha)
-        .seccion(u("Hora: ") + d.hora)
-        .vacia()
-        .seccion(u("Ejercicio N° 1 "))
-        .titulo(u("Realice un diseño con datos predeterminados: "))
-        .titulo(u("Luego varíe Res con distintos valores y explique cuales parámetros varían sus valores. "))
-        .seccion(u("Ejercicio N° 2 "))
-        .titulo(u("Realice un diseño con los siguientes datos : "))
-        .dato(u("%/\\Qic =  1 "))
-        .dato(u("Rlw =  5K "))
-        .dato(u("Rg = 10 K"))
-        .seccion(u("Ejercicio N° 3 "))
-        .dato(u("Rlw  =  5 kohm"))
-        .dato(u("S = 1"))
-        .dato(u("Rg = 100"))
-        .dato(u("Copie y Pegue cada uno de los resultados obtenidos en un archivo ..."))
-        .seccion(u("Ejercicio N° 4 "))
-        .dato(u("Rlw (Kohm) =  1 kohm"))
-        .dato(u(" S = 1"))
-        .dato(u("Rg = 1"))
-        .seccion(u("Ejercicio N° 5 "))
-        .dato(u("Rlw (Kohm) =  1 kohm"))
-        .dato(u(" S = 1"))
-        .dato(u("Rg = 10 K"))
-        .dato(u("Eopp = 20 Vpp"))
-        .dato(u("Llegue al final de los ejercicios asignando valores predeterminados y normalizados."))
-        .dato(u("Recuerde salvar los resultados obtenidos para cada diseño en un archivo"))
-        .dato(u("con el Editor de Textos"))
-        .vacia()
-        .seccion(u("Resultados del diseño de Colector Común: "))
-        .seccion(u("Parámetros del Transistor: "))
-        .dato(u("Ic (mA)= ") + d.Text8)
-        .dato(u("Beta (hFE) = ") + d.Text2)
-        .dato(u("Si / Ge = ") + d.Text7)
-        .dato(u("Ec (máx) = ") + d.Text5)
-        .seccion(u("Parámetros del Circuito: "))
-        .dato(u("%/\\Qic = ") + d.Text1)
-        .dato(u("T (ºC) = ") + d.Text3)
-        .dato(u("Rg = ") + d.Text4)
-        .dato(u("Rlw (Kohm) = ") + d.Text9)
-        .dato(u("S = ") + d.Text10)
-        .dato(u("fo = ") + d.Text12)
-        .dato(u("Eopp = ") + d.Text13)
-        .dato(u("Ein = ") + d.Text14 + u(" Volt (r.m.s.)"))
-        .seccion(u("Valores obtenidos del Circuito: "))
-        .dato(u("Res = ") + d.Text15 + u(" KOhms"))
-        .dato(u("Rb2 (kohm) = ") + d.Text16)
-        .dato(u("Rb1 (kohm) = ") + d.Text17)
-        .dato(u("QIc  = ") + d.Text18)
-        .dato(d.Label20)
-        .dato(u("Cin = ") + d.Label26)
-        .dato(d.Label25)
-        .vacia()
-        .dato(u("Conteste el siguiente cuestionario: "))
-        .dato(u("Que parámetros definen los distintos valores de Res..?"))
-        .dato(u("A que parámetros influye los distintos valores de carga Rlw ..?"))
-        .dato(u("A que parámetros influye elevar Tensión de Fuente ..?"))
-        .dato(u("A que parámetros influye elevar Eopp ..?"))
-        .dato(u("Como se obtiene mayor impedancia de entrada..?"))
-        .dato(u("Cuales son las ventajas  y desventajas de utilizar circuitos Colector Común ..?"))
-        .dato(u("Aconsejo continuar con el diseño de Base a Masa "));
-    return h.texto();
-}
+const disenos::RenglonDe<C> kResultados[] = {
+    {S, "Resultados del diseño de Colector Común: ", "Results of the Common Collector design: "},
+    {S, "Parámetros del Transistor: ", "Transistor Parameters: "},
+    {D, "Ic (mA)= ", "Ic (mA)= ", C::Text8},
+    {D, "Beta (hFE) = ", "Beta (hFE) = ", C::Text2},
+    {D, "Si / Ge = ", "Si / Ge = ", C::Text7},
+    {D, "Ec (máx) = ", "Ec (max) = ", C::Text5},
+    {S, "Parámetros del Circuito: ", "Circuit Parameters: "},
+    {D, "%/\\Qic = ", "%/\\Qic = ", C::Text1},
+    {D, "T (ºC) = ", "T (ºC) = ", C::Text3},
+    {D, "Rg = ", "Rg = ", C::Text4},
+    {D, "Rlw (Kohm) = ", "Rlw (Kohm) = ", C::Text9},
+    {D, "S = ", "S = ", C::Text10},
+    {D, "fo = ", "fo = ", C::Text12},
+    {D, "Eopp = ", "Eopp = ", C::Text13},
+    {D, "Ein = ", "Ein = ", V(C::Text14, " Volt (r.m.s.)")},
+    {S, "Valores obtenidos del Circuito: ", "Values obtained for the Circuit: "},
+    {D, "Res = ", "Res = ", V(C::Text15, " KOhms")},
+    {D, "Rb2 (kohm) = ", "Rb2 (kohm) = ", C::Text16},
+    {D, "Rb1 (kohm) = ", "Rb1 (kohm) = ", C::Text17},
+    {D, "QIc  = ", "QIc  = ", C::Text18},
+    {D, "", "", C::Label20},
+    {D, "Cin = ", "Cin = ", C::Label26},
+    {D, "", "", C::Label25, 1},
+};
 
-// The same sheet in English, for the common-collector circuit.
-QString ingles(const DatosInforme& d) {
-    Hoja h;
-    h.titulo(u("Report Design : Common Collector"))
-        .vacia()
-        .seccion(u("Student: "))
-        .seccion(u("Course: "))
-        .seccion(u("Date: ") + d.fecha)
-        .seccion(u("Time: ") + d.hora)
-        .vacia()
-        .seccion(u("Exercise N° 1 "))
-        .titulo(u("Make a design with the default data: "))
-        .titulo(u("Then change Res to several values and explain which parameters change their values. "))
-        .seccion(u("Exercise N° 2 "))
-        .titulo(u("Make a design with the following data : "))
-        .dato(u("%/\\Qic =  1 "))
-        .dato(u("Rlw =  5K "))
-        .dato(u("Rg = 10 K"))
-        .seccion(u("Exercise N° 3 "))
-        .dato(u("Rlw  =  5 kohm"))
-        .dato(u("S = 1"))
-        .dato(u("Rg = 100"))
-        .dato(u("Copy and Paste each of the results obtained into a file ..."))
-        .seccion(u("Exercise N° 4 "))
-        .dato(u("Rlw (Kohm) =  1 kohm"))
-        .dato(u(" S = 1"))
-        .dato(u("Rg = 1"))
-        .seccion(u("Exercise N° 5 "))
-        .dato(u("Rlw (Kohm) =  1 kohm"))
-        .dato(u(" S = 1"))
-        .dato(u("Rg = 10 K"))
-        .dato(u("Eopp = 20 Vpp"))
-        .dato(u("Reach the end of the exercises assigning default and standard values."))
-        .dato(u("Remember to save the results obtained for each design in a file"))
-        .dato(u("with the Text Editor"))
-        .vacia()
-        .seccion(u("Results of the Common Collector design: "))
-        .seccion(u("Transistor Parameters: "))
-        .dato(u("Ic (mA)= ") + d.Text8)
-        .dato(u("Beta (hFE) = ") + d.Text2)
-        .dato(u("Si / Ge = ") + d.Text7)
-        .dato(u("Ec (max) = ") + d.Text5)
-        .seccion(u("Circuit Parameters: "))
-        .dato(u("%/\\Qic = ") + d.Text1)
-        .dato(u("T (ºC) = ") + d.Text3)
-        .dato(u("Rg = ") + d.Text4)
-        .dato(u("Rlw (Kohm) = ") + d.Text9)
-        .dato(u("S = ") + d.Text10)
-        .dato(u("fo = ") + d.Text12)
-        .dato(u("Eopp = ") + d.Text13)
-        .dato(u("Ein = ") + d.Text14 + u(" Volt (r.m.s.)"))
-        .seccion(u("Values obtained for the Circuit: "))
-        .dato(u("Res = ") + d.Text15 + u(" KOhms"))
-        .dato(u("Rb2 (kohm) = ") + d.Text16)
-        .dato(u("Rb1 (kohm) = ") + d.Text17)
-        .dato(u("QIc  = ") + d.Text18)
-        .dato(d.Label20)
-        .dato(u("Cin = ") + d.Label26)
-        .dato(d.Label25)
-        .vacia()
-        .dato(u("Answer the following questions: "))
-        .dato(u("Which parameters define the different values of Res..?"))
-        .dato(u("Which parameters do the different values of the load Rlw influence..?"))
-        .dato(u("Which parameters does raising the Supply Voltage influence..?"))
-        .dato(u("Which parameters does raising Eopp influence..?"))
-        .dato(u("How is a higher input impedance obtained..?"))
-        .dato(u("What are the advantages  and disadvantages of Common Collector circuits..?"))
-        .dato(u("I advise going on with the design of the Common Base stage "));
-    return h.texto();
-}
+constexpr disenos::Renglon<int> kCuestionario[] = {
+    {D, "Conteste el siguiente cuestionario: ", "Answer the following questions: "},
+    {D, "Que parámetros definen los distintos valores de Res..?",
+     "Which parameters define the different values of Res..?"},
+    {D, "A que parámetros influye los distintos valores de carga Rlw ..?",
+     "Which parameters do the different values of the load Rlw influence..?"},
+    {D, "A que parámetros influye elevar Tensión de Fuente ..?",
+     "Which parameters does raising the Supply Voltage influence..?"},
+    {D, "A que parámetros influye elevar Eopp ..?", "Which parameters does raising Eopp influence..?"},
+    {D, "Como se obtiene mayor impedancia de entrada..?", "How is a higher input impedance obtained..?"},
+    {D, "Cuales son las ventajas  y desventajas de utilizar circuitos Colector Común ..?",
+     "What are the advantages  and disadvantages of Common Collector circuits..?"},
+    {D, "Aconsejo continuar con el diseño de Base a Masa ",
+     "I advise going on with the design of the Common Base stage "},
+};
 
 } // namespace
 
-QString informe(const DatosInforme& d, bool eng) { return eng ? ingles(d) : espanol(d); }
+QString informe(const DatosInforme& d, bool ingles) {
+    disenos::Hoja h(ingles);
+    const char* titulo = ingles ? "Report Design : Common Collector" : "Elaboración de Informe : Colector Común";
+    h.portada(disenos::Hoja::u(titulo), d.fecha, d.hora).renglones(kEjercicios);
+    if (ingles)
+        h.datos(kCierreIngles);
+    else
+        h.datos(disenos::hoja::kCierre);
+    h.vacia().renglones(kResultados, d).renglones(kCuestionario);
+    return h.texto();
+}
 
 } // namespace form17

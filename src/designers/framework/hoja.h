@@ -95,6 +95,19 @@ public:
             .seccion(u(ingles_ ? "Time: " : "Hora: ") + hora);
     }
 
+    // The sheet's title, then the student's heading between empty lines.
+    Hoja& portada(const QString& t, const QString& fecha, const QString& hora) {
+        return titulo(t).vacia().alumno(fecha, hora).vacia();
+    }
+
+    // The heading of most sheets: in Spanish "Elaboración de Informe : " and
+    // the circuit, in English "Report Design" and, after the student's
+    // heading, the design's name.
+    Hoja& portada(const char* circuito, const char* diseno, const QString& fecha, const QString& hora) {
+        if (!ingles_) return portada(u("Elaboración de Informe : ") + u(circuito), fecha, hora);
+        return portada(u("Report Design"), fecha, hora).titulo(u("Design :   ") + u(diseno)).vacia();
+    }
+
     // Lines after a tab, from UTF-8 texts (a questionnaire, a list of data).
     template <class Lineas> Hoja& datos(const Lineas& lineas) {
         for (const char* l : lineas) dato(u(l));
