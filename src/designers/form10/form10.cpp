@@ -108,9 +108,7 @@ void Form10::construir() {
     // The schematic under everything.
     Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquemaform10::dibujo(), esquemaform10::kColocacion);
 
-    // The two white frames round the first boxes' captions.
-    SSPanel1 = nuevaForma(this, QStringLiteral("SSPanel1"), Forma{false, kBlanco, 2, {}}, 210, 150, 2565, 1395);
-    Shape2 = nuevaForma(this, QStringLiteral("Shape2"), Forma{false, kBlanco, 1, {}}, 270, 210, 2415, 1275);
+    construirMarcos();
 
     auto rotulo = [this](QLabel*& l, const char* nombre, int left, int top, int width, int height) {
         const auto* f = ::form10::tabla().fila(*::form10::tabla().porNombre(QString::fromLatin1(nombre)));
@@ -140,12 +138,8 @@ void Form10::construir() {
 
     auto caja = [this](QLineEdit*& c, const char* nombre, int left, int top, int width, int height, bool lapizSi) {
         const auto* f = ::form10::tabla().fila(*::form10::tabla().porNombre(QString::fromLatin1(nombre)));
-        c = nuevaCaja(this, QString::fromLatin1(nombre), QString::fromUtf8(f->inicio), left, top, width, height);
+        c = VentanaClaseB::caja(nombre, QString::fromUtf8(f->inicio), left, top, width, height);
         if (lapizSi) c->setCursor(lapiz());
-        // A locked box keeps its text readable on the grey the steps give.
-        QPalette p = c->palette();
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
-        c->setPalette(p);
     };
     caja(Text1, "Text1", 1920, 345, 615, 360, true);
     caja(Text2, "Text2", 1920, 900, 615, 360, true);
@@ -171,9 +165,7 @@ void Form10::construir() {
         Text13->setPalette(p);
     }
 
-    // The help boxes.
-    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form10::rotulos::AyudaCaja.espanol(), 0, 5, 3735, 6400);
-    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form10::rotulos::AyudaCaja.ingles(), 0, 5, 3735, 6400);
+    construirAyuda(::form10::rotulos::AyudaCaja);
 
     construirIconos();
 
@@ -241,10 +233,7 @@ void Form10::cablearVentana() {
     ev.on(Image3).Click = [this] { Image3_Click(); };
     ev.on(Image4).Click = [this] { Image4_Click(); };
     ev.on(Image5).Click = [this] { Image5_Click(); };
-    ev.on(Image35).Click = [this] { Image35_Click(); };
-    ev.on(Image34).Click = [this] { Image34_Click(); };
-    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
-    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    cablearIconos();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -275,13 +264,6 @@ void Form10::alAbrir() {
 
 void Form10::restaurarValores() { ::form10::restaurar(e_, *vista_); }
 
-void Form10::alMoverSobreVentana() { Label7->hide(); }
-
-void Form10::alDescargar() {
-    ventanas::descargar<ventanas::Form6>();
-    ventanas::descargar<ventanas::Form7>();
-}
-
 void Form10::Form_Click() { ocultarEditorIngles(); }
 
 // ---------------------------------------------------------------- handlers
@@ -303,31 +285,9 @@ void Form10::Image4_Click() { clonar(Image4, Image3, false); }
 
 void Form10::Image5_Click() { abrirInforme(); }
 
-void Form10::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 0, 5, 3735, 6400); }
-
-void Form10::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
-
-void Form10::SSCommand1_Click() {
-    abrirGuia();
-}
-
-void Form10::SSCommand3_Click() { mostrarCalculadora(); }
-
 void Form10::Informe() {
     ::form10::DatosInforme d;
-    d.Text1 = Text1->text();
-    d.Text2 = Text2->text();
-    d.Text13 = Text13->text();
-    d.Label3 = Label3->text();
-    d.Label12 = Label12->text();
-    const auto& v = e_.v;
-    d.Eopp = v.Eopp;
-    d.Vg = v.Vg;
-    d.Zin = v.Zin;
-    d.RsComercial = v.RsComercial;
-    d.Ein = v.Ein;
-    d.fecha = fechaCorta();
-    d.hora = horaCorta();
+    llenarInforme(d, e_.v);
     ponerInforme(::form10::informe(d, plat::IdiomaIngles));
 }
 

@@ -4,8 +4,8 @@
 // boxes, design file and report, built on the designer framework (second
 // kind). The design steps are the step runners of pasos.h, played on the
 // window's controls through form10::Superficie.
+#include "designers/claseb/ventana_claseb.h"
 #include "designers/form10/pasos.h"
-#include "designers/framework/disenador.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,28 +17,16 @@ namespace esquema { class Esquema; }
 
 namespace disenos {
 
-class Form10 : public Disenador {
+class Form10 : public VentanaClaseB {
     Q_OBJECT
 public:
     Form10();
     ~Form10() override;
 
-    // ---- input boxes ----
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
-        *Text13;
-    // Help boxes (Spanish, English).
-    QPlainTextEdit *Text22, *Text23;
-
-    // ---- labels ----
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
-        *Label12, *Label13, *Label14, *Label15, *Label28;
-
-    // ---- results panel, shapes, pictures ----
+    // ---- results panel, icons (the shared widgets are VentanaClaseB's) ----
     QLabel* SSPanel2;
     QPushButton* Command1;
-    QWidget *SSPanel1, *Shape2, *Shape1;
-    esquema::Esquema* Image1;
-    QWidget *Image3, *Image4, *Image5, *SSCommand1, *SSCommand3, *Image34, *Image35;
+    QWidget *Image3, *Image4, *Image5;
 
     // The design in progress (not saved).
     ::form10::Estado& estado() { return e_; }
@@ -50,10 +38,6 @@ public:
     void Image3_Click();
     void Image4_Click();
     void Image5_Click();
-    void Image35_Click();
-    void Image34_Click();
-    void SSCommand1_Click();
-    void SSCommand3_Click();
     void Form_Click();
 
     // The window's client area in twips.
@@ -65,8 +49,6 @@ protected:
     void Form_Load() override;
     void alAbrir() override;
     void restaurarValores() override;
-    void alMoverSobreVentana() override;
-    void alDescargar() override;
 
 private:
     class Vista;

@@ -116,9 +116,7 @@ void Form11::construir() {
     Image3 = zona("Image3", esquemaform11::zona::Image3);
     Image4 = zona("Image4", esquemaform11::zona::Image4);
 
-    // The two white frames round the first boxes' captions.
-    SSPanel1 = nuevaForma(this, QStringLiteral("SSPanel1"), Forma{false, claseb::kBlanco, 2, {}}, 210, 150, 2565, 1395);
-    Shape2 = nuevaForma(this, QStringLiteral("Shape2"), Forma{false, claseb::kBlanco, 1, {}}, 270, 210, 2415, 1275);
+    construirMarcos();
 
     const auto& tb = ::form11::tabla();
     auto inicio = [&tb](const char* nombre) {
@@ -186,11 +184,7 @@ void Form11::construir() {
     }
 
     auto caja = [&](QLineEdit*& c, const char* nombre, int left, int top, int width, int height) {
-        c = nuevaCaja(this, QString::fromLatin1(nombre), inicio(nombre), left, top, width, height);
-        // A locked box keeps its text readable on the grey the steps give.
-        QPalette p = c->palette();
-        p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
-        c->setPalette(p);
+        c = VentanaClaseB::caja(nombre, inicio(nombre), left, top, width, height);
     };
     auto cajaEn = [&](QLineEdit*& c, const char* nombre, const QRectF& grid) {
         const QRect r = esquemaform11::kColocacion.enTwips(grid);
@@ -220,8 +214,7 @@ void Form11::construir() {
         Text13->setPalette(p);
     }
 
-    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form11::rotulos::AyudaCaja.espanol(), 0, 5, 3735, 6400);
-    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form11::rotulos::AyudaCaja.ingles(), 0, 5, 3735, 6400);
+    construirAyuda(::form11::rotulos::AyudaCaja);
 
     construirIconos();
 
@@ -275,10 +268,7 @@ void Form11::cablearVentana() {
     ev.on(Image7).Click = [this] { Image7_Click(); };
     ev.on(Image5).Click = [this] { Image5_Click(); };
     ev.on(Image6).Click = [this] { Image6_Click(); };
-    ev.on(Image35).Click = [this] { Image35_Click(); };
-    ev.on(Image34).Click = [this] { Image34_Click(); };
-    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
-    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+    cablearIconos();
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -310,13 +300,6 @@ void Form11::alAbrir() {
     if (ev.ActiveControl() == Text1) ev.ejecutar([this] { ::form11::entrar(C::Text1, e_, *vista_); });
 }
 
-void Form11::alMoverSobreVentana() { Label7->hide(); }
-
-void Form11::alDescargar() {
-    ventanas::descargar<ventanas::Form6>();
-    ventanas::descargar<ventanas::Form7>();
-}
-
 // ---------------------------------------------------------------- handlers
 
 void Form11::image2_Click() {
@@ -333,33 +316,11 @@ void Form11::Image5_Click() { clonar(Image5, Image7, false); }
 
 void Form11::Image6_Click() { abrirInforme(); }
 
-void Form11::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 0, 5, 3735, 6400); }
-
-void Form11::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
-
-void Form11::SSCommand1_Click() {
-    abrirGuia();
-}
-
-void Form11::SSCommand3_Click() { mostrarCalculadora(); }
-
 void Form11::Informe() {
     ::form11::DatosInforme d;
-    d.Text1 = Text1->text();
-    d.Text2 = Text2->text();
+    llenarInforme(d, e_.v);
     d.Text5 = Text5->text();
     d.Text10 = Text10->text();
-    d.Text13 = Text13->text();
-    d.Label3 = Label3->text();
-    d.Label12 = Label12->text();
-    const auto& v = e_.v;
-    d.Eopp = v.Eopp;
-    d.Vg = v.Vg;
-    d.Zin = v.Zin;
-    d.RsComercial = v.RsComercial;
-    d.Ein = v.Ein;
-    d.fecha = fechaCorta();
-    d.hora = horaCorta();
     ponerInforme(::form11::informe(d, plat::IdiomaIngles));
 }
 

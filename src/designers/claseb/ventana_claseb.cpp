@@ -1,0 +1,60 @@
+#include "designers/claseb/ventana_claseb.h"
+
+#include "designers/claseb/vista_claseb.h"
+#include "platform/twips.h"
+#include "windows/comun.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
+
+namespace disenos {
+
+namespace {
+// Where the help boxes stand (twips).
+constexpr int kAyudaLeft = 0, kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6400;
+} // namespace
+
+void VentanaClaseB::construirMarcos() {
+    SSPanel1 = nuevaForma(this, QStringLiteral("SSPanel1"), Forma{false, claseb::kBlanco, 2, {}}, 210, 150, 2565, 1395);
+    Shape2 = nuevaForma(this, QStringLiteral("Shape2"), Forma{false, claseb::kBlanco, 1, {}}, 270, 210, 2415, 1275);
+}
+
+QLineEdit* VentanaClaseB::caja(const char* nombre, const QString& inicio, int left, int top, int width, int height) {
+    QLineEdit* c = nuevaCaja(this, QString::fromLatin1(nombre), inicio, left, top, width, height);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+    c->setPalette(p);
+    return c;
+}
+
+void VentanaClaseB::construirAyuda(const Texto& ayuda) {
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ayuda.espanol(), kAyudaLeft, kAyudaTop, kAyudaAncho,
+                            kAyudaAlto);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ayuda.ingles(), kAyudaLeft, kAyudaTop, kAyudaAncho,
+                            kAyudaAlto);
+}
+
+void VentanaClaseB::cablearIconos() {
+    ev.on(Image35).Click = [this] { Image35_Click(); };
+    ev.on(Image34).Click = [this] { Image34_Click(); };
+    ev.on(SSCommand1).Click = [this] { SSCommand1_Click(); };
+    ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
+}
+
+void VentanaClaseB::Image35_Click() {
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, kAyudaLeft, kAyudaTop, kAyudaAncho, kAyudaAlto);
+}
+
+void VentanaClaseB::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
+
+void VentanaClaseB::SSCommand1_Click() { abrirGuia(); }
+
+void VentanaClaseB::SSCommand3_Click() { mostrarCalculadora(); }
+
+void VentanaClaseB::alMoverSobreVentana() { Label7->hide(); }
+
+void VentanaClaseB::alDescargar() {
+    ventanas::descargar<ventanas::Form6>();
+    ventanas::descargar<ventanas::Form7>();
+}
+
+} // namespace disenos
