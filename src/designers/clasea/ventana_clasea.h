@@ -27,7 +27,6 @@ namespace disenos::ventanaclasea {
 QColor colorVentana();
 QColor colorDe(clasea::Fondo f);
 void ponerFondo(QWidget* w, const QColor& c);
-inline const QColor kRojo(192, 0, 0);
 
 // The ring round the QIc1 value: a dark red circle that lets the mouse through.
 QWidget* nuevoAnillo(QWidget* padre, const QString& nombre);

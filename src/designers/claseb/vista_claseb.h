@@ -7,6 +7,7 @@
 // focus to the window first: otherwise the toolkit hands it to the next box
 // of the chain, whose entering step would run on its own.
 #include "designers/framework/ajuste.h"
+#include "designers/framework/controles.h"
 #include "designers/framework/vista.h"
 #include "platform/instancias.h"
 #include "platform/twips.h"
@@ -19,7 +20,7 @@
 
 namespace claseb {
 
-inline const QColor kBlanco(255, 255, 255);
+using disenos::kBlanco;
 inline const QColor kGris(224, 224, 224);
 
 // The analysis sheet with a caption, one of its two pictures (Image3: the

@@ -33,9 +33,7 @@ const shell::Registro<Form10> registro("Form10");
 
 using C = ::form10::Control;
 
-const QColor kBlanco(255, 255, 255);
 const QColor kGris(224, 224, 224);
-const QColor kRojo(192, 0, 0);
 
 void fondo(QWidget* w, const QColor& c) {
     QPalette p = w->palette();

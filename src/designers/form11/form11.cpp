@@ -23,7 +23,6 @@ const shell::Registro<Form11> registro("Form11");
 
 using C = ::form11::Control;
 
-const QColor kRojo(192, 0, 0);
 
 // The start-up instructions icon: a page with an "i".
 void instrucciones(QPainter& p, const QRectF& r) {

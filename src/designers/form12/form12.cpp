@@ -25,7 +25,6 @@ static_assert(::form12::capa::Paso1 == e12::Paso1 && ::form12::capa::Paso2 == e1
               ::form12::capa::Paso3 == e12::Paso3 && ::form12::capa::Paso9 == e12::Paso9 &&
               ::form12::capa::Todas == e12::kTodas);
 
-const QColor kBlanco(255, 255, 255);
 
 void fondo(QWidget* w, const QColor& c) {
     QPalette p = w->palette();

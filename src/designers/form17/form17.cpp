@@ -35,7 +35,6 @@ constexpr int kFilaCircuito = 2520;   // first row of the lower frame
 constexpr int kIconoTop = 30, kIconoAncho = 435, kIconoAlto = 375;
 constexpr int kSemaforoLeft = 5160;
 
-const QColor kRojo(192, 0, 0);
 
 // The traffic light: a dark housing with three lamps (red, amber, green);
 // the lamps that are off are drawn dim.

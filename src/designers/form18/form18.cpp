@@ -36,7 +36,6 @@ constexpr int kMarcoLeft = 30, kMarcoAncho = 3045;
 // The instruction line under the drawing.
 constexpr int kLineaTop = 6300, kLineaAlto = 870;
 
-const QColor kRojo(192, 0, 0);
 
 } // namespace
 

@@ -38,7 +38,6 @@ constexpr int kPanelTop = 6300, kPanelAlto = 780;
 constexpr int kAyudaTop = 50, kAyudaAncho = 3735, kAyudaAlto = 6400, kAyudaMargen = 100;
 
 const QColor kGris(192, 192, 192);
-const QColor kBlanco(255, 255, 255);
 const QColor kAceptada(224, 224, 224);
 const QColor kAzul(0, 0, 128);
 

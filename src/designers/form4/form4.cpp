@@ -37,7 +37,6 @@ constexpr int kFilaTransistor = 4260;  // first row of the lower frame
 // The icon row above the drawing.
 constexpr int kIconoTop = 40, kIconoAncho = 435, kIconoAlto = 375;
 
-const QColor kRojo(192, 0, 0);
 
 // The analysis button: a sheet with a sine trace.
 void hojaAnalisis(QPainter& p, const QRectF& r) {

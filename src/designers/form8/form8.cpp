@@ -40,7 +40,6 @@ constexpr int kIconoTop = 90, kIconoAncho = 435, kIconoAlto = 375, kIconoLeft = 
 // The instruction line under the drawing.
 constexpr int kLineaTop = 6300;
 
-const QColor kRojo(192, 0, 0);
 const QColor kAzul(0, 0, 160);
 
 // An input box with the window's own background (the button face).

@@ -29,7 +29,6 @@ constexpr int kFilaCircuito = 2280;   // first row of the lower frame
 // The icon row along the top edge.
 constexpr int kIconoTop = 15, kIcono = 375;
 
-const QColor kRojo(192, 0, 0);
 const QColor kAzul(0, 0, 128);
 
 // Gives a control the window's own background colour.

@@ -18,6 +18,9 @@ namespace disenos {
 
 // The pale yellow of the help balloons.
 inline const QColor kColorGlobo{255, 255, 128};
+// The dark red of the values a step warns about, and plain white.
+inline const QColor kRojo{192, 0, 0};
+inline const QColor kBlanco{255, 255, 255};
 
 // An input box of a designer.
 //  - Without the focus it shows the beginning of its text: a number longer
