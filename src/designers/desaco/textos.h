@@ -6,20 +6,16 @@
 #include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
+#include "designers/parcdesac/textos.h"
 
 #include <vector>
 
 namespace desaco {
 
-// The common-emitter kind: Esc defaults, balloons, the explanation panel,
-// the help boxes, the report overwrite question, the calculator closed with
-// the window.
-inline constexpr disenos::Rasgos kRasgos{.panelExplicacion = true,
-                                         .cajasAyuda = true,
-                                         .escPredeterminados = true,
-                                         .globos = true,
-                                         .preguntaSobrescribirInforme = true,
-                                         .cierraCalculadora = true};
+// The common-emitter kind, as the partially bypassed designer: Esc
+// defaults, balloons, the explanation panel, the help boxes, the report
+// overwrite question, the calculator closed with the window.
+inline constexpr disenos::Rasgos kRasgos = parcdesac::kRasgos;
 
 // The one table of the window's controls (form2's control set): start texts
 // and states, captions, clamps and design file lines.
