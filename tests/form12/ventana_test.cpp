@@ -231,18 +231,7 @@ TEST_F(Ventana12, ClonePairAndHelpBoxes) {
 }
 
 TEST_F(Ventana12, RandomStudentNeverBreaksANumber) {
-    for (quint32 semilla : {12u, 2024u}) {
-        disenos::Form12* g = nuevaVentana();
-        const QList<QWidget*> fuera{g->Image3, g->Image4, g->Image6, g->image2};
-        prueba::EntradaAleatoria azar(g, semilla, [&fuera](QWidget* w) { return !fuera.contains(w); });
-        guion->respuestas.assign(4000, plat::vbCancel);
-        azar.ejecutar(1500);
-        EXPECT_EQ(azar.acciones(), 1500);
-        EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
-        EXPECT_GE(azar.enfocados().size(), 4) << QStringList(azar.enfocados().values()).join(" ").toStdString();
-        g->setModificado(false);
-        g->setOperCancelo(true);
-        g->cerrarVentana();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    paseoAleatorio({{{12u, false}, {2024u, false}}, 1500, 4, plat::vbCancel}, [](disenos::Form12* g) {
+        return QList<QWidget*>{g->Image3, g->Image4, g->Image6, g->image2};
+    });
 }

@@ -10,20 +10,14 @@
 using prueba_parc::VentanaParc;
 
 TEST_F(VentanaParc, RandomStudentNeverBreaksANumber) {
-    for (bool ingles : {false, true}) {
-        plat::IdiomaIngles = ingles;
-        disenos::ParcDesac* g = nuevaVentana();
-        // The clone key opens other windows: left out.
-        prueba::EntradaAleatoria azar(g, ingles ? 2024u : 11u, [g](QWidget* w) { return w != g->Picture8; });
-        azar.clicEnImagenes({g->Image3, g->Image34, g->Image35, g->SSCommand3, g->SSPanel1, g->STA70});
-        azar.ejecutar(2500);
-        EXPECT_EQ(azar.acciones(), 2500);
-        EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
-        EXPECT_GE(azar.enfocados().size(), 10) << QStringList(azar.enfocados().values()).join(" ").toStdString();
-        g->setModificado(false);
-        g->setOperCancelo(true);
-        g->cerrarVentana();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (editores::EditorInformes* e = editores::EditorInformesActual()) e->InformeEnUso = false;
-    }
+    // The clone key opens other windows: left out.
+    paseoAleatorio(
+        {{{11u, false}, {2024u, true}}, 2500, 10}, [](disenos::ParcDesac* g) { return QList<QWidget*>{g->Picture8}; },
+        [](disenos::ParcDesac* g, prueba::EntradaAleatoria& azar) {
+            azar.clicEnImagenes({g->Image3, g->Image34, g->Image35, g->SSCommand3, g->SSPanel1, g->STA70});
+        },
+        {},
+        [] {
+            if (editores::EditorInformes* e = editores::EditorInformesActual()) e->InformeEnUso = false;
+        });
 }

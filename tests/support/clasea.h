@@ -147,28 +147,12 @@ protected:
     // Thousands of seeded random keys, clicks and focus moves on fresh
     // windows, the load pictures included, three seeds in each language: no
     // crash, and never a broken number in a box or a label. `iconos` names a
-    // window's icons that open other windows; those are left out.
+    // window's icons that open other windows; those are left out. Every
+    // message box is answered OK; the random student gets to the
+    // driver-load step at least, not only the first boxes.
     void estudianteAleatorio(const std::function<QList<QWidget*>(W*)>& iconos) {
-        for (quint32 semilla : {11u, 2024u, 77777u}) {
-            for (bool ingles : {false, true}) {
-                plat::IdiomaIngles = ingles;
-                W* g = this->nuevaVentana();
-                const QList<QWidget*> fuera = iconos(g);
-                EntradaAleatoria azar(g, semilla, [&fuera](QWidget* w) { return !fuera.contains(w); });
-                azar.clicEnImagenes({g->Image1, g->image2});
-                // Every message box answered.
-                this->guion->respuestas.assign(4000, plat::vbOK);
-                azar.ejecutar(2500);
-                EXPECT_EQ(azar.acciones(), 2500);
-                EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
-                // The random student got to the driver-load step at least, not only the first boxes.
-                EXPECT_GE(azar.enfocados().size(), 8) << QStringList(azar.enfocados().values()).join(" ").toStdString();
-                g->setModificado(false);
-                g->setOperCancelo(true);
-                g->cerrarVentana();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        }
+        this->paseoAleatorio({this->enCadaIdioma({11u, 2024u, 77777u}), 2500, 8, plat::vbOK}, iconos,
+                             [](W* g, EntradaAleatoria& azar) { azar.clicEnImagenes({g->Image1, g->image2}); });
     }
 
     const QString& rb2() const { return rb2_; }

@@ -6,12 +6,22 @@
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
 #include "support/ajuste.h"
+#include "support/aleatorio.h"
 #include "support/prueba.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace prueba {
 
@@ -79,6 +89,56 @@ protected:
     // An OK answer for each of the next n notices.
     void avisos(int n) {
         for (int i = 0; i < n; ++i) guion->respuestas.push_back(plat::vbOK);
+    }
+
+    // A random student's walk over fresh windows: each run (a seed and a
+    // language) on a window of its own, closed afterwards unsaved.
+    struct Paseo {
+        std::vector<std::pair<quint32, bool>> pases;  // seed, English
+        int acciones;
+        int enfocados;                      // controls that held the focus at least
+        std::optional<int> respuesta = {};  // the answer to every message box
+        int tramo = 0;                      // actions between two calls of entreTramos (0: all at once)
+    };
+    // Each seed in Spanish and in English.
+    static std::vector<std::pair<quint32, bool>> enCadaIdioma(std::initializer_list<quint32> semillas) {
+        std::vector<std::pair<quint32, bool>> v;
+        for (quint32 s : semillas)
+            for (bool ingles : {false, true}) v.emplace_back(s, ingles);
+        return v;
+    }
+    // Every action runs, no crash, never a broken number in a box or a label,
+    // and the student got past the first boxes. `fuera`: the window's
+    // controls kept out of reach (icons that open other windows);
+    // `preparar` readies the walk (pictures to click); `entreTramos` runs
+    // between two stretches; `despues` after the window is gone.
+    void paseoAleatorio(const Paseo& p, const std::function<QList<QWidget*>(W*)>& fuera,
+                        const std::function<void(W*, EntradaAleatoria&)>& preparar = {},
+                        const std::function<void(W*)>& entreTramos = {}, const std::function<void()>& despues = {}) {
+        for (const auto& [semilla, ingles] : p.pases) {
+            SCOPED_TRACE(std::to_string(semilla) + (ingles ? " English" : " Spanish"));
+            plat::IdiomaIngles = ingles;
+            W* g = nuevaVentana();
+            const QList<QWidget*> lejos = fuera(g);
+            EntradaAleatoria azar(g, semilla, [&lejos](QWidget* w) { return !lejos.contains(w); });
+            if (preparar) preparar(g, azar);
+            if (p.respuesta) guion->respuestas.assign(4000, *p.respuesta);
+            const int tramo = p.tramo > 0 ? p.tramo : p.acciones;
+            for (int hechas = 0; hechas < p.acciones; hechas += tramo) {
+                azar.ejecutar(tramo);
+                if (entreTramos) entreTramos(g);
+            }
+            EXPECT_EQ(azar.acciones(), p.acciones);
+            EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
+            EXPECT_GE(azar.enfocados().size(), p.enfocados)
+                << QStringList(azar.enfocados().values()).join(" ").toStdString();
+            g->setModificado(false);
+            g->setOperCancelo(true);
+            g->cerrarVentana();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (despues) despues();
+        }
+        plat::IdiomaIngles = false;
     }
 };
 
