@@ -2,7 +2,7 @@
 // A class B designer window in the main window's workspace, with its worked
 // design played as a student types it.
 #include "designers/form10/form10.h"
-#include "support/ventana.h"
+#include "support/claseb.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +11,7 @@
 
 namespace prueba10 {
 
-class Ventana10 : public prueba::VentanaDe<disenos::Form10> {
+class Ventana10 : public prueba::VentanaClaseB<disenos::Form10> {
 protected:
     // Po 4, RLw 8, Es 24, Ibias 6: the Rb1 panel open.
     void hastaPanelRb1() {

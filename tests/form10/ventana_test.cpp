@@ -20,25 +20,19 @@ std::string s(const QString& q) { return q.toStdString(); }
 } // namespace
 
 TEST_F(Ventana10, OpensWithThePowerAndLoadBoxesAndTheFirstStepByEveryRoad) {
-    auto comprobarApertura = [](disenos::Form10* g) {
-        for (QLineEdit* c : {g->Text3, g->Text4, g->Text5, g->Text6, g->Text7, g->Text8, g->Text9, g->Text10,
-                             g->Text11, g->Text12, g->Text13})
-            EXPECT_FALSE(c->isVisible()) << s(c->objectName());
-        EXPECT_TRUE(g->Text1->isVisible());
-        EXPECT_TRUE(g->Text2->isVisible());
-        EXPECT_EQ(g->ev.ActiveControl(), g->Text1);
-        EXPECT_EQ(s(g->Label1->text()), " Paso 1: \n Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)");
+    auto apertura = [](disenos::Form10* g) {
+        comprobarApertura(g);
         EXPECT_EQ(g->Label28->text(), QString(33, ' ') + "Potencia   (W)" + QString(42, ' ') + "Impedancia  (ohm)");
         EXPECT_FALSE(g->SSPanel2->isVisible());
         EXPECT_FALSE(g->Command1->isVisible());
     };
-    comprobarApertura(f);
+    apertura(f);
     // From File, New (the shell's circuit table) and from a clone.
     auto* g = qobject_cast<disenos::Form10*>(disenos::Disenador::abrirDisenador(
         QStringLiteral("Form10"), form10::rotulos::TituloVentana.espanol(), form10::rotulos::TituloVentana.ingles()));
     ASSERT_NE(g, nullptr);
     QApplication::processEvents();
-    comprobarApertura(g);
+    apertura(g);
     EXPECT_EQ(s(g->windowTitle()), "  Amplificador de Potencia Clase B");
 }
 
@@ -158,33 +152,6 @@ TEST_F(Ventana10, TheSchematicPopsUpTheMainWindowsMenusByShiftState) {
     }
 }
 
-TEST_F(Ventana10, TwoClonesSwapTheCloneIcons) {
-    auto* area = shell::MDIForm1::instancia()->findChild<QMdiArea*>();
-    const auto antes = area ? area->subWindowList().size() : 0;
-    clic(f->Image3);
-    EXPECT_TRUE(f->Image4->isVisible());
-    EXPECT_FALSE(f->Image3->isVisible());
-    clic(f->Image4);
-    EXPECT_TRUE(f->Image3->isVisible());
-    if (area) {
-        EXPECT_EQ(area->subWindowList().size(), antes + 2);
-    }
-    QList<disenos::Form10*> ventanas = shell::MDIForm1::instancia()->findChildren<disenos::Form10*>();
-    int conImage4 = 0;
-    for (auto* v : ventanas)
-        if (v != f && v->Image4->isVisible()) ++conImage4;
-    EXPECT_EQ(conImage4, 1);
-}
+TEST_F(Ventana10, TwoClonesSwapTheCloneIcons) { clonesAlternan(&disenos::Form10::Image3, &disenos::Form10::Image4); }
 
-TEST_F(Ventana10, HelpBoxAtTheTopLeftInTheCurrentLanguage) {
-    for (bool ingles : {false, true}) {
-        plat::IdiomaIngles = ingles;
-        clic(f->Image35);
-        EXPECT_EQ(f->Text22->isVisible(), !ingles);
-        EXPECT_EQ(f->Text23->isVisible(), ingles);
-        EXPECT_EQ(f->Text22->geometry(), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
-        clic(f->Image34);
-        EXPECT_FALSE(f->Text22->isVisible());
-        EXPECT_FALSE(f->Text23->isVisible());
-    }
-}
+TEST_F(Ventana10, HelpBoxAtTheTopLeftInTheCurrentLanguage) { ayudaArribaIzquierda(); }

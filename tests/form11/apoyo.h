@@ -2,7 +2,7 @@
 // A class B Darlington designer window in the main window's workspace, with
 // its worked design played as a student types it.
 #include "designers/form11/form11.h"
-#include "support/ventana.h"
+#include "support/claseb.h"
 #include "windows/form7.h"
 
 #include <QLineEdit>
@@ -11,11 +11,11 @@
 
 namespace prueba11 {
 
-class Ventana11 : public prueba::VentanaDe<disenos::Form11> {
+class Ventana11 : public prueba::VentanaClaseB<disenos::Form11> {
 protected:
     void TearDown() override {
         plat::Predeterminada<ventanas::Form7>::descargar();
-        VentanaDe::TearDown();
+        VentanaClaseB::TearDown();
     }
     static ventanas::Form7* panel() { return plat::Predeterminada<ventanas::Form7>::siExiste(); }
     void volver() {

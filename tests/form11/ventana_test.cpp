@@ -20,29 +20,22 @@ std::string s(const QString& q) { return q.toStdString(); }
 } // namespace
 
 TEST_F(Ventana11, OpensWithThePowerAndLoadBoxesAndTheFirstStepByEveryRoad) {
-    auto comprobarApertura = [](disenos::Form11* g) {
-        for (QLineEdit* c : {g->Text3, g->Text4, g->Text5, g->Text6, g->Text7, g->Text8, g->Text9, g->Text10,
-                             g->Text11, g->Text12, g->Text13})
-            EXPECT_FALSE(c->isVisible()) << s(c->objectName());
-        EXPECT_TRUE(g->Text1->isVisible());
-        EXPECT_TRUE(g->Text2->isVisible());
-        EXPECT_EQ(g->ev.ActiveControl(), g->Text1);
+    auto apertura = [](disenos::Form11* g) {
+        comprobarApertura(g);
         EXPECT_EQ(s(g->Text1->text()), "10");
-        EXPECT_EQ(s(g->Label1->text()),
-                  " Paso 1: \n Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)");
         EXPECT_EQ(g->Label28->text(), QString(33, ' ') + "Potencia   (W)\n" + QString(33, ' ') + "Impedancia  (ohm)");
         EXPECT_TRUE(g->Image7->isVisible());
         EXPECT_FALSE(g->Image5->isVisible());
         EXPECT_FALSE(g->Image34->isVisible());
     };
-    comprobarApertura(f);
+    apertura(f);
     EXPECT_EQ(s(f->windowTitle()), "Clase B Complementaria");
     // From File, New (the shell's circuit table).
     auto* g = qobject_cast<disenos::Form11*>(disenos::Disenador::abrirDisenador(
         QStringLiteral("Form11"), form11::rotulos::TituloVentana.espanol(), form11::rotulos::TituloVentana.ingles()));
     ASSERT_NE(g, nullptr);
     QApplication::processEvents();
-    comprobarApertura(g);
+    apertura(g);
     EXPECT_EQ(s(g->windowTitle()), "  Amplificador de Potencia Clase B Mejorado");
 }
 
@@ -154,34 +147,12 @@ TEST_F(Ventana11, IconsInstructionsHelpAndClones) {
     EXPECT_TRUE(i->isVisible());
     EXPECT_TRUE(i->Label3->isVisible());
     plat::Predeterminada<ventanas::Form5>::descargar();
-    for (bool ingles : {false, true}) {
-        plat::IdiomaIngles = ingles;
-        clic(f->Image35);
-        EXPECT_EQ(f->Text22->isVisible(), !ingles);
-        EXPECT_EQ(f->Text23->isVisible(), ingles);
-        EXPECT_EQ(f->Text22->geometry(), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
-        clic(f->Image34);
-        EXPECT_FALSE(f->Text22->isVisible());
-        EXPECT_FALSE(f->Text23->isVisible());
-    }
-    plat::IdiomaIngles = false;
-    auto* area = shell::MDIForm1::instancia()->findChild<QMdiArea*>();
-    const auto antes = area->subWindowList().size();
-    clic(f->Image7);
-    EXPECT_TRUE(f->Image5->isVisible());
-    EXPECT_FALSE(f->Image7->isVisible());
-    clic(f->Image5);
-    EXPECT_TRUE(f->Image7->isVisible());
-    EXPECT_EQ(area->subWindowList().size(), antes + 2);
-    int conImage5 = 0;
-    for (auto* v : shell::MDIForm1::instancia()->findChildren<disenos::Form11*>()) {
-        if (v == f) continue;
-        if (v->Image5->isVisible()) ++conImage5;
+    ayudaArribaIzquierda();
+    clonesAlternan(&disenos::Form11::Image7, &disenos::Form11::Image5, [](disenos::Form11* v) {
         // A clone opens on its first step too.
         EXPECT_EQ(v->ev.ActiveControl(), v->Text1);
         EXPECT_EQ(s(v->windowTitle()), "  Amplificador de Potencia Clase B Mejorado");
-    }
-    EXPECT_EQ(conImage5, 1);
+    });
     // Leaving the power box locks the instructions icon until the Rs step.
     enterEn("Text1");
     EXPECT_FALSE(f->image2->isEnabled());

@@ -1,0 +1,72 @@
+#pragma once
+// The two class B designer windows (the complementary pair and the
+// Darlington) open the same way, show the same help box and alternate their
+// pair of clone icons alike; each window's folder names only what is its own.
+#include "platform/idioma.h"
+#include "platform/twips.h"
+#include "shell/mdiform1.h"
+#include "support/ventana.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QRect>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace prueba {
+
+template <class W> class VentanaClaseB : public VentanaDe<W> {
+protected:
+    // The window as it opens: the power and load boxes alone shown, the
+    // focus in the power box with step 1's instruction.
+    static void comprobarApertura(W* g) {
+        for (QLineEdit* c : {g->Text3, g->Text4, g->Text5, g->Text6, g->Text7, g->Text8, g->Text9, g->Text10,
+                             g->Text11, g->Text12, g->Text13})
+            EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+        EXPECT_TRUE(g->Text1->isVisible());
+        EXPECT_TRUE(g->Text2->isVisible());
+        EXPECT_EQ(g->ev.ActiveControl(), g->Text1);
+        EXPECT_EQ(g->Label1->text().toStdString(),
+                  " Paso 1: \n Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)");
+    }
+
+    // The help box at the top left in the language of the click; the other
+    // icon closes it.
+    void ayudaArribaIzquierda() {
+        for (bool ingles : {false, true}) {
+            plat::IdiomaIngles = ingles;
+            this->clic(this->f->Image35);
+            EXPECT_EQ(this->f->Text22->isVisible(), !ingles);
+            EXPECT_EQ(this->f->Text23->isVisible(), ingles);
+            EXPECT_EQ(this->f->Text22->geometry(), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
+            this->clic(this->f->Image34);
+            EXPECT_FALSE(this->f->Text22->isVisible());
+            EXPECT_FALSE(this->f->Text23->isVisible());
+        }
+        plat::IdiomaIngles = false;
+    }
+
+    // A click on the clone icon `primero` opens a window and shows `segundo`
+    // in its place; a click on that opens another and brings `primero`
+    // back. Of the two new windows, one shows `segundo`. `cadaClon` checks
+    // each new window.
+    void clonesAlternan(QWidget* W::*primero, QWidget* W::*segundo, const std::function<void(W*)>& cadaClon = {}) {
+        auto* m = shell::MDIForm1::instancia();
+        const auto antes = m->mdi()->subWindowList().size();
+        this->clic(this->f->*primero);
+        EXPECT_TRUE((this->f->*segundo)->isVisible());
+        EXPECT_FALSE((this->f->*primero)->isVisible());
+        this->clic(this->f->*segundo);
+        EXPECT_TRUE((this->f->*primero)->isVisible());
+        EXPECT_EQ(m->mdi()->subWindowList().size(), antes + 2);
+        int conSegundo = 0;
+        for (W* v : m->template findChildren<W*>()) {
+            if (v == this->f) continue;
+            if ((v->*segundo)->isVisible()) ++conSegundo;
+            if (cadaClon) cadaClon(v);
+        }
+        EXPECT_EQ(conSegundo, 1);
+    }
+};
+
+} // namespace prueba
