@@ -2,6 +2,7 @@
 // VELMORA_CAPTURAS names a folder. The check that always runs: with the
 // whole design shown, every result label and box lies inside the window and
 // the labels on the schematic keep clear of each other.
+#include "support/sitios.h"
 #include "apoyo.h"
 #include "support/captura.h"
 #include "schematic/esquema.h"
@@ -15,15 +16,8 @@ TEST_F(VentanaDesaco, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
     const QList<QWidget*> sitios{f->Text16, f->Text17, f->Text18, f->Text19, f->Text15, f->statu25, f->statu35,
                                 f->statu31, f->statu32, f->statu33, f->Text20, f->Label24, f->ER, f->VRes,
                                 f->sta1, f->sta2, f->sta3, f->sta4, f->statu30, f->statu24};
-    for (QWidget* a : sitios) {
-        EXPECT_TRUE(f->rect().contains(a->geometry())) << a->objectName().toStdString();
-        if (!a->isVisible()) continue;
-        for (QWidget* b : sitios) {
-            if (a == b || !b->isVisible()) continue;
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString();
-        }
-    }
+    prueba::dentroDe(f->rect(), sitios);
+    prueba::sinSolapes(sitios, prueba::seVe);
     EXPECT_TRUE(f->rect().contains(f->SSPanel1->geometry()));
 }
 

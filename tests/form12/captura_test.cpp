@@ -2,6 +2,7 @@
 // only when VELMORA_CAPTURAS names a folder. The check that always runs: the
 // boxes and labels laid on the drawing lie inside it and, shown together, do
 // not overlap.
+#include "support/sitios.h"
 #include "apoyo.h"
 #include "support/captura.h"
 
@@ -19,15 +20,9 @@ TEST_F(Ventana12, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     const QList<QWidget*> sitios{f->Text1, f->Text2, f->Text3, f->Text4, f->Text5, f->Text6, f->Text7, f->Text8,
                                 f->Text9, f->Text10, f->Label1, f->Label2, f->Label3, f->Label4, f->Label5,
                                 f->Label6, f->Label7};
-    for (QWidget* a : sitios) {
-        EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
-        EXPECT_TRUE(dibujo.contains(a->geometry())) << a->objectName().toStdString();
-        for (QWidget* b : sitios) {
-            if (a == b) continue;
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString();
-        }
-    }
+    for (QWidget* a : sitios) EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
+    prueba::dentroDe(dibujo, sitios);
+    prueba::sinSolapes(sitios);
     EXPECT_FALSE(dibujo.intersects(f->SSPanel1->geometry()));
     EXPECT_TRUE(f->rect().contains(f->SSPanel1->geometry()));
 }

@@ -2,6 +2,7 @@
 // when VELMORA_CAPTURAS names a folder. The checks that always run: the
 // boxes on the drawing lie inside it, and no two boxes or result labels of
 // the drawing overlap.
+#include "support/sitios.h"
 #include "apoyo.h"
 #include "support/captura.h"
 #include "schematic/esquema.h"
@@ -13,19 +14,12 @@ namespace {
 
 TEST_F(Ventana17, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     const QRect dibujo = f->Image1->geometry();
-    for (QLineEdit* c : {f->Text15, f->Text16, f->Text17, f->Text18, f->Text20})
-        EXPECT_TRUE(dibujo.contains(c->geometry())) << c->objectName().toStdString();
+    prueba::dentroDe(dibujo, QList<QLineEdit*>{f->Text15, f->Text16, f->Text17, f->Text18, f->Text20});
     QList<QWidget*> sitios{f->Text15, f->Text16, f->Text17, f->Text18, f->Text20, f->Label20, f->Label21,
                            f->Label22, f->Label23, f->Label24, f->Label25, f->Label26, f->Label28, f->Label30,
                            f->Label32, f->Label19};
     for (QLineEdit* c : f->findChildren<QLineEdit*>()) sitios << c;
-    for (QWidget* a : sitios) {
-        for (QWidget* b : sitios) {
-            if (a == b) continue;
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString();
-        }
-    }
+    prueba::sinSolapes(sitios);
     for (QWidget* w : {static_cast<QWidget*>(f->SSPanel2), f->Image35, static_cast<QWidget*>(f->Label29),
                        static_cast<QWidget*>(f->Label19)})
         EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();

@@ -2,6 +2,7 @@
 // of the drawing has a place of its own on it; the supply question, the
 // toolbar and the instruction line lie inside the window; the help switch,
 // the clone pair and the icon names.
+#include "support/sitios.h"
 #include "apoyo.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
@@ -22,14 +23,9 @@ TEST_F(Ventana18Test, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
                                  f->Label20, f->Label21, f->Label22, f->Label23, f->Label24, f->Label25,
                                  f->Label26, f->Label27, f->Label28, f->Label29, f->Label32, f->statu18,
                                  f->statu32, f->statu33, f->stas, f->Shape6};
-    for (QWidget* w : sitios) EXPECT_TRUE(dibujo.contains(w->geometry())) << w->objectName().toStdString();
-    for (QWidget* a : sitios) {
-        for (QWidget* b : sitios) {
-            if (a == b || a == f->Shape6 || b == f->Shape6) continue;
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString();
-        }
-    }
+    prueba::dentroDe(dibujo, sitios);
+    // The frame drawn around the network's boxes is left out.
+    prueba::sinSolapes(sitios, [this](const QWidget* w) { return w != f->Shape6; });
     for (QWidget* w : {static_cast<QWidget*>(f->Label33), f->Image3, f->Image35, f->Image6, f->image2,
                        static_cast<QWidget*>(f->Voltaje)})
         EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();

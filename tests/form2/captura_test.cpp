@@ -1,6 +1,7 @@
 // Pictures of the designer window for looking at it: written only when
 // VELMORA_CAPTURAS names a folder. The checks that always run: every box on
 // the schematic lies inside the picture and no two boxes overlap.
+#include "support/sitios.h"
 #include "designers/form2/form2.h"
 #include "platform/idioma.h"
 #include "schematic/esquema.h"
@@ -24,15 +25,8 @@ TEST_F(Captura, BoxesSitInsideTheSchematicWithoutOverlapping) {
     Form2 f;
     const QRect dibujo = f.Image1->geometry();
     QList<QLineEdit*> enEsquema{f.Text15, f.Text16, f.Text17, f.Text18, f.Text19, f.Text21};
-    for (QLineEdit* c : enEsquema) EXPECT_TRUE(dibujo.contains(c->geometry())) << c->objectName().toStdString();
-    const auto cajas = f.findChildren<QLineEdit*>();
-    for (QLineEdit* a : cajas) {
-        for (QLineEdit* b : cajas) {
-            if (a == b) continue;
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString();
-        }
-    }
+    prueba::dentroDe(dibujo, enEsquema);
+    prueba::sinSolapes(f.findChildren<QLineEdit*>());
     EXPECT_TRUE(f.rect().contains(f.SSPanel1->geometry()));
     EXPECT_TRUE(f.rect().contains(f.Image35->geometry()));
 }

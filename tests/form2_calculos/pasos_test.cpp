@@ -21,6 +21,20 @@ std::string s(const QString& q) { return q.toStdString(); }
 
 Variante base() { return {}; }
 
+// The divisor of the worked design: Rb2 10 K, Res 1 K, Vbe 0.6 V, Es 12 V,
+// fo 20 Hz, RLw 10 K.
+DatosDivisor divisor(double qic, double beta) {
+    return {.text18 = QStringLiteral("10"), .res = 1000, .qic = qic, .beta = beta, .vbe = 0.6, .es = 12, .fo = 20,
+            .rlwK = 10};
+}
+
+// The preset of the worked design: Rb2 10 K, Res 1 K, QIc 1 mA, Beta 80,
+// Es 12 V, RL 4.7 K, fo 20 Hz, RLw 10 K.
+DatosPreset preset(const QString& text19) {
+    return {.text19 = text19, .rb2 = 10, .res = 1000, .qic = 1, .beta = 80, .es = 12, .rlK = 4.7, .fo = 20,
+            .rlwK = 10};
+}
+
 } // namespace
 
 TEST_F(Pasos, StabilityVoltage) {
@@ -358,15 +372,7 @@ TEST_F(Pasos, FortyPercentOfTheMaximumCurrent) {
 }
 
 TEST_F(Pasos, DividerDesign) {
-    DatosDivisor d;
-    d.text18 = "10";
-    d.res = 1000;
-    d.qic = 1;
-    d.beta = 80;
-    d.vbe = 0.6;
-    d.es = 12;
-    d.fo = 20;
-    d.rlwK = 10;
+    DatosDivisor d = divisor(1, 80);
     auto r = SalirText18(d);
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->x, 80000);
@@ -411,15 +417,7 @@ TEST_F(Pasos, DividerDesign) {
 }
 
 TEST_F(Pasos, DividerVariants) {
-    DatosDivisor d;
-    d.text18 = "10";
-    d.res = 1000;
-    d.qic = 2;
-    d.beta = 100;
-    d.vbe = 0.6;
-    d.es = 12;
-    d.fo = 20;
-    d.rlwK = 10;
+    DatosDivisor d = divisor(2, 100);
 
     // Emitter-polarised with the bypass pressed: X = Beta x r'e.
     d.picture1 = true;
@@ -452,15 +450,7 @@ TEST_F(Pasos, PresetFocusRecomputesTheStabilityFactor) {
 }
 
 TEST_F(Pasos, PresetCheck) {
-    DatosPreset d;
-    d.rb2 = 10;
-    d.res = 1000;
-    d.qic = 1;
-    d.beta = 80;
-    d.es = 12;
-    d.rlK = 4.7;
-    d.fo = 20;
-    d.rlwK = 10;
+    DatosPreset d = preset({});
     struct C { const char* preset; const char* label24; bool fuera; };
     const C casos[] = {
         {"60", "1.0667 mA", false},
@@ -493,16 +483,7 @@ TEST_F(Pasos, PresetCheck) {
 }
 
 TEST_F(Pasos, PresetEnterByVariant) {
-    DatosPreset d;
-    d.text19 = "0";
-    d.rb2 = 10;
-    d.res = 1000;
-    d.qic = 1;
-    d.beta = 80;
-    d.es = 12;
-    d.rlK = 4.7;
-    d.fo = 20;
-    d.rlwK = 10;
+    DatosPreset d = preset("0");
 
     auto r = EnterText19(d, base());
     ASSERT_TRUE(r);

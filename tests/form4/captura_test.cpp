@@ -1,6 +1,7 @@
 // Pictures of the common-base window for looking at it: written only when
 // VELMORA_CAPTURAS names a folder. The check that always runs: the boxes
 // and result labels on the drawing lie inside it and do not overlap.
+#include "support/sitios.h"
 #include "apoyo.h"
 #include "support/captura.h"
 #include "windows/form6.h"
@@ -14,15 +15,8 @@ TEST_F(Ventana4, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     const QList<QWidget*> sitios{f->Text15, f->Text16, f->Text17, f->Text18, f->Text20, f->Label2,  f->Label10,
                                  f->Label19, f->Label20, f->Label21, f->Label22, f->Label23, f->Label24, f->Label26,
                                  f->Label27, f->Label28, f->Label30, f->Label31, f->Label32};
-    for (QWidget* a : sitios) {
-        EXPECT_TRUE(dibujo.contains(a->geometry())) << a->objectName().toStdString();
-        for (QWidget* b : sitios) {
-            if (a != b && !a->isHidden() && !b->isHidden()) {
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << a->objectName().toStdString() << " " << b->objectName().toStdString();
-            }
-        }
-    }
+    prueba::dentroDe(dibujo, sitios);
+    prueba::sinSolapes(sitios, prueba::noOculto);
     for (QLineEdit* c : f->findChildren<QLineEdit*>())
         if (!sitios.contains(c)) {
             EXPECT_FALSE(dibujo.intersects(c->geometry())) << c->objectName().toStdString();

@@ -2,6 +2,7 @@
 // only when VELMORA_CAPTURAS names a folder. The checks that always run:
 // the boxes on the drawing lie inside it, no two boxes or result labels of
 // the drawing overlap, and nothing lies off the window.
+#include "support/sitios.h"
 #include "apoyo.h"
 #include "support/captura.h"
 #include "schematic/esquema.h"
@@ -15,19 +16,11 @@ namespace {
 
 TEST_F(Ventana8, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     const QRect dibujo = f->Image1->geometry();
-    for (QLineEdit* c : {f->Text15, f->Text16, f->Text17, f->Text19})
-        EXPECT_TRUE(dibujo.contains(c->geometry())) << c->objectName().toStdString();
+    prueba::dentroDe(dibujo, QList<QLineEdit*>{f->Text15, f->Text16, f->Text17, f->Text19});
     QList<QWidget*> sitios{f->Label10, f->Label19, f->Label20, f->Label21, f->Label22, f->Label23, f->Label24,
                            f->Label25, f->Label32, f->statu18, f->statu32, f->statu33, f->stas, f->Frame1};
     for (QLineEdit* c : f->findChildren<QLineEdit*>()) sitios << c;
-    for (QWidget* a : sitios) {
-        for (QWidget* b : sitios) {
-            if (a != b) {
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << a->objectName().toStdString() << " " << b->objectName().toStdString();
-            }
-        }
-    }
+    prueba::sinSolapes(sitios);
     for (QWidget* w : f->findChildren<QWidget*>()) {
         if (w->parentWidget() == f && !qobject_cast<QPlainTextEdit*>(w)) {
             EXPECT_TRUE(f->rect().contains(w->geometry())) << w->objectName().toStdString();

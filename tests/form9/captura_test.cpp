@@ -2,6 +2,7 @@
 // VELMORA_CAPTURAS names a folder (run under a real X server, they hold the
 // whole screen, the window manager's frames included). The check that
 // always runs: no two boxes or result labels of the drawing overlap.
+#include "support/sitios.h"
 #include "apoyo.h"
 #include "support/captura.h"
 #include "schematic/esquema.h"
@@ -14,19 +15,11 @@ namespace {
 TEST_F(Ventana9, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
     ejemplo();
     const QRect dibujo = f->Image1->geometry();
-    for (QLineEdit* c : {f->Text15, f->Text16, f->Text17, f->Text18, f->Text20})
-        EXPECT_TRUE(dibujo.contains(c->geometry())) << c->objectName().toStdString();
+    prueba::dentroDe(dibujo, QList<QLineEdit*>{f->Text15, f->Text16, f->Text17, f->Text18, f->Text20});
     const QList<QWidget*> sitios{f->Text15, f->Text16, f->Text17, f->Text18, f->Text20, f->Label19, f->Label20,
                                  f->Label21, f->Label22, f->Label23, f->Label24, f->Label25, f->Label26, f->Label27,
                                  f->Label28, f->Label30, f->Label31, f->Label32, f->Voltaje};
-    for (QWidget* a : sitios) {
-        for (QWidget* b : sitios) {
-            if (a == b || !a->isVisible() || !b->isVisible()) continue;
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString() << " " << a->geometry().x()
-                << "," << a->geometry().width() << " " << b->geometry().x();
-        }
-    }
+    prueba::sinSolapes(sitios, prueba::seVe);
 }
 
 class Captura9 : public prueba::Capturas<Ventana9> {

@@ -2,6 +2,7 @@
 // after every Enter and click through a whole design in each variant, in
 // both languages; and with the whole design shown, the boxes and result
 // labels on the schematic keep clear of each other.
+#include "support/sitios.h"
 #include "ventana.h"
 
 #include "platform/idioma.h"
@@ -113,14 +114,8 @@ TEST_F(VentanaParc, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
                                 f->statu35, f->statu31, f->statu32, f->statu33, f->Text20, f->Label24, f->ER,
                                 f->VRes, f->res, f->sta1, f->sta2, f->sta3, f->sta4, f->statu30, f->statu24,
                                 f->statu17, f->statu18, f->statu23, f->statu22, f->Label19};
-    for (QWidget* a : sitios) {
-        EXPECT_TRUE(f->rect().contains(a->geometry())) << s(a->objectName());
-        if (!a->isVisible()) continue;
-        for (QWidget* b : sitios) {
-            if (a == b || !b->isVisible()) continue;
-            EXPECT_FALSE(a->geometry().intersects(b->geometry())) << s(a->objectName()) << " " << s(b->objectName());
-        }
-    }
+    prueba::dentroDe(f->rect(), sitios);
+    prueba::sinSolapes(sitios, prueba::seVe);
     EXPECT_TRUE(f->rect().contains(f->SSPanel1->geometry()));
 }
 
