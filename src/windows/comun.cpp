@@ -20,7 +20,11 @@ QString lineas(const QStringList& partes) { return partes.join(QChar(10)); }
 
 QLabel* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                       int height) {
-    auto* l = new QLabel(padre);
+    return ponerEtiqueta(new QLabel(padre), nombre, texto, left, top, width, height);
+}
+
+QLabel* ponerEtiqueta(QLabel* l, const QString& nombre, const QString& texto, int left, int top, int width,
+                      int height) {
     l->setObjectName(nombre);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);

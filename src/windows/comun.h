@@ -23,6 +23,9 @@ QString lineas(const QStringList& partes);
 // A label placed in twips, plain text, wrapping its words.
 QLabel* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                       int height);
+// The same set-up for a label of any class the caller made.
+QLabel* ponerEtiqueta(QLabel* l, const QString& nombre, const QString& texto, int left, int top, int width,
+                      int height);
 // A command button placed in twips.
 QPushButton* nuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                         int height);

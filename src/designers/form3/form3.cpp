@@ -231,30 +231,13 @@ void Form3::construir() {
 }
 
 void Form3::construirEsquema() {
-    image2 = new esquema::Esquema(e3::dibujoCircuito(), this);
-    image2->setObjectName(QStringLiteral("image2"));
-    plat::moverTw(image2, e3::kColocacionCircuito.rectangulo());
-    image2->lower();
-    Image1 = new esquema::Esquema(e3::dibujoDiseno(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, e3::kColocacion.rectangulo());
-    Image1->lower();
+    image2 = nuevoEsquema(this, QStringLiteral("image2"), e3::dibujoCircuito(), e3::kColocacionCircuito);
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e3::dibujoDiseno(), e3::kColocacion);
 
     const auto& tabla = ::form3::tabla();
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, e3::kColocacion.enTwips(r));
-        w->raise();
-    };
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = tabla.fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
-    };
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) { c = cajaEn(this, tabla, control, e3::kColocacion, r); };
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = tabla.fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        colocar(l, r);
+        l = rotuloEn(this, tabla, control, e3::kColocacion, r);
     };
     namespace s = e3::sitio;
     caja(Text8, C::Text8, s::Text8);

@@ -195,10 +195,7 @@ void Form4::construirEsquema() {
     Image3 = etapa("Image3", e4::Arreglo::BaseComun);
     Image5 = etapa("Image5", e4::Arreglo::Emisor);
 
-    auto colocar = [](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, e4::kColocacion.enTwips(r));
-        w->raise();
-    };
+    auto colocar = [](QWidget* w, const QRectF& r) { colocarEn(w, e4::kColocacion, r); };
     image2 = new esquema::Esquema(e4::generador(e4::Arreglo::BaseComun), this);
     image2->setObjectName(QStringLiteral("image2"));
     image2->setCursor(Qt::OpenHandCursor);
@@ -210,15 +207,11 @@ void Form4::construirEsquema() {
     colocar(Image4, e4::aparte::Image4);
 
     auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = ::form4::tabla().fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        c = cajaEn(this, ::form4::tabla(), control, e4::kColocacion, r);
         c->setTextMargins(0, 0, 0, 0);  // the places on the drawing are narrow
-        colocar(c, r);
     };
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = ::form4::tabla().fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(l, r);
+        l = rotuloEn(this, ::form4::tabla(), control, e4::kColocacion, r);
     };
     namespace s = e4::sitio;
     caja(Text20, C::Text20, s::Text20);

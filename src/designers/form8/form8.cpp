@@ -155,19 +155,9 @@ void Form8::construir() {
     construirIconos();
 
     // The help boxes (their place and size are set when they are shown).
-    auto ayuda = [this](const char* nombre, const QString& texto) {
-        auto* t = new QPlainTextEdit(this);
-        t->setObjectName(QString::fromLatin1(nombre));
-        t->setPlainText(texto);
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        plat::moverTw(t, kAnchoTw - 3735 - 100, 0, 3735, 6500);
-        t->hide();
-        return t;
-    };
-    Text22 = ayuda("Text22", ::form8::rotulos::AyudaCaja.espanol());
-    Text23 = ayuda("Text23", ::form8::rotulos::AyudaCaja.ingles());
+    const auto& ayuda = ::form8::rotulos::AyudaCaja;
+    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ayuda.espanol(), kAnchoTw - 3735 - 100, 0, 3735, 6500);
+    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ayuda.ingles(), kAnchoTw - 3735 - 100, 0, 3735, 6500);
 
     ponerPrimeraCaja(Text12);
     // The controls the steps address by name, with the state each opens in.
@@ -177,10 +167,7 @@ void Form8::construir() {
 void Form8::construirEsquema() {
     namespace s = esquema8::sitio;
     const auto& k = esquema8::kColocacion;
-    Image1 = new esquema::Esquema(esquema8::dibujo(false), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    plat::moverTw(Image1, k.rectangulo());
-    Image1->lower();
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquema8::dibujo(false), k);
 
     // The decoupling network has no picture of its own: while Picture4 is
     // shown the drawing splits Rb1 and takes Cdp to ground at its place.
@@ -190,21 +177,11 @@ void Form8::construirEsquema() {
     plat::moverTw(Picture4, k.enTwips(esquema::realimentada::kZonaCdp));
     Picture4->hide();
 
-    auto colocar = [&k](QWidget* w, const QRectF& r) {
-        plat::moverTw(w, k.enTwips(r));
-        w->raise();
-    };
     const auto& tabla = ::form8::tabla();
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) {
-        const auto* f = tabla.fila(control);
-        c = nuevaCaja(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
-        colocar(c, r);
-    };
+    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) { c = cajaEn(this, tabla, control, k, r); };
     auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        const auto* f = tabla.fila(control);
-        l = nuevoRotulo(this, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
+        l = rotuloEn(this, tabla, control, k, r);
         l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
-        colocar(l, r);
     };
     caja(Text16, C::Text16, s::Text16);
     caja(Text17, C::Text17, s::Text17);
@@ -226,7 +203,7 @@ void Form8::construirEsquema() {
     rotulo(statu18, C::statu18, s::statu18);
     Label20 = nuevoRotulo(this, QStringLiteral("Label20"), QStringLiteral("Rb1( Kohm ) ="), 0, 0, 100, 100);
     Label20->setWordWrap(false);
-    colocar(Label20, s::Label20);
+    colocarEn(Label20, k, s::Label20);
     colorTexto(Label22, kRojo);
     colorTexto(Label23, kRojo);
 

@@ -4,6 +4,7 @@
 
 #include "platform/idioma.h"
 #include "platform/twips.h"
+#include "windows/comun.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -207,14 +208,7 @@ void Rotulo::paintEvent(QPaintEvent* e) {
 
 QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                     int height) {
-    auto* l = new Rotulo(padre);
-    l->setObjectName(nombre);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setText(texto);
-    plat::moverTw(l, left, top, width, height);
-    return l;
+    return ventanas::ponerEtiqueta(new Rotulo(padre), nombre, texto, left, top, width, height);
 }
 
 void ajustarGlobo(QLabel* globo) {
