@@ -5,6 +5,7 @@
 
 #include "designers/form12/informe.h"
 #include "designers/framework/archivo.h"
+#include "support/huella.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,7 @@ namespace {
 
 form12::DatosInforme datos(const prueba12::Maqueta& w) {
     form12::DatosInforme d;
-    d.Text1 = w.texto(C::Text1);
-    d.Text2 = w.texto(C::Text2);
-    d.Text3 = w.texto(C::Text3);
-    d.Text4 = w.texto(C::Text4);
-    d.Text5 = w.texto(C::Text5);
-    d.Text6 = w.texto(C::Text6);
-    d.Text7 = w.texto(C::Text7);
-    d.Text8 = w.texto(C::Text8);
-    d.Text9 = w.texto(C::Text9);
+    d.valor = [&w](C c) { return w.texto(c); };
     d.fecha = QStringLiteral("14/12/2026");
     d.hora = QStringLiteral("21:40");
     return d;
@@ -80,6 +73,15 @@ TEST(Informe, SheetBeforeTheStepsCopiesThePlaceholders) {
     for (const char* l : {"\tRes= Res\r\n", "\tRb2= Rb2 \r\n", "\tRb1= Rb1\r\n", "\tQIc = 1 mA\r\n", "\tEb =   Eb\r\n",
                           "\tERes = ERes\r\n", "\t-Ebias = \r\n", "\tIbias =  Ibias\r\n", "\tEq =    Eq\r\n"})
         EXPECT_TRUE(hoja.contains(QString::fromUtf8(l))) << l;
+}
+
+// Every byte of both sheets, each box showing a text of its own.
+TEST(Informe, WholeSheetsAreUnchanged) {
+    const form12::DatosInforme d{[](C c) { return QStringLiteral("<%1>").arg(int(c)); }, "F", "H"};
+    prueba::revisarHuellas({
+        {"Spanish", form12::informe(d, false), "47d233fac5b6cfa7be257d14c971d4844dc2505e"},
+        {"English", form12::informe(d, true), "b1c0ac0f24ea711c2fe762fd3760a9f6f01bcd4a"},
+    });
 }
 
 TEST(Archivo, NewWindowSavedAtOnce) {

@@ -2,6 +2,7 @@
 // languages, with a fixed date and time.
 #include "designers/form3/informe.h"
 #include "maqueta.h"
+#include "support/huella.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +65,14 @@ TEST(Informe, DesignFileLines) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(l[18 + i].control, static_cast<int>(rotulos[i])) << i + 19;
     EXPECT_EQ(l[0].tipo, disenos::LineaArchivo::Tipo::Caja);
     EXPECT_EQ(l[1].tipo, disenos::LineaArchivo::Tipo::CajaTardia);
+}
+
+// Every byte of both sheets, each control showing a text of its own.
+TEST(Informe, WholeSheetsAreUnchanged) {
+    prueba3::Maqueta m;
+    for (int c = 0; c < int(C::Cantidad_); ++c) m.ponerTexto(C(c), QStringLiteral("<%1>").arg(c));
+    prueba::revisarHuellas({
+        {"Spanish", form3::informe(m, false, "F", "H"), "c84ce9056496f00a849d6b4533a53acf87dae098"},
+        {"English", form3::informe(m, true, "F", "H"), "f3eb87a292d1cce03ebc9364aa8fe3eefecebf5d"},
+    });
 }

@@ -3,6 +3,7 @@
 #include "designers/form9/informe.h"
 #include "designers/form9/textos.h"
 #include "maqueta.h"
+#include "support/huella.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,14 @@ TEST(Informe, DesignFileLines) {
     EXPECT_EQ(l[20].top, 4200);
     EXPECT_EQ(l[14].tipo, disenos::LineaArchivo::Tipo::CajaTardia);
     EXPECT_EQ(l[13].tipo, disenos::LineaArchivo::Tipo::Caja);
+}
+
+// Every byte of both sheets, each control showing a text of its own.
+TEST(Informe, WholeSheetsAreUnchanged) {
+    prueba9::Maqueta m;
+    for (int c = 0; c < form9::kControles; ++c) m.ponerTexto(C(c), QStringLiteral("<%1>").arg(c));
+    prueba::revisarHuellas({
+        {"Spanish", form9::informe(m, false, "F", "H"), "454643a015efbd0cd29ec6295d492727ad82beec"},
+        {"English", form9::informe(m, true, "F", "H"), "f672b03e66f31792592683022f9cb050c9cdccee"},
+    });
 }

@@ -274,15 +274,7 @@ void Form12::Image6_Click() {
 
 void Form12::Informe() {
     ::form12::DatosInforme d;
-    d.Text1 = Text1->text();
-    d.Text2 = Text2->text();
-    d.Text3 = Text3->text();
-    d.Text4 = Text4->text();
-    d.Text5 = Text5->text();
-    d.Text6 = Text6->text();
-    d.Text7 = Text7->text();
-    d.Text8 = Text8->text();
-    d.Text9 = Text9->text();
+    d.valor = [this](C c) { return vista_->texto(c); };
     d.fecha = fechaCorta();
     d.hora = horaCorta();
     ponerInforme(::form12::informe(d, plat::IdiomaIngles));

@@ -1,137 +1,97 @@
 #include "designers/form4/informe.h"
 
 #include "designers/framework/hoja.h"
+#include "designers/framework/textos_hoja.h"
 
 namespace form4 {
 
 namespace {
 
 using C = Control;
+using disenos::Hoja;
+constexpr auto T = disenos::Sangria::Titulo;
+constexpr auto S = disenos::Sangria::Seccion;
+constexpr auto D = disenos::Sangria::Dato;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+constexpr disenos::Renglon<int> kEjercicios[] = {
+    {S, "Ejercicio N° 1 ", "Exercise N° 1 "},
+    {T, "Realice un diseño con datos predeterminados: ", "Make a design with predetermined data : "},
+    {T, "Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... ",
+     "Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "},
+    {S, "Ejercicio N° 2 ", "Exercise N° 2 "},
+    {T, "Realice un diseño con los siguientes datos : ", "Make a design with the following data : "},
+    {D, "%/\\Qic =  1 ", "%/\\Qic =  1 "},
+    {D, "T (ºC) =  90 °", "T (ºC) =  90 °"},
+    {D, "/\\Vbe = 3 mV", "/\\Vbe = 3 mV"},
+    {S, "Ejercicio N° 3 ", "Exercise N° 3 "},
+    {D, "Rlw  =  2 kohm", "Rlw  =  2 kohm"},
+    {D, "S = 1", "S = 1"},
+    {D, "Vg = 140", "Vg =  140"},
+    {D, "Copie y Pegue cada uno de los resultados obtenidos en un archivo ...", nullptr},
+    {S, "Ejercicio N° 4 ", "Exercise N° 4 "},
+    {D, "Rlw (Kohm) =  1 kohm", "Rlw (Kohm) =  1 kohm"},
+    {D, " Fo = 100", " S = 1"},
+    {D, "Vg = 240", "Vg = 240"},
+    {D, "Encuentre la ganancia en Decibeles para el circuito Base Común y.", nullptr},
+    {D, "para el circuito Emisor Desacoplado; cual gana más..?", nullptr},
+    {D, "", nullptr},
+};
 
-void espanol(disenos::Hoja& h, const std::function<QString(Control)>& t, const QString& fecha, const QString& hora) {
-    h.titulo(u("Elaboración de Informe"))
-        .seccion(u("Alumno: "))
-        .seccion(u("Curso: "))
-        .seccion(u("Fecha: ") + fecha)
-        .seccion(u("Hora: ") + hora)
-        .titulo(u("Base Común Realimentado p/ corriente, polarizado p/ Base"))
-        .vacia()
-        .seccion(u("Ejercicio N° 1 "))
-        .titulo(u("Realice un diseño con datos predeterminados: "))
-        .titulo(u("Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... "))
-        .seccion(u("Ejercicio N° 2 "))
-        .titulo(u("Realice un diseño con los siguientes datos : "))
-        .dato(u("%/\\Qic =  1 "))
-        .dato(u("T (ºC) =  90 °"))
-        .dato(u("/\\Vbe = 3 mV"))
-        .seccion(u("Ejercicio N° 3 "))
-        .dato(u("Rlw  =  2 kohm"))
-        .dato(u("S = 1"))
-        .dato(u("Vg = 140"))
-        .dato(u("Copie y Pegue cada uno de los resultados obtenidos en un archivo ..."))
-        .seccion(u("Ejercicio N° 4 "))
-        .dato(u("Rlw (Kohm) =  1 kohm"))
-        .dato(u(" Fo = 100"))
-        .dato(u("Vg = 240"))
-        .dato(u("Encuentre la ganancia en Decibeles para el circuito Base Común y."))
-        .dato(u("para el circuito Emisor Desacoplado; cual gana más..?"))
-        .dato(QString())
-        .seccion(u("Resultados obtenidos"))
-        .dato(u("%/\\Qic = ") + t(C::Text1))
-        .dato(u("T (ºC) = ") + t(C::Text3))
-        .dato(u("/\\Vbe = ") + t(C::Text4))
-        .dato(u("QIc = ") + t(C::Label2))
-        .dato(u("RL = ") + t(C::Text15));
-}
+const disenos::RenglonDe<C> kValores[] = {
+    {S, "Resultados obtenidos", "Date :"},
+    {D, "%/\\Qic = ", "%/\\Qic = ", C::Text1},
+    {D, "T (ºC) = ", "T (ºC) = ", C::Text3},
+    {D, "/\\Vbe = ", "/\\Vbe = ", C::Text4},
+    {D, "QIc = ", nullptr, C::Label2},
+    {D, nullptr, "Qic (mA) = ", C::Text8},
+    {D, "RL = ", "Rl = ", C::Text15},
+    {D, "Rlw (Kohm) = ", "Rlw (Kohm) = ", C::Text9},
+    {D, "S = ", "S = ", C::Text10},
+    {D, "Vg) = ", "Vg) = ", C::Text11},
+    {D, "Rb1 (kohm) = ", "Rb1 (kohm) = ", C::Text17},
+    {D, "Rb2 (kohm) = ", "Rb2 (kohm) = ", C::Text16},
+    {D, "fo = ", "fo = ", C::Text12},
+    {D, "Eopp = ", "Eopp = ", C::Text13},
+    {D, "Es = ", "Es = ", C::Text20},
+    {D, "Beta (hFE) = ", "Beta (hFE) = ", C::Text2},
+    {D, "Ic (mA)= ", "Ic (mA)= ", C::Text6},
+    {D, "Si / Ge = ", "Si / Ge = ", C::Text7},
+    {D, "Res (kohm) = ", "Res (kohm) = ", C::Text18},
+    {D, "", "", C::Label23},
+    {D, "", "", C::Label20},
+    {D, "", "", C::Label22},
+};
 
-void ingles(disenos::Hoja& h, const std::function<QString(Control)>& t, const QString& fecha, const QString& hora) {
-    h.titulo(u("Report Design"))
-        .seccion(u("Student: "))
-        .seccion(u("Course: "))
-        .seccion(u("Date: ") + fecha)
-        .seccion(u("Time: ") + hora)
-        .titulo(u("  Common Base, Feedback for Current, polarized for Base"))
-        .vacia()
-        .seccion(u("Exercise N° 1 "))
-        .titulo(u("Make a design with predetermined data : "))
-        .titulo(u("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "))
-        .seccion(u("Exercise N° 2 "))
-        .titulo(u("Make a design with the following data : "))
-        .dato(u("%/\\Qic =  1 "))
-        .dato(u("T (ºC) =  90 °"))
-        .dato(u("/\\Vbe = 3 mV"))
-        .seccion(u("Exercise N° 3 "))
-        .dato(u("Rlw  =  2 kohm"))
-        .dato(u("S = 1"))
-        .dato(u("Vg =  140"))
-        .seccion(u("Exercise N° 4 "))
-        .dato(u("Rlw (Kohm) =  1 kohm"))
-        .dato(u(" S = 1"))
-        .dato(u("Vg = 240"))
-        .dato(u(" Arrives at the end of the exercises assigning predetermined  and normalized values."))
-        .dato(u(" Remembers to save the results in a file with the Text Editor"))
-        .seccion(u("Date :"))
-        .dato(u("%/\\Qic = ") + t(C::Text1))
-        .dato(u("T (ºC) = ") + t(C::Text3))
-        .dato(u("/\\Vbe = ") + t(C::Text4))
-        .dato(u("Qic (mA) = ") + t(C::Text8))
-        .dato(u("Rl = ") + t(C::Text15));
-}
-
-// The values both sheets share after the RL line.
-void valores(disenos::Hoja& h, const std::function<QString(Control)>& t) {
-    h.dato(u("Rlw (Kohm) = ") + t(C::Text9))
-        .dato(u("S = ") + t(C::Text10))
-        .dato(u("Vg) = ") + t(C::Text11))
-        .dato(u("Rb1 (kohm) = ") + t(C::Text17))
-        .dato(u("Rb2 (kohm) = ") + t(C::Text16))
-        .dato(u("fo = ") + t(C::Text12))
-        .dato(u("Eopp = ") + t(C::Text13))
-        .dato(u("Es = ") + t(C::Text20))
-        .dato(u("Beta (hFE) = ") + t(C::Text2))
-        .dato(u("Ic (mA)= ") + t(C::Text6))
-        .dato(u("Si / Ge = ") + t(C::Text7))
-        .dato(u("Res (kohm) = ") + t(C::Text18))
-        .dato(t(C::Label23))
-        .dato(t(C::Label20))
-        .dato(t(C::Label22));
-}
+constexpr const char* kCuestionario[] = {
+    "Conteste el siguiente cuestionario: ",
+    "Que parámetros definen la tensión de estabilidad Eres..?",
+    "A que parámetros influye los distintos valores de carga Rlw ..?",
+    "A que parámetros influye elevar ó disminuir Vg, respecto del predeterminado ..?",
+    "Podría  conectar un parlante como Generador de señales de entrada ..?",
+    disenos::hoja::kPreguntaRecorte,
+    "Como se obtiene menor impedancia de entrada..?",
+    "Cuales son las ventajas  y desventajas de utilizar circuitos Base a Masa ..?",
+    "Cuales son las ventajas  y desventajas de utilizar circuitos Emisor Desacoplado ..?",
+    "Que diferencias experimenta el circuito al utilizar frecuencias de corte mas altas.?",
+};
 
 } // namespace
 
 QString informe(const std::function<QString(Control)>& t, const QString& fecha, const QString& hora, bool en) {
-    disenos::Hoja h;
-    if (!en) {
-        espanol(h, t, fecha, hora);
-        valores(h, t);
-        h.dato(u("Conteste el siguiente cuestionario: "))
-            .dato(u("Que parámetros definen la tensión de estabilidad Eres..?"))
-            .dato(u("A que parámetros influye los distintos valores de carga Rlw ..?"))
-            .dato(u("A que parámetros influye elevar ó disminuir Vg, respecto del predeterminado ..?"))
-            .dato(u("Podría  conectar un parlante como Generador de señales de entrada ..?"))
-            .dato(u("Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?"))
-            .dato(u("Como se obtiene menor impedancia de entrada..?"))
-            .dato(u("Cuales son las ventajas  y desventajas de utilizar circuitos Base a Masa ..?"))
-            .dato(u("Cuales son las ventajas  y desventajas de utilizar circuitos Emisor Desacoplado ..?"))
-            .dato(u("Que diferencias experimenta el circuito al utilizar frecuencias de corte mas altas.?"));
-    } else {
-        ingles(h, t, fecha, hora);
-        valores(h, t);
-        h.dato(u("Answer the following questionnaire : "))
-            .dato(u("That parameters define the voltage of stability, ERes..?"))
-            .dato(u("To that parameters influence the different load values Rlw..?"))
-            .dato(u("To that parameters influence to elevate Vg..?"))
-            .dato(u("To that parameters influence to rise ERes..?"))
-            .dato(u("Does you mention and do justify which voltage  influence "))
-            .dato(u("in the cutting off the output sign Eopp..?"))
-            .dato(u("Like bigger entrance impedance is obtained..?"))
-            .dato(u("Which the advantages and disadvantages are of using "))
-            .dato(u("circuits Bypass..?"))
-            .dato(u("Which the advantages and disadvantages are of using circuits"))
-            .dato(u("polarized by Emitter..?"));
-    }
+    const disenos::DatosHoja<C> d{t, fecha, hora};
+    Hoja h(en);
+    h.titulo(Hoja::u(en ? "Report Design" : "Elaboración de Informe"))
+        .alumno(fecha, hora)
+        .titulo(Hoja::u(en ? "  Common Base, Feedback for Current, polarized for Base"
+                           : "Base Común Realimentado p/ corriente, polarizado p/ Base"))
+        .vacia()
+        .renglones(kEjercicios);
+    if (en) h.datos(disenos::hoja::kCierreIngles);
+    h.renglones(kValores, d);
+    if (en)
+        h.datos(disenos::hoja::kCuestionarioIngles);
+    else
+        h.datos(kCuestionario);
     return h.texto();
 }
 

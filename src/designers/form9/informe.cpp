@@ -1,117 +1,99 @@
 #include "designers/form9/informe.h"
 
 #include "designers/framework/hoja.h"
+#include "designers/framework/textos_hoja.h"
 
 namespace form9 {
 
 namespace {
 
 using C = Control;
+using disenos::Hoja;
+constexpr auto T = disenos::Sangria::Titulo;
+constexpr auto S = disenos::Sangria::Seccion;
+constexpr auto D = disenos::Sangria::Dato;
 
-void ejerciciosEspanol(disenos::Hoja& h) {
-    h.seccion(QString::fromUtf8("Ejercicio N° 1 "))
-        .titulo(QString::fromUtf8("Realice un diseño con datos predeterminados: "))
-        .titulo(QString::fromUtf8("Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... "))
-        .seccion(QString::fromUtf8("Ejercicio N° 2 "))
-        .titulo(QString::fromUtf8("Realice un diseño con los siguientes datos : "))
-        .dato(QStringLiteral("S =  10 "))
-        .dato(QStringLiteral("Rg =  100 K"))
-        .dato(QStringLiteral("Rlw = 1 K"))
-        .seccion(QString::fromUtf8("Ejercicio N° 3 "))
-        .dato(QStringLiteral("Rlw  =  10 kohm"))
-        .dato(QStringLiteral("S = 10"))
-        .dato(QStringLiteral("Rg = 100K"))
-        .dato(QString::fromUtf8("Llame a la Hoja de Análisis y transcriba los resultados obtenidos en un archivo ..."))
-        .seccion(QString::fromUtf8("Ejercicio N° 4 "))
-        .dato(QStringLiteral("Rlw  =  0.1 kohm"))
-        .dato(QStringLiteral(" S = 1"))
-        .dato(QStringLiteral("Rg = 10"))
-        .dato(QStringLiteral("Llegue al final del  ejercicio asignando valores predeterminados y normalizados,"))
-        .dato(QString::fromUtf8("e intente ajustar el preset Rb1 para obtener la Qic necesaria. Elabore una conclusión"))
-        .dato(QString::fromUtf8("y transcríbala al Editor de Textos"))
-        .seccion(QStringLiteral("Resultados obtenidos"));
-}
+constexpr disenos::Renglon<int> kEjercicios[] = {
+    {S, "Ejercicio N° 1 ", "Exercise N° 1 "},
+    {T, "Realice un diseño con datos predeterminados: ", "Make a design with predetermined data : "},
+    {T, "Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... ",
+     "Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "},
+    {S, "Ejercicio N° 2 ", "Exercise N° 2 "},
+    {T, "Realice un diseño con los siguientes datos : ", "Make a design with the following data : "},
+    {D, "S =  10 ", "S =  10 "},
+    {D, "Rg =  100 K", "Rg =  100 k °"},
+    {D, "Rlw = 1 K", "RLw = 1 K"},
+    {S, "Ejercicio N° 3 ", "Exercise N° 3 "},
+    {D, "Rlw  =  10 kohm", "Rlw  = 10 kohm"},
+    {D, "S = 10", "S = 10"},
+    {D, "Rg = 100K", "Rg =  100"},
+    {D, "Llame a la Hoja de Análisis y transcriba los resultados obtenidos en un archivo ...", nullptr},
+    {S, "Ejercicio N° 4 ", "Exercise N° 4 "},
+    {D, "Rlw  =  0.1 kohm", "Rlw (Kohm) =  .1 kohm"},
+    {D, " S = 1", " S = 1"},
+    {D, "Rg = 10", "Rg = 100"},
+    {D, "Llegue al final del  ejercicio asignando valores predeterminados y normalizados,",
+     " Arrives at the end of the exercises assigning predetermined  and normalized values,"},
+    {D, "e intente ajustar el preset Rb1 para obtener la Qic necesaria. Elabore una conclusión",
+     " can you adjust Rb1..?"},
+    {D, "y transcríbala al Editor de Textos", nullptr},
+    {S, "Resultados obtenidos", "Date :"},
+};
 
-void ejerciciosIngles(disenos::Hoja& h) {
-    h.seccion(QString::fromUtf8("Exercise N° 1 "))
-        .titulo(QStringLiteral("Make a design with predetermined data : "))
-        .titulo(QStringLiteral("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "))
-        .seccion(QString::fromUtf8("Exercise N° 2 "))
-        .titulo(QStringLiteral("Make a design with the following data : "))
-        .dato(QStringLiteral("S =  10 "))
-        .dato(QString::fromUtf8("Rg =  100 k °"))
-        .dato(QStringLiteral("RLw = 1 K"))
-        .seccion(QString::fromUtf8("Exercise N° 3 "))
-        .dato(QStringLiteral("Rlw  = 10 kohm"))
-        .dato(QStringLiteral("S = 10"))
-        .dato(QStringLiteral("Rg =  100"))
-        .seccion(QString::fromUtf8("Exercise N° 4 "))
-        .dato(QStringLiteral("Rlw (Kohm) =  .1 kohm"))
-        .dato(QStringLiteral(" S = 1"))
-        .dato(QStringLiteral("Rg = 100"))
-        .dato(QStringLiteral(" Arrives at the end of the exercises assigning predetermined  and normalized values,"))
-        .dato(QStringLiteral(" can you adjust Rb1..?"))
-        .seccion(QStringLiteral("Date :"));
-}
+const disenos::RenglonDe<C> kValores[] = {
+    {D, "%/\\Qic = ", "%/\\Qic = ", C::Text1},
+    {D, "T (ºC) = ", "T (ºC) = ", C::Text3},
+    {D, "Rg (Kohm) = ", "Rg (Kohm) = ", C::Text4},
+    {D, "Qic (mA) = ", "Qic (mA) = ", C::Text8},
+    {D, "RL = ", "RL = ", C::Text15},
+    {D, "Rlw (Kohm) = ", "Rlw (Kohm) = ", C::Text9},
+    {D, "S = ", "S = ", C::Text10},
+    {D, "Vg) = ", "Vg) = ", C::Text11},
+    {D, "Rb1 (kohm) = ", "Rb1 (kohm) = ", C::Text17},
+    {D, "Rb2 (kohm) = ", "Rb2 (kohm) = ", C::Text16},
+    {D, "fo = ", "fo = ", C::Text12},
+    {D, "Eopp = ", "Eopp = ", C::Text13},
+    {D, "Es = ", "Es = ", C::Text20},
+    {D, "Beta (hFE) = ", "Beta (hFE) = ", C::Text2},
+    {D, "Icmax (mA)= ", "Icmax (mA)= ", C::Text6},
+    {D, "Si / Ge = ", "Si / Ge = ", C::Text7},
+    {D, "Qic (instrumento) = ", "Qic (instrument) = ", C::Text18},
+    {D, "", nullptr, C::Label23},
+    {D, "", "", C::Label20},
+    {D, "", "", C::Label22},
+    {D, nullptr, "", C::Label23},
+};
+
+constexpr const char* kCuestionario[] = {
+    "Conteste el siguiente cuestionario: ",
+    "Que parámetros define el valor del resistor Res..?",
+    "A que parámetros influye los distintos valores de carga Rlw ..?",
+    "A que parámetros influye los distintos valores de estabilidad S..?",
+    "A que parámetros influye elevar Es ..?",
+    disenos::hoja::kPreguntaRecorte,
+    "Como se obtiene mayor impedancia de entrada..?",
+    "Cuales es la ventaja  de utilizar circuitos Parafase ..?",
+};
 
 } // namespace
 
 QString informe(const Superficie& s, bool ingles, const QString& fecha, const QString& hora) {
-    disenos::Hoja h;
-    h.titulo(ingles ? QStringLiteral("Report Design") : QString::fromUtf8("Elaboración de Informe"))
-        .seccion(ingles ? QStringLiteral("Student: ") : QStringLiteral("Alumno: "))
-        .seccion(ingles ? QStringLiteral("Course: ") : QStringLiteral("Curso: "))
-        .seccion((ingles ? QStringLiteral("Date: ") : QStringLiteral("Fecha: ")) + fecha)
-        .seccion((ingles ? QStringLiteral("Time: ") : QStringLiteral("Hora: ")) + hora)
-        .titulo(ingles ? QStringLiteral("  Paraphase") : QStringLiteral("Circuito Parafase"))
-        .vacia();
-    if (ingles)
-        ejerciciosIngles(h);
-    else
-        ejerciciosEspanol(h);
-    const struct {
-        const char* rotulo;
-        C caja;
-    } valores[] = {
-        {"%/\\Qic = ", C::Text1}, {"T (ºC) = ", C::Text3},       {"Rg (Kohm) = ", C::Text4},
-        {"Qic (mA) = ", C::Text8}, {"RL = ", C::Text15},          {"Rlw (Kohm) = ", C::Text9},
-        {"S = ", C::Text10},       {"Vg) = ", C::Text11},         {"Rb1 (kohm) = ", C::Text17},
-        {"Rb2 (kohm) = ", C::Text16}, {"fo = ", C::Text12},       {"Eopp = ", C::Text13},
-        {"Es = ", C::Text20},      {"Beta (hFE) = ", C::Text2},   {"Icmax (mA)= ", C::Text6},
-        {"Si / Ge = ", C::Text7},
-    };
-    for (const auto& v : valores) h.dato(QString::fromUtf8(v.rotulo) + s.texto(v.caja));
-    h.dato((ingles ? QStringLiteral("Qic (instrument) = ") : QStringLiteral("Qic (instrumento) = ")) +
-           s.texto(C::Text18));
-    const C captions[] = {C::Label23, C::Label20, C::Label22};
-    const C captionsIngles[] = {C::Label20, C::Label22, C::Label23};
-    for (C c : ingles ? captionsIngles : captions) h.dato(s.texto(c));
-    const char* const preguntas[] = {
-        "Conteste el siguiente cuestionario: ",
-        "Que parámetros define el valor del resistor Res..?",
-        "A que parámetros influye los distintos valores de carga Rlw ..?",
-        "A que parámetros influye los distintos valores de estabilidad S..?",
-        "A que parámetros influye elevar Es ..?",
-        "Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?",
-        "Como se obtiene mayor impedancia de entrada..?",
-        "Cuales es la ventaja  de utilizar circuitos Parafase ..?",
-    };
-    const char* const questions[] = {
-        "Answer the following questionnaire : ",
-        "That parameters define the voltage of stability, ERes..?",
-        "To that parameters influence the different load values Rlw..?",
-        "To that parameters influence to elevate Vg..?",
-        "To that parameters influence to rise ERes..?",
-        "Does you mention and do justify which voltage  influence ",
-        "in the cutting off the output sign Eopp..?",
-        "Like bigger entrance impedance is obtained..?",
-        "Which the advantages are of using ",
-        "circuits Paraphase..?",
-    };
-    if (ingles)
-        for (const char* q : questions) h.dato(QString::fromUtf8(q));
-    else
-        for (const char* q : preguntas) h.dato(QString::fromUtf8(q));
+    const disenos::DatosHoja<C> d{[&s](C c) { return s.texto(c); }, fecha, hora};
+    Hoja h(ingles);
+    h.titulo(Hoja::u(ingles ? "Report Design" : "Elaboración de Informe"))
+        .alumno(fecha, hora)
+        .titulo(Hoja::u(ingles ? "  Paraphase" : "Circuito Parafase"))
+        .vacia()
+        .renglones(kEjercicios)
+        .renglones(kValores, d);
+    if (ingles) {
+        // The feedback stages' questionnaire up to its question on the
+        // advantages, which is on this circuit's.
+        h.datos(std::span(disenos::hoja::kCuestionarioIngles).first(8));
+        h.datos({"Which the advantages are of using ", "circuits Paraphase..?"});
+    } else {
+        h.datos(kCuestionario);
+    }
     return h.texto();
 }
 

@@ -28,6 +28,13 @@ inline constexpr std::array<const char*, 3> kCierreInglesPotencia{
     "with the Text Editor  ",
 };
 
+// The English closing of the differential pairs.
+inline constexpr std::array<const char*, 3> kCierreInglesDiferencial{
+    " Arrives at the end of the exercises assigning predetermined values and normalized.",
+    "Remembers to save the results obtained for each design in a file",
+    "with the Editor of Texts",
+};
+
 // The Spanish question on what clips the output signal.
 inline constexpr const char* kPreguntaRecorte =
     "Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?";
