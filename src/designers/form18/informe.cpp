@@ -13,10 +13,8 @@ using Renglon = realimentacion::Renglon<C>;
 constexpr auto D = disenos::Sangria::Dato;
 
 void cabecera(Hoja& h, const DatosInforme& d) {
-    h.titulo(Hoja::u(h.ingles() ? "Report Design" : "Elaboración de Informe")).alumno(d.fecha, d.hora);
-    h.titulo(Hoja::u(h.ingles() ? "  Common Emitter, Feedback for Voltage, polarized for Base"
-                                : "Emisor Común Realimentado p/ tensión, polarizado p/ Base, estabilizado"))
-        .vacia();
+    h.encabezado("Emisor Común Realimentado p/ tensión, polarizado p/ Base, estabilizado",
+                 "  Common Emitter, Feedback for Voltage, polarized for Base", d.fecha, d.hora);
 }
 
 // The values of the design; the exercise sheet adds the current obtained

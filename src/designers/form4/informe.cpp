@@ -9,17 +9,10 @@ namespace {
 
 using C = Control;
 using disenos::Hoja;
-constexpr auto T = disenos::Sangria::Titulo;
 constexpr auto S = disenos::Sangria::Seccion;
 constexpr auto D = disenos::Sangria::Dato;
 
 constexpr disenos::Renglon<int> kEjercicios[] = {
-    {S, "Ejercicio N° 1 ", "Exercise N° 1 "},
-    {T, "Realice un diseño con datos predeterminados: ", "Make a design with predetermined data : "},
-    {T, "Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... ",
-     "Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "},
-    {S, "Ejercicio N° 2 ", "Exercise N° 2 "},
-    {T, "Realice un diseño con los siguientes datos : ", "Make a design with the following data : "},
     {D, "%/\\Qic =  1 ", "%/\\Qic =  1 "},
     {D, "T (ºC) =  90 °", "T (ºC) =  90 °"},
     {D, "/\\Vbe = 3 mV", "/\\Vbe = 3 mV"},
@@ -80,11 +73,9 @@ constexpr const char* kCuestionario[] = {
 QString informe(const std::function<QString(Control)>& t, const QString& fecha, const QString& hora, bool en) {
     const disenos::DatosHoja<C> d{t, fecha, hora};
     Hoja h(en);
-    h.titulo(Hoja::u(en ? "Report Design" : "Elaboración de Informe"))
-        .alumno(fecha, hora)
-        .titulo(Hoja::u(en ? "  Common Base, Feedback for Current, polarized for Base"
-                           : "Base Común Realimentado p/ corriente, polarizado p/ Base"))
-        .vacia()
+    h.encabezado("Base Común Realimentado p/ corriente, polarizado p/ Base",
+                 "  Common Base, Feedback for Current, polarized for Base", fecha, hora)
+        .renglones(disenos::hoja::kEjercicioRb1)
         .renglones(kEjercicios);
     if (en) h.datos(disenos::hoja::kCierreIngles);
     h.renglones(kValores, d);

@@ -9,17 +9,10 @@ namespace {
 
 using C = Control;
 using disenos::Hoja;
-constexpr auto T = disenos::Sangria::Titulo;
 constexpr auto S = disenos::Sangria::Seccion;
 constexpr auto D = disenos::Sangria::Dato;
 
 constexpr disenos::Renglon<int> kEjercicios[] = {
-    {S, "Ejercicio N° 1 ", "Exercise N° 1 "},
-    {T, "Realice un diseño con datos predeterminados: ", "Make a design with predetermined data : "},
-    {T, "Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... ",
-     "Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "},
-    {S, "Ejercicio N° 2 ", "Exercise N° 2 "},
-    {T, "Realice un diseño con los siguientes datos : ", "Make a design with the following data : "},
     {D, "S =  10 ", "S =  10 "},
     {D, "Rg =  100 K", "Rg =  100 k °"},
     {D, "Rlw = 1 K", "RLw = 1 K"},
@@ -80,10 +73,8 @@ constexpr const char* kCuestionario[] = {
 QString informe(const Superficie& s, bool ingles, const QString& fecha, const QString& hora) {
     const disenos::DatosHoja<C> d{[&s](C c) { return s.texto(c); }, fecha, hora};
     Hoja h(ingles);
-    h.titulo(Hoja::u(ingles ? "Report Design" : "Elaboración de Informe"))
-        .alumno(fecha, hora)
-        .titulo(Hoja::u(ingles ? "  Paraphase" : "Circuito Parafase"))
-        .vacia()
+    h.encabezado("Circuito Parafase", "  Paraphase", fecha, hora)
+        .renglones(disenos::hoja::kEjercicioRb1)
         .renglones(kEjercicios)
         .renglones(kValores, d);
     if (ingles) {

@@ -95,6 +95,16 @@ public:
             .seccion(u(ingles_ ? "Time: " : "Hora: ") + hora);
     }
 
+    // The heading of the feedback stages' sheets: "Elaboración de Informe"
+    // or "Report Design", the student's heading, then the circuit's title
+    // and an empty line.
+    Hoja& encabezado(const char* circuitoEs, const char* circuitoEn, const QString& fecha, const QString& hora) {
+        return titulo(u(ingles_ ? "Report Design" : "Elaboración de Informe"))
+            .alumno(fecha, hora)
+            .titulo(u(ingles_ ? circuitoEn : circuitoEs))
+            .vacia();
+    }
+
     // The sheet's title, then the student's heading between empty lines.
     Hoja& portada(const QString& t, const QString& fecha, const QString& hora) {
         return titulo(t).vacia().alumno(fecha, hora).vacia();

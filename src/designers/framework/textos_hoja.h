@@ -1,7 +1,10 @@
 #pragma once
-// Lines that the sheets of several designers write alike (UTF-8, each after
-// a tab): the closing advice of the exercises and the questionnaire of the
-// feedback stages. Qt Core only.
+// Lines that the sheets of several designers write alike (UTF-8; the lists
+// of texts each after a tab): the closing advice of the exercises, the first
+// exercise of the stages biased through the base and the questionnaire of
+// the feedback stages. Qt Core only.
+#include "designers/framework/hoja.h"
+
 #include <array>
 
 namespace disenos::hoja {
@@ -33,6 +36,18 @@ inline constexpr std::array<const char*, 3> kCierreInglesDiferencial{
     " Arrives at the end of the exercises assigning predetermined values and normalized.",
     "Remembers to save the results obtained for each design in a file",
     "with the Editor of Texts",
+};
+
+// The first exercise of the sheets of the stages biased through the base:
+// a design with the default data, then Rb1 adjusted for the current; and
+// the heading of the second.
+inline constexpr Renglon<int> kEjercicioRb1[] = {
+    {Sangria::Seccion, "Ejercicio N° 1 ", "Exercise N° 1 "},
+    {Sangria::Titulo, "Realice un diseño con datos predeterminados: ", "Make a design with predetermined data : "},
+    {Sangria::Titulo, "Luego varíe Rb1 hasta obtener la corriente Qic según Parámetros circuitales... ",
+     "Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "},
+    {Sangria::Seccion, "Ejercicio N° 2 ", "Exercise N° 2 "},
+    {Sangria::Titulo, "Realice un diseño con los siguientes datos : ", "Make a design with the following data : "},
 };
 
 // The Spanish question on what clips the output signal.
