@@ -529,14 +529,8 @@ const std::vector<TextoRaton>& textosRaton() {
           "            ",
           " Text editor                    You can obtained clone Notes in the Menu Bar                 "},
          true},
-        {C::Image8, C::Label33,
-         {" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '               ",
-          "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
-         true},
-        {C::Image9, C::Label33,
-         {" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '               ",
-          "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "},
-         true},
+        {C::Image8, C::Label33, disenos::comun::rotulos::CascadaClones, true},
+        {C::Image9, C::Label33, disenos::comun::rotulos::CascadaClones, true},
     };
     return t;
 }

@@ -52,9 +52,6 @@ const Texto Rb1Aceptado{
 const Texto PanelBajaVce{"Tensión COLECTOR - EMISOR es menor a 3 Volts...",
                          " Voltage COLLECTOR - EMITTER is less to 3 Volts..."};
 const Texto CambiarEopp{"Cambiar Eopp", "Change Eopp"};
-const Texto Clones{
-    QString::fromUtf8(" Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '") + blancos(15),
-    QStringLiteral("If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '") + blancos(16)};
 
 const Texto A1{QStringLiteral("Potencia de salida :\n") + blancos(9) + QStringLiteral("Eo(eficaz)^2 / RLw =\n") +
                    blancos(11),

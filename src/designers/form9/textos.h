@@ -42,7 +42,7 @@ extern const Texto PanelBajaVce;                  // Frame1's caption
 inline const Texto& Continuar = disenos::comun::rotulos::Continuar;  // Command1
 extern const Texto CambiarEopp;                   // Command2
 inline const Texto& Minimizar = disenos::comun::rotulos::Minimizar;  // the bare window and the drawing
-extern const Texto Clones;                        // SSPanel2 over a clone icon (the date follows)
+inline const Texto& Clones = disenos::comun::rotulos::CascadaClones;  // SSPanel2 over a clone icon (the date follows)
 inline const Texto& RotuloClones = disenos::comun::rotulos::Clones;  // Label29 over a clone icon
 inline const Texto& RotuloAnalisis = disenos::comun::rotulos::HojaAnalisis;  // Label29 over the green light
 // The analysis sheet: text A (Zin above Rg) and B, pieces around Pout, Pg, Pin.

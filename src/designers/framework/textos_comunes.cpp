@@ -58,6 +58,9 @@ const Texto ParametrosTransistorMinuscula{"Parámetros del transistor", "Transis
 const Texto ParametrosCircuitos{"Parámetros del Circuito", "Circuits Parameters"};
 const Texto ParametrosCircuito{"Parámetros del Circuito", "Circuit Parameters"};
 const Texto Clones{"Circuitos Clones\nClick", "Clon Circuits\nClick"};
+const Texto CascadaClones{
+    " Si desea ver en ' Cascada ' el ó los  circuitos CLONES, haga Click en ' Ventana '               ",
+    "If you wants to see in ' Cascade ' the  circuits CLONE, make Click in ' Window '                "};
 const Texto HojaAnalisis{"Hoja de Análisis", "Leaf of Analysis"};
 const Texto Minimizar{"\n Al minimizar haga Click sobre la pantalla para obtener más circuitos",
                       "\n If Minimized, Click in screen and obtain more circuits..."};

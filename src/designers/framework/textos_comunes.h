@@ -45,6 +45,7 @@ extern const Texto ParametrosTransistorMinuscula;  // "Parámetros del transisto
 extern const Texto ParametrosCircuitos;            // "Parámetros del Circuito" / "Circuits Parameters"
 extern const Texto ParametrosCircuito;             // "Parámetros del Circuito" / "Circuit Parameters"
 extern const Texto Clones;                         // over the clone icons
+extern const Texto CascadaClones;                  // the panel over a clone icon: Window, Cascade
 extern const Texto HojaAnalisis;                   // "Hoja de Análisis"
 extern const Texto Minimizar;                      // the bare window: click for more circuits
 extern const Texto ValorComercial;                 // "Coloque un valor comercial."
