@@ -24,10 +24,7 @@ TEST_F(VentanaDesaco, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
 using CapturaDesaco = prueba::Capturas<VentanaDesaco>;
 
 TEST_P(CapturaDesaco, PicturesOfTheDesignGrowing) {
-    prefijo = "desaco";
-    f = nuevaVentana();
-    encuadrar(f);
-    auto foto = [&](const char* que) { fotoPrincipal(que); };
+    nuevaEnPrincipal("desaco");
     foto("inicio");
     QTest::mouseMove(f->Text1);
     f->ev.on(f->Text1).MouseMove(0, 0, 0, 0);

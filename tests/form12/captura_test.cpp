@@ -30,10 +30,7 @@ TEST_F(Ventana12, BoxesAndLabelsOfTheDrawingHaveTheirOwnPlaces) {
 using Captura12 = prueba::Capturas<Ventana12>;
 
 TEST_P(Captura12, PicturesOfTheDesignGrowing) {
-    prefijo = "form12";
-    f = nuevaVentana();
-    encuadrar(f);
-    auto foto = [&](const char* que) { fotoPrincipal(que); };
+    nuevaEnPrincipal("form12");
     foto("inicio");
     enterEn("Text1");
     escribirEnter("Text2", "3");

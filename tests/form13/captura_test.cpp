@@ -12,10 +12,7 @@ namespace {
 using Captura13 = prueba::Capturas<Ventana13>;
 
 TEST_P(Captura13, PicturesOfBothViews) {
-    prefijo = "form13";
-    f = nuevaVentana();
-    encuadrar(f);
-    auto foto = [&](const char* que) { fotoPrincipal(que); };
+    nuevaEnPrincipal("form13");
     foto("inicio");
     enterEn("Text1");
     enterEn("Text2");

@@ -271,6 +271,11 @@ TEST_F(Ventana20, StatusLineNamesTheControlUnderTheMouseWithTheDateAndTime) {
 // window alternates, and the window opened by Image5 shows Image4.
 TEST_F(Ventana20, CloneIconsAlternateAndEachClickOpensOneEmptyWindow) {
     auto* m = shell::MDIForm1::instancia();
+    // Which of the pair of clone icons a window shows.
+    auto muestraImage5 = [](Form20* w, bool image5) {
+        EXPECT_EQ(plat::Visible(w->Image5), image5) << s(w->windowTitle());
+        EXPECT_EQ(plat::Visible(w->Image4), !image5) << s(w->windowTitle());
+    };
     enterEn("Text1");
     const int antes = int(m->mdi()->subWindowList().size());
     f->Image5_Click();
@@ -278,10 +283,8 @@ TEST_F(Ventana20, CloneIconsAlternateAndEachClickOpensOneEmptyWindow) {
     ASSERT_NE(g, nullptr);
     ASSERT_NE(g, f);
     EXPECT_EQ(int(m->mdi()->subWindowList().size()), antes + 1);
-    EXPECT_FALSE(plat::Visible(f->Image5));
-    EXPECT_TRUE(plat::Visible(f->Image4));
-    EXPECT_TRUE(plat::Visible(g->Image4));
-    EXPECT_FALSE(plat::Visible(g->Image5));
+    muestraImage5(f, false);
+    muestraImage5(g, false);
     EXPECT_EQ(s(g->windowTitle()), "  Clase A mejorada...");
     EXPECT_EQ(s(g->Text1->text()), "0.78");
     EXPECT_FALSE(plat::Enabled(g->Text2));
@@ -292,10 +295,8 @@ TEST_F(Ventana20, CloneIconsAlternateAndEachClickOpensOneEmptyWindow) {
     ASSERT_NE(h, nullptr);
     ASSERT_NE(h, g);
     EXPECT_EQ(int(m->mdi()->subWindowList().size()), antes + 2);
-    EXPECT_TRUE(plat::Visible(f->Image5));
-    EXPECT_FALSE(plat::Visible(f->Image4));
-    EXPECT_TRUE(plat::Visible(h->Image5));
-    EXPECT_FALSE(plat::Visible(h->Image4));
+    muestraImage5(f, true);
+    muestraImage5(h, true);
 
     plat::IdiomaIngles = true;
     h->Image5_Click();

@@ -11,21 +11,13 @@
 
 namespace {
 
-class Captura3 : public prueba3::Ventana3, public ::testing::WithParamInterface<bool> {
+class Captura3 : public prueba::Capturas<prueba3::Ventana3, true> {
 protected:
     void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba3::Ventana3::SetUp();
-        plat::IdiomaIngles = GetParam();
+        Capturas::SetUp();
         // The window opened in the language of the case.
         reabrir();
         comprobarCadaPaso = true;
-    }
-    void foto(const QString& nombre) {
-        const QString carpeta = prueba::carpetaCapturas();
-        if (carpeta.isEmpty()) return;
-        const QString idioma = GetParam() ? "en" : "es";
-        prueba::guardarPantalla(carpeta + "/" + idioma + "_" + nombre + ".png");
     }
     void arrastrar(QWidget* origen, QWidget* destino) {
         arrastre->destinos.push_back({destino, QPointF(3, 3)});
@@ -40,35 +32,35 @@ TEST_P(Captura3, BothWalksAndTheHelpBoxesFit) {
         if (QWidget* s = f->subventana()) s->showMaximized();
     }
     prueba::comprobarAjuste(f, "window opened");
-    foto("inicio");
+    pantalla("inicio");
     // The generator with differential drive, read at "Sal 3".
     clic(f->Image30);
     arrastrar(f->Image14, f->Image12);
     arrastrar(f->Image15, f->Image11);
     clic(f->Image24);
     prueba::comprobarAjuste(f, "generator, differential drive");
-    foto("generador");
+    pantalla("generador");
     // Closed by a click on the bare window; the student clicks the first box again.
     QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(plat::px(11000), plat::px(2500)));
     EXPECT_FALSE(f->Image3->isVisible());
     clic(f->Text1);
     ejemplo();
-    foto("final");
+    pantalla("final");
     // The multimeter on the finished design: DC volts between the collectors.
     clic(f->Image33);
     clic(f->c1);
     clic(f->Image4);
     prueba::comprobarAjuste(f, "multimeter");
-    foto("multimetro");
+    pantalla("multimetro");
     clic(f->Image35);
-    foto("ayuda");
+    pantalla("ayuda");
     clic(f->Image34);
 
     reabrir();
     if (!qEnvironmentVariableIsEmpty("VELMORA_CAPTURAS"))
         if (QWidget* s = f->subventana()) s->showMaximized();
     ejemplo(true);
-    foto("final_eopp10");
+    pantalla("final_eopp10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Captura3, ::testing::Values(false, true));

@@ -30,7 +30,6 @@ TEST_P(Captura4, PicturesOfBothArrangements) {
     prefijo = "form4";
     encuadrar(f);
     f->Form_Activate();
-    auto foto = [&](const char* que) { fotoPrincipal(que); };
     foto("inicio");
     ejemplo();
     foto("final");

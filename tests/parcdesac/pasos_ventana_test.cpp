@@ -148,10 +148,7 @@ using CapturaEjemplo = prueba::Capturas<EjemploParc>;
 // Pictures of the worked design in progress, with balloons and results, for
 // looking at it: written only when VELMORA_CAPTURAS names a folder.
 TEST_P(CapturaEjemplo, DesignInProgress) {
-    prefijo = "ejemplo";
-    f = nuevaVentana();
-    encuadrar(f);
-    auto foto = [&](const char* que) { fotoPrincipal(que); };
+    nuevaEnPrincipal("ejemplo");
     hastaFuente("8", "5");
     f->ev.on(f->Text11).MouseMove(0, 0, 0, 0);
     f->ev.on(f->Voltaje).MouseMove(0, 0, 0, 0);

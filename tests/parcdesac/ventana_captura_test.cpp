@@ -11,11 +11,8 @@ namespace {
 using CapturaParc = prueba::Capturas<VentanaParc>;
 
 TEST_P(CapturaParc, PicturesOfEachVariant) {
-    prefijo = "parc";
-    f = nuevaVentana();
-    encuadrar(f);
+    nuevaEnPrincipal("parc");
     guion->respuestas = std::vector<int>(20, plat::vbOK);
-    auto foto = [&](const char* que) { fotoPrincipal(que); };
     auto raton = [&](QWidget* w) { f->ev.on(w).MouseMove(0, 0, 0, 0); };
     foto("inicio");
     raton(f->Text1);

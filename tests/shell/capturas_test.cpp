@@ -74,6 +74,26 @@ protected:
         ASSERT_TRUE(img.save(ruta)) << ruta.toStdString();
     }
 
+    // The main window in a language: maximised with its panel, everything
+    // fitting; then, two designers open and tiled, with the File menu open.
+    void ventanaConPanelYMenu(bool ingles) {
+        const QString idioma = ingles ? "en" : "es";
+        prepararVentana(ingles);
+        maximizarConPanel();
+        comprobarQueCabe();
+        guardar(m->grab().toImage(), "principal-" + idioma + "-panel.png");
+        m->SSPanel1->hide();
+        registrarDisenador("Form2");
+        registrarDisenador("Form4");
+        m->pulsar("once");
+        m->pulsar("tres");
+        m->showNormal();
+        m->resize(900, 650);
+        m->pulsar("mnuVert");
+        QCoreApplication::processEvents();
+        guardar(conMenuArchivo(), "principal-" + idioma + "-menu.png");
+    }
+
     void comprobarQueCabe() {
         QMenuBar* barra = m->menuBar();
         for (QAction* a : barra->actions()) {
@@ -92,39 +112,9 @@ protected:
 
 } // namespace
 
-TEST_F(Capturas, SpanishWindowWithItsPanelAndFileMenu) {
-    prepararVentana(false);
-    maximizarConPanel();
-    comprobarQueCabe();
-    guardar(m->grab().toImage(), "principal-es-panel.png");
-    m->SSPanel1->hide();
-    registrarDisenador("Form2");
-    registrarDisenador("Form4");
-    m->pulsar("once");
-    m->pulsar("tres");
-    m->showNormal();
-    m->resize(900, 650);
-    m->pulsar("mnuVert");
-    QCoreApplication::processEvents();
-    guardar(conMenuArchivo(), "principal-es-menu.png");
-}
+TEST_F(Capturas, SpanishWindowWithItsPanelAndFileMenu) { ventanaConPanelYMenu(false); }
 
-TEST_F(Capturas, EnglishWindowWithItsPanelAndFileMenu) {
-    prepararVentana(true);
-    maximizarConPanel();
-    comprobarQueCabe();
-    guardar(m->grab().toImage(), "principal-en-panel.png");
-    m->SSPanel1->hide();
-    registrarDisenador("Form2");
-    registrarDisenador("Form4");
-    m->pulsar("once");
-    m->pulsar("tres");
-    m->showNormal();
-    m->resize(900, 650);
-    m->pulsar("mnuVert");
-    QCoreApplication::processEvents();
-    guardar(conMenuArchivo(), "principal-en-menu.png");
-}
+TEST_F(Capturas, EnglishWindowWithItsPanelAndFileMenu) { ventanaConPanelYMenu(true); }
 
 TEST_F(Capturas, EveryMenuOpensWithAllItsItemsInBothLanguages) {
     for (bool ingles : {false, true}) {

@@ -28,8 +28,9 @@ bool pantallaReal();
 // A fixture for pictures in each language: the test's parameter says
 // English. Every case is skipped when no folder is named; otherwise the
 // program speaks the case's language from the start. A picture is saved
-// as <prefijo>_<es|en>_<nombre>.png.
-template <class Base>
+// as <prefijo>_<es|en>_<nombre>.png. With `kSiempre` a case whose checks
+// must run anyway is not skipped: without a folder it takes no pictures.
+template <class Base, bool kSiempre = false>
 class Capturas : public Base, public ::testing::WithParamInterface<bool> {
 protected:
     QString carpeta;
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         Base::SetUp();
         carpeta = carpetaCapturas();
-        if (carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
+        if (!kSiempre && carpeta.isEmpty()) GTEST_SKIP() << "VELMORA_CAPTURAS not set";
         plat::IdiomaIngles = this->GetParam();
     }
 
@@ -49,15 +50,27 @@ protected:
         const QString p = otro.isEmpty() ? prefijo : otro;
         return carpeta + "/" + (p.isEmpty() ? QString() : p + "_") + idioma() + "_" + nombre + ".png";
     }
-    void foto(QWidget* w, const QString& nombre) { guardarFoto(w, ruta(nombre)); }
+    void foto(QWidget* w, const QString& nombre) {
+        if (!carpeta.isEmpty()) guardarFoto(w, ruta(nombre));
+    }
     // The main window as it shows now.
     void fotoPrincipal(const QString& nombre) { foto(shell::MDIForm1::instancia(), nombre); }
+    void foto(const QString& nombre) { fotoPrincipal(nombre); }
     // The window and, on a real display, also the whole screen.
     void fotoYPantalla(QWidget* w, const QString& nombre) {
         foto(w, nombre);
-        if (pantallaReal()) guardarPantalla(ruta(nombre + "_pantalla"));
+        if (!carpeta.isEmpty() && pantallaReal()) guardarPantalla(ruta(nombre + "_pantalla"));
     }
-    void pantalla(const QString& nombre) { guardarPantalla(ruta(nombre)); }
+    void pantalla(const QString& nombre) {
+        if (!carpeta.isEmpty()) guardarPantalla(ruta(nombre));
+    }
+    // A fresh window of the fixture filling the main window, for the case's
+    // pictures named after `ventana` (foto(nombre) takes the main window).
+    void nuevaEnPrincipal(const QString& ventana) {
+        prefijo = ventana;
+        this->f = this->nuevaVentana();
+        encuadrar(this->f);
+    }
     // The main window sized so that `f`'s window, at its top left corner,
     // fills it.
     template <class V>
