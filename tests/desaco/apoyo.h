@@ -17,11 +17,6 @@ using prueba::bytes;
 
 class VentanaDesaco : public prueba::VentanaDe<disenos::desaco> {
 protected:
-    void escribirEnter(const char* nombre, const char* texto) {
-        ASSERT_EQ(nombreFoco(), nombre);
-        teclear(QString::fromUtf8(texto));
-        enter();
-    }
     // The worked design: 10, 75, 2.5, QIc 1, Res 1375, RLw 10, S 10, Vg 55,
     // RL as proposed, fo 20, Eopp 1, Es first as proposed (too low: two
     // messages, back to Eopp), then 12; Beta 80, Ic(max) 100, Vbe 0.6, Rb2

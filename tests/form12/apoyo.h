@@ -14,12 +14,6 @@ class Ventana12 : public prueba::VentanaDe<disenos::Form12> {
 protected:
     static std::string s(const QString& q) { return q.toStdString(); }
 
-    // Types into the focused box, which must be `nombre`, and presses Enter.
-    void escribirEnter(const char* nombre, const char* texto) {
-        ASSERT_EQ(nombreFoco(), nombre);
-        teclear(QString::fromUtf8(texto));
-        enter();
-    }
     // QIc 1, Eb 3, EQ 3, Ebias 7.2, Res 3.6, K 0.5: the focus in Rb1.
     void hastaRb1() {
         enterEn("Text1");

@@ -14,11 +14,6 @@ class Ventana13 : public prueba::VentanaDe<disenos::Form13> {
 protected:
     static std::string s(const QString& q) { return q.toStdString(); }
 
-    void escribirEnter(const char* nombre, const char* texto) {
-        ASSERT_EQ(nombreFoco(), nombre);
-        teclear(QString::fromUtf8(texto));
-        enter();
-    }
     // 90 °C, gain 1000, 3 Vpp, supply 12, RL2 8.2, Res 2: the focus in Text8.
     void hastaPaso8() {
         enterEn("Text1");

@@ -19,12 +19,6 @@ namespace {
 
 std::string s(const QString& q) { return q.toStdString(); }
 
-void moverSobre(QWidget* w) {
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 TEST_F(Ventana15, StartStateFocusInThePowerBoxWithItsStep) {
     EXPECT_EQ(nombreFoco(), "Text1");
     EXPECT_EQ(s(f->Text1->text()), "0.78");

@@ -24,12 +24,6 @@ namespace {
 
 std::string s(const QString& q) { return q.toStdString(); }
 
-void moverSobre(QWidget* w) {
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 // The workspace makes `w` its active child, as the student's click does.
 void activar(QWidget* w) {
     auto* d = qobject_cast<disenos::Disenador*>(w);

@@ -22,11 +22,6 @@ protected:
         shell::ArchivoEditor.clear();
     }
 
-    void teclearEnter(const char* caja, const QString& t) {
-        ASSERT_EQ(nombreFoco(), caja);
-        teclear(t);
-        enter();
-    }
     // Enter with the texts as they stand until the box holds the focus.
     void hasta(const char* caja) {
         for (int i = 0; i < 25 && nombreFoco() != caja; ++i) enter();
@@ -43,13 +38,13 @@ protected:
     void desdeFuente() {
         ASSERT_EQ(nombreFoco(), "Text20");
         enter();
-        teclearEnter("Text15", QStringLiteral("5.6"));
-        teclearEnter("Text16", QStringLiteral("15"));
+        escribirEnter("Text15", QStringLiteral("5.6"));
+        escribirEnter("Text16", QStringLiteral("15"));
         ASSERT_EQ(nombreFoco(), "Text17");
         guion->respuestas.push_back(plat::vbOK);
         enter();  // the current check of 61.631 fails: back to the preset
         ASSERT_EQ(nombreFoco(), "Text17");
-        teclearEnter("Text17", QStringLiteral("63.53"));
+        escribirEnter("Text17", QStringLiteral("63.53"));
         ASSERT_EQ(nombreFoco(), "Picture2");
     }
 };

@@ -52,13 +52,13 @@ TEST_F(Ventana4, WorkedChainSavedAndReopened) {
     EXPECT_EQ(t(f->Label19), "RL = 5  Kohm");
     ASSERT_EQ(nombreFoco(), "Text15");
     EXPECT_EQ(t(f->Text15), "5.3846");
-    teclearEnter("Text15", QStringLiteral("5.6"));
+    escribirEnter("Text15", QStringLiteral("5.6"));
     EXPECT_EQ(t(f->Label22), "ERl = 5.6 V");
     EXPECT_EQ(t(f->Label23), "Eq =4 V");
     EXPECT_EQ(t(f->Text20), "10.975");
     EXPECT_EQ(t(f->Text11), "143.589743589744");
     EXPECT_EQ(t(f->Label10), "RLac = 3.5897 Kohms");
-    teclearEnter("Text16", QStringLiteral("15"));
+    escribirEnter("Text16", QStringLiteral("15"));
     EXPECT_EQ(t(f->Text17), "61.631");
     EXPECT_EQ(t(f->Text10), "10.9090909090909");
     guion->respuestas.push_back(plat::vbOK);
@@ -71,7 +71,7 @@ TEST_F(Ventana4, WorkedChainSavedAndReopened) {
     ASSERT_EQ(guion->mensajes.size(), 1u);
     EXPECT_EQ(guion->mensajes[0].titulo, "Ajuste valor de Rb1");
     ASSERT_EQ(nombreFoco(), "Text17");
-    teclearEnter("Text17", QStringLiteral("63.53"));
+    escribirEnter("Text17", QStringLiteral("63.53"));
     EXPECT_EQ(nombreFoco(), "Picture2");
     EXPECT_EQ(guion->mensajes.size(), 1u);
     EXPECT_EQ(f->Label33->text(), QString::fromUtf8(" Haga CLICK sobre el cuadro superior para obtener el Análisis del Circuito."));

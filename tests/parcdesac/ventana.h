@@ -21,11 +21,6 @@ protected:
         plat::IdiomaIngles = false;
         prueba::VentanaDe<disenos::ParcDesac>::TearDown();
     }
-    void escribirEnter(const char* nombre, const char* texto) {
-        ASSERT_EQ(nombreFoco(), nombre);
-        teclear(QString::fromUtf8(texto));
-        enter();
-    }
     // The worked design typed box by box up to the supply box: T 75,
     // dVbe 2.5, %dQIc 10, QIc 1 mA, Res typed 100 (raised to 250), RLw, S 10,
     // Vg (5 over Res; a bypassed emitter takes the proposed 55), RL 1.5,

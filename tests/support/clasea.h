@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -133,6 +135,13 @@ protected:
         this->f->sscommand5_Click();
         const QString final_ = e->txtEdit->toPlainText();
         for (const QString& l : despues) EXPECT_TRUE(final_.contains(l)) << l.toStdString();
+    }
+
+    // The mouse passing over the middle of a control.
+    static void moverSobre(QWidget* w) {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
     }
 
     // A right click on box `c` (enabled first), the resistor table hidden

@@ -74,6 +74,13 @@ protected:
         c->clear();
         QTest::keyClicks(c, t);
     }
+    // Types into the focused box, which must be `nombre`, and presses Enter.
+    void escribirEnter(const char* nombre, const QString& texto) {
+        ASSERT_EQ(nombreFoco(), nombre);
+        teclear(texto);
+        enter();
+    }
+    void escribirEnter(const char* nombre, const char* texto) { escribirEnter(nombre, QString::fromUtf8(texto)); }
     // Moves the focus to a control (its enabled and visible flags as they are).
     void ir(QWidget* c) { f->ev.SetFocusAhora(c); }
     // Makes a box reachable and puts the focus there, as an earlier step would.
