@@ -97,8 +97,8 @@ option(VELMORA_UNITY "Compile the files of a folder together, a few at a time" O
 # velmora_unity(<target> BASE <folder> BATCH <n> SOURCES <files...> [APART <files...>])
 # The .cpp files among SOURCES (already sources of <target>) are compiled in
 # batches of at most <n> files from the same folder, each named in its batch
-# relative to BASE. The files named in APART (relative to BASE) are compiled
-# alone as before.
+# relative to BASE. The files named in APART (relative to BASE; a name
+# ending in / stands for every file of that folder) are compiled alone.
 function(velmora_unity target)
   cmake_parse_arguments(PARSE_ARGV 1 U "" "BASE;BATCH" "SOURCES;APART")
   set(cpps ${U_SOURCES})
@@ -111,10 +111,10 @@ function(velmora_unity target)
   set(batched "")
   foreach(f ${cpps})
     file(RELATIVE_PATH rel ${U_BASE} ${f})
-    if(rel IN_LIST U_APART)
+    get_filename_component(dir ${rel} DIRECTORY)
+    if(rel IN_LIST U_APART OR "${dir}/" IN_LIST U_APART)
       continue()
     endif()
-    get_filename_component(dir ${rel} DIRECTORY)
     string(MAKE_C_IDENTIFIER "d_${dir}" key)
     list(APPEND dirs ${key})
     list(APPEND files_${key} ${rel})
@@ -137,6 +137,7 @@ function(velmora_unity target)
     math(EXPR parts "(${count} + ${U_BATCH} - 1) / ${U_BATCH}")
     math(EXPR per "(${count} + ${parts} - 1) / ${parts}")
     set(n 0)
+    set(part 0)
     set(text "")
     foreach(rel ${files_${key}})
       string(APPEND text "#include \"${rel}\"\n")
@@ -144,8 +145,8 @@ function(velmora_unity target)
       math(EXPR count "${count} - 1")
       math(EXPR full "${n} % ${per}")
       if(full EQUAL 0 OR count EQUAL 0)
-        list(LENGTH batches i)
-        set(name ${out}/${key}_${i}.cpp)
+        set(name ${out}/${key}_${part}.cpp)
+        math(EXPR part "${part} + 1")
         # file(CONFIGURE) leaves an unchanged batch alone: nothing rebuilds
         # when CMake runs again.
         file(CONFIGURE OUTPUT ${name} CONTENT "${text}" @ONLY)
