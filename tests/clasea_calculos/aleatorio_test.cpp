@@ -7,6 +7,7 @@
 #include "designers/form20/textos.h"
 #include "diseno.h"
 #include "platform/numeros.h"
+#include "support/azar.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -21,19 +22,14 @@ namespace {
 
 const QRegularExpression kMalo(QStringLiteral("\\b(inf|nan)\\b|1\\.#"), QRegularExpression::CaseInsensitiveOption);
 
-class Azar {
+// The formulas' random numbers, around this designer's values.
+class Azar : public prueba::AzarFormulas {
 public:
-    explicit Azar(unsigned semilla) : g_(semilla) {}
-    int entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-    double numero() {
-        static const double especiales[] = {0.0, -0.0, 1, -1, 0.6, 0.01, 1e-300, 1e300, -1e300,
-                                            std::numeric_limits<double>::max(), 9.3e14, 160, 16, 0.04};
-        switch (entero(0, 3)) {
-        case 0: return especiales[entero(0, int(std::size(especiales)) - 1)];
-        case 1: return std::uniform_real_distribution<double>(-100, 100)(g_);
-        case 2: return std::pow(10.0, std::uniform_real_distribution<double>(-320, 308)(g_)) * (entero(0, 1) ? 1 : -1);
-        default: return std::uniform_real_distribution<double>(0, 2000)(g_);
-        }
+    explicit Azar(unsigned semilla) : AzarFormulas(semilla, reparto()) {}
+    static prueba::Reparto reparto() {
+        return {{0.0, -0.0, 1, -1, 0.6, 0.01, 1e-300, 1e300, -1e300, std::numeric_limits<double>::max(), 9.3e14, 160,
+                16, 0.04},
+                -100, 100, 1, 2000};
     }
     // What a box can hold: digits and one point (the key filter), or any
     // line a design file put there.
@@ -43,9 +39,6 @@ public:
         if (entero(0, 2) == 0) return QString::fromLatin1(raros[entero(0, int(std::size(raros)) - 1)]);
         return plat::Texto(std::fabs(numero()));
     }
-
-private:
-    std::mt19937 g_;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ejemplo.h"
 #include "platform/numeros.h"
 #include "support/aleatorio.h"
+#include "support/azar.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +18,15 @@ using namespace prueba10;
 
 namespace {
 
-class Azar {
+// The formulas' random numbers, around this designer's values.
+class Azar : public prueba::AzarFormulas {
 public:
-    explicit Azar(unsigned semilla) : g_(semilla) {}
-    int entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-    double numero() {
-        static const double especiales[] = {0.0, -0.0, 1, -1, 0.6, 1.2, 2.4, 1e-300, -1e-300, 1e300, -1e300,
-                                            std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                                            0.00011, 0.0001, 9.3e14, -9.3e14};
-        switch (entero(0, 3)) {
-        case 0: return especiales[entero(0, int(std::size(especiales)) - 1)];
-        case 1: return std::uniform_real_distribution<double>(-50, 50)(g_);
-        case 2: return std::pow(10.0, std::uniform_real_distribution<double>(-320, 308)(g_)) * (entero(0, 1) ? 1 : -1);
-        default: return std::uniform_real_distribution<double>(0, 30)(g_);
-        }
+    explicit Azar(unsigned semilla) : AzarFormulas(semilla, reparto()) {}
+    static prueba::Reparto reparto() {
+        return {{0.0, -0.0, 1, -1, 0.6, 1.2, 2.4, 1e-300, -1e-300, 1e300, -1e300, std::numeric_limits<double>::max(),
+                -std::numeric_limits<double>::max(), 0.00011, 0.0001, 9.3e14, -9.3e14},
+                -50, 50, 1, 30};
     }
-
-private:
-    std::mt19937 g_;
 };
 
 bool finitos(std::initializer_list<double> xs) {

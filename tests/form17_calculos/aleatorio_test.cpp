@@ -7,6 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
+#include "support/azar.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -22,20 +23,15 @@ const QRegularExpression kMalo(QStringLiteral("\\b(inf|nan)\\b|1\\.#"), QRegular
 
 bool malo(const QString& s) { return kMalo.match(s).hasMatch(); }
 
-class Azar {
+// The formulas' random numbers, around this designer's values.
+class Azar : public prueba::AzarFormulas {
 public:
-    explicit Azar(unsigned semilla) : g_(semilla) {}
-    int entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-    double numero() {
-        static const double especiales[] = {0.0, -0.0, 1, -1, 1e-300, -1e-300, 1e300, -1e300,
-                                            std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-                                            std::numeric_limits<double>::min(), 0.000001, 0.2, 0.7, 9.3e14, -9.3e14};
-        switch (entero(0, 3)) {
-        case 0: return especiales[entero(0, int(std::size(especiales)) - 1)];
-        case 1: return std::uniform_real_distribution<double>(-100, 100)(g_);
-        case 2: return std::pow(10.0, std::uniform_real_distribution<double>(-320, 308)(g_)) * (entero(0, 1) ? 1 : -1);
-        default: return std::uniform_real_distribution<double>(0, 50)(g_);
-        }
+    explicit Azar(unsigned semilla) : AzarFormulas(semilla, reparto()) {}
+    static prueba::Reparto reparto() {
+        return {{0.0, -0.0, 1, -1, 1e-300, -1e-300, 1e300, -1e300, std::numeric_limits<double>::max(),
+                -std::numeric_limits<double>::max(), std::numeric_limits<double>::min(), 0.000001, 0.2, 0.7, 9.3e14,
+                -9.3e14},
+                -100, 100, 1, 50};
     }
     QString texto() {
         static const char* const raros[] = {"", ".", "-", "abc", " s/uso", "1E308", "1E999", "-1E308", "0", "-5",
@@ -43,9 +39,6 @@ public:
         if (entero(0, 2) == 0) return QString::fromLatin1(raros[entero(0, int(std::size(raros)) - 1)]);
         return plat::Texto(numero());
     }
-
-private:
-    std::mt19937 g_;
 };
 
 void revisarValores(const form17::Valores& v) {

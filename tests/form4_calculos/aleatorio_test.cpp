@@ -2,6 +2,7 @@
 // show, or nothing and the working values as they were; never inf or nan.
 #include "designers/form4/calculos.h"
 #include "platform/numeros.h"
+#include "support/azar.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,14 @@ using namespace form4;
 
 namespace {
 
-class Azar {
+// The formulas' random numbers, around this designer's values.
+class Azar : public prueba::AzarFormulas {
 public:
-    explicit Azar(unsigned semilla) : g_(semilla) {}
-    int entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-    double numero() {
-        static const double especiales[] = {0.0, -0.0, 1, 0.5, 0.6, 2, 3.5, 10, 25, 1e-7, 0.0001, 1e-300, 1e300,
-                                            std::numeric_limits<double>::max(), 9.3e14, -3, -1e300};
-        switch (entero(0, 3)) {
-        case 0: return especiales[entero(0, int(std::size(especiales)) - 1)];
-        case 1: return std::uniform_real_distribution<double>(-5, 50)(g_);
-        case 2: return std::pow(10.0, std::uniform_real_distribution<double>(-320, 308)(g_)) * (entero(0, 4) ? 1 : -1);
-        default: return std::uniform_real_distribution<double>(0, 200)(g_);
-        }
+    explicit Azar(unsigned semilla) : AzarFormulas(semilla, reparto()) {}
+    static prueba::Reparto reparto() {
+        return {{0.0, -0.0, 1, 0.5, 0.6, 2, 3.5, 10, 25, 1e-7, 0.0001, 1e-300, 1e300,
+                std::numeric_limits<double>::max(), 9.3e14, -3, -1e300},
+                -5, 50, 4, 200};
     }
     Valores valores() {
         Valores v;
@@ -39,9 +35,6 @@ public:
             v.*m = numero();
         return v;
     }
-
-private:
-    std::mt19937 g_;
 };
 
 bool iguales(const Valores& a, const Valores& b) { return std::memcmp(&a, &b, sizeof(Valores)) == 0; }
