@@ -2,6 +2,9 @@
 // (written in Spanish only when the current is not QIc), the English sheet's
 // own rows, and every line ended by CR LF.
 #include "designers/desaco/informe.h"
+#include "designers/form2/informe.h"
+#include "designers/parcdesac/informe.h"
+#include "support/huella.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -79,3 +82,82 @@ TEST(Informe, EnglishSheetHasItsOwnRows) {
     EXPECT_EQ(l[48].toStdString(), "");
     EXPECT_EQ(l.last().toStdString(), "\tpolarized by Emitter..?");
 }
+
+namespace {
+
+// Each box and caption of the common-emitter sheets a text of its own; QIc
+// asked for 1 mA.
+void rotular(emisorcomun::DatosInforme& d) {
+    QString* campos[] = {&d.text1,  &d.text3,  &d.text4,  &d.text8,  &d.text15, &d.text9,   &d.text10, &d.text11,
+                         &d.text17, &d.text12, &d.text13, &d.text16, &d.text2,  &d.text6,   &d.text7,  &d.text18,
+                         &d.text19, &d.text21, &d.label24, &d.vres,  &d.er,     &d.statu25};
+    int i = 0;
+    for (QString* c : campos) *c = QStringLiteral("<%1>").arg(i++);
+    d.text8 = "1";
+    d.fecha = "F";
+    d.hora = "H";
+}
+
+// Every byte of the three common-emitter designers' sheets in both
+// languages: the current-feedback one in its four variants, each with the
+// current obtained at QIc and off it; the bypassed ones before the check
+// ran, at QIc and off it.
+TEST(Informe, WholeSheetsOfTheCommonEmitterStagesAreUnchanged) {
+    std::vector<QString> hojas;
+    for (bool en : {false, true}) {
+        for (int variante = 0; variante < 4; ++variante)
+            for (double obtenida : {1.0, 2.0}) {
+                form2::DatosInforme d;
+                rotular(d);
+                d.ingles = en;
+                d.image2 = variante & 1;
+                d.text21Visible = variante & 2;
+                d.corrienteObtenida = obtenida;
+                hojas.push_back(form2::Informe(d));
+            }
+        for (std::optional<double> obtenida : {std::optional<double>(), std::optional(1.0), std::optional(2.0)}) {
+            parcdesac::DatosInforme d;
+            rotular(d);
+            d.ingles = en;
+            d.corrienteObtenida = obtenida;
+            hojas.push_back(desaco::Informe(d));
+            hojas.push_back(parcdesac::Informe(d));
+        }
+    }
+    const char* const sha1[] = {
+        "d11049b5595fabe74f5eb55631240be3b9e43f64",
+        "a647fb7efd0d4d1956a4e27a48051f6bb4296a79",
+        "824f3d114f09fefc08e9fa29a7dbdeb18492d786",
+        "2dc800462884732b004d6528404473628ef601b3",
+        "232d1a9a67c50069becfd7bed218333f1da5b6dc",
+        "232d1a9a67c50069becfd7bed218333f1da5b6dc",
+        "ee67a5a64ff40434721dc2146da984c85ca75103",
+        "ee67a5a64ff40434721dc2146da984c85ca75103",
+        "2dc800462884732b004d6528404473628ef601b3",
+        "f11238dbc90d9e2027504ce99417908802ebcf35",
+        "824f3d114f09fefc08e9fa29a7dbdeb18492d786",
+        "052f0c4d4c040f44c9c1523d6498d181d20cc5aa",
+        "2dc800462884732b004d6528404473628ef601b3",
+        "f11238dbc90d9e2027504ce99417908802ebcf35",
+        "71e6effcc3a8b8c939e049d480f2e31c65b0826a",
+        "71e6effcc3a8b8c939e049d480f2e31c65b0826a",
+        "3738abf41ea5286ea805b023615fb442327b6b81",
+        "3738abf41ea5286ea805b023615fb442327b6b81",
+        "a976f74c01f04bf8a764ed8fdc40379d6e941db6",
+        "a976f74c01f04bf8a764ed8fdc40379d6e941db6",
+        "f2ba4f1a070b0d78a97221eff5a2e5e0af93aa51",
+        "f2ba4f1a070b0d78a97221eff5a2e5e0af93aa51",
+        "56a8fe8d35956f0cb03e42004d69810ce82218a4",
+        "3738abf41ea5286ea805b023615fb442327b6b81",
+        "56a8fe8d35956f0cb03e42004d69810ce82218a4",
+        "3738abf41ea5286ea805b023615fb442327b6b81",
+        "56a8fe8d35956f0cb03e42004d69810ce82218a4",
+        "3738abf41ea5286ea805b023615fb442327b6b81",
+    };
+    ASSERT_EQ(hojas.size(), std::size(sha1));
+    std::vector<prueba::Huella> huellas;
+    for (size_t i = 0; i < hojas.size(); ++i) huellas.push_back({"sheet " + std::to_string(i), hojas[i], sha1[i]});
+    prueba::revisarHuellas(huellas);
+}
+
+} // namespace

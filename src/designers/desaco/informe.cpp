@@ -2,6 +2,7 @@
 
 #include "designers/desaco/calculos.h"
 #include "designers/framework/hoja.h"
+#include "designers/framework/textos_hoja.h"
 
 namespace desaco {
 
@@ -12,10 +13,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 QString espanol(const DatosInforme& d) {
     disenos::Hoja h;
     h.titulo(U("Elaboración de Informe Desacoplado"))
-        .seccion(U("Alumno: "))
-        .seccion(U("Curso: "))
-        .seccion(U("Fecha: ") + d.fecha)
-        .seccion(U("Hora: ") + d.hora)
+        .alumno(d.fecha, d.hora)
         .titulo(U("Emisor Común Realimentado p/ corriente, polarizado p/ Base Totalmente Desacoplado"))
         .vacia()
         .seccion(U("Ejercicio N° 1 "))
@@ -34,9 +32,7 @@ QString espanol(const DatosInforme& d) {
         .dato(U("Rlw (Kohm) =  1 kohm"))
         .dato(U(" S = 1"))
         .dato(U("Vg = 350"))
-        .dato(U("Llegue al final de los ejercicios asignando valores predeterminados y normalizados."))
-        .dato(U("Recuerde salvar los resultados obtenidos para cada diseño en un archivo"))
-        .dato(U("con el Editor de Textos"))
+        .datos(disenos::hoja::kCierre)
         .seccion(QString())
         .seccion(U("Resultados de diseño Desacoplado: "))
         .dato(U("Corriente Qic obtenida (calibrando Rb1)= ") + d.label24);
@@ -45,16 +41,7 @@ QString espanol(const DatosInforme& d) {
             h, U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
     emisorcomun::valoresInforme(h, d);
     h.dato(d.statu25).dato(U("ERL = ") + d.er);
-    for (const char* q :
-         {"Conteste el siguiente cuestionario: ", "Que parámetros definen la tensión de estabilidad Eres..?",
-          "A que parámetros influye los distintos valores de carga Rlw ..?", "A que parámetros influye elevar Vg ..?",
-          "A que parámetros influye elevar ERes ..?",
-          "Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?",
-          "Como se obtiene mayor impedancia de entrada..?",
-          "Cuales son las ventajas  y desventajas de utilizar circuitos desacoplados ..?",
-          "Cuales son las ventajas  y desventajas de utilizar circuitos polarizados por Emisor ..?",
-          "Aconsejo continuar con el diseño de Inversor de Fase"})
-        h.dato(U(q));
+    emisorcomun::cuestionario(h, "A que parámetros influye elevar ERes ..?", emisorcomun::kVentajasDesacoplado);
     return h.texto();
 }
 

@@ -1,6 +1,7 @@
 #include "designers/emisorcomun/informe.h"
 
 #include "designers/form2/pasos.h"
+#include "designers/framework/textos_hoja.h"
 
 #include <utility>
 
@@ -39,6 +40,14 @@ void valoresInforme(disenos::Hoja& h, const DatosInforme& d) {
     for (const auto& [rotulo, valor] : filas) h.dato(U(rotulo) + *valor);
 }
 
+void cuestionario(disenos::Hoja& h, const char* quinta, std::initializer_list<const char*> propias) {
+    h.datos({"Conteste el siguiente cuestionario: ", "Que parámetros definen la tensión de estabilidad Eres..?",
+             "A que parámetros influye los distintos valores de carga Rlw ..?",
+             "A que parámetros influye elevar Vg ..?", quinta, disenos::hoja::kPreguntaRecorte,
+             "Como se obtiene mayor impedancia de entrada..?"})
+        .datos(propias);
+}
+
 void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno) {
     h.seccion(U(ejercicio) + U("2 "))
         .titulo(U(diseno))
@@ -53,18 +62,14 @@ void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* dis
         .dato(U("Rlw (Kohm) =  1 kohm"))
         .dato(U(" S = 1"))
         .dato(U("Vg = 200"))
-        .dato(U(" Arrives at the end of the exercises assigning predetermined  and normalized values."))
-        .dato(U(" Remembers to save the results in a file with the Text Editor"))
+        .datos(disenos::hoja::kCierreIngles)
         .seccion(QString());
 }
 
 QString InformeInglesDesacoplado(const DatosInforme& d, const QString& titulo, bool ajusteRb1) {
-    disenos::Hoja h;
+    disenos::Hoja h(true);
     h.titulo(U("Report Design"))
-        .seccion(U("Student: "))
-        .seccion(U("Course: "))
-        .seccion(U("Date: ") + d.fecha)
-        .seccion(U("Time: ") + d.hora)
+        .alumno(d.fecha, d.hora)
         .titulo(titulo)
         .vacia()
         .seccion(U("Exercise N° 1 "))
@@ -80,15 +85,7 @@ QString InformeInglesDesacoplado(const DatosInforme& d, const QString& titulo, b
         .dato(U("ERes = ") + d.vres)
         .dato(U("ERL = ") + d.er)
         .vacia();
-    for (const char* q :
-         {"Answer the following questionnaire : ", "That parameters define the voltage of stability, ERes..?",
-          "To that parameters influence the different load values Rlw..?",
-          "To that parameters influence to elevate Vg..?", "To that parameters influence to rise ERes..?",
-          "Does you mention and do justify which voltage  influence ", "in the cutting off the output sign Eopp..?",
-          "Like bigger entrance impedance is obtained..?", "Which the advantages and disadvantages are of using ",
-          "circuits Bypass..?", "Which the advantages and disadvantages are of using circuits",
-          "polarized by Emitter..?"})
-        h.dato(U(q));
+    h.datos(disenos::hoja::kCuestionarioIngles);
     return h.texto();
 }
 

@@ -7,6 +7,7 @@
 #include "designers/framework/hoja.h"
 
 #include <QString>
+#include <initializer_list>
 
 namespace form2 { class Superficie; }
 
@@ -33,6 +34,19 @@ void valoresInforme(disenos::Hoja& h, const DatosInforme& d);
 // The Spanish sheets' warning that the current the preset gives is not the
 // Qic asked for: two fixed lines, then `consejo`.
 void avisoCorriente(disenos::Hoja& h, const QString& consejo);
+
+// The Spanish questionnaire: the questions on the stability voltage, the
+// load and the gain, `quinta` (the question on raising the emitter
+// resistance, as the stage words it), the clipping and the input
+// impedance, then `propias` (the stage's questions on its advantages and
+// the advice on the next design).
+void cuestionario(disenos::Hoja& h, const char* quinta, std::initializer_list<const char*> propias);
+
+// The last questions of the bypassed stages' Spanish questionnaire.
+inline constexpr std::initializer_list<const char*> kVentajasDesacoplado = {
+    "Cuales son las ventajas  y desventajas de utilizar circuitos desacoplados ..?",
+    "Cuales son las ventajas  y desventajas de utilizar circuitos polarizados por Emisor ..?",
+    "Aconsejo continuar con el diseño de Inversor de Fase"};
 
 // Exercises 2 to 4 and the closing advice, in English, with the heading
 // words as a sheet spells them ("Exercise N° ", "Make a design with the

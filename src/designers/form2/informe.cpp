@@ -1,5 +1,6 @@
 #include "designers/form2/informe.h"
 
+#include "designers/framework/textos_hoja.h"
 #include "platform/numeros.h"
 
 #include <QDate>
@@ -13,6 +14,7 @@ namespace {
 // The sheet's lines from the program's UTF-8 texts.
 class Hoja : public disenos::Hoja {
 public:
+    using disenos::Hoja::Hoja;
     void l8(const char* s) { seccion(QString::fromUtf8(s)); }
     void l16(const char* s) { titulo(QString::fromUtf8(s)); }
     void tab(const char* s) { dato(QString::fromUtf8(s)); }
@@ -32,10 +34,7 @@ QString hojaEspanola(const DatosInforme& d) {
     const VarianteInforme v = VarianteDe(d.image2, d.text21Visible);
     if (v != VarianteInforme::EmisorSinDesacoplar) {
         h.l16(v == VarianteInforme::BaseDesacoplado ? "Elaboración de Informe Desacoplado" : "Elaboración de Informe");
-        h.l8("Alumno: ");
-        h.l8("Curso: ");
-        h.linea(QString(8, u' ') + QStringLiteral("Fecha: ") + d.fecha);
-        h.linea(QString(8, u' ') + QStringLiteral("Hora: ") + d.hora);
+        h.alumno(d.fecha, d.hora);
         switch (v) {
         case VarianteInforme::EmisorDesacoplado:
             h.l16("Emisor Común Realimentado p/ corriente, polarizado p/ Emisor, totalmente desacoplado");
@@ -73,9 +72,7 @@ QString hojaEspanola(const DatosInforme& d) {
         h.tab(v == VarianteInforme::EmisorDesacoplado   ? "Vg = 20"
               : v == VarianteInforme::BaseSinDesacoplar ? "Vg = 10"
                                                         : "Vg = 350");
-        h.tab("Llegue al final de los ejercicios asignando valores predeterminados y normalizados.");
-        h.tab("Recuerde salvar los resultados obtenidos para cada diseño en un archivo");
-        h.tab("con el Editor de Textos");
+        h.datos(disenos::hoja::kCierre);
         h.l8("");
     }
 
@@ -103,29 +100,17 @@ QString hojaEspanola(const DatosInforme& d) {
     h.dato(d.statu25);
     h.tab("ERL = ", d.er);
 
-    h.tab("Conteste el siguiente cuestionario: ");
-    h.tab("Que parámetros definen la tensión de estabilidad Eres..?");
-    h.tab("A que parámetros influye los distintos valores de carga Rlw ..?");
-    h.tab("A que parámetros influye elevar Vg ..?");
-    h.tab("A que parámetros influye elevar ERes ..?");
-    h.tab("Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?");
-    h.tab("Como se obtiene mayor impedancia de entrada..?");
-    h.tab("Cuales son las ventajas  y desventajas de utilizar circuitos desacoplados ..?");
-    h.tab("Cuales son las ventajas  y desventajas de utilizar circuitos polarizados por Emisor ..?");
-    h.tab("Aconsejo continuar con el diseño de Inversor de Fase");
+    emisorcomun::cuestionario(h, "A que parámetros influye elevar ERes ..?", emisorcomun::kVentajasDesacoplado);
     return h.texto();
 }
 
 QString hojaInglesa(const DatosInforme& d) {
-    Hoja h;
+    Hoja h(true);
     const VarianteInforme v = VarianteDe(d.image2, d.text21Visible);
     const bool base = v == VarianteInforme::BaseSinDesacoplar || v == VarianteInforme::BaseDesacoplado;
     const bool sinDesacoplar = v == VarianteInforme::BaseSinDesacoplar;
     h.l16("Report Design");
-    h.l8("Student: ");
-    h.l8("Course: ");
-    h.linea(QString(8, u' ') + QStringLiteral("Date: ") + d.fecha);
-    h.linea(QString(8, u' ') + QStringLiteral("Time: ") + d.hora);
+    h.alumno(d.fecha, d.hora);
     if (v != VarianteInforme::EmisorSinDesacoplar) {
         switch (v) {
         case VarianteInforme::EmisorDesacoplado:
@@ -156,8 +141,7 @@ QString hojaInglesa(const DatosInforme& d) {
         h.tab(" S = 1");
         h.tab(sinDesacoplar ? "Vg = 10" : "Vg = 200");
     }
-    h.tab(" Arrives at the end of the exercises assigning predetermined  and normalized values.");
-    h.tab(" Remembers to save the results in a file with the Text Editor");
+    h.datos(disenos::hoja::kCierreIngles);
     h.l8("");
 
     switch (v) {
@@ -175,18 +159,7 @@ QString hojaInglesa(const DatosInforme& d) {
     h.tab("ERL = ", d.er);
     h.vacia();
 
-    h.tab("Answer the following questionnaire : ");
-    h.tab("That parameters define the voltage of stability, ERes..?");
-    h.tab("To that parameters influence the different load values Rlw..?");
-    h.tab("To that parameters influence to elevate Vg..?");
-    h.tab("To that parameters influence to rise ERes..?");
-    h.tab("Does you mention and do justify which voltage  influence ");
-    h.tab("in the cutting off the output sign Eopp..?");
-    h.tab("Like bigger entrance impedance is obtained..?");
-    h.tab("Which the advantages and disadvantages are of using ");
-    h.tab("circuits Bypass..?");
-    h.tab("Which the advantages and disadvantages are of using circuits");
-    h.tab("polarized by Emitter..?");
+    h.datos(disenos::hoja::kCuestionarioIngles);
     return h.texto();
 }
 

@@ -11,11 +11,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 QString espanol(const DatosInforme& d) {
     disenos::Hoja h;
-    h.titulo(U("Elaboración de Informe Parcialmente Desacoplado"))
-        .seccion(U("Alumno: "))
-        .seccion(U("Curso: "))
-        .seccion(U("Fecha: ") + d.fecha)
-        .seccion(U("Hora: ") + d.hora);
+    h.titulo(U("Elaboración de Informe Parcialmente Desacoplado")).alumno(d.fecha, d.hora);
     if (FilasDeCorrienteEnInforme(d.corrienteObtenida, d.text8))
         emisorcomun::avisoCorriente(
             h, U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
@@ -26,15 +22,9 @@ QString espanol(const DatosInforme& d) {
     emisorcomun::ejerciciosIngleses(h, "Exerciie N° ", "Make a deiign with the following data : ");
     emisorcomun::valoresInforme(h, d);
     h.dato(d.statu25).dato(U("ERL = ") + d.er);
-    for (const char* q :
-         {"Conteste el siguiente cuestionario: ", "Que parámetros definen la tensión de estabilidad Eres..?",
-          "A que parámetros influye los distintos valores de carga Rlw ..?", "A que parámetros influye elevar Vg ..?",
-          "A que parámetros influye elevar Res sin desacoplar..?",
-          "Mencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?",
-          "Como se obtiene mayor impedancia de entrada..?",
-          "Cuales son las ventajas  y desventajas de utilizar circuitos parcialmente desacoplados ..?",
-          "Aconsejo continuar con el diseño de Inversor de Fase"})
-        h.dato(U(q));
+    emisorcomun::cuestionario(h, "A que parámetros influye elevar Res sin desacoplar..?",
+                              {"Cuales son las ventajas  y desventajas de utilizar circuitos parcialmente desacoplados ..?",
+                               "Aconsejo continuar con el diseño de Inversor de Fase"});
     return h.texto();
 }
 
