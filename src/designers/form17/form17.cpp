@@ -191,8 +191,8 @@ void Form17::construirIconos() {
     icono(Image5, "Image5", pictogramas::calculadora, kSemaforoLeft + 2 * paso);
     icono(Image6, "Image6", pictogramas::guia, kSemaforoLeft + 3 * paso);
     icono(Image7, "Image7", pictogramas::informe, kSemaforoLeft + 4 * paso);
-    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), kSemaforoLeft + 5 * paso);
-    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), kSemaforoLeft + 5 * paso);
+    icono(Image35, "Image35", preguntaAmarilla(), kSemaforoLeft + 5 * paso);
+    icono(Image34, "Image34", preguntaAzul(), kSemaforoLeft + 5 * paso);
     Picture3->raise();
 
     Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), kSemaforoLeft + 6 * paso + 60, 0, 2400, 470);

@@ -268,8 +268,8 @@ void Form18::construirIconos() {
     icono(Image6, "Image6", pictogramas::guia, 4650, 90, 435, 435);
     icono(image2, "image2", conFondo(blanco, pictogramas::capacitorVertical), 5190, 120, 375, 375);
     icono(Image8, "Image8", conFondo(QColor(255, 240, 150), pictogramas::capacitorVertical), 5220, 120, 375, 375);
-    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), 5712, 120, 372, 372);
-    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), 5736, 120, 372, 372);
+    icono(Image34, "Image34", preguntaAzul(), 5712, 120, 372, 372);
+    icono(Image35, "Image35", preguntaAmarilla(), 5736, 120, 372, 372);
     for (QWidget* w : {Image4, image2, Image8, Image34}) w->hide();
 
     Label28 = nuevoRotulo(this, QStringLiteral("Label28"), QString(), 0, 0, 100, 100);

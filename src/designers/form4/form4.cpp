@@ -261,8 +261,8 @@ void Form4::construirIconos() {
     icono(Image10, "Image10", pictogramas::calculadora, inicio + 2 * paso);
     icono(Image6, "Image6", pictogramas::guia, inicio + 3 * paso);
     icono(Image7, "Image7", pictogramas::informe, inicio + 4 * paso);
-    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), inicio + 5 * paso);
-    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), inicio + 5 * paso);
+    icono(Image35, "Image35", preguntaAmarilla(), inicio + 5 * paso);
+    icono(Image34, "Image34", preguntaAzul(), inicio + 5 * paso);
 
     Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), inicio + 6 * paso, 0, 1800, 470);
     Label5 = nuevoRotulo(this, QStringLiteral("Label5"), QString(), inicio + 6 * paso + 1860, 0, 1500, 470);

@@ -247,8 +247,8 @@ void Form8::construirIconos() {
     icono(Image5, "Image5", pictogramas::calculadora, kIconoLeft + 2 * paso);
     icono(Image6, "Image6", pictogramas::guia, kIconoLeft + 3 * paso);
     icono(Image7, "Image7", pictogramas::informe, kIconoLeft + 4 * paso);
-    icono(Image35, "Image35", preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)), kIconoLeft + 5 * paso);
-    icono(Image34, "Image34", preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)), kIconoLeft + 5 * paso);
+    icono(Image35, "Image35", preguntaAmarilla(), kIconoLeft + 5 * paso);
+    icono(Image34, "Image34", preguntaAzul(), kIconoLeft + 5 * paso);
     for (QWidget* w : {Image8, image2, Image4, Image34}) w->hide();
 }
 

@@ -345,6 +345,10 @@ Pintor preguntaDe(const QColor& fondo, const QColor& signo) {
     };
 }
 
+Pintor preguntaAmarilla() { return preguntaDe(QColor(255, 240, 150), QColor(170, 120, 0)); }
+
+Pintor preguntaAzul() { return preguntaDe(QColor(215, 230, 255), QColor(0, 0, 170)); }
+
 namespace pictogramas {
 
 namespace {

@@ -178,6 +178,9 @@ Pintor conFondo(const QColor& fondo, Pintor pictograma);
 // The help icons: a bold question mark on an icon face (the pair shows a
 // yellow one to open the help boxes, a blue one to close them).
 Pintor preguntaDe(const QColor& fondo, const QColor& signo);
+// The faces of that pair most windows show.
+Pintor preguntaAmarilla();
+Pintor preguntaAzul();
 
 // Pictograms of the toolbar icons and variant buttons, drawn here.
 namespace pictogramas {
