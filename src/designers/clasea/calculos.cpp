@@ -1,5 +1,7 @@
 #include "designers/clasea/calculos.h"
 
+#include "designers/framework/cifras.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -7,25 +9,9 @@ namespace clasea {
 
 namespace {
 
-bool finitos(std::initializer_list<double> xs) {
-    for (double x : xs)
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
-// a / b, or nothing for a zero divisor or a result a double cannot hold.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0 || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
-    const double q = a / b;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
-}
-
-// A computed replacement, when it is a number.
-std::optional<double> numero(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
+using disenos::dividir;
+using disenos::finito;
+using disenos::todosFinitos;
 
 Resultado reinicio() { return {Fin::Reinicio}; }
 
@@ -35,16 +21,16 @@ Resultado reinicio() { return {Fin::Reinicio}; }
 // Clamps
 
 std::optional<double> reemplazoQIc2(const Valores& v) {
-    const auto p = numero(propuestaQIc2(v.QIcRLw));
+    const auto p = finito(propuestaQIc2(v.QIcRLw));
     if (!p) return std::nullopt;
     return plat::Redondear4(*p);
 }
 
-std::optional<double> reemplazoFuente(const Valores& v) { return numero(v.EQ2 + v.ERLw); }
-std::optional<double> reemplazoRL(const Valores& v) { return numero(v.RLw * 10); }
-std::optional<double> reemplazoRb1b(const Valores& v) { return numero(10 * v.RLw); }
-std::optional<double> reemplazoRb1a(const Valores& v) { return numero(v.Rb1Total - v.Rb1b); }
-std::optional<double> reemplazoRs(const Valores& v) { return numero(20 * v.Zin); }
+std::optional<double> reemplazoFuente(const Valores& v) { return finito(v.EQ2 + v.ERLw); }
+std::optional<double> reemplazoRL(const Valores& v) { return finito(v.RLw * 10); }
+std::optional<double> reemplazoRb1b(const Valores& v) { return finito(10 * v.RLw); }
+std::optional<double> reemplazoRb1a(const Valores& v) { return finito(v.Rb1Total - v.Rb1b); }
+std::optional<double> reemplazoRs(const Valores& v) { return finito(20 * v.Zin); }
 
 std::optional<disenos::Recorte> toleranciaRb2(double x, const Valores& v) {
     const bool fuera = x < v.Rb2 - v.Rb2 * 0.2 || x > v.Rb2 + v.Rb2 * 0.2;
@@ -125,7 +111,7 @@ void cargaParlante(Valores& v, double texto2) {
 Resultado pasoCorriente(Valores& v, double qic2) {
     const double erlw = qic2 * v.RLw;
     const double es = erlw + erlw;
-    if (!finitos({erlw, es})) return reinicio();
+    if (!todosFinitos({erlw, es})) return reinicio();
     v.QIc2 = qic2;
     v.ERLw = erlw;
     v.EQ2 = erlw;
@@ -141,7 +127,7 @@ Resultado pasoFuente(Valores& v, double es, const Variante& var) {
     const double eq1 = conEq1 ? v.ERLw + kVbe : v.EQ1;
     const double erl = es - (conEq1 ? eq1 : v.Eq);
     const double rl = var.rlConBetaQ2 ? 10 * v.RLw * v.BetaQ2 : v.RLw * 10;
-    if (!finitos({eq2, eq1, erl, rl})) return reinicio();
+    if (!todosFinitos({eq2, eq1, erl, rl})) return reinicio();
     v.Es = es;
     v.EQ2 = eq2;
     v.EQ1 = eq1;
@@ -176,7 +162,7 @@ Resultado pasoRL(Valores& v, double rl, const Variante& var) {
     Resultado r;
     r.superaCuarenta = *qic1 > kQIc1Maxima;
     const double rb1 = rl * kEstabilidad, rb1b = v.RLw * 10;
-    if (!finitos({rb1, rb1b})) return reinicio();
+    if (!todosFinitos({rb1, rb1b})) return reinicio();
     v.Rb1Total = rb1;
     v.Rb1b = rb1b;
     return r;
@@ -201,7 +187,7 @@ Resultado pasoRb1a(Valores& v, double rb1a, const Variante& var) {
     const double irb2 = *irb1 - *ib;
     auto rb2 = dividir(kVbe, irb2);
     auto cbp = capacitor(v.Rb1b);
-    if (!rb2 || !cbp || !finitos({rb1, erb1})) return reinicio();
+    if (!rb2 || !cbp || !todosFinitos({rb1, erb1})) return reinicio();
     v.Rb1a = rb1a;
     v.Rb1Total = rb1;
     v.ERb1 = erb1;
@@ -244,7 +230,7 @@ Resultado pasoRb2(Valores& v, double rb2) {
     auto einPP = dividir(v.Eopp, *vg);
     if (!einPP) return reinicio();
     const double rs = 20 * *zin, egPP = 20 * *einPP, eg = 0.707 * (egPP / 2);
-    if (!finitos({rbase, rs, egPP, eg})) return reinicio();
+    if (!todosFinitos({rbase, rs, egPP, eg})) return reinicio();
     v.re = *re;
     v.Rbase = rbase;
     v.Rpar = *rpar;
@@ -262,7 +248,7 @@ Resultado pasoRs(Valores& v, double rs) {
     auto razon = dividir(rs, v.Zin);
     if (!razon) return reinicio();
     const double egPP = v.EinPP * *razon, eg = 0.707 * (egPP / 2);
-    if (!finitos({egPP, eg})) return reinicio();
+    if (!todosFinitos({egPP, eg})) return reinicio();
     v.Rs = rs;
     v.EgPP = egPP;
     v.EgEficaz = eg;
@@ -272,7 +258,7 @@ Resultado pasoRs(Valores& v, double rs) {
 Resultado pasoDivisionRL(Valores& v, double rl) {
     const double rlb = rl - rl * 0.2, rla = rl - rl * 0.8;
     auto cbp1 = capacitor(rla);
-    if (!cbp1 || !finitos({rlb, rla})) return reinicio();
+    if (!cbp1 || !todosFinitos({rlb, rla})) return reinicio();
     v.RL = rl;
     v.RLb = rlb;
     v.RLa = rla;

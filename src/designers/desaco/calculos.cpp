@@ -8,29 +8,8 @@ namespace desaco {
 
 namespace {
 
-// Largest magnitude the four-decimal form can show.
-constexpr double kLimiteCuatro = 922337203685477.5807;
-
-bool fin(double v) { return std::isfinite(v); }
-
-template <typename... T>
-bool finitos(T... v) {
-    return (fin(v) && ...);
-}
-
-// a / b, or nullopt when b is 0 or the quotient is not finite.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0.0 || !fin(a) || !fin(b)) return std::nullopt;
-    const double q = a / b;
-    if (!fin(q)) return std::nullopt;
-    return q;
-}
-
-// The four-decimal text of v, or nullopt when v is beyond what that form shows.
-std::optional<QString> cuatro(double v) {
-    if (!fin(v) || std::fabs(v) > kLimiteCuatro) return std::nullopt;
-    return plat::Cuatro(v);
-}
+using disenos::cuatroEnRango;
+using disenos::dividir;
 
 // form2's gain step computes Rlac against r'e, as this designer always does,
 // on its road where the emitter is polarised and the bypass offer hidden.
@@ -108,7 +87,7 @@ std::optional<ResultadoText15> EnterText15(const QString& text15, double eres, d
         r.eresRecalculada = true;
     }
     const auto qic = dividir(1000 * r.eres, v);
-    if (!qic || !fin(r.eres)) return std::nullopt;
+    if (!qic || !std::isfinite(r.eres)) return std::nullopt;
     r.qicMA = *qic;
     r.text8 = plat::Texto(r.qicMA);
     r.vres = plat::Texto(r.eres) + QStringLiteral("  Volt");
@@ -155,9 +134,9 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     // resistor shows at the base, both in ohms.
     const double rb2 = d.rb2 * 1000;
     const auto rin = dividir(rb2 * r.bRes, rb2 + r.bRes);
-    if (!rin || !finitos(r.betaRe, r.bRes)) return std::nullopt;
+    if (!rin || !disenos::todosFinitos({r.betaRe, r.bRes})) return std::nullopt;
     r.rin = *rin;
-    const auto bRes = cuatro(r.bRes / 1000);
+    const auto bRes = cuatroEnRango(r.bRes / 1000);
     if (!bRes) return std::nullopt;
     r.statu23 = QStringLiteral("B x Res=") + *bRes + QStringLiteral(" K") + QChar(10) + QStringLiteral("Rin=") +
                 plat::TextoEntero(r.rin / 1000) + QStringLiteral(" K");
@@ -168,9 +147,9 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     r.erb1 = ((d.es - (d.qic / 1000 * d.rlK + d.qic * d.res / 1000)) + d.qic * d.rlK / 1000) - d.vbe;
     r.vrb2 = d.qic * d.res / 1000 + d.vbe;
     const auto rb1 = dividir(r.rin / 1000 * r.erb1, r.vrb2);
-    if (!rb1 || !finitos(r.erb1, r.vrb2)) return std::nullopt;
+    if (!rb1 || !disenos::todosFinitos({r.erb1, r.vrb2})) return std::nullopt;
     r.rb1 = *rb1;
-    const auto rb1Texto = cuatro(r.rb1);
+    const auto rb1Texto = cuatroEnRango(r.rb1);
     if (!rb1Texto) return std::nullopt;
     r.statu24 = QStringLiteral(" Preset  Rb1= ") + *rb1Texto + QStringLiteral(" K");
     r.statu30 = plat::Texto(r.erb1) + QStringLiteral(" Volts");
@@ -190,7 +169,7 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     r.cin = *cin;
     r.cout = *cout;
     r.ce = *ce;
-    const auto cinTexto = cuatro(r.cin), coutTexto = cuatro(r.cout), ceTexto = cuatro(r.ce);
+    const auto cinTexto = cuatroEnRango(r.cin), coutTexto = cuatroEnRango(r.cout), ceTexto = cuatroEnRango(r.ce);
     if (!cinTexto || !coutTexto || !ceTexto) return std::nullopt;
     r.statu32 = *cinTexto + QStringLiteral(" mf");
     r.statu33 = *coutTexto + QStringLiteral(" mf");

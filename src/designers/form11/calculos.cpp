@@ -8,22 +8,11 @@ namespace form11 {
 
 namespace {
 
-// Largest magnitude the four-decimal fixed-point form holds.
-constexpr double kLimiteCuatro = 922337203685477.5807;
-
 // 6.28 x fo x 0.1 with fo = 200 Hz, worked out from its factors as the input
 // network does (it is not exactly the literal 125.6 in binary).
 const double kFactorCapacitor = 6.28 * 200 * 0.1;
 
-bool finito(double x) { return std::isfinite(x); }
-
-// a / b, or nullopt for a zero divisor or a result that is not a number.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0 || !finito(a) || !finito(b)) return std::nullopt;
-    const double r = a / b;
-    if (!finito(r)) return std::nullopt;
-    return r;
-}
+using disenos::dividir;
 
 } // namespace
 
@@ -40,8 +29,6 @@ Recorte bajoUnoCalculado(double v, double reemplazo) {
     return {v, false};
 }
 
-bool cabeEnCuatro(double v) { return finito(v) && std::fabs(v) <= kLimiteCuatro; }
-
 // ---------------------------------------------------------------------------
 // Output power, load and supply
 
@@ -50,7 +37,7 @@ std::optional<Salida> salida(double po, double rlw) {
     s.Eopp = std::sqrt(rlw * (po * 8));
     s.EqMinima = s.Eopp * 0.66;
     s.EsMinima = s.EqMinima * 2 + 2;
-    if (!finito(s.Eopp) || !finito(s.EsMinima)) return std::nullopt;
+    if (!std::isfinite(s.Eopp) || !std::isfinite(s.EsMinima)) return std::nullopt;
     return s;
 }
 
@@ -99,7 +86,7 @@ std::optional<DivisorBase> divisorBase(double rl, double ibias, double res, doub
     if (!rb2) return std::nullopt;
     d.Rb2 = *rb2;
     for (double x : {d.Rb1, d.ERes, d.ERb1, d.Ib})
-        if (!finito(x)) return std::nullopt;
+        if (!std::isfinite(x)) return std::nullopt;
     return d;
 }
 
@@ -137,7 +124,7 @@ RedEntrada redEntrada(const DatosRed& d) {
     if (!r.Vg) return falla();
     // Beta 100 of the driver.
     r.Rbase = 100 * (d.Res + *r.re);
-    if (!finito(*r.Rbase)) return falla();
+    if (!std::isfinite(*r.Rbase)) return falla();
     r.Rp = dividir((d.rb2 * 1000) * *r.Rbase, (d.rb2 * 1000) + *r.Rbase);
     if (!r.Rp) return falla();
     // Rb1b seen at the base is divided by the gain (Miller); in ohms.
@@ -160,7 +147,7 @@ std::optional<double> ein(double rsComercial, double zin, double vin) {
     const auto k = dividir(rsComercial * 1000, zin);
     if (!k) return std::nullopt;
     const double e = *k < 2 ? 2 * vin : *k * vin;
-    if (!finito(e)) return std::nullopt;
+    if (!std::isfinite(e)) return std::nullopt;
     return e;
 }
 
@@ -183,7 +170,7 @@ std::optional<double> pg(double ein, double rsComercial, double zin) {
     const auto p = dividir(eficaz * eficaz, rsComercial * 1000 + zin);
     if (!p) return std::nullopt;
     const double micro = *p * 1000000;
-    if (!finito(micro)) return std::nullopt;
+    if (!std::isfinite(micro)) return std::nullopt;
     return plat::Fix(micro);
 }
 

@@ -42,6 +42,8 @@
 //                  bajoUnoCalculado(v, Rs / 1000), ein(), impedanciaTotal(), einEficaz()
 //   Text12 Vce(sat) Enter: corrientePico()
 //   Report          pg()
+#include "designers/framework/cifras.h"
+
 #include <optional>
 
 namespace form11 {
@@ -115,7 +117,7 @@ Recorte bajoUnoCalculado(double v, double reemplazo);
 // True when plat::Cuatro can show v with four decimals (the fixed-point range
 // of about +-9.2e14). Only the Eq caption of the supply step acts on it: the
 // design restarts. Elsewhere plat::Cuatro falls back to the plain form.
-bool cabeEnCuatro(double v);
+using disenos::cabeEnCuatro;
 
 // ---------------------------------------------------------------------------
 // Output power, load and supply.

@@ -1,5 +1,6 @@
 #include "designers/form12/calculos.h"
 
+#include "designers/framework/cifras.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -8,16 +9,8 @@ namespace form12 {
 
 namespace {
 
-std::optional<double> finito(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
-// Quotient that exists only for a finite, non-zero divisor and a finite result.
-std::optional<double> cociente(double a, double b) {
-    if (b == 0 || !std::isfinite(b)) return std::nullopt;
-    return finito(a / b);
-}
+using disenos::dividir;
+using disenos::finito;
 
 Resultado falta(Caja corregir) { return Resultado{Salida::SinCalculo, corregir, false}; }
 
@@ -55,18 +48,18 @@ std::optional<double> eqDeEbias(double ebias, double eb) {
 }
 
 std::optional<double> resDeCorriente(double ebias, double eb, double vj, double qic) {
-    return cociente(ebias - (eb + vj), qic);
+    return dividir(ebias - (eb + vj), qic);
 }
 
 double recortarRes(double res) { return res < kResMinima ? kResMinima : res; }
 
 std::optional<double> corrienteDeRes(double ebias, double eb, double vj, double res) {
-    return cociente(ebias - (eb + vj), res);
+    return dividir(ebias - (eb + vj), res);
 }
 
 bool corrienteBaja(double qic) { return qic < kQIcBaja; }
 
-std::optional<double> corrienteCancelada(double eq, double res) { return cociente(eq, res); }
+std::optional<double> corrienteCancelada(double eq, double res) { return dividir(eq, res); }
 
 std::optional<double> ebiasDeRes(double eq, double res, double qic) { return finito(eq + res * qic + kVj); }
 
@@ -74,20 +67,20 @@ double ibiasPredeterminada(double qic) { return qic / 2; }
 
 double recortarK(double k) { return (k < kKMinimo || k > kKMaximo) ? kKPredeterminado : k; }
 
-std::optional<double> estabilidad(double k) { return cociente(1, k); }
+std::optional<double> estabilidad(double k) { return dividir(1, k); }
 
 std::optional<double> ibiasDeK(double k, double qic) { return fija(k * qic); }
 
-std::optional<double> rb1DeIbias(double eb, double ibias) { return cociente(eb, ibias); }
+std::optional<double> rb1DeIbias(double eb, double ibias) { return dividir(eb, ibias); }
 
-std::optional<double> ibiasDeRb1(double eb, double rb1) { return cociente(eb, rb1); }
+std::optional<double> ibiasDeRb1(double eb, double rb1) { return dividir(eb, rb1); }
 
 std::optional<double> rb2DeIbias(double ebias, double eb, double vj, double ibias) {
-    return cociente(ebias - (eb + vj), ibias);
+    return dividir(ebias - (eb + vj), ibias);
 }
 
 std::optional<double> ibiasDeRb2(double ebias, double eb, double vj, double rb2) {
-    return cociente(ebias - (eb + vj), rb2);
+    return dividir(ebias - (eb + vj), rb2);
 }
 
 Divisor comprobarDivisor(double ibiasReal, double qic) {
@@ -248,7 +241,7 @@ std::optional<DivisorInferior> divisorInferior(const Valores& v, double text5) {
 Resultado entrarRb2(Valores& v, double text5) {
     const auto d = divisorInferior(v, text5);
     if (!d) return falta(Caja::Text5);
-    const auto k = cociente(d->Ibias, v.QIc);
+    const auto k = dividir(d->Ibias, v.QIc);
     const auto s = k ? estabilidad(*k) : std::nullopt;
     if (!s) return falta(Caja::Text1);
     v.Ibias = d->Ibias;

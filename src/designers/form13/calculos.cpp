@@ -1,5 +1,6 @@
 #include "designers/form13/calculos.h"
 
+#include "designers/framework/cifras.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -12,22 +13,9 @@ namespace {
 constexpr double kEnteroMinimo = -2147483648.0;
 constexpr double kEnteroMaximo = 2147483647.0;
 
-std::optional<double> finito(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
-// a / b, or nothing for a zero or non-finite divisor or quotient.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0 || !std::isfinite(b)) return std::nullopt;
-    return finito(a / b);
-}
-
-// Every value of a result must be a finite number.
-template <typename... T>
-bool todosFinitos(T... x) {
-    return (std::isfinite(x) && ...);
-}
+using disenos::dividir;
+using disenos::finito;
+using disenos::todosFinitos;
 
 } // namespace
 
@@ -87,7 +75,7 @@ std::optional<PropuestaQ34> propuestaQ34(double eres) {
     p.Res = *res;
     p.RL2Propuesta = kEstabilidadQ5 * *cociente;
     p.ERL2Propuesta = p.QIcQ3 * p.RL2Propuesta;
-    if (!todosFinitos(p.RL2Propuesta, p.ERL2Propuesta)) return std::nullopt;
+    if (!todosFinitos({p.RL2Propuesta, p.ERL2Propuesta})) return std::nullopt;
     return p;
 }
 
@@ -138,7 +126,7 @@ std::optional<SegundoPar> segundoPar(double r, double eres, double rl2, double e
     p.ERL2 = p.QIcQ3 * rl2;
     p.EQ34 = es - (p.ERL2 + eres);
     p.EsMinima = (p.ERL2 + eres) + eqMinima;
-    if (!todosFinitos(p.QIcQ3, p.ERL2, p.EQ34, p.EsMinima)) return std::nullopt;
+    if (!todosFinitos({p.QIcQ3, p.ERL2, p.EQ34, p.EsMinima})) return std::nullopt;
     p.preguntaEQ = p.EQ34 > kEQMaxima;
     p.recorte = caidaInsuficiente(p.ERL2, eopp);
     p.fuenteInsuficiente = !p.recorte && p.EsMinima > es;
@@ -161,7 +149,7 @@ std::optional<ResultadosPaso8> resultadosPaso8(double r, double qicQ3, double rl
     p.ResQ3 = r;
     p.RL1 = kEstabilidadQ12 * p.ResQ3;
     p.ERL1 = es - p.EQ12;
-    if (!todosFinitos(p.ZinQ5, p.EQ12, p.ResQ3, p.RL1, p.ERL1)) return std::nullopt;
+    if (!todosFinitos({p.ZinQ5, p.EQ12, p.ResQ3, p.RL1, p.ERL1})) return std::nullopt;
     return p;
 }
 
@@ -195,7 +183,7 @@ std::optional<PrimerPar> primerPar(double erl1, double rl1, double reQ34, double
     auto ein = dividir(eopp, p.VgTotal);
     if (!ein) return std::nullopt;
     p.EinEficaz = (*ein / 2) * 0.707;
-    if (!todosFinitos(p.ZinQ34, p.Zin1Estatica, p.VgTotal, p.EinEficaz)) return std::nullopt;
+    if (!todosFinitos({p.ZinQ34, p.Zin1Estatica, p.VgTotal, p.EinEficaz})) return std::nullopt;
     return p;
 }
 
@@ -221,7 +209,7 @@ std::optional<SalidaQ5> salidaQ5(double eq34, double eres, double res1, double e
     auto c1 = c1MicroFaradios(p.ZinEntrada);
     if (!c1) return std::nullopt;
     p.C1 = *c1;
-    if (!todosFinitos(p.ERes1, p.EQ5, p.ZinEntrada, p.ZinQ5, p.Rb1)) return std::nullopt;
+    if (!todosFinitos({p.ERes1, p.EQ5, p.ZinEntrada, p.ZinQ5, p.Rb1})) return std::nullopt;
     return p;
 }
 
@@ -245,7 +233,7 @@ std::optional<CargaQ5> cargaQ5(double res1, double rlw, double eres1, double es,
     p.QIcQ5 = *q;
     p.EQ5 = es - eres1;
     p.ZinQ5 = 100 * p.Res1Total;
-    if (!todosFinitos(p.EQ5, p.ZinQ5)) return std::nullopt;
+    if (!todosFinitos({p.EQ5, p.ZinQ5})) return std::nullopt;
     p.zinBaja = p.ZinQ5 < 10 * rl2;
     return p;
 }

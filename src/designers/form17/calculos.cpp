@@ -13,13 +13,7 @@ namespace {
 
 using C = Control;
 
-// Largest magnitude the four-decimal form can show.
-constexpr double kLimiteCuatro = 922337203685477.5807;
-
-std::optional<double> finito(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
+using disenos::finito;
 
 double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 
@@ -112,11 +106,6 @@ std::optional<Obtenida> corrienteObtenida(double eq, double vbe, double eres, do
 bool fueraDeTolerancia(double ic, double qic) { return ic > 1.1 * qic || ic < 0.9 * qic; }
 
 bool superaIcMax(double qic, double icMax) { return qic > 0.4 * icMax; }
-
-std::optional<QString> cuatroEnRango(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > kLimiteCuatro) return std::nullopt;
-    return plat::Cuatro(v);
-}
 
 // ---------------------------------------------------------------------------
 // Analysis sheet

@@ -37,6 +37,7 @@
 // only Enter (13) calls aceptar. The analysis sheet (green light click) is
 // `analizar`; the mouse-over texts are `sobre`; the right-button help is
 // `temaMarcado` in textos.h.
+#include "designers/framework/cifras.h"
 #include "designers/framework/superficie.h"
 
 #include <QString>
@@ -114,7 +115,7 @@ bool superaIcMax(double qic, double icMax);
 
 // Four-decimal text when the number lies within the range that form can
 // show (about +-922337203685477), else nullopt.
-std::optional<QString> cuatroEnRango(double v);
+using disenos::cuatroEnRango;
 
 // ---------------------------------------------------------------------------
 // ---------------------------------------------------------------------------

@@ -9,21 +9,8 @@ namespace form18 {
 
 namespace {
 
-std::optional<double> finito(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
-// a / b, or nothing for a zero or non-finite divisor or quotient.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0 || !std::isfinite(b) || !std::isfinite(a)) return std::nullopt;
-    return finito(a / b);
-}
-
-template <typename... T>
-bool caben(T... x) {
-    return (cabeEnCuatro(x) && ...);
-}
+using disenos::dividir;
+using disenos::finito;
 
 // Output coupling capacitor, multiplied in the order the step writes it:
 // 1 / (6.28 x Fo x 0.1 x RLw x 1000), RLw in kohm.
@@ -32,15 +19,6 @@ std::optional<double> capacitorSalida(double fo, double rlwKohm) {
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Number forms
-
-
-std::optional<QString> cuatroEnRango(double v) {
-    if (!cabeEnCuatro(v)) return std::nullopt;
-    return plat::Cuatro(v);
-}
 
 // ---------------------------------------------------------------------------
 // Plain formulas
@@ -228,7 +206,7 @@ std::optional<Propuesta> continuar(Valores& v, double esCaja, double rlCaja, dou
                                    double sCaja) {
     const double eq = esCaja - v.ERl;
     const double rb1 = sCaja * rlCaja;
-    if (!caben(eq, rb1)) return std::nullopt;
+    if (!disenos::todosCabenEnCuatro({eq, rb1})) return std::nullopt;
     v.Es = esCaja;
     v.Eq = eq;
     v.RL = rlCaja;
@@ -255,7 +233,7 @@ SalidaFuente salirFuente(Valores& v, double leido, double rlCaja, double betaCaj
     const double eq = valor - v.ERl;
     const double erl = v.QIc * rlCaja;
     const double rb1 = rlCaja * sCaja;
-    if (!caben(eq, rb1) || !std::isfinite(erl)) {
+    if (!disenos::todosCabenEnCuatro({eq, rb1}) || !std::isfinite(erl)) {
         r.sinCalculo = true;
         return r;
     }
@@ -337,7 +315,7 @@ Paso14 salirRb1(Valores& v, const CajasRb1& c) {
     const auto cin = capacitor(c.fo, *zin);
     const auto cco = capacitorSalida(c.fo, c.rlw);
     if (!cin || !cco) return falla(c.fo == 0 ? Caja::Text12 : Caja::Text17);
-    if (!caben(*cin * kMicro, *cco * kMicro)) return falla(Caja::Text17);
+    if (!disenos::todosCabenEnCuatro({*cin * kMicro, *cco * kMicro})) return falla(Caja::Text17);
 
     r.entrada = EntradaRb1{*rlac, *vg, *rin, *zin, *cin, *cco};
     v.RL = c.rl;
@@ -385,7 +363,7 @@ Analisis analizar(Valores& v, double rgLeido) {
     const auto po = dividir(eo * eo, 1000 * v.RLw);
     const auto pin = dividir(v.Ein * v.Ein, v.Zin);
     const auto pg = dividir(v.Ein * v.Ein, 1000 * rg);
-    if (!po || !pin || !pg || !caben(*po * kMicro, *pin * kMicro, *pg * kMicro)) {
+    if (!po || !pin || !pg || !disenos::todosCabenEnCuatro({*po * kMicro, *pin * kMicro, *pg * kMicro})) {
         r.salida = Salida::SinCalculo;
         return r;
     }
@@ -418,7 +396,7 @@ std::optional<Variante> variante(Valores& v, bool desacoplado, const CajasVarian
     if (!zin) return std::nullopt;
     const auto cin = capacitor(c.fo, *zin);
     const auto cco = capacitorSalida(c.fo, v.RLw);
-    if (!cin || !cco || !caben(*cin * kMicro, *cco * kMicro)) return std::nullopt;
+    if (!cin || !cco || !disenos::todosCabenEnCuatro({*cin * kMicro, *cco * kMicro})) return std::nullopt;
     Variante r{*rin, *zin, *cin, *cco, std::nullopt};
     if (desacoplado) {
         const auto cdp = capacitor(c.fo, *a);

@@ -133,11 +133,8 @@ struct Valores {
     bool operator==(const Valores&) const = default;
 };
 
-// ---------------------------------------------------------------------------
-// Number forms.
-
 // The four-decimal text of v, or nullopt when it does not fit that form.
-std::optional<QString> cuatroEnRango(double v);
+using disenos::cuatroEnRango;
 
 // ---------------------------------------------------------------------------
 // Plain formulas. Each returns std::nullopt where the value cannot be

@@ -9,21 +9,7 @@ namespace form2 {
 
 namespace {
 
-// A result is usable only when it is a finite number.
-bool fin(double v) { return std::isfinite(v); }
-
-template <typename... T>
-bool finitos(T... v) {
-    return (fin(v) && ...);
-}
-
-// a / b, or nullopt when b is 0 or the quotient is not finite.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0.0 || !fin(a) || !fin(b)) return std::nullopt;
-    const double q = a / b;
-    if (!fin(q)) return std::nullopt;
-    return q;
-}
+using disenos::dividir;
 
 // a || b = a x b / (a + b), computed in that order.
 std::optional<double> paralelo(double a, double b) { return dividir(a * b, a + b); }
@@ -237,7 +223,7 @@ std::optional<ResultadoText15> EnterText15Base(const QString& text15, double ere
         r.res_ = plat::Texto(*res);
     }
     const auto qic = dividir(r.eres, v);  // amperes
-    if (!qic || !fin(*qic * 1000)) return std::nullopt;
+    if (!qic || !std::isfinite(*qic * 1000)) return std::nullopt;
     r.qicMA = *qic * 1000;
     r.text8 = plat::Texto(r.qicMA);
     r.vres = plat::Texto(r.eres) + QStringLiteral("  Volt");
@@ -250,7 +236,7 @@ std::optional<ResultadoText15Emisor> EnterText15Emisor(const QString& text15, do
     const Acotado a = Acotar(limites::kText15Enter, text15);
     r.text15 = a.texto;
     const auto qic = dividir(text21, a.valor);
-    if (!qic || !fin(1000 * *qic)) return std::nullopt;
+    if (!qic || !std::isfinite(1000 * *qic)) return std::nullopt;
     r.text8 = plat::Texto(1000 * *qic);
     return r;
 }
@@ -260,7 +246,7 @@ SalidaText9 SalirText9(const QString& text9) {
     const Acotado a = Acotar(limites::kText9Salir, text9);
     r.text9 = a.texto;
     r.cargaRLw = plat::Val(r.text9) * 1000;
-    if (!fin(r.cargaRLw)) r.cargaRLw = 0;
+    if (!std::isfinite(r.cargaRLw)) r.cargaRLw = 0;
     r.statu35 = QStringLiteral("RLw ") + r.text9 + QStringLiteral(" K");
     return r;
 }
@@ -281,7 +267,7 @@ std::optional<SalidaText11> SalirText11(const QString& text11, const Variante& v
         r.rlac = rlacAnterior;
     }
     r.rlw = rlwK * 1000;
-    if (!finitos(r.rlac, r.rlw)) return std::nullopt;
+    if (!disenos::todosFinitos({r.rlac, r.rlw})) return std::nullopt;
     r.statu18 = QStringLiteral(" (Rlac)=           ") + plat::Texto(r.rlac) + QStringLiteral("  ohms");
     if (r.rlw - r.rlac < 0.1) {
         r.resultado = ResultadoGanancia::CargaInsuficiente;
@@ -310,7 +296,7 @@ std::optional<ResultadoText17> EnterText17(const QString& text17, double rlTraba
     if (v < 0.001) v = plat::Fix(rlTrabajo / 1000);
     r.text17 = plat::Texto(v);
     r.erl = plat::Val(r.text17) * qic;
-    if (!fin(r.erl)) return std::nullopt;
+    if (!std::isfinite(r.erl)) return std::nullopt;
     r.er = plat::Cuatro(r.erl) + QStringLiteral("     Volts");
     return r;
 }
@@ -345,7 +331,7 @@ std::optional<ResultadoText13> EnterText13(const QString& text13, double rlK, do
     r.text13 = a.texto;
     r.eopp = a.valor;
     r.erl = rlK * qic;
-    if (!fin(r.erl)) return std::nullopt;
+    if (!std::isfinite(r.erl)) return std::nullopt;
     if (r.erl < r.eopp / 2) {
         r.rlBaja = true;
         return r;
@@ -360,11 +346,11 @@ std::optional<ResultadoText14> EnterText14(const QString& text14, double eopp, d
     ResultadoText14 r;
     double v = plat::Val(text14);
     if (v < 1e-06) v = (eopp / 2) * 0.707;
-    if (!fin(v)) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;
     r.text14 = plat::Texto(v);
     r.ein = plat::Val(r.text14);
     const double eoppNuevo = r.ein * 1.41 * 2 * vg;
-    if (!fin(eoppNuevo)) return std::nullopt;
+    if (!std::isfinite(eoppNuevo)) return std::nullopt;
     r.text13 = plat::Cuatro(eoppNuevo);
     return r;
 }
@@ -372,7 +358,7 @@ std::optional<ResultadoText14> EnterText14(const QString& text14, double eopp, d
 // ---------------------------------------------------------------------------
 QString PropuestaFuente(double eres, double erl, double eopp) {
     const double p = eres + erl + eopp + 1;
-    return plat::Texto(fin(p) ? p : 0);
+    return plat::Texto(std::isfinite(p) ? p : 0);
 }
 
 namespace {
@@ -385,7 +371,7 @@ std::optional<ResultadoText16> EnterText16Base(const QString& text16, double qic
     const Acotado a = Acotar(limites::kText16Enter, text16);
     r.text16 = a.texto;
     r.eq = a.valor - (qic / 1000 * res + rlK * qic);
-    if (!fin(r.eq)) return std::nullopt;
+    if (!std::isfinite(r.eq)) return std::nullopt;
     if (r.eq < 3) {
         r.resultado = ResultadoFuente::EqBaja;
         r.statu25 = textos::t16::kEqBaja();
@@ -401,7 +387,7 @@ std::optional<ResultadoText16> EnterText16Emisor(const QString& text16, double q
     ResultadoText16 r;
     r.text16 = text16;
     r.eq = plat::Val(text16) - rlK * qic;
-    if (!fin(r.eq)) return std::nullopt;
+    if (!std::isfinite(r.eq)) return std::nullopt;
     if (r.eq < 3) {
         r.resultado = ResultadoFuente::EqBaja;
         r.statu25 = textos::t16::kEqBaja();
@@ -419,7 +405,7 @@ std::optional<ResultadoText16> EnterText16Emisor(const QString& text16, double q
 std::optional<ResultadoEscText16> EscText16Base(double qic, double res, double rlK) {
     ResultadoEscText16 r;
     r.eq = 25 - (qic * res / 1000 + rlK * qic);
-    if (!fin(r.eq)) return std::nullopt;
+    if (!std::isfinite(r.eq)) return std::nullopt;
     r.suficiente = r.eq >= 1;
     r.statu25 = r.suficiente ? textoEq(r.eq)
                              : textos::t16::kEqBajaEsc();
@@ -428,7 +414,7 @@ std::optional<ResultadoEscText16> EscText16Base(double qic, double res, double r
 
 std::optional<QString> SalirText16(double res, double s) {
     const double propuesta = plat::Redondear4(res * s);
-    if (!fin(res * s)) return std::nullopt;
+    if (!std::isfinite(res * s)) return std::nullopt;
     return QStringLiteral(" Rb2= ") + plat::Cuatro(propuesta / 1000) + QStringLiteral(" K ") +
            QStringLiteral("        comercial...");
 }
@@ -451,7 +437,7 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
         r.x = d.res * d.beta;
     }
     const auto rin = paralelo(rb2, r.x / 1000);
-    if (!rin || !fin(r.x)) return std::nullopt;
+    if (!rin || !std::isfinite(r.x)) return std::nullopt;
     r.rin = *rin;
     r.statu23 = QStringLiteral("B x Res=") + plat::Cuatro(r.x / 1000) + QStringLiteral(" K") + QChar(10) +
                 QStringLiteral("Rin=") + plat::TextoEntero(r.rin) + QStringLiteral(" K");
@@ -464,7 +450,7 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
         r.erb1 = d.es - caidaRes - d.vbe;
         r.vb = caidaRes + d.vbe;
         const auto rb1 = dividir(r.erb1 * r.rin, r.vb);
-        if (!rb1 || !finitos(r.erb1, r.vb)) return std::nullopt;
+        if (!rb1 || !disenos::todosFinitos({r.erb1, r.vb})) return std::nullopt;
         r.rb1 = *rb1;
         r.statu24 = QStringLiteral(" Preset  Rb1= ") + plat::Cuatro(r.rb1) + QStringLiteral(" K") +
                     textos::t18::kValorComercial();
@@ -491,7 +477,7 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
         const auto zc1 = cociente ? paralelo(r.rb1, d.beta * (resK + *cociente)) : std::nullopt;
         const auto mitades = paralelo(mitad1, mitad2);
         const auto conRes = mitades ? paralelo(resK, *mitades) : std::nullopt;
-        if (!zc1 || !conRes || !fin(d.beta * *conRes)) return std::nullopt;
+        if (!zc1 || !conRes || !std::isfinite(d.beta * *conRes)) return std::nullopt;
         r.zc1 = *zc1;
         r.zc12 = d.beta * *conRes;
 
@@ -587,7 +573,7 @@ std::optional<ResultadoPreset> ComprobarPreset(const DatosPreset& d) {
     if (!irb1 || !irb2) return std::nullopt;
     const double ib = *irb1 - *irb2;
     r.ic = d.beta * ib * 1000;
-    if (!finitos(r.eres, eq, r.ic)) return std::nullopt;
+    if (!disenos::todosFinitos({r.eres, eq, r.ic})) return std::nullopt;
     r.label24 = TextoLabel24(r.ic);
     r.fueraDeTolerancia = !IcDentroDeTolerancia(r.ic, d.qic);
     return r;
@@ -602,7 +588,7 @@ QString TextoEbias(double qic, double res) {
 
 std::optional<double> Cbp2(double fo, double rb1K) {
     const auto c = dividir(1, 6.28 * fo * 0.1 * (rb1K * 1000) / 2);
-    if (!c || !fin(*c * 1000000)) return std::nullopt;
+    if (!c || !std::isfinite(*c * 1000000)) return std::nullopt;
     return *c * 1000000;
 }
 

@@ -49,6 +49,7 @@
 //
 // Whether a box has an Esc default, and its limits, are also data:
 // ValorEsc(Caja), LimiteAlSalir(Caja), LimiteAlEnter(Caja).
+#include "designers/framework/cifras.h"
 #include "designers/framework/recorte.h"
 
 #include <QString>

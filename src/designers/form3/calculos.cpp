@@ -11,16 +11,8 @@ namespace {
 
 using C = Caja;
 
-std::optional<double> finito(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
-// Quotient that exists only for a finite, non-zero divisor and a finite result.
-std::optional<double> cociente(double a, double b) {
-    if (b == 0 || !std::isfinite(b)) return std::nullopt;
-    return finito(a / b);
-}
+using disenos::dividir;
+using disenos::finito;
 
 // Compared at four decimals, as the boxes and labels show the two values.
 double cuatro(double v) { return plat::Redondear4(v); }
@@ -58,12 +50,7 @@ const std::array<FilaCaja, 18> kFilas = {{
 // ---------------------------------------------------------------------------
 // Number forms
 
-bool cabeEnCuatro(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatro; }
-
-std::optional<QString> f4(double v) {
-    if (!cabeEnCuatro(v)) return std::nullopt;
-    return plat::Cuatro(v);
-}
+std::optional<QString> f4(double v) { return disenos::cuatroEnRango(v); }
 
 std::optional<double> r4(double v) {
     if (!cabeEnCuatro(v)) return std::nullopt;
@@ -117,7 +104,7 @@ QString textoTemperatura(std::optional<double> temperaturaAmbiente) {
 
 bool superaCuarentaPorCiento(double qic, double icMax) { return qic > 0.4 * icMax; }
 
-std::optional<double> einDeEopp(double eopp, double vg) { return cociente((eopp / 2) * 0.707, vg); }
+std::optional<double> einDeEopp(double eopp, double vg) { return dividir((eopp / 2) * 0.707, vg); }
 
 std::optional<double> eoppDeEin(double ein, double vg) { return finito(vg * (2 * (ein * 1.41))); }
 
@@ -125,7 +112,7 @@ std::optional<double> eoppDeEin(double ein, double vg) { return finito(vg * (2 *
 // Transistor data and results
 
 std::optional<double> eresEstabilidad(double tamb, double dvbe, double dqic) {
-    return cociente((tamb - 20) * dvbe * 100 * 0.001, dqic);
+    return dividir((tamb - 20) * dvbe * 100 * 0.001, dqic);
 }
 
 std::optional<PasoVj> pasoVj(double dqic, double tamb, double dvbe) {
@@ -156,7 +143,7 @@ PasoEbias pasoEbias(double ebias, double eres, double qic) {
         p.salida = Salida::CorrienteInsuficiente;
         return p;
     }
-    auto res = cociente(ebias, 2 * qic);
+    auto res = dividir(ebias, 2 * qic);
     if (!res || !cabeEnCuatro(*res)) {
         p.salida = Salida::FueraDeRango;
         return p;
@@ -176,12 +163,12 @@ PasoRes pasoRes(double res, double ebias, double vj, double icMax, double rlw, d
     p.Res = recortar(C::Text16, res);
     p.Ebias = ebias;
     p.Vj = vj;
-    auto it = cociente(ebias, p.Res);
+    auto it = dividir(ebias, p.Res);
     if (it && *it == 0) {
         p.salida = Salida::CorrienteInsuficiente;
         return p;
     }
-    auto re = it ? cociente(25, *it / 2) : std::nullopt;
+    auto re = it ? dividir(25, *it / 2) : std::nullopt;
     if (!re || !cabeEnCuatro(*it / 2)) {
         p.salida = Salida::FueraDeRango;
         return p;
@@ -239,7 +226,7 @@ PasoRL pasoRL(double rl, double rlcalc, double it, double eopp) {
         return p;
     }
     if (cuatro(p.ERL) < cuatro(eopp / 2)) {
-        auto s = cociente(eopp / 2 + 1, it);
+        auto s = dividir(eopp / 2 + 1, it);
         if (!s) {
             p.salida = Salida::FueraDeRango;
             return p;
@@ -263,11 +250,11 @@ std::optional<double> rb2(double s, double res) { return r4(s * res); }
 
 std::optional<double> zin(double beta, double re) { return finito(beta * 2 * re); }
 
-std::optional<double> capacitorAcople(double fo, double zOhm) { return cociente(1, 6.28 * fo * 0.1 * zOhm); }
+std::optional<double> capacitorAcople(double fo, double zOhm) { return dividir(1, 6.28 * fo * 0.1 * zOhm); }
 
-std::optional<double> paralelo(double a, double b) { return cociente(a * b, a + b); }
+std::optional<double> paralelo(double a, double b) { return dividir(a * b, a + b); }
 
-std::optional<double> gananciaObtenida(double rlac, double re) { return cociente(rlac, 2.5 * re); }
+std::optional<double> gananciaObtenida(double rlac, double re) { return dividir(rlac, 2.5 * re); }
 
 PasoEs pasoEs(double es, double esmin, double rl, double it, double ecMax, double eopp, double s, double fo,
               const Almacenados& a) {

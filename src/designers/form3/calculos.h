@@ -35,6 +35,8 @@
 //   Text17 RL            leave: pasoRL (its clamp, ERL, Es(min))
 //   Text18 Es            leave: pasoEs (its clamp, EQ and the complete design)
 // The readings of the analysis panel are in analisis.h.
+#include "designers/framework/cifras.h"
+
 #include <QString>
 #include <optional>
 #include <span>
@@ -87,11 +89,10 @@ struct Valores {
 // ---------------------------------------------------------------------------
 // Number forms
 
-// Largest magnitude the four-decimal form can show.
-inline constexpr double kLimiteCuatro = 922337203685477.5807;
-
-// True when v is finite and within the four-decimal form's range.
-bool cabeEnCuatro(double v);
+// Largest magnitude the four-decimal form can show, and whether v is finite
+// and within it.
+using disenos::kLimiteCuatro;
+using disenos::cabeEnCuatro;
 // The four-decimal text of v (plat::Cuatro) when it fits, else nullopt.
 std::optional<QString> f4(double v);
 // v brought to four decimals (plat::Redondear4) when it fits, else nullopt.

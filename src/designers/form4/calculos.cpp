@@ -20,14 +20,7 @@ const char* const kNombres[] = {
 
 using disenos::todosCabenEnCuatro;
 using disenos::todosFinitos;
-
-// a / b, or nothing for a zero divisor or a result that is not finite.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0 || !std::isfinite(b)) return std::nullopt;
-    const double q = a / b;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
-}
+using disenos::dividir;
 
 // Whether a text begins with a number (blanks skipped): what the Ein box's
 // click needs of the Vg and Eopp boxes.

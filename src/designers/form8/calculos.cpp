@@ -10,19 +10,9 @@ namespace form8 {
 
 namespace {
 
-std::optional<double> finito(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
-// Quotient that exists only for a finite, non-zero divisor and a finite result.
-std::optional<double> cociente(double a, double b) {
-    if (b == 0 || !std::isfinite(b)) return std::nullopt;
-    return finito(a / b);
-}
-
-// True when v can be shown in the four-decimal form.
-bool cabe(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatro; }
+using disenos::cabeEnCuatro;
+using disenos::dividir;
+using disenos::finito;
 
 // A step's result marked as computing nothing, naming the box to go back to.
 template <class R>
@@ -42,11 +32,6 @@ Recorte guardar(double& destino, Caja caja, double leido) {
 
 // ---------------------------------------------------------------------------
 // Number forms
-
-std::optional<QString> cuatroEnRango(double v) {
-    if (!cabe(v)) return std::nullopt;
-    return plat::Cuatro(v);
-}
 
 double mostrado(double v) { return plat::Val(plat::Cuatro(v)); }
 
@@ -84,7 +69,7 @@ Recorte salirS(Valores& v, double leido) { return guardar(v.S, Caja::Text10, lei
 
 QString textoRLw(double rlw) { return QStringLiteral("RLw = ") + plat::Texto(rlw) + QStringLiteral(" K"); }
 
-std::optional<double> einDeEopp(double eopp, double vg) { return cociente(eopp / 2 * kEficaz, vg); }
+std::optional<double> einDeEopp(double eopp, double vg) { return dividir(eopp / 2 * kEficaz, vg); }
 
 std::optional<double> eoppDeEin(double ein, double vg) { return finito(2 * kPico * ein * vg); }
 
@@ -92,7 +77,7 @@ std::optional<double> entrarEin(Valores& v, double vgCaja, double eoppCaja) {
     v.Vg = vgCaja;
     v.Eopp = eoppCaja;
     auto ein = einDeEopp(v.Eopp, v.Vg);
-    if (!ein || !cabe(*ein)) return std::nullopt;
+    if (!ein || !cabeEnCuatro(*ein)) return std::nullopt;
     return ein;
 }
 
@@ -106,7 +91,7 @@ std::optional<SalidaEin> salirEin(const Valores& v, double leido) {
         r.textoEin = plat::Texto(r.ein);
     }
     auto eopp = eoppDeEin(r.ein, v.Vg);
-    if (!eopp || !cabe(*eopp)) return std::nullopt;
+    if (!eopp || !cabeEnCuatro(*eopp)) return std::nullopt;
     r.textoEopp = plat::Cuatro(*eopp);
     return r;
 }
@@ -114,13 +99,13 @@ std::optional<SalidaEin> salirEin(const Valores& v, double leido) {
 // ---------------------------------------------------------------------------
 // Load line, supply and bias
 
-std::optional<double> reDinamica(double qic) { return cociente(kReMilivoltios, qic); }
+std::optional<double> reDinamica(double qic) { return dividir(kReMilivoltios, qic); }
 
 std::optional<double> rlMinima(double rlw, double rlacOhm) {
-    return cociente(rlw * (rlacOhm / 1000), rlw - rlacOhm / 1000);
+    return dividir(rlw * (rlacOhm / 1000), rlw - rlacOhm / 1000);
 }
 
-std::optional<double> paralelo(double a, double b) { return cociente(a * b, a + b); }
+std::optional<double> paralelo(double a, double b) { return dividir(a * b, a + b); }
 
 double eqDeEopp(double eopp) {
     const double eq = kFactorEq * eopp;
@@ -128,33 +113,33 @@ double eqDeEopp(double eopp) {
 }
 
 std::optional<double> rb1DeEq(double eq, double vbe, double qic, double beta) {
-    auto ib = cociente(qic / 1000, beta);
+    auto ib = dividir(qic / 1000, beta);
     if (!ib) return std::nullopt;
-    return cociente(eq - vbe, *ib);
+    return dividir(eq - vbe, *ib);
 }
 
 LineaCarga entrarBeta(Valores& v, double qic, double vg, double rlw, double eopp) {
     LineaCarga r;
     auto falta = [&r](Caja c) { return sinCalculo(r, c); };
     auto re = reDinamica(qic);
-    if (!re || !cabe(*re)) return falta(Caja::Text8);
+    if (!re || !cabeEnCuatro(*re)) return falta(Caja::Text8);
     const double rlac = *re * vg;
-    if (!cabe(rlac)) return falta(Caja::Text11);
+    if (!cabeEnCuatro(rlac)) return falta(Caja::Text11);
     r.re = *re;
     r.Rlac = rlac;
     // Rlac equal to RLw leaves no RL: it counts as 0, as in a new window, and
     // the ERl check below then sends the student back to QIc.
     auto rl = rlMinima(rlw, rlac);
-    r.rlCalculado = rl && cabe(*rl);
+    r.rlCalculado = rl && cabeEnCuatro(*rl);
     r.RL = r.rlCalculado ? *rl : 0;
     r.ERl = r.RL * qic;
-    if (!cabe(r.ERl)) return falta(Caja::Text8);
+    if (!cabeEnCuatro(r.ERl)) return falta(Caja::Text8);
     if (r.ERl < kMitadEopp * eopp) {
         r.salida = Salida::ErlBaja;
     } else {
         r.Eq = eqDeEopp(eopp);
         r.Es = r.ERl + r.Eq;
-        if (!cabe(r.Eq) || !cabe(r.Es)) return falta(Caja::Text13);
+        if (!cabeEnCuatro(r.Eq) || !cabeEnCuatro(r.Es)) return falta(Caja::Text13);
         v.Eq = r.Eq;
     }
     v.QIc = qic;
@@ -184,7 +169,7 @@ std::optional<Continuar> continuar(Valores& v, double qic, double es, double rl,
     c.ERl = rl * qic;
     c.Eq = es - c.ERl;
     auto rb1 = rb1DeEq(c.Eq, vbe, qic, beta);
-    if (!rb1 || !cabe(c.ERl) || !cabe(c.Eq) || !cabe(*rb1 / 1000)) return std::nullopt;
+    if (!rb1 || !cabeEnCuatro(c.ERl) || !cabeEnCuatro(c.Eq) || !cabeEnCuatro(*rb1 / 1000)) return std::nullopt;
     c.Rb1 = *rb1;
     v.QIc = qic;
     v.ERl = c.ERl;
@@ -200,13 +185,13 @@ SalidaFuente salirFuente(Valores& v, double es, double rlw, double beta, double 
     r.textoEs = plat::Texto(es);
     Fuente f;
     f.ERl = es - v.Eq;
-    auto rl = cociente(f.ERl, v.QIc);
-    if (!rl || !cabe(f.ERl) || !cabe(*rl)) return r;
+    auto rl = dividir(f.ERl, v.QIc);
+    if (!rl || !cabeEnCuatro(f.ERl) || !cabeEnCuatro(*rl)) return r;
     f.RL = *rl;
     // The parallel load is worked out from the RL box as it now shows RL.
     auto rlac = paralelo(rlw, mostrado(f.RL));
     auto rb1 = rb1DeEq(v.Eq, vbe, v.QIc, beta);
-    if (!rlac || !rb1 || !cabe(*rb1 / 1000)) return r;
+    if (!rlac || !rb1 || !cabeEnCuatro(*rb1 / 1000)) return r;
     f.Rlac = *rlac;
     f.Rb1 = *rb1;
     v.ERl = f.ERl;
@@ -220,7 +205,7 @@ SalidaFuente salirFuente(Valores& v, double es, double rlw, double beta, double 
 // ---------------------------------------------------------------------------
 // Preset, coupling and generator
 
-std::optional<double> capacitor(double fo, double rOhm) { return cociente(1, kDosPi * fo * kDecimo * rOhm); }
+std::optional<double> capacitor(double fo, double rOhm) { return dividir(1, kDosPi * fo * kDecimo * rOhm); }
 
 Preset salirPreset(Valores& v, double preset, double rl, double rlw, double fo) {
     Preset p;
@@ -232,16 +217,16 @@ Preset salirPreset(Valores& v, double preset, double rl, double rlw, double fo) 
     }
     auto rlac = paralelo(rlw, rl);
     if (!rlac) return falta(Caja::Text17);
-    auto vg = cociente(1000 * *rlac, v.re);
+    auto vg = dividir(1000 * *rlac, v.re);
     if (!vg || *vg == 0) return falta(Caja::Text17);
     const double rb1Vg = v.Rb1 / *vg;
-    auto zin = cociente(rb1Vg * v.Beta * v.re, v.Beta * v.re + rb1Vg);
+    auto zin = dividir(rb1Vg * v.Beta * v.re, v.Beta * v.re + rb1Vg);
     if (!zin || *zin == 0) return falta(Caja::Text17);
     if (fo == 0) return falta(Caja::Text12);
     auto cin = capacitor(fo, *zin);
     auto cco = capacitor(fo, rlw * 1000);
-    if (!cin || !cco || !cabe(*cin * kMicro) || !cabe(*cco * kMicro)) return falta(Caja::Text17);
-    auto s = cociente(preset, rl);
+    if (!cin || !cco || !cabeEnCuatro(*cin * kMicro) || !cabeEnCuatro(*cco * kMicro)) return falta(Caja::Text17);
+    auto s = dividir(preset, rl);
     if (!s) return falta(Caja::Text17);
     p.Rlac = *rlac;
     p.Vg = *vg;
@@ -260,7 +245,7 @@ Preset salirPreset(Valores& v, double preset, double rl, double rlw, double fo) 
 EntradaRg entrarRg(Valores& v, double preset, double rl) {
     EntradaRg r;
     r.textoS = plat::Texto(v.S);
-    auto s = cociente(preset, rl);
+    auto s = dividir(preset, rl);
     r.sCalculado = s.has_value();
     if (s) v.S = plat::Fix(*s);
     r.aviso = v.Eq > v.ERl;
@@ -273,10 +258,10 @@ Analisis analizar(const Valores& v, double rg) {
     a.textoRg = plat::Texto(a.Rg);
     a.Eo = v.Eopp / 2 * kEficaz;
     const double eo2 = a.Eo * a.Eo;
-    auto po = cociente(eo2, v.RLw * 1000);
-    auto pin = cociente(eo2, v.Zin);
-    auto pg = cociente(eo2, a.Rg * 1000);
-    if (!po || !pin || !pg || !cabe(*po * kMicro) || !cabe(*pin * kFactorPgPin) || !cabe(*pg * kFactorPgPin)) {
+    auto po = dividir(eo2, v.RLw * 1000);
+    auto pin = dividir(eo2, v.Zin);
+    auto pg = dividir(eo2, a.Rg * 1000);
+    if (!po || !pin || !pg || !cabeEnCuatro(*po * kMicro) || !cabeEnCuatro(*pin * kFactorPgPin) || !cabeEnCuatro(*pg * kFactorPgPin)) {
         a.salida = Salida::SinCalculo;
         return a;
     }
@@ -291,19 +276,19 @@ Variante variante(Valores& v, bool desacoplado, double foCaja) {
     Variante r;
     const double fo = v.fo != 0 ? v.fo : foCaja;
     const double br = v.Beta * v.re;
-    std::optional<double> visto = desacoplado ? std::optional<double>(v.Rb1 / 2) : cociente(v.Rb1, v.Vg);
+    std::optional<double> visto = desacoplado ? std::optional<double>(v.Rb1 / 2) : dividir(v.Rb1, v.Vg);
     if (visto) {
-        r.Zin = cociente(*visto * br, *visto + br);
+        r.Zin = dividir(*visto * br, *visto + br);
         if (r.Zin) v.Zin = *r.Zin;
         if (desacoplado) {
             r.Cdp = capacitor(fo, *visto);
-            if (r.Cdp && !cabe(*r.Cdp * kMicro)) r.Cdp.reset();
+            if (r.Cdp && !cabeEnCuatro(*r.Cdp * kMicro)) r.Cdp.reset();
         }
     }
     if (r.Zin) r.Cin = capacitor(fo, *r.Zin);
     r.Cco = capacitor(fo, v.RLw * 1000);
     for (auto* c : {&r.Cin, &r.Cco})
-        if (*c && !cabe(**c * kMicro)) c->reset();
+        if (*c && !cabeEnCuatro(**c * kMicro)) c->reset();
     return r;
 }
 

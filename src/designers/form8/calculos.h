@@ -52,6 +52,7 @@
 //   Text19 Rb1      L: salirPreset (the +-20 % preset band, gain, Zin, Cin, Cco, S)
 //   Text15 Rg       E: entrarRg (S, the ERl-above-Eq check); Enter: analizar
 //   Image8 / image2 the capacitor icons: variante (decoupled / simple)
+#include "designers/framework/cifras.h"
 #include "designers/framework/recorte.h"
 
 #include <QString>
@@ -80,7 +81,7 @@ inline constexpr double kMicro = 1000000;        // F -> the " mF" captions, W -
 inline constexpr double kFactorPgPin = 100;      // sheet B shows Pg and Pin x 100 (kept as the method states it)
 
 // Largest magnitude the four-decimal form can hold.
-inline constexpr double kLimiteCuatro = 922337203685477.5807;
+using disenos::kLimiteCuatro;
 
 // The input boxes, as named on the window.
 enum class Caja { Text2, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16,
@@ -110,7 +111,7 @@ struct Valores {
 
 // The four-decimal text of v, or nullopt when v is not finite or beyond
 // kLimiteCuatro.
-std::optional<QString> cuatroEnRango(double v);
+using disenos::cuatroEnRango;
 // What a box gives back after showing v in the four-decimal form: Val(Cuatro(v)).
 double mostrado(double v);
 

@@ -9,25 +9,13 @@ namespace form9 {
 
 namespace {
 
-// Largest magnitude the four-decimal (fixed-point) form holds.
-constexpr double kLimiteCuatro = 922337203685477.5807;
-
-bool cabe(double v) { return std::isfinite(v) && std::fabs(v) <= kLimiteCuatro; }
-
-std::optional<double> finito(double x) {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
-// a / b for a finite, non-zero divisor and a finite result.
-std::optional<double> cociente(double a, double b) {
-    if (b == 0 || !std::isfinite(b)) return std::nullopt;
-    return finito(a / b);
-}
+using disenos::cabeEnCuatro;
+using disenos::dividir;
+using disenos::finito;
 
 // A value the step shows in four-decimal form.
 std::optional<double> enCuatro(std::optional<double> x) {
-    if (!x || !cabe(*x)) return std::nullopt;
+    if (!x || !cabeEnCuatro(*x)) return std::nullopt;
     return x;
 }
 
@@ -50,11 +38,6 @@ const std::array<disenos::Limite, 12> kLimites = {{
 }};
 
 } // namespace
-
-std::optional<QString> cuatroEnRango(double v) {
-    if (!cabe(v)) return std::nullopt;
-    return plat::Cuatro(v);
-}
 
 bool empiezaConNumero(const QString& texto) {
     // The prefix plat::Val reads: blanks, a sign, blanks, then digits with at
@@ -95,7 +78,7 @@ Recorte recortar(Caja c, double v) {
 // ---------------------------------------------------------------------------
 // Circuit data
 
-std::optional<double> einDeEopp(double eopp, double vg) { return cociente(eopp / 2 * 0.707, vg); }
+std::optional<double> einDeEopp(double eopp, double vg) { return dividir(eopp / 2 * 0.707, vg); }
 
 std::optional<double> einAlClic(const QString& textoEopp, const QString& textoVg) {
     if (!empiezaConNumero(textoEopp) || !empiezaConNumero(textoVg)) return std::nullopt;
@@ -131,7 +114,7 @@ std::optional<FuenteMinima> fuenteMinima(double eopp) {
         f.Emin = 4;
         f.elevadaA4 = true;
     }
-    if (!cabe(f.Emin)) return std::nullopt;
+    if (!cabeEnCuatro(f.Emin)) return std::nullopt;
     return f;
 }
 
@@ -145,7 +128,7 @@ std::optional<PasoFuente> pasoFuente(double es, double qic, double eopp, double 
     p.Eopp = eopp;
     p.Eq = eopp + 1;
     p.ERL = (es - p.Eq) / 2;
-    auto rl = cociente(p.ERL, qic / 1000);
+    auto rl = dividir(p.ERL, qic / 1000);
     auto rlw1000 = finito(rlw * 1000);
     if (!rl || !rlw1000) return std::nullopt;
     p.RLohm = *rl;
@@ -153,7 +136,7 @@ std::optional<PasoFuente> pasoFuente(double es, double qic, double eopp, double 
     p.baja = p.RLohm < p.RLwOhm;
     p.negativa = p.RLohm / 1000 < 0;
     // After No the proposal is shown with four decimals.
-    if (p.baja && !p.negativa && !cabe(p.RLohm / 1000)) return std::nullopt;
+    if (p.baja && !p.negativa && !cabeEnCuatro(p.RLohm / 1000)) return std::nullopt;
     return p;
 }
 
@@ -161,7 +144,7 @@ std::optional<PasoFuente> pasoFuente(double es, double qic, double eopp, double 
 // RL and Res
 
 std::optional<double> rlPropuesta(double erl, double qic) {
-    auto rl = cociente(erl, qic / 1000);
+    auto rl = dividir(erl, qic / 1000);
     if (!rl) return std::nullopt;
     return enCuatro(*rl / 1000);
 }
@@ -174,7 +157,7 @@ PasoRL pasoRL(double v, double qic, double eopp) {
     if (p.ERL) {
         p.erlInsuficiente = *p.ERL < eopp / 2;
         p.Es = finito(2 * *p.ERL + eopp + 1);
-        p.rlComprobada = enCuatro(cociente(*p.ERL, qic));
+        p.rlComprobada = enCuatro(dividir(*p.ERL, qic));
     }
     p.panelBajaVce = eopp + 1 < 3;
     return p;
@@ -184,7 +167,7 @@ PasoRL pasoRL(double v, double qic, double eopp) {
 // Base divider and Rb1
 
 std::optional<double> rb2Propuesta(double s, double rl, double rlw) {
-    return enCuatro(cociente(s * (rl * rlw), rl + rlw));
+    return enCuatro(dividir(s * (rl * rlw), rl + rlw));
 }
 
 std::optional<Recorte> rb2AlSalir(double v, double s, double rl, double rlw) {
@@ -194,10 +177,10 @@ std::optional<Recorte> rb2AlSalir(double v, double s, double rl, double rlw) {
     return Recorte{*rb2, true, true};
 }
 
-std::optional<double> zinEntrada(double betaRes, double rb2) { return cociente(betaRes * rb2, betaRes + rb2); }
+std::optional<double> zinEntrada(double betaRes, double rb2) { return dividir(betaRes * rb2, betaRes + rb2); }
 
 std::optional<double> rb1Divisor(double zin, double vrb1, double erl, double vbe) {
-    auto rb1 = enCuatro(cociente(zin * vrb1, erl + vbe));
+    auto rb1 = enCuatro(dividir(zin * vrb1, erl + vbe));
     if (!rb1) return std::nullopt;
     return plat::Redondear4(*rb1);
 }
@@ -217,10 +200,10 @@ std::optional<DivisorBase> divisorBase(double rb2, double beta, double rl, doubl
     return d;
 }
 
-std::optional<double> estabilidadObtenida(double rb2, double res) { return cociente(rb2, res); }
+std::optional<double> estabilidadObtenida(double rb2, double res) { return dividir(rb2, res); }
 
 std::optional<Recorte> rb1AlAceptar(double v, double zin, double vrb1, double erl, double vbe) {
-    if (!cabe(v)) return std::nullopt;
+    if (!cabeEnCuatro(v)) return std::nullopt;
     const double retenido = plat::Redondear4(v);
     if (!(v < 0.0000001) && retenido != 0) return Recorte{retenido, false, false};
     auto rb1 = rb1Divisor(zin, vrb1, erl, vbe);
@@ -228,7 +211,7 @@ std::optional<Recorte> rb1AlAceptar(double v, double zin, double vrb1, double er
     return Recorte{*rb1, true, true};
 }
 
-std::optional<double> capacitor(double fo, double rKohm) { return cociente(1, rKohm * (0.1 * (fo * 6.28))); }
+std::optional<double> capacitor(double fo, double rKohm) { return dividir(1, rKohm * (0.1 * (fo * 6.28))); }
 
 std::optional<Acoplamiento> acoplamiento(double rb2, double beta, double res, double fo, double rlw) {
     Acoplamiento a;
@@ -238,7 +221,7 @@ std::optional<Acoplamiento> acoplamiento(double rb2, double beta, double res, do
     a.Zin = *zin;
     auto c1 = capacitor(fo, a.Zin);
     auto c2 = capacitor(fo, rlw);
-    if (!c1 || !c2 || !cabe(1000 * *c1) || !cabe(1000 * *c2)) return std::nullopt;
+    if (!c1 || !c2 || !cabeEnCuatro(1000 * *c1) || !cabeEnCuatro(1000 * *c2)) return std::nullopt;
     a.C1 = *c1;
     a.C2 = *c2;
     return a;
@@ -249,14 +232,14 @@ std::optional<CorrienteObtenida> corrienteObtenida(double es, double qic, double
     CorrienteObtenida c;
     c.ERL = (qic / 1000) * (res * 1000);
     c.VRb1 = es - (c.ERL + 0.6);
-    auto irb1 = cociente(c.VRb1, rb1 * 1000);
-    auto irb2 = cociente(c.ERL + 0.6, rb2 * 1000);
+    auto irb1 = dividir(c.VRb1, rb1 * 1000);
+    auto irb2 = dividir(c.ERL + 0.6, rb2 * 1000);
     if (!irb1 || !irb2) return std::nullopt;
     c.IRb1 = *irb1;
     c.IRb2 = *irb2;
     c.IB = c.IRb1 - c.IRb2;
     c.IC = c.IB * beta * 1000;
-    if (!cabe(c.IC)) return std::nullopt;
+    if (!cabeEnCuatro(c.IC)) return std::nullopt;
     return c;
 }
 
@@ -269,17 +252,17 @@ double microvatios(double vatios) { return 1000000 * vatios; }
 
 std::optional<Analisis> analizar(double rb2, double beta, double rl, double rg, double eopp, double rlw) {
     Analisis a;
-    auto zin = cociente(rb2 * (beta * rl), rb2 + beta * rl);
+    auto zin = dividir(rb2 * (beta * rl), rb2 + beta * rl);
     if (!zin) return std::nullopt;
     a.Zin = *zin;
     a.ZinOhm = 1000 * a.Zin;
     a.RgOhm = 1000 * rg;
     a.Eo = eopp / 2 * 0.707;
     const double eo2 = a.Eo * a.Eo;
-    auto pout = cociente(eo2, 1000 * rlw);
-    auto pin = cociente(eo2, 1000 * a.Zin);
-    auto pg = cociente(eo2, 1000 * rg);
-    if (!pout || !pin || !pg || !cabe(microvatios(*pg)) || !std::isfinite(a.ZinOhm) || !std::isfinite(a.RgOhm))
+    auto pout = dividir(eo2, 1000 * rlw);
+    auto pin = dividir(eo2, 1000 * a.Zin);
+    auto pg = dividir(eo2, 1000 * rg);
+    if (!pout || !pin || !pg || !cabeEnCuatro(microvatios(*pg)) || !std::isfinite(a.ZinOhm) || !std::isfinite(a.RgOhm))
         return std::nullopt;
     a.Pout = *pout;
     a.Pin = *pin;

@@ -51,6 +51,7 @@
 //   Text17 Rb1     focus: estabilidadObtenida(Val(Text16), Val(Text15));
 //                  Enter: rb1AlAceptar, acoplamiento, corrienteObtenida, fueraDeBanda
 //   Picture2       the analysis sheet: analizarTextos(...)
+#include "designers/framework/cifras.h"
 #include "designers/framework/recorte.h"
 
 #include <QString>
@@ -97,7 +98,7 @@ struct Valores {
 
 // The four-decimal text of v (plat::Cuatro) when v is finite and within the
 // range that form can show (about +-9.2e14), else nullopt.
-std::optional<QString> cuatroEnRango(double v);
+using disenos::cuatroEnRango;
 
 // True when the text begins with a number (blanks and a sign may come first):
 // "12", " .5", "1.2.3" do, "", ".", "abc" do not. A box that does not is read

@@ -1,8 +1,12 @@
 #pragma once
 // The numbers a designer's steps show: what the four-decimal form can hold,
 // and the checks a formula makes before it gives a value. Qt Core only.
+#include "platform/numeros.h"
+
+#include <QString>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace disenos {
 
@@ -23,6 +27,26 @@ inline bool todosCabenEnCuatro(std::initializer_list<double> xs) {
     for (double x : xs)
         if (!cabeEnCuatro(x)) return false;
     return true;
+}
+
+// x, or nothing when it is not a finite number.
+inline std::optional<double> finito(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+// a / b, or nothing for a zero or non-finite divisor or a quotient that is not
+// finite (a dividend that is not finite gives such a quotient).
+inline std::optional<double> dividir(double a, double b) {
+    if (b == 0 || !std::isfinite(b)) return std::nullopt;
+    return finito(a / b);
+}
+
+// The four-decimal text of v (plat::Cuatro), or nothing beyond what that form
+// can show.
+inline std::optional<QString> cuatroEnRango(double v) {
+    if (!cabeEnCuatro(v)) return std::nullopt;
+    return plat::Cuatro(v);
 }
 
 } // namespace disenos

@@ -9,29 +9,8 @@ namespace parcdesac {
 
 namespace {
 
-// The largest magnitude the four-decimal form can show.
-constexpr double kLimiteCuatro = 922337203685477.5807;
-
-bool fin(double v) { return std::isfinite(v); }
-
-template <typename... T>
-bool finitos(T... v) {
-    return (fin(v) && ...);
-}
-
-// a / b, or nullopt when b is 0 or the quotient is not finite.
-std::optional<double> dividir(double a, double b) {
-    if (b == 0.0 || !fin(a) || !fin(b)) return std::nullopt;
-    const double q = a / b;
-    if (!fin(q)) return std::nullopt;
-    return q;
-}
-
-// The four-decimal text, or nullopt beyond what that form can show.
-std::optional<QString> cuatro(double v) {
-    if (!fin(v) || std::fabs(v) > kLimiteCuatro) return std::nullopt;
-    return plat::Cuatro(v);
-}
+using disenos::cuatroEnRango;
+using disenos::dividir;
 
 QString lf() { return QString(QChar(10)); }
 
@@ -114,7 +93,7 @@ std::optional<double> ResistenciaTotal(double eres, double qic) { return dividir
 std::optional<double> ResistenciaJuntura(double qic) { return dividir(25, qic); }
 
 std::optional<QString> TextoReCuatro(double re) {
-    const auto c = cuatro(re);
+    const auto c = cuatroEnRango(re);
     if (!c) return std::nullopt;
     return QStringLiteral(" R'e =") + *c + QStringLiteral("     ohms");
 }
@@ -145,7 +124,7 @@ std::optional<ResultadoText8> EnterText8(const QString& text8, double t, double 
     r.eres = p->eres;
     r.resTotal = p->resTotal;
     r.re = p->re;
-    const auto cTotal = cuatro(r.resTotal);
+    const auto cTotal = cuatroEnRango(r.resTotal);
     const auto statu17 = TextoReCuatro(r.re);
     if (!cTotal || !statu17) return std::nullopt;
     r.res_ = QStringLiteral(" Valor total del resistor Res :") + lf() + *cTotal + QStringLiteral(" ohms");
@@ -188,7 +167,7 @@ std::optional<double> ResMinima(double qic) {
 
 std::optional<ResultadoText15> EnterText15(const QString& text15, double qic, double eres) {
     const auto minima = ResMinima(qic);
-    if (!minima || !fin(eres)) return std::nullopt;
+    if (!minima || !std::isfinite(eres)) return std::nullopt;
     ResultadoText15 r;
     r.res = plat::Val(text15);
     if (r.res < *minima) r.res = *minima;
@@ -199,7 +178,7 @@ std::optional<ResultadoText15> EnterText15(const QString& text15, double qic, do
 
 std::optional<ResultadoText15Emisor> EnterText15Emisor(double text15, double text21) {
     const auto q = dividir(text21, text15);
-    if (!q || !fin(*q * 1000)) return std::nullopt;
+    if (!q || !std::isfinite(*q * 1000)) return std::nullopt;
     ResultadoText15Emisor r;
     r.resTotal = text15;
     r.qic = *q * 1000;
@@ -209,7 +188,7 @@ std::optional<ResultadoText15Emisor> EnterText15Emisor(double text15, double tex
 
 std::optional<bool> ResBajoCriterio(double res, double qic) {
     const auto minima = ResMinima(qic);
-    if (!minima || !fin(res)) return std::nullopt;
+    if (!minima || !std::isfinite(res)) return std::nullopt;
     return res < *minima;
 }
 
@@ -223,7 +202,7 @@ SalidaText17 SalirText17(const QString& text17, double rlwK, double vg, std::opt
     if (rl >= rlwK) {
         r.recorte = true;
         const double cortada = GananciaRecortada(vg);
-        r.vgObtenida = fin(cortada) ? cortada : 0;
+        r.vgObtenida = std::isfinite(cortada) ? cortada : 0;
     }
     r.text11 = r.vgObtenida ? plat::Texto(*r.vgObtenida) : QString();
     r.text17 = plat::Texto(rl);
@@ -238,8 +217,8 @@ std::optional<FocoT12> FocoText12(double rlK, double rlwK, double res) {
     if (!rlac) return std::nullopt;
     const auto vg = dividir(*rlac, res / 1000);
     if (!vg) return std::nullopt;
-    const auto cRlac = cuatro(*rlac);
-    const auto cVg = cuatro(*vg);
+    const auto cRlac = cuatroEnRango(*rlac);
+    const auto cVg = cuatroEnRango(*vg);
     if (!cRlac || !cVg) return std::nullopt;
     FocoT12 r;
     r.rl = rlK;
@@ -260,13 +239,13 @@ std::optional<SalidaText12> SalirText12(const QString& text12, double eres, doub
     r.fo = a.valor;
     r.qic = qic;
     const auto total = ResistenciaTotal(eres, qic);
-    if (!total || !fin(res)) return std::nullopt;
+    if (!total || !std::isfinite(res)) return std::nullopt;
     r.resTotal = *total;
     r.rbp = r.resTotal - res;
-    if (!fin(r.rbp)) return std::nullopt;
+    if (!std::isfinite(r.rbp)) return std::nullopt;
     if (r.rbp == 0.0) return r;   // no capacitor can be given: sta1 stays as it is
     const auto c = CapacitorDesacople(r.rbp, r.fo);
-    if (!c || !fin(*c * 1000000)) return std::nullopt;
+    if (!c || !std::isfinite(*c * 1000000)) return std::nullopt;
     r.sta1 = plat::TextoEntero(*c * 1000000) + lf() + QStringLiteral("microF");
     return r;
 }
@@ -274,7 +253,7 @@ std::optional<SalidaText12> SalirText12(const QString& text12, double eres, doub
 // ---------------------------------------------------------------------------
 std::optional<QString> FocoText16(double t, double deltaVbe, double porcientoQIc, double erl, double eopp) {
     const auto eres = TensionEstabilidad(t, deltaVbe, porcientoQIc);
-    if (!eres || !finitos(erl, eopp, *eres + erl + eopp + 1)) return std::nullopt;
+    if (!eres || !disenos::todosFinitos({erl, eopp, *eres + erl + eopp + 1})) return std::nullopt;
     return form2::PropuestaFuente(*eres, erl, eopp);
 }
 
@@ -286,13 +265,13 @@ std::optional<ResultadoText16> EnterText16(const QString& text16, double t, doub
     const auto eres = TensionEstabilidad(t, deltaVbe, porcientoQIc);
     if (!eres) return std::nullopt;
     r.eq = a.valor - (*eres + qic * rlK);
-    if (!fin(r.eq)) return std::nullopt;
+    if (!std::isfinite(r.eq)) return std::nullopt;
     if (r.eq < 3) {
         r.resultado = ResultadoFuente::EqBaja;
         r.statu25 = form2::textos::t16::kEqBaja();
         return r;
     }
-    const auto c = cuatro(r.eq);
+    const auto c = cuatroEnRango(r.eq);
     if (!c) return std::nullopt;
     r.statu25 = textoEq(r.eq);
     r.ecMax = plat::CIntPar(text5);
@@ -303,7 +282,7 @@ std::optional<ResultadoText16> EnterText16(const QString& text16, double t, doub
 std::optional<SalidaText16> SalirText16(double t, double deltaVbe, double porcientoQIc, double qic, double s) {
     const auto eres = TensionEstabilidad(t, deltaVbe, porcientoQIc);
     const auto total = eres ? ResistenciaTotal(*eres, qic) : std::nullopt;
-    if (!total || !fin(s) || !cuatro(s * *total)) return std::nullopt;
+    if (!total || !std::isfinite(s) || !cuatroEnRango(s * *total)) return std::nullopt;
     const auto statu22 = form2::SalirText16(*total, s);
     if (!statu22) return std::nullopt;
     SalidaText16 r;
@@ -327,9 +306,9 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     r.bRt = d.beta * r.resTotal;
     r.bRe = d.beta * d.res;
     const auto rin = Paralelo(rb2, r.bRt);
-    if (!rin || !finitos(r.bRt, r.bRe)) return std::nullopt;
+    if (!rin || !disenos::todosFinitos({r.bRt, r.bRe})) return std::nullopt;
     r.rin = *rin;
-    const auto cBRt = cuatro(r.bRt / 1000);
+    const auto cBRt = cuatroEnRango(r.bRt / 1000);
     if (!cBRt) return std::nullopt;
     r.statu23 = QStringLiteral("B x Res=") + *cBRt + QStringLiteral(" K") + lf() + QStringLiteral("Rin=") +
                 plat::TextoEntero(r.rin / 1000) + QStringLiteral(" K");
@@ -338,9 +317,9 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     r.eq = d.es - (r.resTotal * d.qic / 1000 + d.qic * d.rlK);
     r.erb1 = (r.eq + d.qic * d.rlK) - d.vbe;
     const auto rb1 = dividir(r.erb1 * r.rin, r.eres + d.vbe);
-    if (!rb1 || !finitos(r.eq, r.erb1)) return std::nullopt;
+    if (!rb1 || !disenos::todosFinitos({r.eq, r.erb1})) return std::nullopt;
     r.rb1 = *rb1;
-    const auto cRb1 = cuatro(r.rb1 / 1000);
+    const auto cRb1 = cuatroEnRango(r.rb1 / 1000);
     if (!cRb1) return std::nullopt;
     r.statu24 = QStringLiteral(" Preset  Rb1= ") + *cRb1 + QStringLiteral(" K");
     r.statu30 = plat::Texto(r.erb1) + QStringLiteral(" Volts");
@@ -362,7 +341,7 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     const auto zc1 = Paralelo(r.rb1, r.z1);
     const auto h = Paralelo(mitad2, r.rb1 / 2);
     const auto resH = h ? Paralelo(d.res, *h) : std::nullopt;
-    if (!zc1 || !resH || !fin(r.z1) || !fin(d.beta * *resH)) return std::nullopt;
+    if (!zc1 || !resH || !std::isfinite(r.z1) || !std::isfinite(d.beta * *resH)) return std::nullopt;
     r.zinCbp1 = *zc1;
     r.h = *h;
     r.zinCbp12 = d.beta * *resH;
@@ -372,7 +351,7 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     // Coupling capacitors: a tenth of the impedance they feed at fo.
     const auto cin = dividir(1, d.fo * 6.28 * 0.1 * r.zin);
     const auto cout = dividir(1, d.fo * 6.28 * 0.1 * d.rlwK * 1000);
-    if (!cin || !cout || !finitos(*cin * 1000000, *cout * 1000000)) return std::nullopt;
+    if (!cin || !cout || !disenos::todosFinitos({*cin * 1000000, *cout * 1000000})) return std::nullopt;
     r.cin = *cin * 1000000;
     r.cout = *cout * 1000000;
     r.statu32 = plat::TextoEntero(r.cin) + QStringLiteral(" mf");
@@ -398,7 +377,7 @@ std::optional<FocoT19> FocoText19(double text18, double t, double deltaVbe, doub
 std::optional<double> CapacitorEmisor(double qic, double fo) {
     const auto re = dividir(0.025, qic / 1000);
     const auto c = re ? dividir(1, *re * (fo * 6.28)) : std::nullopt;
-    if (!c || !fin(*c * 1000000)) return std::nullopt;
+    if (!c || !std::isfinite(*c * 1000000)) return std::nullopt;
     return *c * 1000000;
 }
 
@@ -414,7 +393,7 @@ std::optional<ResultadoPolarizadoEmisor> FinPolarizadoEmisor(double qic, double 
     r.text20 = TextoText20(r.cbp);
     r.bre = beta * *re;
     const auto zin = Paralelo(rb2K * 1000, r.bre);
-    if (!zin || !fin(r.bre)) return std::nullopt;
+    if (!zin || !std::isfinite(r.bre)) return std::nullopt;
     r.zin = *zin;
     r.statu31 = QStringLiteral(" Zin= ") + plat::TextoEntero(r.zin) + QStringLiteral("  ohms");
     const auto cin = dividir(1, fo * 6.28 * 0.1 * r.zin);
@@ -422,8 +401,8 @@ std::optional<ResultadoPolarizadoEmisor> FinPolarizadoEmisor(double qic, double 
     if (!cin || !cout) return std::nullopt;
     r.cin = *cin * 1000000;
     r.cout = *cout * 1000000;
-    const auto c32 = cuatro(r.cin);
-    const auto c33 = cuatro(r.cout / 1000);
+    const auto c32 = cuatroEnRango(r.cin);
+    const auto c33 = cuatroEnRango(r.cout / 1000);
     if (!c32 || !c33) return std::nullopt;
     r.statu32 = *c32 + QStringLiteral(" mf");
     r.statu33 = *c33 + QStringLiteral(" mf");
@@ -444,8 +423,8 @@ std::optional<ResultadoPreset> CorrienteConPreset(const DatosPreset& d) {
     r.i1 = *i1;
     r.i2 = *i2;
     r.corriente = (r.i1 - r.i2) * d.beta * 1000;
-    const auto c = cuatro(r.corriente);
-    if (!c || !finitos(r.eq, r.erb1)) return std::nullopt;
+    const auto c = cuatroEnRango(r.corriente);
+    if (!c || !disenos::todosFinitos({r.eq, r.erb1})) return std::nullopt;
     r.label24 = *c + QStringLiteral(" mA");
     r.fueraDeTolerancia = !IcDentroDeTolerancia(r.corriente, d.qic);
     return r;
