@@ -2,6 +2,7 @@
 
 #include "designers/claseb/reinicio.h"
 #include "designers/form10/textos.h"
+#include "designers/framework/paso.h"
 #include "platform/estilos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -22,10 +23,7 @@ QString entero(double x) { return plat::TextoEntero(x); }
 // taken, which the step returns. `reemplazo`: the one the design gives a
 // clamp whose replacement is worked out.
 double recortarCaja(Superficie& s, C c, double reemplazo = 0) {
-    const disenos::Limite& l = *tabla().limite(c);
-    const disenos::Recorte r = disenos::recortarCon(l, val(s, c), l.reemplazoCalculado ? reemplazo : l.reemplazo);
-    if (r.texto) s.ponerTexto(c, *r.texto);
-    return r.valor;
+    return disenos::recortarCaja(s, tabla(), c, reemplazo).valor;
 }
 // The value a box's clamp takes, the box left as it is.
 double recortado(const Superficie& s, C c) { return disenos::recortar(*tabla().limite(c), val(s, c)).valor; }
@@ -47,6 +45,17 @@ void salirText1(Superficie& s) {
     for (C c : {C::Label14, C::Label15, C::Label8}) s.mostrar(c, false);
 }
 
+// Eopp and the least Eq and supply from the power and load; false when they
+// cannot be shown.
+bool tomarSalida(Valores& v) {
+    const auto o = salida(v.Po, v.RLw);
+    if (!o) return false;
+    v.Eopp = o->Eopp;
+    v.EqMin = o->EqMin;
+    v.EfMin = o->EfMin;
+    return true;
+}
+
 void salirText2(Estado& e, Superficie& s) {
     s.gris(C::Text2);
     s.mostrar(C::Text10, true);
@@ -55,11 +64,7 @@ void salirText2(Estado& e, Superficie& s) {
     Valores& v = e.v;
     v.Po = recortarCaja(s, C::Text1);
     v.RLw = recortarCaja(s, C::Text2);
-    const auto o = salida(v.Po, v.RLw);
-    if (!o) return reiniciar(s);
-    v.Eopp = o->Eopp;
-    v.EqMin = o->EqMin;
-    v.EfMin = o->EfMin;
+    if (!tomarSalida(v)) return reiniciar(s);
     s.colocar(C::Label2, 5900, 0, 3575, 735);
     s.mostrar(C::Label2, true);
     s.ponerTexto(C::Label2, cb::fuenteMinima(v.EfMin));
@@ -73,9 +78,7 @@ bool tomarFuente(Estado& e, Superficie& s, double es) {
         reiniciar(s);
         return false;
     }
-    e.v.Es = f->Es;
-    e.v.Eq = f->Eq;
-    e.v.ERl = f->ERl;
+    cb::tomarFuente(e.v, *f);
     return true;
 }
 
@@ -133,22 +136,12 @@ void clicText6(Estado& e, Superficie& s) {
     Valores& v = e.v;
     const auto d = divisorRb1(v.RL, v.Eq, v.Ibias);
     if (!d) return reiniciar(s);
-    v.Rb1 = d->Rb1;
-    v.ERb1 = d->ERb1;
-    v.IRb1 = d->IRb1;
-    v.Ib = d->Ib;
-    v.IRb2 = d->IRb2;
-    v.Rb2 = d->Rb2;
+    cb::tomarDivisor(v, *d);
     s.mostrar(C::Label8, true);
     for (C c : {C::Text1, C::Text2, C::Text3, C::Text4, C::Text5, C::Text6}) s.mostrar(c, false);
     s.habilitar(C::Text6, false);
     for (C c : {C::Text7, C::Text8, C::Text9, C::Text10}) s.mostrar(c, false);
-    abrirPanel(s, cb::hoja(textos::PanelRb1, {{4, cuatro(v.Rb1) + textos::PanelRb1Sufijo5()},
-                                              {6, cuatro(v.ERb1) + QStringLiteral(" Volts")},
-                                              {8, cuatro(v.IRb1 * 1000000) + QStringLiteral(" microA")},
-                                              {10, cuatro(v.Ib * 1000000) + QStringLiteral(" microA")},
-                                              {12, cuatro(v.IRb2) + QStringLiteral(" microA")},
-                                              {14, cuatro(v.Rb2 / 1000) + QStringLiteral(" Kohms")}}));
+    abrirPanel(s, cb::hojaDivisor(textos::PanelRb1, 4, textos::PanelRb1Sufijo5(), v));
 }
 
 // Rb1a taken from its box (below 1: three quarters of Rb1).
@@ -494,16 +487,8 @@ void restaurar(Estado& e, const Superficie& s) {
     Valores& v = e.v;
     v.Po = recortado(s, C::Text1);
     v.RLw = recortado(s, C::Text2);
-    if (const auto o = salida(v.Po, v.RLw)) {
-        v.Eopp = o->Eopp;
-        v.EqMin = o->EqMin;
-        v.EfMin = o->EfMin;
-    }
-    if (const auto f = fuente(recortado(s, C::Text10))) {
-        v.Es = f->Es;
-        v.Eq = f->Eq;
-        v.ERl = f->ERl;
-    }
+    tomarSalida(v);
+    if (const auto f = fuente(recortado(s, C::Text10))) cb::tomarFuente(v, *f);
 }
 
 } // namespace form10

@@ -1,6 +1,7 @@
 #include "designers/form12/pasos.h"
 
 #include "designers/form12/textos.h"
+#include "designers/framework/paso.h"
 #include "platform/estilos.h"
 #include "platform/numeros.h"
 
@@ -62,11 +63,7 @@ void placeholders(Superficie& s) {
 }
 
 // Enter in a filled box: the next box shown, enabled and asked for.
-void siguiente(Superficie& s, C c) {
-    s.mostrar(c, true);
-    s.habilitar(c, true);
-    s.foco(c);
-}
+void siguiente(Superficie& s, C c) { disenos::siguiente(s, c, true); }
 
 // ---------------------------------------------------------------- steps 1-3
 

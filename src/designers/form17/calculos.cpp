@@ -1,6 +1,7 @@
 #include "designers/form17/calculos.h"
 
 #include "designers/form17/textos.h"
+#include "designers/framework/paso.h"
 #include "platform/estilos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -19,25 +20,14 @@ double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 
 // A value the step cannot work out: our message, and the focus goes to the
 // box that must change (enabled and shown first so that it can take it).
-void falla(Superficie& s, C culpable) {
-    s.mensaje(mensajes::NoCalculable);
-    s.habilitar(culpable, true);
-    s.mostrar(culpable, true);
-    s.foco(culpable);
-}
+void falla(Superficie& s, C culpable) { disenos::falla(s, mensajes::NoCalculable, culpable, true); }
 
 QString eresTexto(double eres) { return QStringLiteral("ERes= ") + plat::Cuatro(eres) + QStringLiteral("  Volts"); }
 
-void ponerPista(Superficie& s, C caja) {
-    if (auto p = tabla().pista(caja)) s.ponerTexto(C::SSPanel2, (*p)());
-}
+void ponerPista(Superficie& s, C caja) { disenos::ponerPista(s, tabla(), caja, C::SSPanel2); }
 
 // Applies the fixed clamp of a box and writes the box as the clamp says.
-disenos::Recorte recortarCaja(Superficie& s, C caja) {
-    disenos::Recorte r = disenos::recortar(*tabla().limite(caja), val(s, caja));
-    if (r.texto) s.ponerTexto(caja, *r.texto);
-    return r;
-}
+disenos::Recorte recortarCaja(Superficie& s, C caja) { return disenos::recortarCaja(s, tabla(), caja); }
 
 } // namespace
 
@@ -621,38 +611,32 @@ void aceptar(Control caja, Valores& v, Superficie& s) {
     }
     switch (caja) {
     case C::Text12:
-        s.habilitar(C::Text5, true);
-        s.foco(C::Text5);
+        disenos::siguiente(s, C::Text5, false);
         return;
     case C::Text5: return aceptarText5(v, s);
     case C::Text6:
         s.habilitar(C::Text5, false);
-        s.habilitar(C::Text7, true);
-        s.foco(C::Text7);
+        disenos::siguiente(s, C::Text7, false);
         return;
     case C::Text7:
         s.habilitar(C::Text6, false);
-        s.habilitar(C::Text2, true);
-        s.foco(C::Text2);
+        disenos::siguiente(s, C::Text2, false);
         return;
     case C::Text2:
-        s.habilitar(C::Text4, true);
-        s.foco(C::Text4);
+        disenos::siguiente(s, C::Text4, false);
         return;
     case C::Text4:
         if (s.habilitado(C::Text17)) {
             s.foco(C::Text17);
         } else {
-            s.habilitar(C::Text9, true);
-            s.foco(C::Text9);
+            disenos::siguiente(s, C::Text9, false);
         }
         return;
     case C::Text9:
         s.mostrar(C::Label30, true);
         s.ponerTexto(C::Label30, QStringLiteral(" Rlw=\n") + plat::Texto(val(s, C::Text9)) + QStringLiteral("K"));
         s.habilitar(C::Text4, false);
-        s.habilitar(C::Text13, true);
-        s.foco(C::Text13);
+        disenos::siguiente(s, C::Text13, false);
         return;
     case C::Text13:
         s.habilitar(C::Text14, true);
@@ -666,9 +650,7 @@ void aceptar(Control caja, Valores& v, Superficie& s) {
         return;
     case C::Text8:
         s.habilitar(C::Text14, false);
-        s.mostrar(C::Text15, true);
-        s.habilitar(C::Text15, true);
-        s.foco(C::Text15);
+        disenos::siguiente(s, C::Text15, true);
         return;
     case C::Text10:
         // Back to the Beta box when the chain has it open; otherwise to the
@@ -688,9 +670,7 @@ void aceptar(Control caja, Valores& v, Superficie& s) {
         s.mostrar(C::Label21, true);
         return;
     case C::Text16:
-        s.mostrar(C::Text17, true);
-        s.habilitar(C::Text17, true);
-        s.foco(C::Text17);
+        disenos::siguiente(s, C::Text17, true);
         return;
     case C::Text17: return aceptarText17(v, s);
     case C::Text20: return aceptarText20(v, s);

@@ -1,6 +1,7 @@
 #include "designers/form3/pasos.h"
 
 #include "designers/form3/textos.h"
+#include "designers/framework/paso.h"
 #include "platform/numeros.h"
 
 namespace form3 {
@@ -17,24 +18,12 @@ QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
 
 // A value no box can show: our message, the focus stays in the box left.
-void falla(Superficie& s, C culpable) {
-    s.mensaje(mensajes::NoCalculable);
-    s.habilitar(culpable, true);
-    s.foco(culpable);
-}
+void falla(Superficie& s, C culpable) { disenos::falla(s, mensajes::NoCalculable, culpable, false); }
 
 // The clamp of a box from the control table; the box always rewritten.
-double recortarCaja(Superficie& s, C c) {
-    const disenos::Recorte r = disenos::recortar(*tabla().limite(c), val(s, c));
-    if (r.texto) s.ponerTexto(c, *r.texto);
-    return r.valor;
-}
+double recortarCaja(Superficie& s, C c) { return disenos::recortarCaja(s, tabla(), c).valor; }
 
-void siguiente(Superficie& s, C c) {
-    s.mostrar(c, true);
-    s.habilitar(c, true);
-    s.foco(c);
-}
+void siguiente(Superficie& s, C c) { disenos::siguiente(s, c, true); }
 
 void instruccion(Superficie& s, const QString& t) {
     s.mostrar(C::SSPanel1, true);

@@ -1,5 +1,6 @@
 #include "designers/form4/pasos.h"
 
+#include "designers/framework/paso.h"
 #include "platform/estilos.h"
 #include "platform/numeros.h"
 
@@ -17,16 +18,9 @@ double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 
 // A value the step cannot work out: the message, and the focus goes to the
 // box that must change (enabled and shown first so that it can take it).
-void falla(Superficie& s, C culpable) {
-    s.mensaje(mensajes::NoCalculable);
-    s.habilitar(culpable, true);
-    s.mostrar(culpable, true);
-    s.foco(culpable);
-}
+void falla(Superficie& s, C culpable) { disenos::falla(s, mensajes::NoCalculable, culpable, true); }
 
-void ponerPista(Superficie& s, C c) {
-    if (auto p = tabla().pista(c)) s.ponerTexto(C::Label33, (*p)());
-}
+void ponerPista(Superficie& s, C c) { disenos::ponerPista(s, tabla(), c, C::Label33); }
 
 void mostrarTexto(Superficie& s, C c, const QString& t) {
     s.mostrar(c, true);
@@ -39,19 +33,11 @@ void colocar(Superficie& s, C c, const Geometria& g) {
 }
 
 // The next box of the chain: enabled, shown and given the focus.
-void siguiente(Superficie& s, C c) {
-    s.mostrar(c, true);
-    s.habilitar(c, true);
-    s.foco(c);
-}
+void siguiente(Superficie& s, C c) { disenos::siguiente(s, c, true); }
 
 // Applies a box's fixed clamp, writes the box as the clamp says and gives
 // the accepted value to its working value.
-void recortarCaja(Superficie& s, Valores& v, C c) {
-    const disenos::Recorte r = disenos::recortar(*tabla().limite(c), val(s, c));
-    if (r.texto) s.ponerTexto(c, *r.texto);
-    v.*destino(*caja(c)) = r.valor;
-}
+void recortarCaja(Superficie& s, Valores& v, C c) { v.*destino(*caja(c)) = disenos::recortarCaja(s, tabla(), c).valor; }
 
 // ---------------------------------------------------------------- entering
 

@@ -1,6 +1,7 @@
 #include "designers/form9/pasos.h"
 
 #include "designers/form9/textos.h"
+#include "designers/framework/paso.h"
 #include "platform/estilos.h"
 #include "platform/numeros.h"
 
@@ -17,29 +18,16 @@ QString plano(double x) { return plat::Texto(x); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
 
-void pista(Superficie& s, C c) {
-    if (const auto t = tabla().pista(c)) s.ponerTexto(C::SSPanel2, (*t)());
-}
+void pista(Superficie& s, C c) { disenos::ponerPista(s, tabla(), c, C::SSPanel2); }
 
 // A value no step can work out: our message, and the focus to the box that
 // must change, switched on again when the chain had switched it off.
-void falla(Superficie& s, C culpable) {
-    s.mensaje(mensajes::NoCalculable);
-    s.habilitar(culpable, true);
-    s.foco(culpable);
-}
+void falla(Superficie& s, C culpable) { disenos::falla(s, mensajes::NoCalculable, culpable, false); }
 
 // The clamp of a box from the control table, the box written as it says.
-double recortarCaja(Superficie& s, C c) {
-    const disenos::Recorte r = disenos::recortar(*tabla().limite(c), val(s, c));
-    if (r.texto) s.ponerTexto(c, *r.texto);
-    return r.valor;
-}
+double recortarCaja(Superficie& s, C c) { return disenos::recortarCaja(s, tabla(), c).valor; }
 
-void siguiente(Superficie& s, C c) {
-    s.habilitar(c, true);
-    s.foco(c);
-}
+void siguiente(Superficie& s, C c) { disenos::siguiente(s, c, false); }
 
 // The circuit-data boxes the supply step switches off.
 constexpr C kDatos[] = {C::Text12, C::Text5, C::Text6,  C::Text7,  C::Text1,  C::Text3,  C::Text4,

@@ -1,0 +1,50 @@
+#pragma once
+// Small moves the step runners of every designer make over their surface and
+// their table of controls: a box clamped by its row, the "cannot compute"
+// road, a box's hint into the hint panel. Qt Core only.
+#include "designers/framework/filas.h"
+#include "designers/framework/recorte.h"
+#include "designers/framework/superficie.h"
+#include "designers/framework/texto.h"
+
+#include <optional>
+
+namespace disenos {
+
+// Applies a box's clamp (its row's) to the value it holds and writes the box
+// as the clamp says. `reemplazo`: the replacement the design gives a row
+// whose replacement is worked out; without it (and for the other rows) the
+// row's own replacement.
+template <class C>
+Recorte recortarCaja(Superficie<C>& s, const Tabla<C>& tabla, C c, std::optional<double> reemplazo = std::nullopt) {
+    const Limite& l = *tabla.limite(c);
+    const Recorte r = recortarCon(l, s.valor(c), l.reemplazoCalculado && reemplazo ? *reemplazo : l.reemplazo);
+    if (r.texto) s.ponerTexto(c, *r.texto);
+    return r;
+}
+
+// A value the step cannot work out: the designer's message, and the focus to
+// the box that must change, enabled again (and shown too, with `mostrar`)
+// so that it can take it.
+template <class C> void falla(Superficie<C>& s, const Mensaje& m, C culpable, bool mostrar) {
+    s.mensaje(m);
+    s.habilitar(culpable, true);
+    if (mostrar) s.mostrar(culpable, true);
+    s.foco(culpable);
+}
+
+// The next box of the chain: shown (with `mostrar`), enabled and given the
+// focus.
+template <class C> void siguiente(Superficie<C>& s, C c, bool mostrar) {
+    if (mostrar) s.mostrar(c, true);
+    s.habilitar(c, true);
+    s.foco(c);
+}
+
+// A box's hint (its row's) into the hint panel; a box without one leaves the
+// panel as it is.
+template <class C> void ponerPista(Superficie<C>& s, const Tabla<C>& tabla, C c, C panel) {
+    if (const auto t = tabla.pista(c)) s.ponerTexto(panel, (*t)());
+}
+
+} // namespace disenos
