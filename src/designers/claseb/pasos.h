@@ -77,6 +77,40 @@ inline QString label28Final() {
     return lf + QStringLiteral("      Ic(max)") + lf + lf + QStringLiteral("      Vce (sat.)");
 }
 
+// ---------------------------------------------------------------- working values
+
+// The supply's values (Es, Eq, ERl) into the working values.
+template <class V, class F> void tomarFuente(V& v, const F& f) {
+    v.Es = f.Es;
+    v.Eq = f.Eq;
+    v.ERl = f.ERl;
+}
+
+// ---------------------------------------------------------------- the base divider
+
+// The base divider's results (both designers name them alike) into the
+// working values.
+template <class V, class D> void tomarDivisor(V& v, const D& d) {
+    v.Rb1 = d.Rb1;
+    v.ERb1 = d.ERb1;
+    v.IRb1 = d.IRb1;
+    v.Ib = d.Ib;
+    v.IRb2 = d.IRb2;
+    v.Rb2 = d.Rb2;
+}
+
+// The results panel of the divider: the lines of `t`, the six values from
+// line `primera` on, every second line (Rb1 followed by `sufijoRb1`).
+template <std::size_t N, class V>
+QString hojaDivisor(const Texto (&t)[N], std::size_t primera, const QString& sufijoRb1, const V& v) {
+    return hoja(t, {{primera, plat::Cuatro(v.Rb1) + sufijoRb1},
+                    {primera + 2, plat::Cuatro(v.ERb1) + QStringLiteral(" Volts")},
+                    {primera + 4, plat::Cuatro(v.IRb1 * 1000000) + QStringLiteral(" microA")},
+                    {primera + 6, plat::Cuatro(v.Ib * 1000000) + QStringLiteral(" microA")},
+                    {primera + 8, plat::Cuatro(v.IRb2) + QStringLiteral(" microA")},
+                    {primera + 10, plat::Cuatro(v.Rb2 / 1000) + QStringLiteral(" Kohms")}});
+}
+
 // ---------------------------------------------------------------- steps
 
 // The explanation label with a text.

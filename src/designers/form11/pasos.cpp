@@ -80,10 +80,7 @@ void entrarText10(const Estado& e, Superficie& s) {
 // Es, Eq and ERl from a supply value (the box's text at Enter, the clamped
 // value when it is left).
 void tomarFuente(Estado& e, double es) {
-    const Fuente f = fuente(es);
-    e.v.Es = f.Es;
-    e.v.Eq = f.Eq;
-    e.v.ERl = f.ERl;
+    cb::tomarFuente(e.v, fuente(es));
 }
 
 void aceptarText10(Estado& e, Superficie& s) {
@@ -138,19 +135,9 @@ void clicText6(Estado& e, Superficie& s) {
     s.mostrar(C::Image4, true);
     const auto d = divisorBase(v.RL, v.Ibias, v.Res, v.Eq);
     if (!d) return reiniciar(s);
-    v.Rb1 = d->Rb1;
+    cb::tomarDivisor(v, *d);
     v.ERes = d->ERes;
-    v.ERb1 = d->ERb1;
-    v.IRb1 = d->IRb1;
-    v.Ib = d->Ib;
-    v.IRb2 = d->IRb2;
-    v.Rb2 = d->Rb2;
-    s.panel(Panel::Rb1, cb::hoja(textos::PanelRb1, {{2, cuatro(v.Rb1) + QStringLiteral("  Kohms  ( S=10)")},
-                                                {4, cuatro(v.ERb1) + QStringLiteral(" Volts")},
-                                                {6, cuatro(v.IRb1 * 1000000) + QStringLiteral(" microA")},
-                                                {8, cuatro(v.Ib * 1000000) + QStringLiteral(" microA")},
-                                                {10, cuatro(v.IRb2) + QStringLiteral(" microA")},
-                                                {12, cuatro(v.Rb2 / 1000) + QStringLiteral(" Kohms")}}));
+    s.panel(Panel::Rb1, cb::hojaDivisor(textos::PanelRb1, 2, QStringLiteral("  Kohms  ( S=10)"), v));
 }
 
 // Rb1a from its box; below 1, the recommended preset.
