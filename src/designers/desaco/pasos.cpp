@@ -123,17 +123,7 @@ void salirText18(Superficie& s) {
         // The S box was locked by the supply step: opened for the value.
         return siguiente(s, C::Text10);
     }
-    DatosDivisor d;
-    d.rb2 = val(s, C::Text18);
-    d.beta = val(s, C::Text2);
-    d.qic = val(s, C::Text8);
-    d.res = val(s, C::Text15);
-    d.vbe = val(s, C::Text7);
-    d.es = val(s, C::Text16);
-    d.rlK = val(s, C::Text17);
-    d.rlwK = val(s, C::Text9);
-    d.fo = val(s, C::Text12);
-    const auto r = SalirText18(d);
+    const auto r = SalirText18(leerCajas<DatosDivisor>(s));
     if (!r) return imposible(s);
     s.ponerTexto(C::statu23, r->statu23);
     s.ponerTexto(C::statu24, r->statu24 + tx::t18::kValorComercial());

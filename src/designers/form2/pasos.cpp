@@ -354,15 +354,7 @@ void salirText18(Valores& v, Superficie& s) {
         s.mensaje(disenos::vacio::B);
         return;
     }
-    DatosDivisor d;
-    d.text18 = s.texto(C::Text18);
-    d.res = val(s, C::Text15);
-    d.qic = val(s, C::Text8);
-    d.beta = val(s, C::Text2);
-    d.vbe = val(s, C::Text7);
-    d.es = val(s, C::Text16);
-    d.fo = val(s, C::Text12);
-    d.rlwK = val(s, C::Text9);
+    DatosDivisor d = leerCajas<DatosDivisor>(s);
     d.picture1 = v.variante.picture1;
     d.picture10 = v.variante.picture10;
     const auto r = SalirText18(d);
@@ -952,19 +944,7 @@ void pasarRaton(Control c, Valores& v, Superficie& s) {
     }
 }
 
-DatosPreset datosPreset(const Superficie& s) {
-    DatosPreset d;
-    d.text19 = s.texto(C::Text19);
-    d.rb2 = val(s, C::Text18);
-    d.res = val(s, C::Text15);
-    d.qic = val(s, C::Text8);
-    d.beta = val(s, C::Text2);
-    d.es = val(s, C::Text16);
-    d.rlK = val(s, C::Text17);
-    d.fo = val(s, C::Text12);
-    d.rlwK = val(s, C::Text9);
-    return d;
-}
+DatosPreset datosPreset(const Superficie& s) { return leerCajas<DatosPreset>(s); }
 
 void restaurar(Valores& v, const Superficie& s) {
     v.ERes = v.ERL = v.RL = v.Rlac = v.RLw = v.Ic = 0;

@@ -45,6 +45,7 @@
 // window.
 #include "designers/form2/calculos.h"
 #include "designers/form2/textos.h"
+#include "designers/framework/paso.h"
 #include "designers/framework/superficie.h"
 #include "platform/numeros.h"
 
@@ -91,9 +92,30 @@ inline void deshabilitar(Superficie& s, std::initializer_list<Control> cs) {
     for (Control c : cs) s.habilitar(c, false);
 }
 // The next box of the chain: enabled, then focused.
-inline void siguiente(Superficie& s, Control c) {
-    s.habilitar(c, true);
-    s.foco(c);
+inline void siguiente(Superficie& s, Control c) { disenos::siguiente(s, c, false); }
+// The boxes a late step (the divider, the preset) works over, read into the
+// fields its data struct has: the number each box shows, or its text where
+// the step clamps the box itself (text18, text19). Each designer's struct
+// names only the boxes its formulas take.
+template <class D> D leerCajas(const Superficie& s) {
+    using C = Control;
+    D d;
+    if constexpr (requires { d.t; }) d.t = val(s, C::Text3);
+    if constexpr (requires { d.deltaVbe; }) d.deltaVbe = val(s, C::Text4);
+    if constexpr (requires { d.porcientoQIc; }) d.porcientoQIc = val(s, C::Text1);
+    if constexpr (requires { d.qic; }) d.qic = val(s, C::Text8);
+    if constexpr (requires { d.beta; }) d.beta = val(s, C::Text2);
+    if constexpr (requires { d.res; }) d.res = val(s, C::Text15);
+    if constexpr (requires { d.vbe; }) d.vbe = val(s, C::Text7);
+    if constexpr (requires { d.es; }) d.es = val(s, C::Text16);
+    if constexpr (requires { d.rlK; }) d.rlK = val(s, C::Text17);
+    if constexpr (requires { d.rlwK; }) d.rlwK = val(s, C::Text9);
+    if constexpr (requires { d.fo; }) d.fo = val(s, C::Text12);
+    if constexpr (requires { d.rb2; }) d.rb2 = val(s, C::Text18);
+    if constexpr (requires { d.text18; }) d.text18 = s.texto(C::Text18);
+    if constexpr (requires { d.rb1; }) d.rb1 = val(s, C::Text19);
+    if constexpr (requires { d.text19; }) d.text19 = s.texto(C::Text19);
+    return d;
 }
 // The balloons of the data column by number, with their lines.
 inline void ocultar(Superficie& s, std::initializer_list<int> ns) {

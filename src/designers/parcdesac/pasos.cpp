@@ -312,20 +312,7 @@ void salirText18(Valores& v, Superficie& s) {
         // The S box was locked by the supply step: opened for the value.
         return siguiente(s, C::Text10);
     }
-    DatosDivisor d;
-    d.rb2 = val(s, C::Text18);
-    d.t = t(s);
-    d.deltaVbe = dVbe(s);
-    d.porcientoQIc = pQIc(s);
-    d.qic = val(s, C::Text8);
-    d.beta = val(s, C::Text2);
-    d.res = val(s, C::Text15);
-    d.es = val(s, C::Text16);
-    d.rlK = val(s, C::Text17);
-    d.vbe = val(s, C::Text7);
-    d.fo = val(s, C::Text12);
-    d.rlwK = val(s, C::Text9);
-    const auto r = SalirText18(d);
+    const auto r = SalirText18(leerCajas<DatosDivisor>(s));
     if (!r) return imposible(s);
     v.ERes = r->eres;
     s.mostrar(C::statu23, true);
@@ -346,18 +333,7 @@ void salirText19(Valores& v, Superficie& s) {
     case FinAlSalir::Preset: {
         ver(v, s, C::Picture2, false);
         ver(v, s, C::Picture7, false);
-        DatosPreset d;
-        d.rb1 = val(s, C::Text19);
-        d.es = val(s, C::Text16);
-        d.rb2 = val(s, C::Text18);
-        d.t = t(s);
-        d.deltaVbe = dVbe(s);
-        d.porcientoQIc = pQIc(s);
-        d.qic = val(s, C::Text8);
-        d.rlK = val(s, C::Text17);
-        d.vbe = val(s, C::Text7);
-        d.beta = val(s, C::Text2);
-        const auto r = CorrienteConPreset(d);
+        const auto r = CorrienteConPreset(leerCajas<DatosPreset>(s));
         if (!r) return imposible(s);
         v.ERes = r->eres;
         v.RL = r->rl;
