@@ -256,13 +256,13 @@ void entrarText8(Valores& v, Superficie& s) {
     }
 }
 
-void entrarText15(Valores& v, Superficie& s) {
-    s.ponerTexto(C::SSPanel2, notas::PistaRes());
-    v.RLw = val(s, C::Text9);
+// Res as twenty times RLw, then ERes and Es from it, with their notes; the
+// Res box shows the proposal first when `proponer`.
+void tomarRes(Valores& v, Superficie& s, bool proponer) {
     auto res = finito(20 * v.RLw);
     if (!res) return falla(s, C::Text9);
     v.Res = *res;
-    s.ponerTexto(C::Text15, plat::Texto(v.Res) + QStringLiteral(" K"));
+    if (proponer) s.ponerTexto(C::Text15, plat::Texto(v.Res) + QStringLiteral(" K"));
     v.Eopp = val(s, C::Text13);
     v.Eq = v.Eopp + 1;
     auto eres = finito(v.Res * v.QIc);
@@ -273,6 +273,12 @@ void entrarText15(Valores& v, Superficie& s) {
     s.mostrar(C::Label19, true);
     s.ponerTexto(C::Label19, notas::ERes());
     s.ponerTexto(C::Label20, eresTexto(v.ERes));
+}
+
+void entrarText15(Valores& v, Superficie& s) {
+    s.ponerTexto(C::SSPanel2, notas::PistaRes());
+    v.RLw = val(s, C::Text9);
+    tomarRes(v, s, true);
 }
 
 void entrarText16(Valores& v, Superficie& s) {
@@ -746,23 +752,9 @@ void clic(Control caja, Valores& v, Superficie& s) {
         s.ponerTexto(caja, plat::Texto(v.QIc));
         v.QIc = val(s, caja);
         return;
-    case C::Text15: {
+    case C::Text15:
         v.QIc = val(s, C::Text8);
-        auto res = finito(20 * v.RLw);
-        if (!res) return falla(s, C::Text9);
-        v.Res = *res;
-        v.Eopp = val(s, C::Text13);
-        v.Eq = v.Eopp + 1;
-        auto eres = finito(v.Res * v.QIc);
-        auto es = eres ? finito(v.Eq + *eres) : std::nullopt;
-        if (!es) return falla(s, C::Text15);
-        v.ERes = *eres;
-        v.Es = *es;
-        s.mostrar(C::Label19, true);
-        s.ponerTexto(C::Label19, notas::ERes());
-        s.ponerTexto(C::Label20, eresTexto(v.ERes));
-        return;
-    }
+        return tomarRes(v, s, false);
     case C::Text10: fijo("10"); v.S = val(s, caja); return;
     default: return;
     }
