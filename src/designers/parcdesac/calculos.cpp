@@ -36,55 +36,43 @@ FinAlSalir CasoAlSalirRb1(const Variante& v) {
 
 // ---------------------------------------------------------------------------
 std::optional<LimiteCaja> LimiteAlSalir(Caja caja) {
-    using namespace limites;
     switch (caja) {
-    case Caja::Text1: return kText1Salir;
-    case Caja::Text3: return kText3Salir;
-    case Caja::Text4: return kText4Salir;
-    case Caja::Text9: return kText9Salir;
-    case Caja::Text10: return kText10Salir;
-    case Caja::Text11: return kText11Salir;
-    case Caja::Text12: return kText12Salir;
-    case Caja::Text14: return kText14Salir;
-    case Caja::Text2: return kText2Salir;
-    case Caja::Text7: return kText7Salir;
-    case Caja::Text18: return kText18Salir;
-    case Caja::Text19: return kText19Salir;
+    case Caja::Text1: return limites::kText1Salir;
+    case Caja::Text3: return limites::kText3Salir;
+    case Caja::Text4: return limites::kText4Salir;
+    case Caja::Text9: return limites::kText9Salir;
+    case Caja::Text10: return limites::kText10Salir;
+    case Caja::Text11: return limites::kText11Salir;
+    case Caja::Text12: return limites::kText12Salir;
+    case Caja::Text14: return limites::kText14Salir;
+    case Caja::Text2: return limites::kText2Salir;
+    case Caja::Text7: return limites::kText7Salir;
+    case Caja::Text18: return limites::kText18Salir;
+    case Caja::Text19: return limites::kText19Salir;
     default: return std::nullopt;
     }
 }
 
 std::optional<LimiteCaja> LimiteAlEnter(Caja caja) {
-    using namespace limites;
     switch (caja) {
-    case Caja::Text8: return kText8Enter;
-    case Caja::Text21: return kText21Enter;
-    case Caja::Text13: return kText13Enter;
-    case Caja::Text16: return kText16Enter;
-    case Caja::Text5: return kText5Enter;
-    case Caja::Text6: return kText6Enter;
-    case Caja::Text19: return kText19Enter;
+    case Caja::Text8: return limites::kText8Enter;
+    case Caja::Text21: return limites::kText21Enter;
+    case Caja::Text13: return limites::kText13Enter;
+    case Caja::Text16: return limites::kText16Enter;
+    case Caja::Text5: return limites::kText5Enter;
+    case Caja::Text6: return limites::kText6Enter;
+    case Caja::Text19: return limites::kText19Enter;
     default: return std::nullopt;
     }
 }
 
+// Both designers number their boxes Text1 .. Text21 alike.
+static_assert(static_cast<int>(Caja::Text1) == static_cast<int>(form2::Caja::Text1) &&
+              static_cast<int>(Caja::Text21) == static_cast<int>(form2::Caja::Text21));
+
 std::optional<QString> ValorEsc(Caja caja, const Variante& v) {
-    switch (caja) {
-    case Caja::Text1: return QStringLiteral("10");
-    case Caja::Text3: return QStringLiteral("70");
-    case Caja::Text4: return QStringLiteral("2.5");
-    case Caja::Text8: return QStringLiteral("1");
-    case Caja::Text9: return QStringLiteral("10");
-    case Caja::Text10: return QStringLiteral("10");
-    case Caja::Text11: return QStringLiteral("5");
-    case Caja::Text12: return QStringLiteral("20");
-    case Caja::Text13: return QStringLiteral("1");
-    case Caja::Text16: return v.polarizadoEmisor() ? QStringLiteral("10") : QStringLiteral("25");
-    case Caja::Text2: return QStringLiteral("80");
-    case Caja::Text6: return QStringLiteral("100");
-    case Caja::Text7: return QStringLiteral("0.6");
-    default: return std::nullopt;
-    }
+    // The current-feedback designer's, with the variant's emitter polarisation.
+    return form2::ValorEsc(static_cast<form2::Caja>(static_cast<int>(caja)), v.polarizadoEmisor());
 }
 
 // ---------------------------------------------------------------------------

@@ -209,25 +209,11 @@ using form2::Acotar;
 using form2::LimiteCaja;
 
 namespace limites {
-inline constexpr LimiteCaja kText1Salir = form2::limites::kText1Salir;     // 1..10, else 10
-inline constexpr LimiteCaja kText3Salir = form2::limites::kText3Salir;     // 25..200, else 25
-inline constexpr LimiteCaja kText4Salir = form2::limites::kText4Salir;     // 2..3, else 2.5
-inline constexpr LimiteCaja kText8Enter = form2::limites::kText8Enter;     // below 0.4: 1
-inline constexpr LimiteCaja kText21Enter = form2::limites::kText21Enter;   // below 1: 20
-inline constexpr LimiteCaja kText9Salir = form2::limites::kText9Salir;     // below 0.1: 10
-inline constexpr LimiteCaja kText10Salir{1, 10, 10, true};                 // 1..10, else 10
-inline constexpr LimiteCaja kText11Salir = form2::limites::kText11Salir;   // below 1: 5
-inline constexpr LimiteCaja kText12Salir = form2::limites::kText12Salir;   // below 1: 20
-inline constexpr LimiteCaja kText13Enter = form2::limites::kText13Enter;   // below 1E-05: 1
-inline constexpr LimiteCaja kText14Salir = form2::limites::kText14Salir;   // below 1E-10: 0.001
-inline constexpr LimiteCaja kText16Enter = form2::limites::kText16Enter;   // below 0.001: 21 (not emitter-polarised)
-inline constexpr LimiteCaja kText2Salir{1, std::nullopt, 80, true};                  // below 1: 80
-inline constexpr LimiteCaja kText5Enter = form2::limites::kText5Enter;     // below 1: 25 (Text16 enabled)
-inline constexpr LimiteCaja kText6Enter = form2::limites::kText6Enter;     // below 10: 100
-inline constexpr LimiteCaja kText7Salir = form2::limites::kText7Salir;     // 0.2..0.7, else 0.6
-inline constexpr LimiteCaja kText18Salir = form2::limites::kText18Salir;   // below 0.001: 12
-inline constexpr LimiteCaja kText19Enter = form2::limites::kText19;        // below 0.001: 120
-inline constexpr LimiteCaja kText19Salir{0.1, std::nullopt, 0.1, true};              // below 0.1: 0.1
+// The fully bypassed designer's clamps (desaco::limites: form2's, S 1..10,
+// Rb1 below 0.1 when left), but for Beta below 1. Name them qualified
+// (limites::kTextN): unqualified, the two designers' S would both be found.
+using namespace desaco::limites;
+inline constexpr LimiteCaja kText2Salir{1, std::nullopt, 80, true};        // below 1: 80
 } // namespace limites
 
 // The fixed clamp a box applies when it is left; nullopt for the boxes whose
