@@ -129,7 +129,7 @@ TEST(AleatorioForm18, EveryStepGivesShowableValuesOrNothing) {
             }
             if (p.entrada) {
                 EXPECT_FALSE(roto(plat::TextoEntero(p.entrada->Vg)));
-                EXPECT_FALSE(roto(textoRlacBias(p.entrada->Rlac)));
+                EXPECT_FALSE(roto(textoRlacOhms(p.entrada->Rlac)));
                 EXPECT_TRUE(cabeEnCuatro(p.entrada->Zin));
                 EXPECT_TRUE(cabeEnCuatro(p.entrada->Cin * kMicro));
                 EXPECT_TRUE(cabeEnCuatro(p.entrada->Cco * kMicro));

@@ -173,7 +173,7 @@ TEST(EjemploForm18, BiasNetworkGeneratorAndPowers) {
     ASSERT_TRUE(b.entrada);
     EXPECT_FALSE(b.corregir);
     EXPECT_EQ(s(plat::TextoEntero(b.entrada->Vg)), "100");
-    EXPECT_EQ(s(textoRlacBias(b.entrada->Rlac)), "Rlac= 2518 ohms");
+    EXPECT_EQ(s(textoRlacOhms(b.entrada->Rlac)), "Rlac= 2518 ohms");
     EXPECT_EQ(s(textoZinCuatro(b.entrada->Zin)), "Zin= 751.7401 ohms");
     EXPECT_EQ(s(textoCin(b.entrada->Cin)), "Cin= 105.9114 mF");
     EXPECT_EQ(s(textoCco(b.entrada->Cco)), "Cco= 19.9045 mF");

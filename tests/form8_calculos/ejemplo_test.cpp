@@ -284,7 +284,7 @@ TEST(Ejemplo, PresetCouplingAndStability) {
     EXPECT_EQ(s(textoRlacOhms(p.Rlac)), "Rlac= 2885 ohms");
     EXPECT_EQ(cuatro(p.Vg), "115.4007");
     EXPECT_EQ(entero(p.Vg), "115");
-    EXPECT_EQ(s(textoZin(p.Zin)), "Zin= 667 ohms");
+    EXPECT_EQ(s(textoZinEntero(p.Zin)), "Zin= 667 ohms");
     EXPECT_EQ(s(textoCin(p.Cin)), "Cin= 119.3515 mF");
     EXPECT_EQ(s(textoCco(p.Cco)), "Cco= 19.9045 mF");
     EXPECT_EQ(p.S, 9);
@@ -336,7 +336,7 @@ TEST(Ejemplo, InputNetworkVariants) {
     Valores v = trasPreset();
     Variante d = variante(v, true, 20);
     ASSERT_TRUE(d.Zin && d.Cin && d.Cco && d.Cdp);
-    EXPECT_EQ(s(textoZin(*d.Zin)), "Zin= 2386 ohms");
+    EXPECT_EQ(s(textoZinEntero(*d.Zin)), "Zin= 2386 ohms");
     EXPECT_EQ(s(textoCin(*d.Cin)), "Cin= 33.3637 mF");
     EXPECT_EQ(s(textoCco(*d.Cco)), "Cco= 19.9045 mF");
     EXPECT_EQ(s(textoCdp(*d.Cdp)), "1.5165 mF");
@@ -348,7 +348,7 @@ TEST(Ejemplo, InputNetworkVariants) {
     Variante p = variante(v, false, 20);
     ASSERT_TRUE(p.Zin && p.Cin && p.Cco);
     EXPECT_FALSE(p.Cdp);
-    EXPECT_EQ(s(textoZin(*p.Zin)), "Zin= 667 ohms");
+    EXPECT_EQ(s(textoZinEntero(*p.Zin)), "Zin= 667 ohms");
     EXPECT_EQ(s(textoCin(*p.Cin)), "Cin= 119.3515 mF");
     EXPECT_EQ(*p.Cco, *d.Cco);
 }

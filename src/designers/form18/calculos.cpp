@@ -11,6 +11,7 @@ namespace {
 
 using disenos::dividir;
 using disenos::finito;
+using realimentacion::guardar;
 
 // Output coupling capacitor, multiplied in the order the step writes it:
 // 1 / (6.28 x Fo x 0.1 x RLw x 1000), RLw in kohm.
@@ -23,35 +24,7 @@ std::optional<double> capacitorSalida(double fo, double rlwKohm) {
 // ---------------------------------------------------------------------------
 // Plain formulas
 
-std::optional<double> reDinamica(double qic) { return dividir(kReMilivoltios, qic); }
-
 std::optional<double> rlacLineaCarga(double re, double vg) { return finito(re * vg); }
-
-std::optional<double> rlCalculada(double rlw, double rlacOhm) {
-    return dividir(rlw * (rlacOhm / 1000), rlw - rlacOhm / 1000);
-}
-
-double eqDeEopp(double eopp) {
-    double eq = kFactorEq * eopp;
-    if (eq < kEqMinima) eq = kFactorEq * eopp + kEqMinima;
-    return eq;
-}
-
-std::optional<double> einDeEopp(double eopp, double vg) { return dividir(eopp / 2 * kEficaz, vg); }
-
-std::optional<double> eoppDeEin(double ein, double vg) { return finito(ein * kPico * 2 * vg); }
-
-std::optional<double> paralelo(double a, double b) { return dividir(a * b, a + b); }
-
-std::optional<double> capacitor(double fo, double rOhm) { return dividir(1, kDosPi * fo * kDecimo * rOhm); }
-
-bool superaCuarentaPorCiento(double qic, double icMax) { return qic > icMax * kFraccionIcMax; }
-
-bool erlInsuficiente(double erl, double eopp) { return erl < kMitadEopp * eopp; }
-
-bool fueraDeBanda(double rlTecleada, double rl) {
-    return rlTecleada < rl - rl * kBandaRL || rlTecleada > rl + rl * kBandaRL;
-}
 
 bool fuenteInsuficiente(double rb2) { return rb2 < kRb2Minima; }
 
@@ -71,35 +44,18 @@ Recorte recortar(Caja caja, double leido) {
 // ---------------------------------------------------------------------------
 // Steps 1 to 10
 
-namespace {
-// The clamp of a box whose value the step stores as it is left.
-Recorte recortarYGuardar(Caja caja, double& destino, double leido) {
-    const Recorte r = recortar(caja, leido);
-    destino = r.valor;
-    return r;
-}
-} // namespace
-
-EcMax comprobarEcMax(Valores& v, double leido) {
-    v.Eq = kFactorEq * v.Eopp;
-    EcMax r;
-    r.treinta = recortar(Caja::Text5, leido).reemplazado;
-    r.aviso = v.Eq > leido;
-    return r;
-}
+EcMax comprobarEcMax(Valores& v, double leido) { return realimentacion::comprobarEcMax<Caja>(v, leido); }
 
 SalidaQIc salirQIc(Valores& v, double leido, double icMax) {
-    SalidaQIc r{recortarYGuardar(Caja::Text8, v.QIc, leido), false};
-    r.aviso = superaCuarentaPorCiento(v.QIc, icMax);
-    return r;
+    return realimentacion::salirQIc<Caja>(v, leido, icMax);
 }
 
 QString textoRLw(double leido) { return QStringLiteral("RLw = \n") + plat::Texto(leido) + QStringLiteral(" K"); }
 
-Recorte salirRLw(Valores& v, double leido) { return recortarYGuardar(Caja::Text9, v.RLw, leido); }
-Recorte salirEopp(Valores& v, double leido) { return recortarYGuardar(Caja::Text13, v.Eopp, leido); }
-Recorte salirVg(Valores& v, double leido) { return recortarYGuardar(Caja::Text11, v.Vg, leido); }
-Recorte salirS(Valores& v, double leido) { return recortarYGuardar(Caja::Text10, v.S, leido); }
+Recorte salirRLw(Valores& v, double leido) { return guardar(v.RLw, Caja::Text9, leido); }
+Recorte salirEopp(Valores& v, double leido) { return guardar(v.Eopp, Caja::Text13, leido); }
+Recorte salirVg(Valores& v, double leido) { return guardar(v.Vg, Caja::Text11, leido); }
+Recorte salirS(Valores& v, double leido) { return guardar(v.S, Caja::Text10, leido); }
 
 std::optional<QString> entrarEin(Valores& v, double vgCaja, double eoppCaja) {
     v.Vg = vgCaja;
@@ -419,8 +375,6 @@ std::optional<Variante> variante(Valores& v, bool desacoplado, const CajasVarian
 // ---------------------------------------------------------------------------
 // Captions
 
-QString textoRe(double re) { return QStringLiteral("r'e = ") + plat::Cuatro(re) + QStringLiteral(" Ohms"); }
-
 QString textoRlacLinea(double rlacOhm) {
     return QStringLiteral(" (Rlac)=           ") + plat::Cuatro(rlacOhm) + QStringLiteral("  ohm");
 }
@@ -433,21 +387,7 @@ QString textoEq(double eq) { return QStringLiteral("Eq= ") + plat::Cuatro(eq) + 
 
 QString textoErl(double erl) { return QStringLiteral("ERl= ") + plat::Texto(erl) + QStringLiteral(" Volt"); }
 
-QString textoRlacBias(double rlacKohm) {
-    return QStringLiteral("Rlac= ") + plat::TextoEntero(1000 * rlacKohm) + QStringLiteral(" ohms");
-}
-
 QString textoZinCuatro(double zin) { return QStringLiteral("Zin= ") + plat::Cuatro(zin) + QStringLiteral(" ohms"); }
-
-QString textoZinEntero(double zin) {
-    return QStringLiteral("Zin= ") + plat::TextoEntero(zin) + QStringLiteral(" ohms");
-}
-
-QString textoCin(double cin) { return QStringLiteral("Cin= ") + plat::Cuatro(cin * kMicro) + QStringLiteral(" mF"); }
-
-QString textoCco(double cco) { return QStringLiteral("Cco= ") + plat::Cuatro(cco * kMicro) + QStringLiteral(" mF"); }
-
-QString textoCdp(double cdp) { return plat::Cuatro(cdp * kMicro) + QStringLiteral(" mF"); }
 
 QString textoQIcObtenida(double a) { return plat::Cuatro(a) + QStringLiteral("A"); }
 

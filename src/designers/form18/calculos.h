@@ -58,6 +58,7 @@
 #include "designers/framework/recorte.h"
 
 #include "designers/framework/cifras.h"
+#include "designers/realimentacion/calculos.h"
 
 #include <QString>
 
@@ -69,20 +70,14 @@ namespace form18 {
 // ---------------------------------------------------------------------------
 // Constants of the method.
 
-inline constexpr double kReMilivoltios = 25;   // r'e = 25 / QIc (ohm, QIc in mA)
-inline constexpr double kFactorEq = 0.66;      // Eq = 0.66 x Eopp
-inline constexpr double kEqMinima = 1;         // Eq below 1 V: 1 V is added
-inline constexpr double kMitadEopp = 0.5;      // ERl at least 0.5 x Eopp
-inline constexpr double kEficaz = 0.707;       // Vpp / 2 x 0.707 = V r.m.s.
-inline constexpr double kPico = 1.41;          // V r.m.s. x 1.41 = V peak
-inline constexpr double kDosPi = 6.28;         // two pi, exactly 6.28
-inline constexpr double kDecimo = 0.1;         // reactance = a tenth of the resistance
-inline constexpr double kBandaRL = 20.0 / 100;     // RL within +-20 % of the calculated one
-inline constexpr double kFraccionIcMax = 40.0 / 100;  // QIc at most 40 % of Ic max
+// The constants both voltage-feedback designers share (r'e, Eq, half of
+// Eopp, the r.m.s. and peak factors, two pi, the tenth, RL's +-20 % band, the
+// 40 %, Ein's minimum, the micro scale) are realimentacion's.
+using realimentacion::kBanda, realimentacion::kDecimo, realimentacion::kDosPi, realimentacion::kEficaz,
+    realimentacion::kEinMinima, realimentacion::kEqMinima, realimentacion::kFactorEq, realimentacion::kFraccionIcMax,
+    realimentacion::kMicro, realimentacion::kMitadEopp, realimentacion::kPico, realimentacion::kReMilivoltios;
 inline constexpr double kToleranciaQIc = 10.0 / 100;  // current obtained within +-10 % of QIc
-inline constexpr double kEinMinima = 0.00001;  // V; an Ein box below it is computed from Eopp
 inline constexpr double kRb2Minima = 0.1;      // kohm; a smaller Rb2: the supply is not enough
-inline constexpr double kMicro = 1000000;      // F -> " mF" captions, W -> " microW"
 
 // What the four-decimal form can hold: the framework's.
 using disenos::cabeEnCuatro;
@@ -140,33 +135,18 @@ using disenos::cuatroEnRango;
 // Plain formulas. Each returns std::nullopt where the value cannot be
 // computed (a zero divisor, a result that is not finite).
 
-// r'e = 25 / QIc (ohm, QIc in mA).
-std::optional<double> reDinamica(double qic);
+// r'e, the calculated RL, Eq of an output swing, Ein from Eopp and the Eopp
+// box from Ein, two resistances in parallel, the capacitor at a tenth of a
+// resistance: realimentacion's formulas.
+using realimentacion::capacitor, realimentacion::einDeEopp, realimentacion::eoppDeEin, realimentacion::eqDeEopp,
+    realimentacion::paralelo, realimentacion::reDinamica, realimentacion::rlCalculada;
 // Rlac of the load line: r'e x Vg (ohm).
 std::optional<double> rlacLineaCarga(double re, double vg);
-// The calculated collector resistor: RLw x (Rlac / 1000) / (RLw - Rlac / 1000)
-// (kohm; Rlac in ohm). Negative when Rlac / 1000 exceeds RLw; nullopt when
-// they are equal.
-std::optional<double> rlCalculada(double rlw, double rlacOhm);
-// Eq for an output swing: 0.66 x Eopp, and 0.66 x Eopp + 1 when that is
-// below 1.
-double eqDeEopp(double eopp);
-// Ein = (Eopp / 2 x 0.707) / Vg.
-std::optional<double> einDeEopp(double eopp, double vg);
-// The Eopp box from Ein: Ein x 1.41 x 2 x Vg.
-std::optional<double> eoppDeEin(double ein, double vg);
-// Two resistances in parallel: a x b / (a + b).
-std::optional<double> paralelo(double a, double b);
-// Capacitor whose reactance at fo is a tenth of r ohm: 1 / (6.28 x fo x 0.1 x r) (F).
-std::optional<double> capacitor(double fo, double rOhm);
 
-// The checks, each with its comparison as the steps make it.
-// QIc strictly above Ic max x 40 / 100.
-bool superaCuarentaPorCiento(double qic, double icMax);
-// ERl strictly below 0.5 x Eopp.
-bool erlInsuficiente(double erl, double eopp);
-// An RL typed strictly below RL - RL x 0.2 or strictly above RL + RL x 0.2.
-bool fueraDeBanda(double rlTecleada, double rlCalculada);
+// The checks, each with its comparison as the steps make it: QIc above
+// 40 % of Ic max, ERl below half of Eopp, an RL typed outside +-20 % of the
+// calculated one (realimentacion's); then this designer's own.
+using realimentacion::erlInsuficiente, realimentacion::fueraDeBanda, realimentacion::superaCuarentaPorCiento;
 // Rb2 (kohm) strictly below 0.1.
 bool fuenteInsuficiente(double rb2);
 // 1000 x the current obtained (A) strictly below q - q x 0.1 or above
@@ -187,22 +167,11 @@ Recorte recortar(Caja caja, double leido);
 // ---------------------------------------------------------------------------
 // Steps 1 to 10: transistor data, operating point, load, gain and signal.
 
-// Enter in Text5: Eq = 0.66 x Eopp (the working Eopp; stored); a value read
-// below 0.000001 turns the box into "30" while the check still uses the
-// value read; the warning when Eq is strictly above it (the focus stays in
-// Text5).
-struct EcMax {
-    bool treinta = false;  // the box shows "30"
-    bool aviso = false;    // the design-criterion message
-};
+// Enter in Text5 and leaving Text8: realimentacion's comprobarEcMax and
+// salirQIc over this designer's boxes (calculos.h there).
+using realimentacion::EcMax;
+using realimentacion::SalidaQIc;
 EcMax comprobarEcMax(Valores& v, double leido);
-
-// Leaving Text8: QIc = the clamp (0.01 at least, written back), stored;
-// aviso: the 40 % message, the focus back to Text8.
-struct SalidaQIc {
-    Recorte recorte;
-    bool aviso = false;
-};
 SalidaQIc salirQIc(Valores& v, double leido, double icMax);
 
 // Label24 on leaving Text9, from the value read before the clamp:
@@ -329,7 +298,7 @@ struct CajasRb1 {
 // Rin = A x B / (A + B) with A = 1000 x Rb1n / Vg and B = Beta x r'e,
 // Zin = Rin x 1000 x Rb2 / (Rin + 1000 x Rb2), Cin at Zin, Cco at RLw.
 // Shown: Text18 Cuatro(Rb2), Text11 TextoEntero(Vg), statu18
-// textoRlacBias(Rlac), Label21 textoZinCuatro(Zin), statu32 textoCin(Cin),
+// textoRlacOhms(Rlac), Label21 textoZinCuatro(Zin), statu32 textoCin(Cin),
 // statu33 textoCco(Cco).
 // Stored on the way: S, RL, Rb1 = RL x S (the proposal), Vbe, Beta, IRb1,
 // Ib, IRb2, Rb2; then RL, RLw, Rlac, Vg, Fo, Rin, Zin, Cin, Cco.
@@ -427,18 +396,17 @@ std::optional<Variante> variante(Valores& v, bool desacoplado, const CajasVarian
 // ---------------------------------------------------------------------------
 // Captions with numbers (the same in both languages).
 
-QString textoRe(double re);             // Label32: "r'e = " + Cuatro + " Ohms"
+// Label32 textoRe, statu18 textoRlacOhms (the bias step), Label21
+// textoZinEntero, statu32 textoCin, statu33 textoCco, stas textoCdp:
+// realimentacion's.
+using realimentacion::textoCco, realimentacion::textoCdp, realimentacion::textoCin, realimentacion::textoRe,
+    realimentacion::textoRlacOhms, realimentacion::textoZinEntero;
 QString textoRlacLinea(double rlacOhm); // statu18: " (Rlac)=           " + Cuatro + "  ohm"
 QString textoErlLinea(double erl);      // Label22: "ERl = " + Texto + " Volt"
 QString textoEqLinea(double eq);        // Label23: "Eq =" + Cuatro + " Volts"
 QString textoEq(double eq);             // Label23: "Eq= " + Cuatro + " Volt"
 QString textoErl(double erl);           // Label22: "ERl= " + Texto + " Volt"
-QString textoRlacBias(double rlacKohm); // statu18: "Rlac= " + integer part of 1000 x Rlac + " ohms"
 QString textoZinCuatro(double zin);     // Label21: "Zin= " + Cuatro + " ohms"
-QString textoZinEntero(double zin);     // Label21: "Zin= " + integer part + " ohms"
-QString textoCin(double cin);           // statu32: "Cin= " + Cuatro(Cin x 1000000) + " mF"
-QString textoCco(double cco);           // statu33: "Cco= " + Cuatro(Cco x 1000000) + " mF"
-QString textoCdp(double cdp);           // stas: Cuatro(Cdp x 1000000) + " mF"
 QString textoQIcObtenida(double a);     // Label26: Cuatro + "A"
 QString textoMicroEntero(double w);     // the short sheet's power: integer part of w x 1000000
 QString textoMicro(double w);           // the long sheet's powers: Cuatro(w x 1000000)

@@ -167,7 +167,7 @@ void redDePolarizacion(Valores& v, Superficie& s) {
     if (p.entrada) {
         const EntradaRb1& e = *p.entrada;
         s.ponerTexto(C::Text11, plat::TextoEntero(e.Vg));
-        s.ponerTexto(C::statu18, textoRlacBias(e.Rlac));
+        s.ponerTexto(C::statu18, textoRlacOhms(e.Rlac));
         s.mostrar(C::Label21, true);
         s.ponerTexto(C::Label21, textoZinCuatro(e.Zin));
         s.ponerTexto(C::statu32, textoCin(e.Cin));

@@ -22,11 +22,7 @@ R sinCalculo(R r, Caja corregir) {
     return r;
 }
 
-Recorte guardar(double& destino, Caja caja, double leido) {
-    Recorte r = recortar(caja, leido);
-    destino = r.valor;
-    return r;
-}
+using realimentacion::guardar;
 
 } // namespace
 
@@ -46,20 +42,10 @@ Recorte recortar(Caja caja, double leido) {
 // ---------------------------------------------------------------------------
 // Transistor and signal data
 
-EcMax comprobarEcMax(Valores& v, double leido) {
-    v.Eq = kFactorEq * v.Eopp;
-    EcMax r;
-    r.treinta = recortar(Caja::Text5, leido).reemplazado;
-    r.aviso = v.Eq > leido;
-    return r;
-}
-
-bool superaCuarentaPorCiento(double qic, double icMax) { return qic > kFraccionIcMax * icMax; }
+EcMax comprobarEcMax(Valores& v, double leido) { return realimentacion::comprobarEcMax<Caja>(v, leido); }
 
 SalidaQIc salirQIc(Valores& v, double leido, double icMax) {
-    SalidaQIc r{guardar(v.QIc, Caja::Text8, leido), false};
-    r.aviso = superaCuarentaPorCiento(v.QIc, icMax);
-    return r;
+    return realimentacion::salirQIc<Caja>(v, leido, icMax);
 }
 
 Recorte salirRLw(Valores& v, double leido) { return guardar(v.RLw, Caja::Text9, leido); }
@@ -68,10 +54,6 @@ Recorte salirVg(Valores& v, double leido) { return guardar(v.Vg, Caja::Text11, l
 Recorte salirS(Valores& v, double leido) { return guardar(v.S, Caja::Text10, leido); }
 
 QString textoRLw(double rlw) { return QStringLiteral("RLw = ") + plat::Texto(rlw) + QStringLiteral(" K"); }
-
-std::optional<double> einDeEopp(double eopp, double vg) { return dividir(eopp / 2 * kEficaz, vg); }
-
-std::optional<double> eoppDeEin(double ein, double vg) { return finito(2 * kPico * ein * vg); }
 
 std::optional<double> entrarEin(Valores& v, double vgCaja, double eoppCaja) {
     v.Vg = vgCaja;
@@ -99,19 +81,6 @@ std::optional<SalidaEin> salirEin(const Valores& v, double leido) {
 // ---------------------------------------------------------------------------
 // Load line, supply and bias
 
-std::optional<double> reDinamica(double qic) { return dividir(kReMilivoltios, qic); }
-
-std::optional<double> rlMinima(double rlw, double rlacOhm) {
-    return dividir(rlw * (rlacOhm / 1000), rlw - rlacOhm / 1000);
-}
-
-std::optional<double> paralelo(double a, double b) { return dividir(a * b, a + b); }
-
-double eqDeEopp(double eopp) {
-    const double eq = kFactorEq * eopp;
-    return eq < kEqMinima ? kFactorEq * eopp + 1 : eq;
-}
-
 std::optional<double> rb1DeEq(double eq, double vbe, double qic, double beta) {
     auto ib = dividir(qic / 1000, beta);
     if (!ib) return std::nullopt;
@@ -129,12 +98,12 @@ LineaCarga entrarBeta(Valores& v, double qic, double vg, double rlw, double eopp
     r.Rlac = rlac;
     // Rlac equal to RLw leaves no RL: it counts as 0, as in a new window, and
     // the ERl check below then sends the student back to QIc.
-    auto rl = rlMinima(rlw, rlac);
+    auto rl = rlCalculada(rlw, rlac);
     r.rlCalculado = rl && cabeEnCuatro(*rl);
     r.RL = r.rlCalculado ? *rl : 0;
     r.ERl = r.RL * qic;
     if (!cabeEnCuatro(r.ERl)) return falta(Caja::Text8);
-    if (r.ERl < kMitadEopp * eopp) {
+    if (realimentacion::erlInsuficiente(r.ERl, eopp)) {
         r.salida = Salida::ErlBaja;
     } else {
         r.Eq = eqDeEopp(eopp);
@@ -158,10 +127,10 @@ Salida salirRL(Valores& v, double rl, double qic, double vg, double rlw) {
     v.Vg = vg;
     v.RLw = rlw;
     v.re = *re;
-    auto minima = rlMinima(rlw, *re * vg);
+    auto minima = rlCalculada(rlw, *re * vg);
     if (!minima) return Salida::SinCalculo;
     const double m = *minima;
-    return (rl < m - kBanda * m || rl > m + kBanda * m) ? Salida::FueraDeBanda : Salida::Ok;
+    return realimentacion::fueraDeBanda(rl, m) ? Salida::FueraDeBanda : Salida::Ok;
 }
 
 std::optional<Continuar> continuar(Valores& v, double qic, double es, double rl, double beta, double vbe) {
@@ -205,13 +174,10 @@ SalidaFuente salirFuente(Valores& v, double es, double rlw, double beta, double 
 // ---------------------------------------------------------------------------
 // Preset, coupling and generator
 
-std::optional<double> capacitor(double fo, double rOhm) { return dividir(1, kDosPi * fo * kDecimo * rOhm); }
-
 Preset salirPreset(Valores& v, double preset, double rl, double rlw, double fo) {
     Preset p;
     auto falta = [&p](Caja c) { return sinCalculo(p, c); };
-    const double rb1k = v.Rb1 / 1000;
-    if (preset < rb1k - kBanda * rb1k || preset > rb1k + kBanda * rb1k) {
+    if (realimentacion::fueraDeBanda(preset, v.Rb1 / 1000)) {
         p.salida = Salida::FueraDeBanda;
         return p;
     }
@@ -295,8 +261,6 @@ Variante variante(Valores& v, bool desacoplado, double foCaja) {
 // ---------------------------------------------------------------------------
 // Captions
 
-QString textoRe(double re) { return QStringLiteral("r'e = ") + plat::Cuatro(re) + QStringLiteral(" Ohms"); }
-
 QString textoRlacBeta(double rlacOhm) {
     return QStringLiteral(" (Rlac)=           ") + plat::Cuatro(rlacOhm) + QStringLiteral("  ohms");
 }
@@ -308,17 +272,5 @@ QString textoEqBeta(double eq) { return QStringLiteral("Eq =") + plat::Cuatro(eq
 QString textoErlContinuar(double erl) { return plat::Cuatro(erl) + QStringLiteral(" Volt"); }
 
 QString textoEqContinuar(double eq) { return QStringLiteral("Eq= ") + plat::Cuatro(eq) + QStringLiteral(" volt"); }
-
-QString textoRlacOhms(double rlacKohm) {
-    return QStringLiteral("Rlac= ") + plat::TextoEntero(1000 * rlacKohm) + QStringLiteral(" ohms");
-}
-
-QString textoZin(double zin) { return QStringLiteral("Zin= ") + plat::TextoEntero(zin) + QStringLiteral(" ohms"); }
-
-QString textoCin(double cin) { return QStringLiteral("Cin= ") + plat::Cuatro(cin * kMicro) + QStringLiteral(" mF"); }
-
-QString textoCco(double cco) { return QStringLiteral("Cco= ") + plat::Cuatro(cco * kMicro) + QStringLiteral(" mF"); }
-
-QString textoCdp(double cdp) { return plat::Cuatro(cdp * kMicro) + QStringLiteral(" mF"); }
 
 } // namespace form8

@@ -54,6 +54,7 @@
 //   Image8 / image2 the capacitor icons: variante (decoupled / simple)
 #include "designers/framework/cifras.h"
 #include "designers/framework/recorte.h"
+#include "designers/realimentacion/calculos.h"
 
 #include <QString>
 
@@ -65,19 +66,13 @@ namespace form8 {
 // ---------------------------------------------------------------------------
 // Constants of the method.
 
-inline constexpr double kReMilivoltios = 25;     // r'e = 25 / QIc (ohm, QIc in mA)
-inline constexpr double kFactorEq = 0.66;        // Eq = 0.66 x Eopp
-inline constexpr double kEqMinima = 1;           // Eq below 1 V: 1 V is added
-inline constexpr double kEficaz = 0.707;         // Vpp / 2 x 0.707 = V r.m.s.
-inline constexpr double kPico = 1.41;            // V r.m.s. x 1.41 = V peak
-inline constexpr double kDosPi = 6.28;           // two pi, exactly 6.28
-inline constexpr double kDecimo = 0.1;           // reactance = a tenth of the resistance
-inline constexpr double kBanda = 0.2;            // RL and the preset within +-20 %
-inline constexpr double kFraccionIcMax = 0.4;    // QIc at most 40 % of Ic max
-inline constexpr double kMitadEopp = 0.5;        // ERl at least half of Eopp
-inline constexpr double kEinMinima = 0.00001;    // an Ein box below it is computed from Eopp
+// The constants both voltage-feedback designers share (r'e, Eq, the r.m.s.
+// and peak factors, two pi, the tenth, the +-20 % band, the 40 %, half of
+// Eopp, Ein's minimum, the micro scale) are realimentacion's.
+using realimentacion::kBanda, realimentacion::kDecimo, realimentacion::kDosPi, realimentacion::kEficaz,
+    realimentacion::kEinMinima, realimentacion::kEqMinima, realimentacion::kFactorEq, realimentacion::kFraccionIcMax,
+    realimentacion::kMicro, realimentacion::kMitadEopp, realimentacion::kPico, realimentacion::kReMilivoltios;
 inline constexpr double kRgMinima = 0.001;       // kohm; Rg below it becomes 0.001
-inline constexpr double kMicro = 1000000;        // F -> the " mF" captions, W -> " microW"
 inline constexpr double kFactorPgPin = 100;      // sheet B shows Pg and Pin x 100 (kept as the method states it)
 
 // Largest magnitude the four-decimal form can hold.
@@ -127,22 +122,12 @@ Recorte recortar(Caja caja, double leido);
 // ---------------------------------------------------------------------------
 // Steps of the transistor and signal data.
 
-// Enter in Text5: Eq = 0.66 x Eopp (stored); a value read below 0.000001
-// turns the box into "30" while the check still uses the value read; the
-// warning when Eq is strictly above Ec max (the focus stays in Text5).
-struct EcMax {
-    bool treinta = false;  // the box shows "30"
-    bool aviso = false;    // the design-criterion message
-};
+// Enter in Text5 and leaving Text8: realimentacion's comprobarEcMax and
+// salirQIc over this designer's boxes (calculos.h there).
+using realimentacion::EcMax;
+using realimentacion::SalidaQIc;
+using realimentacion::superaCuarentaPorCiento;
 EcMax comprobarEcMax(Valores& v, double leido);
-
-// Leaving Text8: QIc = the clamp (0.01 at least, box rewritten), stored.
-// Returns true for the 40 % warning: QIc strictly above 0.4 x Ic max.
-bool superaCuarentaPorCiento(double qic, double icMax);
-struct SalidaQIc {
-    Recorte recorte;
-    bool aviso = false;
-};
 SalidaQIc salirQIc(Valores& v, double leido, double icMax);
 
 // Leaving Text9, Text13, Text11, Text10: the clamp, the box rewritten, the
@@ -154,10 +139,9 @@ Recorte salirS(Valores& v, double leido);
 // Label24 after leaving Text9: "RLw = " + full form + " K".
 QString textoRLw(double rlw);
 
-// Ein from Eopp: Eopp / 2 x 0.707 / Vg. nullopt: Vg 0 or not finite.
-std::optional<double> einDeEopp(double eopp, double vg);
-// Eopp from Ein: 2 x 1.41 x Ein x Vg. nullopt: not finite.
-std::optional<double> eoppDeEin(double ein, double vg);
+// Ein from Eopp, and the Eopp box from Ein: realimentacion's formulas.
+using realimentacion::einDeEopp;
+using realimentacion::eoppDeEin;
 
 // Entering Text14: Vg and Eopp are taken from their boxes and stored; the
 // box shows Cuatro(Ein). nullopt: Ein cannot be computed or shown (the box
@@ -178,16 +162,12 @@ std::optional<SalidaEin> salirEin(const Valores& v, double leido);
 // ---------------------------------------------------------------------------
 // Load line, supply and bias.
 
-// r'e = 25 / QIc (ohm).
-std::optional<double> reDinamica(double qic);
-// Smallest collector resistor that with RLw gives Rlac:
-// RLw x (Rlac / 1000) / (RLw - Rlac / 1000), kohm (Rlac in ohm). Negative when
-// Rlac exceeds RLw; nullopt when they are equal.
-std::optional<double> rlMinima(double rlw, double rlacOhm);
-// Two resistors in parallel, a x b / (a + b).
-std::optional<double> paralelo(double a, double b);
-// Eq for an output of Eopp: 0.66 x Eopp, plus 1 V when that is below 1.
-double eqDeEopp(double eopp);
+// r'e, the calculated RL, two resistors in parallel, Eq of an output swing:
+// realimentacion's formulas.
+using realimentacion::eqDeEopp;
+using realimentacion::paralelo;
+using realimentacion::reDinamica;
+using realimentacion::rlCalculada;
 // Rb1 = (Eq - Vbe) / Ib with Ib = QIc / 1000 / Beta (ohm).
 std::optional<double> rb1DeEq(double eq, double vbe, double qic, double beta);
 
@@ -263,9 +243,8 @@ SalidaFuente salirFuente(Valores& v, double es, double rlw, double beta, double 
 // ---------------------------------------------------------------------------
 // Preset, coupling and generator.
 
-// Coupling or bypass capacitor whose reactance at fo is a tenth of r ohm:
-// 1 / (6.28 x fo x 0.1 x r), farad.
-std::optional<double> capacitor(double fo, double rOhm);
+// Coupling or bypass capacitor whose reactance at fo is a tenth of r ohm.
+using realimentacion::capacitor;
 
 // Leaving Text19: P (the preset typed, kohm) against the calculated Rb1:
 // FueraDeBanda strictly below Rb1k - 0.2 x Rb1k or above Rb1k + 0.2 x Rb1k
@@ -274,7 +253,7 @@ std::optional<double> capacitor(double fo, double rOhm);
 // Rlac = RLw x RL / (RLw + RL) kohm, Vg = 1000 x Rlac / r'e (stored unrounded),
 // Zin = (Rb1 / Vg x Beta x r'e) / (Beta x r'e + Rb1 / Vg), Cin, Cco,
 // S = Fix(P / RL). Stored: RLw, Vg, fo, Zin, S. Shown: Text11 TextoEntero(Vg),
-// statu18 textoRlacOhms(Rlac), Label21 textoZin(Zin), statu32 textoCin(Cin),
+// statu18 textoRlacOhms(Rlac), Label21 textoZinEntero(Zin), statu32 textoCin(Cin),
 // statu33 textoCco(Cco).
 // SinCalculo (nothing changes): a zero RL + RLw, r'e, gain, Zin or RL, a value
 // beyond the four-decimal form (-> Text17, enabled first); a zero fo (-> Text12).
@@ -326,7 +305,7 @@ Analisis analizar(const Valores& v, double rg);
 // value while the working fo is 0. Each result is nullopt when it cannot be
 // computed or shown (its caption then stays); Zin is stored when computed.
 struct Variante {
-    std::optional<double> Zin;  // ohm, Label21 textoZin
+    std::optional<double> Zin;  // ohm, Label21 textoZinEntero
     std::optional<double> Cin;  // F, statu32 textoCin
     std::optional<double> Cco;  // F, statu33 textoCco
     std::optional<double> Cdp;  // F, stas textoCdp; decoupled only
@@ -336,16 +315,14 @@ Variante variante(Valores& v, bool desacoplado, double foCaja);
 // ---------------------------------------------------------------------------
 // Captions with numbers (the same in both languages).
 
-QString textoRe(double re);                // Label32: "r'e = " + Cuatro + " Ohms"
+// Label32 textoRe, statu18 textoRlacOhms, Label21 textoZinEntero, statu32
+// textoCin, statu33 textoCco, stas textoCdp: realimentacion's.
+using realimentacion::textoCco, realimentacion::textoCdp, realimentacion::textoCin, realimentacion::textoRe,
+    realimentacion::textoRlacOhms, realimentacion::textoZinEntero;
 QString textoRlacBeta(double rlacOhm);     // statu18: " (Rlac)=           " + Cuatro + "  ohms"
 QString textoErl(double erl);              // Label22: "ERl = " + Cuatro + " Volts"
 QString textoEqBeta(double eq);            // Label23: "Eq =" + Cuatro + " Volt"
 QString textoErlContinuar(double erl);     // Label22: Cuatro + " Volt"
 QString textoEqContinuar(double eq);       // Label23: "Eq= " + Cuatro + " volt"
-QString textoRlacOhms(double rlacKohm);    // statu18: "Rlac= " + integer part of 1000 x Rlac + " ohms"
-QString textoZin(double zin);              // Label21: "Zin= " + integer part + " ohms"
-QString textoCin(double cin);              // statu32: "Cin= " + Cuatro(Cin x 1000000) + " mF"
-QString textoCco(double cco);              // statu33: "Cco= " + Cuatro(Cco x 1000000) + " mF"
-QString textoCdp(double cdp);              // stas: Cuatro(Cdp x 1000000) + " mF"
 
 } // namespace form8

@@ -192,7 +192,7 @@ void salirText19(Valores& v, Superficie& s) {
     s.ponerTexto(C::Text11, plat::TextoEntero(p.Vg));
     s.ponerTexto(C::statu18, textoRlacOhms(p.Rlac));
     s.mostrar(C::Label21, true);
-    s.ponerTexto(C::Label21, textoZin(p.Zin));
+    s.ponerTexto(C::Label21, textoZinEntero(p.Zin));
     s.ponerTexto(C::statu32, textoCin(p.Cin));
     s.mostrar(C::statu33, true);
     s.ponerTexto(C::statu33, textoCco(p.Cco));
@@ -337,7 +337,7 @@ void varianteClick(bool desacoplado, Valores& v, Superficie& s) {
         s.mostrar(C::stas, true);
         if (r.Cdp) s.ponerTexto(C::stas, textoCdp(*r.Cdp));
     }
-    if (r.Zin) s.ponerTexto(C::Label21, textoZin(*r.Zin));
+    if (r.Zin) s.ponerTexto(C::Label21, textoZinEntero(*r.Zin));
     if (r.Cin) s.ponerTexto(C::statu32, textoCin(*r.Cin));
     s.mostrar(C::statu33, true);
     if (r.Cco) s.ponerTexto(C::statu33, textoCco(*r.Cco));
