@@ -9,6 +9,7 @@
 #include "platform/instancias.h"
 #include "shell/modulo.h"
 #include "windows/form14.h"
+#include "support/orden.h"
 
 using prueba_desaco::s;
 using prueba_desaco::VentanaDesaco;
@@ -56,25 +57,16 @@ TEST_F(VentanaDesaco, GuidesOfBothLanguagesAndTheResistorTable) {
 // vertically, and that item becomes the checked one.
 TEST_F(VentanaDesaco, GuideAndReportArrangeTheWorkspace) {
     auto* m = shell::MDIForm1::instancia();
-    auto ninguno = [m] {
-        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(n)->setChecked(false);
-    };
-    auto marcados = [m] {
-        std::string r;
-        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"})
-            if (m->item(n)->isChecked()) r += n;
-        return r;
-    };
-    ninguno();
+    prueba::sinOrdenMarcado();
     clic(f->SSCommand1);
-    EXPECT_EQ(marcados(), "mnuCas");
-    ninguno();
+    EXPECT_EQ(prueba::ordenMarcado(), "mnuCas");
+    prueba::sinOrdenMarcado();
     clic(f->SSCommand3);
-    EXPECT_EQ(marcados(), "mnuVert");
+    EXPECT_EQ(prueba::ordenMarcado(), "mnuVert");
     // A checked item wins for both.
-    ninguno();
+    prueba::sinOrdenMarcado();
     m->item("mnuHoriz")->setChecked(true);
     clic(f->SSCommand1);
     clic(f->SSCommand3);
-    EXPECT_EQ(marcados(), "mnuHoriz");
+    EXPECT_EQ(prueba::ordenMarcado(), "mnuHoriz");
 }

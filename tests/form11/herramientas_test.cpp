@@ -11,6 +11,7 @@
 #include "shell/mdiform1.h"
 #include "windows/form14.h"
 #include "windows/form6.h"
+#include "support/orden.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -23,8 +24,7 @@ std::string s(const QString& q) { return q.toStdString(); }
 
 TEST_F(Ventana11, ReportIconWritesTheSheetOnceAndThenOnlyShowsTheEditor) {
     auto* m = shell::MDIForm1::instancia();
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"})
-        if (QAction* a = m->item(n)) a->setChecked(false);
+    prueba::sinOrdenMarcado(m);
     clic(f->Image6);
     EXPECT_TRUE(m->item("mnuVert")->isChecked());
     editores::EditorInformes* e = editores::EditorInformesActual();

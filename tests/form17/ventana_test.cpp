@@ -14,6 +14,7 @@
 #include "shell/registro.h"
 #include "support/temas.h"
 #include "windows/form6.h"
+#include "support/orden.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -325,8 +326,7 @@ TEST_F(Ventana17, HelpBoxOfTheCurrentLanguage) {
 
 TEST_F(Ventana17, GuideIconCascadesAndOpensTheGuideEditor) {
     auto* m = shell::MDIForm1::instancia();
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"})
-        if (QAction* a = m->item(n)) a->setChecked(false);
+    prueba::sinOrdenMarcado(m);
     QTest::mouseClick(f->Image6, Qt::LeftButton);
     ASSERT_NE(m->item("mnuCas"), nullptr);
     EXPECT_TRUE(m->item("mnuCas")->isChecked());
@@ -335,8 +335,7 @@ TEST_F(Ventana17, GuideIconCascadesAndOpensTheGuideEditor) {
 
 TEST_F(Ventana17, ReportIconWritesTheSheetOnceAndThenOnlyShowsTheEditor) {
     auto* m = shell::MDIForm1::instancia();
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"})
-        if (QAction* a = m->item(n)) a->setChecked(false);
+    prueba::sinOrdenMarcado(m);
     QTest::mouseClick(f->Image7, Qt::LeftButton);
     EXPECT_TRUE(m->item("mnuVert")->isChecked());
     editores::EditorInformes* e = editores::EditorInformesActual();

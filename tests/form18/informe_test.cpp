@@ -8,6 +8,7 @@
 #include "editors/informes.h"
 #include "platform/instancias.h"
 #include "platform/idioma.h"
+#include "support/orden.h"
 
 #include <QStringList>
 
@@ -92,7 +93,7 @@ TEST_F(Informe18, IconsWriteIntoTheEditorsOfTheLanguage) {
     // checked the icons arrange nothing and check nothing.
     auto* m = shell::MDIForm1::instancia();
     EXPECT_TRUE(m->item("mnuVert")->isChecked());
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(n)->setChecked(false);
+    prueba::sinOrdenMarcado(m);
     // Results report: always replaces frmEdito1's text.
     auto* e1 = plat::Predeterminada<editores::frmEdito1>::obtener();
     e1->txtEdit->setPlainText("apuntes del alumno");
@@ -115,7 +116,7 @@ TEST_F(Informe18, IconsWriteIntoTheEditorsOfTheLanguage) {
     clic(f->Image6);
     EXPECT_TRUE(e3->txtEdit->toPlainText().contains("\tAnswer the following questionnaire : "));
     EXPECT_FALSE(e3->txtEdit->toPlainText().contains("Exercise N° 4 "));
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) EXPECT_FALSE(m->item(n)->isChecked()) << n;
+    EXPECT_EQ(prueba::ordenMarcado(m), "");
 }
 
 } // namespace

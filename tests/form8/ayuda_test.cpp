@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "shell/registro.h"
 #include "support/temas.h"
+#include "support/orden.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -159,8 +160,7 @@ TEST_F(Ayuda8, HelpBoxesStandAtTheRightInTheLanguageOfTheClick) {
 
 TEST_F(Ayuda8, ReportIconsFillTheirEditors) {
     auto* m = shell::MDIForm1::instancia();
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"})
-        if (QAction* a = m->item(n)) a->setChecked(false);
+    prueba::sinOrdenMarcado(m);
     QTest::mouseClick(f->Image7, Qt::LeftButton);
     EXPECT_TRUE(m->item("mnuVert")->isChecked());
     editores::EditorInformes* e = editores::EditorInformesActual();

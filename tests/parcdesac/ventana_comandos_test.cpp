@@ -11,6 +11,7 @@
 #include "shell/modulo.h"
 #include "shell/registro.h"
 #include "windows/form14.h"
+#include "support/orden.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -26,7 +27,7 @@ class ComandosParc : public VentanaParc {
 protected:
     void SetUp() override {
         VentanaParc::SetUp();
-        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) item(n)->setChecked(false);
+        prueba::sinOrdenMarcado();
     }
     void TearDown() override {
         for (bool ingles : {false, true}) {
@@ -41,7 +42,7 @@ protected:
 TEST_F(ComandosParc, ReportWithNoWindowItemCheckedTilesVerticallyAndAsksBeforeOverwriting) {
     for (bool ingles : {false, true}) {
         plat::IdiomaIngles = ingles;
-        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) item(n)->setChecked(false);
+        prueba::sinOrdenMarcado();
         guion->mensajes.clear();
         clic(f->SSCommand3);
         EXPECT_TRUE(item("mnuVert")->isChecked());
@@ -82,7 +83,7 @@ TEST_F(ComandosParc, GuideOfTheLanguageInANewEditorCascadedWithNoWindowItemCheck
     } casos[] = {{false, "Parcdesac.Lab", "frmEdito1"}, {true, "Feedback Current.Lab", "frmEdito3"}};
     for (const auto& c : casos) {
         plat::IdiomaIngles = c.ingles;
-        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) item(n)->setChecked(false);
+        prueba::sinOrdenMarcado();
         shell::ArchivoEditor.clear();
         clic(f->SSCommand1);
         EXPECT_EQ(s(shell::ArchivoEditor), c.archivo);

@@ -1,6 +1,7 @@
 // The Window menu's arrangements and the arrangement before an editor
 // opens; the Tools, Options and Help commands.
 #include "apoyo.h"
+#include "support/orden.h"
 
 #include <QMenu>
 #include <QTest>
@@ -29,7 +30,7 @@ protected:
     }
     QString marcas() const {
         QString s;
-        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) s += m->item(n)->isChecked() ? '1' : '0';
+        for (const char* n : prueba::kItemsOrden) s += m->item(n)->isChecked() ? '1' : '0';
         return s;
     }
     QRect area() const { return m->mdi()->viewport()->rect(); }
@@ -134,7 +135,7 @@ TEST_F(Ventanas, OrdenarVentanasFallbacksByCaller) {
     EXPECT_TRUE(enColumnas());
     EXPECT_EQ(marcas(), "001");
     // No mark and a caller that arranges nothing: nothing moves.
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(n)->setChecked(false);
+    prueba::sinOrdenMarcado(m);
     desordenar();
     const QRect antes = tres[1]->geometry();
     m->OrdenarVentanas(MDIForm1::ninguno, MDIForm1::ninguno);

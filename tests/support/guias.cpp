@@ -2,6 +2,7 @@
 
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
+#include "support/orden.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ QList<QWidget*> editoresAbiertosPor(const char* clase, const std::function<void(
 
 QString guiaAbierta(const char* clase, int clics, const std::function<void()>& clic, const char* archivo) {
     auto* m = shell::MDIForm1::instancia();
-    for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(n)->setChecked(false);
+    prueba::sinOrdenMarcado(m);
     const QList<QWidget*> nuevos = editoresAbiertosPor(clase, [&] {
         for (int i = 0; i < clics; ++i) clic();
     });

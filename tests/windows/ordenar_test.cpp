@@ -12,6 +12,7 @@
 #include "shell/registro.h"
 #include "windows/frmdrag.h"
 #include "windows/transistores.h"
+#include "support/orden.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -104,10 +105,6 @@ protected:
             EXPECT_LE(g.bottom(), area().bottom());
         }
     }
-
-    void desmarcar() {
-        for (const char* n : {"mnuCas", "mnuHoriz", "mnuVert"}) m->item(QString::fromUtf8(n))->setChecked(false);
-    }
 };
 
 TEST_F(Ordenar, NingunArregloAchicaUnaVentanaPorDebajoDeSuDiseno) {
@@ -122,15 +119,15 @@ TEST_F(Ordenar, NingunArregloAchicaUnaVentanaPorDebajoDeSuDiseno) {
         {"Ventana, Horizontal", [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
         {"Ventana, Vertical", [this] { m->pulsar(QStringLiteral("mnuVert")); }},
         {"Herramientas, Editar sin marca", [this] {
-             desmarcar();
+             prueba::sinOrdenMarcado(m);
              m->OrdenarVentanas(MDIForm1::vbTileHorizontal, MDIForm1::vbCascade);
          }},
         {"Ayuda, Proyecto sin marca", [this] {
-             desmarcar();
+             prueba::sinOrdenMarcado(m);
              m->OrdenarVentanas(MDIForm1::vbCascade, MDIForm1::vbCascade);
          }},
         {"informe de un disenador sin marca", [this] {
-             desmarcar();
+             prueba::sinOrdenMarcado(m);
              m->OrdenarVentanas(MDIForm1::vbTileVertical, MDIForm1::vbTileVertical);
          }},
         {"editor, Ventana, Cascada", [this] { editor->mnuArrange_Click(0); }},
