@@ -3,11 +3,12 @@
 #include "designers/desaco/calculos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
+#include "support/aleatorio.h"
+#include "support/azar.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <random>
 
 using namespace desaco;
 
@@ -96,39 +97,23 @@ TEST(Limites, EscTextsOfEveryBox) {
 // ---------------------------------------------------------------------------
 namespace {
 
-class Azar {
+// The formulas' random numbers, around this designer's values, and the
+// texts a box may hold: now and then an odd one, else a number as the
+// program writes it.
+class Azar : public prueba::AzarFormulas {
 public:
-    explicit Azar(unsigned semilla) : gen_(semilla) {}
-
-    double numero() {
-        static const double especiales[] = {0, -0.0, 1, -1, 1e-300, -1e-300, 1e300, -1e300, 1.7976931348623157e308,
-                                            4.9e-324, 0.5, 0.01, 20, 25, 1000, 1e15, 9.2e14};
-        switch (std::uniform_int_distribution<int>(0, 4)(gen_)) {
-        case 0: return especiales[std::uniform_int_distribution<size_t>(0, std::size(especiales) - 1)(gen_)];
-        case 1: return std::uniform_real_distribution<double>(-10, 10)(gen_);
-        case 2: return std::uniform_real_distribution<double>(0, 1000)(gen_);
-        case 3: return std::pow(10.0, std::uniform_real_distribution<double>(-320, 308)(gen_)) *
-                       (std::uniform_int_distribution<int>(0, 1)(gen_) ? 1 : -1);
-        default: return std::uniform_int_distribution<int>(-5, 200)(gen_);
-        }
-    }
+    explicit Azar(unsigned semilla)
+        : AzarFormulas(semilla, {{0, -0.0, 1, -1, 1e-300, -1e-300, 1e300, -1e300, 1.7976931348623157e308, 4.9e-324,
+                                  0.5, 0.01, 20, 25, 1000, 1e15, 9.2e14, -5, 2, 10, 60, 100, 200},
+                                 -10, 10, 1, 1000}) {}
 
     QString texto() {
-        static const char* raros[] = {"", ".", "1.2.3", "abc", "1E999", "1E-999", "0", "9999999999999999999999999"};
-        if (std::uniform_int_distribution<int>(0, 3)(gen_) == 0)
-            return QString::fromUtf8(raros[std::uniform_int_distribution<size_t>(0, std::size(raros) - 1)(gen_)]);
-        return plat::Texto(numero());
+        static const char* const raros[] = {"", ".", "1.2.3", "abc", "1E999", "1E-999", "0", "9999999999999999999999999"};
+        return entero(0, 3) == 0 ? QString::fromUtf8(unoDe(raros)) : plat::Texto(numero());
     }
-
-private:
-    std::mt19937 gen_;
 };
 
-bool esBasura(const QString& t) {
-    static const QRegularExpression basura(QStringLiteral("(^|[^a-z])(inf|nan)([^a-z]|$)|1\\.#"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return basura.match(t).hasMatch();
-}
+bool esBasura(const QString& t) { return prueba::EntradaAleatoria::numeroRoto(t); }
 
 // A four-decimal text never falls back to the exponent form.
 bool cuatroDecimales(const QString& t) {

@@ -1,32 +1,20 @@
 // Thousands of seeded random keys, clicks and focus moves on the designer:
 // no crash, and never a broken number in a box or a label.
-#include "form2/conducir.h"
+#include "designers/form2/form2.h"
 #include "support/aleatorio.h"
+#include "support/ventana.h"
 
 using disenos::Form2;
 
 namespace {
 
-class Aleatorio : public prueba::ConForm2 {};
+class Aleatorio : public prueba::VentanaDe<Form2> {};
 
 TEST_F(Aleatorio, RandomStudentNeverBreaksANumber) {
-    for (quint32 semilla : {11u, 2024u, 77777u}) {
-        for (bool ingles : {false, true}) {
-            plat::IdiomaIngles = ingles;
-            Form2* g = nuevo();
-            // The variant buttons that open other designers are left out.
-            prueba::EntradaAleatoria azar(g, semilla, [g](QWidget* w) { return w != g->Picture6 && w != g->Picture4; });
-            azar.ejecutar(2500);
-            EXPECT_EQ(azar.acciones(), 2500);
-            EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
-            // The random student got deep into the chain, not only its first boxes.
-            EXPECT_GE(azar.enfocados().size(), 15) << QStringList(azar.enfocados().values()).join(" ").toStdString();
-            g->setModificado(false);
-            g->setOperCancelo(true);
-            g->cerrarVentana();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    // The variant buttons that open other designers are left out; the
+    // random student gets deep into the chain, not only its first boxes.
+    paseoAleatorio({enCadaIdioma({11u, 2024u, 77777u}), 2500, 15},
+                   [](Form2* g) { return QList<QWidget*>{g->Picture6, g->Picture4}; });
 }
 
 TEST_F(Aleatorio, BrokenNumbersAreRecognised) {

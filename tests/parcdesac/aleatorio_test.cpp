@@ -7,39 +7,31 @@
 #include "maqueta.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
+#include "support/aleatorio.h"
+#include "support/azar.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <random>
 
 using C = parcdesac::Control;
 using prueba_parc::Maqueta;
 
 namespace {
 
-bool esBasura(const QString& t) {
-    static const QRegularExpression basura(QStringLiteral("(^|[^a-z])(inf|nan)([^a-z]|$)|1\\.#"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return basura.match(t).hasMatch();
-}
+bool esBasura(const QString& t) { return prueba::EntradaAleatoria::numeroRoto(t); }
 
-class Azar {
+// Now and then an odd text or one of the worked designs' values, else any
+// magnitude from 1E-12 to 1E16, one in six negative.
+class Azar : public prueba::AzarFormulas {
 public:
-    explicit Azar(unsigned semilla) : gen_(semilla) {}
-    int entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen_); }
-    bool moneda() { return entero(0, 1) == 1; }
+    using AzarFormulas::AzarFormulas;
     QString texto() {
-        static const char* raros[] = {"",     ".",     "-",    "abc",  "1E999", "-1E999", "1E-999", "  - Es = 20 V",
-                                      "0",    "1e308", "-5",   "1e-9", "0.4",   "1",      "10",     "250",
-                                      "1.5",  "12",    "47",   "80",   "100",   "0.6",    "20",     "3"};
-        if (moneda()) return QString::fromUtf8(raros[entero(0, int(std::size(raros)) - 1)]);
-        return plat::Texto(std::pow(10.0, std::uniform_real_distribution<double>(-12, 16)(gen_)) *
-                           (entero(0, 5) == 0 ? -1 : 1));
+        static const char* const raros[] = {"",     ".",     "-",    "abc",  "1E999", "-1E999", "1E-999", "  - Es = 20 V",
+                                            "0",    "1e308", "-5",   "1e-9", "0.4",   "1",      "10",     "250",
+                                            "1.5",  "12",    "47",   "80",   "100",   "0.6",    "20",     "3"};
+        if (moneda()) return QString::fromUtf8(unoDe(raros));
+        return plat::Texto(std::pow(10.0, real(-12, 16)) * (entero(0, 5) == 0 ? -1 : 1));
     }
-
-private:
-    std::mt19937 gen_;
 };
 
 const C kCajas[] = {C::Text1,  C::Text3,  C::Text4,  C::Text8,  C::Text21, C::Text15, C::Text9,
@@ -62,7 +54,7 @@ TEST(AleatorioParcDesac, NoStepShowsInfOrNan) {
         form2::mostrarVariante(x, m);
         for (C c : kCajas) m.habilitar(c, true);
         for (int paso = 0; paso < 60; ++paso) {
-            const C c = kCajas[a.entero(0, int(std::size(kCajas)) - 1)];
+            const C c = a.unoDe(kCajas);
             switch (a.entero(0, 6)) {
             case 0: m.enfocar(c); break;
             case 1:
@@ -80,7 +72,7 @@ TEST(AleatorioParcDesac, NoStepShowsInfOrNan) {
                 m.escribir(c, a.texto());
                 m.enfocar(C::Picture8);
                 break;
-            case 5: m.tecla(kTeclas[a.entero(0, int(std::size(kTeclas)) - 1)]); break;
+            case 5: m.tecla(a.unoDe(kTeclas)); break;
             default: m.raton(c); break;
             }
             // A student may reopen a locked box by a later step: keep them open.

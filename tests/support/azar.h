@@ -4,6 +4,7 @@
 // any magnitude from the smallest to the largest double of either sign, and
 // a positive spread. Seeded, so a failing case can be played again.
 #include <cmath>
+#include <cstddef>
 #include <random>
 #include <utility>
 #include <vector>
@@ -20,15 +21,20 @@ struct Reparto {
 class AzarFormulas {
 public:
     AzarFormulas(unsigned semilla, Reparto r) : g_(semilla), r_(std::move(r)) {}
+    // Only whole numbers, reals and picks from lists: numero() gives 0.
+    explicit AzarFormulas(unsigned semilla) : AzarFormulas(semilla, {{0.0}, 0, 0, 1, 0}) {}
     int entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
+    double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g_); }
+    bool moneda() { return entero(0, 1) == 1; }
+    // One of a list: an odd text a student may type, a box, a key.
+    template <class T, std::size_t N> const T& unoDe(const T (&lista)[N]) { return lista[entero(0, int(N) - 1)]; }
     double numero() {
         switch (entero(0, 3)) {
         case 0: return r_.especiales[entero(0, int(r_.especiales.size()) - 1)];
-        case 1: return std::uniform_real_distribution<double>(r_.desde, r_.hasta)(g_);
+        case 1: return real(r_.desde, r_.hasta);
         case 2:
-            return std::pow(10.0, std::uniform_real_distribution<double>(-320, 308)(g_)) *
-                   (entero(0, r_.signo) ? 1 : -1);
-        default: return std::uniform_real_distribution<double>(0, r_.positivoHasta)(g_);
+            return std::pow(10.0, real(-320, 308)) * (entero(0, r_.signo) ? 1 : -1);
+        default: return real(0, r_.positivoHasta);
         }
     }
 
