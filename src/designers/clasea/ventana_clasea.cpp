@@ -267,7 +267,6 @@ void VentanaClaseA::alAbrir() {
 // ---------------------------------------------------------------- life cycle
 
 void VentanaClaseA::Form_Load() {
-    disenos::anfitrion().ocultarPanel();
     motor_->cargar();
 }
 

@@ -64,10 +64,7 @@ void desaco::construir() {
     Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QString(), 180, 1695, 2880, 225);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
-    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
-        const auto* f = ::desaco::tabla().fila(c);
-        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
-    };
+    const FilasDe fila{::desaco::tabla()};
     colocarFilas(this, columna, kFilaTransistor,
                  {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
                   fila(Tipo, Text7, C::Text7)});
@@ -238,7 +235,6 @@ void desaco::titulos() {
 }
 
 void desaco::Form_Load() {
-    anfitrion().ocultarPanel();
     titulos();
 }
 

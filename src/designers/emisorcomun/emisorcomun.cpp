@@ -203,7 +203,7 @@ void VentanaEmisorComun::construirColumnaDatos(const Tabla<C>& tabla, const QStr
     Label11 = nuevoTitulo(this, QStringLiteral("Label11"), tituloCircuito, 120, 2100, 3240, 285);
 
     const ColumnaDatos columna{K::captionLeft, K::captionWidth, 30, K::boxLeft, K::boxWidth, K::boxHeight, K::fila};
-    auto fila = [&tabla](QLabel*& rotulo, QLineEdit*& caja, C c) { return filaDe(tabla, c, rotulo, &caja); };
+    const FilasDe fila{tabla};
     colocarFilas(this, columna, K::filaTransistor,
                  {fila(Label7, Text2, C::Text2), fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6),
                   fila(Tipo, Text7, C::Text7)});

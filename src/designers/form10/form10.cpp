@@ -238,7 +238,6 @@ void Form10::cablearVentana() {
 // ---------------------------------------------------------------- life cycle
 
 void Form10::Form_Load() {
-    disenos::anfitrion().ocultarPanel();
     fondo(Label28, palette().color(QPalette::Window));
     fondo(Command1, kBlanco);
     Label28->setText(::form10::textos::Label28Inicio());

@@ -273,7 +273,6 @@ void Form11::cablearVentana() {
 // ---------------------------------------------------------------- life cycle
 
 void Form11::Form_Load() {
-    anfitrion().ocultarPanel();
     ventanas::ponerFondo(Label28, palette().color(QPalette::Window));
     Label28->setText(::form11::textos::Label28Inicio());
     Vista::crecer(Label28);

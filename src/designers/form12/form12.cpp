@@ -230,7 +230,6 @@ void Form12::cablearVentana() {
 // ---------------------------------------------------------------- life cycle
 
 void Form12::Form_Load() {
-    anfitrion().ocultarPanel();
     for (QWidget* w : {static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text7), static_cast<QWidget*>(Text6),
                        static_cast<QWidget*>(Text10), static_cast<QWidget*>(SSPanel1)})
         fondo(w, palette().color(QPalette::Window));

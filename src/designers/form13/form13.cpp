@@ -317,7 +317,6 @@ void Form13::cablearVentana() {
 // ---------------------------------------------------------------- life cycle
 
 void Form13::Form_Load() {
-    anfitrion().ocultarPanel();
     ::form13::captions(*vista_);
 }
 

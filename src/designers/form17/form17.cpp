@@ -102,10 +102,7 @@ void Form17::construir() {
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
     // A row of the column: its caption and box as the control table names them.
-    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
-        const auto* f = ::form17::tabla().fila(c);
-        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
-    };
+    const FilasDe fila{::form17::tabla()};
     colocarFilas(this, columna, kFilaTransistor,
                  {fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6), fila(Tipo, Text7, C::Text7),
                   fila(Label7, Text2, C::Text2)});
@@ -237,7 +234,6 @@ void Form17::describirTemas() {
 // ---------------------------------------------------------------- life cycle
 
 void Form17::Form_Load() {
-    disenos::anfitrion().ocultarPanel();
     namespace r = ::form17::rotulos;
     Label6->setText(r::Label6());
     Label11->setText(r::Label11());

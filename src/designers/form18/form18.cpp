@@ -354,7 +354,6 @@ void Form18::describirPasos() {
 
 void Form18::Form_Load() {
     anfitrion().marcarArreglo(Arreglo::Vertical);
-    anfitrion().ocultarPanel();
     // The result boxes take the window's own background.
     const QColor fondo = palette().color(QPalette::Window);
     for (QLineEdit* c : {Text16, Text17, Text18, Text19}) ventanas::ponerFondo(c, fondo);

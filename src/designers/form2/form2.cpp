@@ -412,7 +412,6 @@ void Form2::describirTemas() {
 // ---------------------------------------------------------------- life cycle
 
 void Form2::Form_Load() {
-    anfitrion().ocultarPanel();
     status[1]->hide();
     statu17->hide();
     statu18->hide();

@@ -151,10 +151,7 @@ void Form3::construir() {
                          2580, kTituloAlto);
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
     QLabel* rotulos[18] = {};
-    auto fila = [&](QLineEdit*& caja, C c) {
-        const auto* f = tabla.fila(c);
-        return FilaDatos{&rotulos[int(c)], f->rotulo, f->caption, &caja, f->nombre, f->inicio};
-    };
+    auto fila = [&](QLineEdit*& caja, C c) { return filaDe(tabla, c, rotulos[int(c)], &caja); };
     const std::vector<int> arriba =
         colocarFilas(this, columna, kTituloTransistor + kTituloAlto + 60,
                      {fila(Text5, C::Text5), fila(Text2, C::Text2), fila(Text3, C::Text3), fila(Text4, C::Text4)});
@@ -334,7 +331,6 @@ void Form3::cablearVentana() {
 // ---------------------------------------------------------------- life cycle
 
 void Form3::Form_Load() {
-    anfitrion().ocultarPanel();
     CerrarAnalisis();
     StatusBar1->setText(reposo());
 }

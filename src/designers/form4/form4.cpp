@@ -147,10 +147,7 @@ void Form4::construir() {
                          3900, 285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
-    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
-        const auto* f = ::form4::tabla().fila(c);
-        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
-    };
+    const FilasDe fila{::form4::tabla()};
     colocarFilas(this, columna, kFilaCircuito,
                  {fila(Label1, Text1, C::Text1), fila(Label3, Text3, C::Text3), fila(Label4, Text4, C::Text4),
                   fila(Label12, Text8, C::Text8), fila(Label13, Text9, C::Text9), fila(Label17, Text13, C::Text13),
@@ -302,10 +299,6 @@ void Form4::describirPasos() {
 }
 
 // ---------------------------------------------------------------- life cycle
-
-void Form4::Form_Load() {
-    anfitrion().ocultarPanel();
-}
 
 void Form4::alActivar() {
     for (QWidget* p : {Picture1, Picture2}) {

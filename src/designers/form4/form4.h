@@ -68,7 +68,6 @@ public:
 
 protected:
     void Informe() override;
-    void Form_Load() override;
     void alActivar() override;
     void alMoverSobreVentana() override;
     void alDescargar() override;

@@ -122,10 +122,7 @@ void Form8::construir() {
                          285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
-    auto fila = [&tabla](QLabel*& rotulo, QLineEdit*& caja, C c) {
-        const auto* f = tabla.fila(c);
-        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
-    };
+    const FilasDe fila{tabla};
     colocarFilas(this, columna, kFilaTransistor,
                  {fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6), fila(Tipo, Text7, C::Text7),
                   fila(Label7, Text2, C::Text2)});
@@ -308,7 +305,6 @@ void Form8::describirPasos() {
 // ---------------------------------------------------------------- life cycle
 
 void Form8::Form_Load() {
-    disenos::anfitrion().ocultarPanel();
     for (QWidget* c : {Text16, Text19, Text17}) fondoBoton(c);
     namespace r = ::form8::rotulos;
     Label11->setText(r::Label11());
@@ -392,12 +388,7 @@ void Form8::Image35_Click() {
     Image34->show();
 }
 
-void Form8::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void Form8::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 ::form8::DatosInforme Form8::datosInforme() const {
     ::form8::DatosInforme d;

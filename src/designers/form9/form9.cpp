@@ -111,10 +111,7 @@ void Form9::construir() {
     Label11 = nuevoTitulo(this, QStringLiteral("Label11"), ::form9::rotulos::Label11.espanol(), 120, 1950, 2880, 285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
-    auto fila = [](QLabel*& rotulo, QLineEdit*& caja, C c) {
-        const auto* f = ::form9::tabla().fila(c);
-        return FilaDatos{&rotulo, f->rotulo, f->caption, &caja, f->nombre, f->inicio};
-    };
+    const FilasDe fila{::form9::tabla()};
     colocarFilas(this, columna, kFilaTransistor,
                  {fila(Label8, Text5, C::Text5), fila(Label9, Text6, C::Text6), fila(Tipo, Text7, C::Text7),
                   fila(Label7, Text2, C::Text2)});
@@ -276,7 +273,6 @@ void Form9::cablearVentana() {
 // ---------------------------------------------------------------- life cycle
 
 void Form9::Form_Load() {
-    disenos::anfitrion().ocultarPanel();
     namespace r = ::form9::rotulos;
     Label6->setText(r::Label6());
     Label11->setText(r::Label11());

@@ -102,6 +102,8 @@ void Disenador::cargar() {
     // own writes do not.
     for (QLineEdit* c : findChildren<QLineEdit*>())
         connect(c, &QLineEdit::textEdited, this, [this] { setModificado(true); });
+    // A designer opens with the main window's side panel out of the way.
+    anfitrion().ocultarPanel();
     Form_Load();
 }
 

@@ -63,6 +63,12 @@ template <class C> FilaDatos filaDe(const Tabla<C>& t, C c, QLabel*& rotulo, QLi
     const Fila<C>* f = t.fila(c);
     return FilaDatos{&rotulo, f->rotulo, f->caption, caja, caja ? f->nombre : nullptr, caja ? f->inicio : nullptr};
 }
+// The rows of one table with their caption and box, as a window names them:
+// `const FilasDe fila{tabla}; ... fila(Label8, Text5, C::Text5)`.
+template <class C> struct FilasDe {
+    const Tabla<C>& tabla;
+    FilaDatos operator()(QLabel*& rotulo, QLineEdit*& caja, C c) const { return filaDe(tabla, c, rotulo, &caja); }
+};
 // An input box or a label named and filled as a control's row says, for the
 // caller to place.
 template <class C> Caja* cajaDe(QWidget* padre, const Tabla<C>& t, C c) {
@@ -380,7 +386,8 @@ protected:
     const Tema* temaMarcado() const;
 
     // ---- life cycle hooks ----
-    // Runs Form_Load; the designer's constructor calls it last.
+    // Hides the main window's side panel and runs Form_Load; the designer's
+    // constructor calls it last.
     void cargar();
     virtual void Form_Load() {}
     // The designer's own part of the activation (after the common part).

@@ -348,7 +348,6 @@ void ParcDesac::titulos() {
 }
 
 void ParcDesac::Form_Load() {
-    anfitrion().ocultarPanel();
     for (QWidget* w : {static_cast<QWidget*>(status[1]), static_cast<QWidget*>(statu17),
                        static_cast<QWidget*>(statu18)})
         w->hide();
