@@ -11,6 +11,7 @@
 #include "support/aleatorio.h"
 #include "support/ajuste.h"
 #include "support/captura.h"
+#include "support/muestras.h"
 #include "support/ventana.h"
 
 #include <QCoreApplication>
@@ -53,34 +54,20 @@ protected:
         this->enterEn("Text9");
     }
 
-    // What a box or a label shows after a step of the worked design: its
-    // whole text, or (`parte`) a piece of it.
-    struct Muestra {
-        const char* control;
-        const char* texto;
-        bool parte = false;
-    };
     // The worked design typed box by box as ejemplo() does, each window's
     // texts checked after the step they follow: after the load prompt
     // ("Text2"), the resistor's click ("Image1"), the Enter in each box, and
     // the Rb2 typed ("Rb2"). `ademas` runs after each of those steps too, for
     // the checks that are one window's own. The steps speak once: the notice
     // to raise Rb2.
-    void disenoTecleado(const std::map<std::string, std::vector<Muestra>>& muestras,
-                        const std::function<void(const std::string&)>& ademas) {
+    void disenoTecleado(const MuestrasPorPaso& muestras, const std::function<void(const std::string&)>& ademas) {
         auto tras = [&](const std::string& paso) {
             SCOPED_TRACE("after " + paso);
-            if (const auto it = muestras.find(paso); it != muestras.end()) {
-                for (const Muestra& m : it->second) {
-                    auto* w = this->f->template findChild<QWidget*>(QString::fromLatin1(m.control));
-                    ASSERT_NE(w, nullptr) << m.control;
-                    const QString t = disenos::textoDeControl(w);
-                    if (m.parte)
-                        EXPECT_TRUE(t.contains(QString::fromUtf8(m.texto))) << m.control << ": " << t.toStdString();
-                    else
-                        EXPECT_EQ(t.toStdString(), m.texto) << m.control;
-                }
-            }
+            comprobarMuestras(muestras, paso, [this](const char* control) -> std::optional<QString> {
+                auto* w = this->f->template findChild<QWidget*>(QString::fromLatin1(control));
+                if (!w) return std::nullopt;
+                return disenos::textoDeControl(w);
+            });
             ademas(paso);
         };
         this->enterEn("Text1");
