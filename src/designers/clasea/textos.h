@@ -2,12 +2,21 @@
 // The texts both class A designers write alike: the message boxes of the
 // steps and most criteria and formulas texts of the steps.
 #include "designers/clasea/pasos.h"
+#include "designers/framework/rasgos.h"
 
 #include <QString>
 #include <initializer_list>
 #include <optional>
 
 namespace clasea {
+
+// What both class A windows carry of the behaviour only some designers share:
+// the icon under the mouse named in a caption, the help boxes, the calculator
+// closed with the window, the gallery hidden on activation.
+inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
+                                         .cajasAyuda = true,
+                                         .cierraCalculadora = true,
+                                         .ocultaGaleria = true};
 
 // Pieces joined by line feeds.
 using disenos::piezas::lineas;

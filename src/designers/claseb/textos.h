@@ -3,9 +3,15 @@
 // share word for word: the supply notices, the driver analysis, the 20 V
 // warning, the design restart, the explanations and instruction lines of
 // the boxes both have.
+#include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 
 namespace claseb {
+
+// What both class B windows carry of the behaviour only some designers share:
+// the icon under the mouse named in a caption, the help boxes, the gallery
+// hidden on activation.
+inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
 
 using disenos::Mensaje;
 using disenos::Texto;

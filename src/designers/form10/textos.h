@@ -12,8 +12,9 @@
 
 namespace form10 {
 
-// What the window carries of the behaviour only some designers share.
-inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
+// What the window carries of the behaviour only some designers share: the
+// class B kind.
+inline constexpr disenos::Rasgos kRasgos = claseb::kRasgos;
 
 using disenos::Mensaje;
 using disenos::Texto;

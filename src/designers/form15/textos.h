@@ -3,6 +3,7 @@
 // languages, named by the control or the situation it belongs to.
 #include "designers/clasea/filas.h"
 #include "designers/clasea/pasos.h"
+#include "designers/clasea/textos.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 #include "designers/framework/textos_comunes.h"
@@ -12,11 +13,9 @@
 
 namespace form15 {
 
-// What the window carries of the behaviour only some designers share.
-inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
-                                         .cajasAyuda = true,
-                                         .cierraCalculadora = true,
-                                         .ocultaGaleria = true};
+// What the window carries of the behaviour only some designers share: the
+// class A kind.
+inline constexpr disenos::Rasgos kRasgos = clasea::kRasgos;
 
 
 // The window's one table of controls: the class A rows (clasea/filas.h) and

@@ -3,6 +3,7 @@
 // both languages, named by the control or the situation it belongs to.
 #include "designers/clasea/filas.h"
 #include "designers/clasea/pasos.h"
+#include "designers/clasea/textos.h"
 #include "designers/framework/rasgos.h"
 
 #include <QString>
@@ -10,11 +11,9 @@
 
 namespace form20 {
 
-// What the window carries of the behaviour only some designers share.
-inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true,
-                                         .cajasAyuda = true,
-                                         .cierraCalculadora = true,
-                                         .ocultaGaleria = true};
+// What the window carries of the behaviour only some designers share: the
+// class A kind.
+inline constexpr disenos::Rasgos kRasgos = clasea::kRasgos;
 
 // The window's one table of controls: the class A rows (clasea/filas.h) and
 // its own (RL total and QIc3 captions, the RLa label, the
