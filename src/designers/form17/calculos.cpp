@@ -103,7 +103,6 @@ bool superaIcMax(double qic, double icMax) { return qic > 0.4 * icMax; }
 Analisis analizar(double rb1, double rb2, double beta, double res, double rlw, double rg, double eopp,
                   bool ingles) {
     Analisis a;
-    auto L = [ingles](const Texto& t) { return ingles ? t.ingles() : t.espanol(); };
     auto rlac = paralelo(res, rlw);
     if (!rlac || *rlac == 0) {
         a.culpable = C::Text15;
@@ -140,15 +139,9 @@ Analisis analizar(double rb1, double rb2, double beta, double res, double rlw, d
     a.Pin = pin;
     a.Pg = pg;
     auto uW = [](double w) { return plat::Cuatro(w * 1000000); };
-    const QString lf = QStringLiteral("\n");
+    namespace hoja = disenos::comun::analisis;
     a.zinMayorQueRg = a.Zin * 1000 > rg * 1000;
-    if (a.zinMayorQueRg) {
-        a.label1 = L(hoja::A1) + lf + L(hoja::A3) + lf + L(hoja::A5) + uW(a.Po) + L(hoja::A7) + lf + L(hoja::A9);
-    } else {
-        a.label1 = L(hoja::B1) + lf + L(hoja::B3) + lf + L(hoja::B5) + uW(a.Po) + L(hoja::B7) + lf + L(hoja::B9) + lf +
-                   L(hoja::B11) + uW(a.Pg) + L(hoja::B13) + lf + L(hoja::B15) + lf + L(hoja::B17) + uW(a.Pin) +
-                   L(hoja::B19);
-    }
+    a.label1 = a.zinMayorQueRg ? hoja::zinAlta(uW(a.Po), ingles) : hoja::zinBaja(uW(a.Po), uW(a.Pg), uW(a.Pin), ingles);
     a.valido = true;
     return a;
 }

@@ -570,20 +570,4 @@ const TextoRaton* textoRaton(Control c) {
     return nullptr;
 }
 
-namespace hoja {
-const Texto A1{"Potencia de salida :", "Output power:"};
-const Texto A3{"         Eo(eficaz)^2 / RLw =", "        Eo(r.m.s.)^2 / RLw ="};
-const Texto A5{"           ", "            "};
-const Texto A9{" La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al generador",
-                " The entrance Zin is the sufficiently high thing and it didn't present a load ' heavy ' to the generator"};
-const Texto B1{"Potencia de salida :", "Output power:"};
-const Texto B3{"       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="};
-const Texto B5{"           ", "             "};
-const Texto B9{"La potencia que puede desarrollar el generador es:", "The power that can develop the generator is: "};
-const Texto B11{"             Pg = ", "            Pg = "};
-const Texto B13{" microW", " microW"};
-const Texto B15{" La Zin de entrada es mas pequeña que la del generador, este necesitara suministrar una potencia de :",
-                 "The entrance Zin is but small that that of the generator, this she/he needed to give a power of: "};
-} // namespace hoja
-
 } // namespace form17

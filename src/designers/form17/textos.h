@@ -99,14 +99,4 @@ struct TextoRaton {
 const std::vector<TextoRaton>& textosRaton();
 const TextoRaton* textoRaton(Control c);
 
-// Analysis sheet texts (pieces in order; the values go between them).
-namespace hoja {
-extern const Texto A1, A3, A5, A9;
-extern const Texto B1, B3, B5, B9, B11, B13, B15;
-inline const Texto& A7 = disenos::comun::rotulos::MicroW;
-inline const Texto& B7 = disenos::comun::rotulos::MicroW;
-inline const Texto& B19 = disenos::comun::rotulos::MicroW;
-inline const Texto& B17 = disenos::comun::rotulos::EinZin;
-} // namespace hoja
-
 } // namespace form17

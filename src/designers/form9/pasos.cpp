@@ -3,6 +3,7 @@
 #include "designers/form9/textos.h"
 #include "designers/framework/paso.h"
 #include "platform/estilos.h"
+#include "platform/idioma.h"
 #include "platform/numeros.h"
 
 namespace form9 {
@@ -568,10 +569,10 @@ std::optional<HojaAnalisis> hojaAnalisis(Valores& v, const Superficie& s) {
     v.RLw = val(s, C::Text9);
     v.Eopp = val(s, C::Text13);
     const QString pout = entero(microvatios(a->Pout));
-    namespace t = textos;
-    if (a->zinMayorQueRg) return HojaAnalisis{t::A1() + pout + t::A2(), true};
+    namespace hoja = disenos::comun::analisis;
+    if (a->zinMayorQueRg) return HojaAnalisis{hoja::zinAlta(pout, plat::IdiomaIngles), true};
     return HojaAnalisis{
-        t::B1() + pout + t::B2() + cuatro(microvatios(a->Pg)) + t::B3() + entero(microvatios(a->Pin)) + t::B4(), false};
+        hoja::zinBaja(pout, cuatro(microvatios(a->Pg)), entero(microvatios(a->Pin)), plat::IdiomaIngles), false};
 }
 
 void restaurar(Valores& v, const Superficie& s) {

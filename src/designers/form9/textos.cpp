@@ -7,7 +7,6 @@ namespace form9 {
 namespace {
 const Texto kCriterio{"Criterio de diseño...", "Design approach..."};
 const Texto kElevarFuente{"Es aconsejable elevar la fuente  de alimentación", "Is advisable to elevate the feeding source"};
-using disenos::piezas::blancos;
 } // namespace
 
 namespace mensajes {
@@ -52,27 +51,6 @@ const Texto Rb1Aceptado{
 const Texto PanelBajaVce{"Tensión COLECTOR - EMISOR es menor a 3 Volts...",
                          " Voltage COLLECTOR - EMITTER is less to 3 Volts..."};
 const Texto CambiarEopp{"Cambiar Eopp", "Change Eopp"};
-
-const Texto A1{QStringLiteral("Potencia de salida :\n") + blancos(9) + QStringLiteral("Eo(eficaz)^2 / RLw =\n") +
-                   blancos(11),
-               QStringLiteral("Output power:\n") + blancos(8) + QStringLiteral("Eo(r.m.s.)^2 / RLw =\n") + blancos(12)};
-const Texto A2{" microW\n La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al "
-               "generador",
-               " microW \n The entrance Zin is the sufficiently high thing and it didn't present a load ' heavy ' to the "
-               "generator"};
-const Texto B1{QStringLiteral("Potencia de salida :\n") + blancos(7) + QStringLiteral("Eo(eficaz)^2 / RLw =\n") +
-                   blancos(11),
-               QStringLiteral("Output power:\n") + blancos(7) + QStringLiteral("Eo(r.m.s.)^2 / RLw =\n") + blancos(13)};
-const Texto B2{QStringLiteral(" microW\nLa potencia que puede desarrollar el generador es:\n") + blancos(13) +
-                   QStringLiteral("Pg = "),
-               QStringLiteral(" microW \nThe power that can develop the generator is: \n") + blancos(12) +
-                   QStringLiteral("Pg = ")};
-const Texto B3{QString::fromUtf8(" microW\n La Zin de entrada es mas pequeña que la del generador, este necesitara "
-                                 "suministrar una potencia de :\n") +
-                   blancos(17) + QStringLiteral("Ein^2 / Zin ="),
-               QStringLiteral(" microW\nThe entrance Zin is but small that that of the generator, this she/he needed to "
-                              "give a power of: \n") +
-                   blancos(17) + QStringLiteral("Ein^2 / Zin =")};
 } // namespace textos
 
 namespace rotulos {

@@ -45,10 +45,6 @@ inline const Texto& Minimizar = disenos::comun::rotulos::Minimizar;  // the bare
 inline const Texto& Clones = disenos::comun::rotulos::CascadaClones;  // SSPanel2 over a clone icon (the date follows)
 inline const Texto& RotuloClones = disenos::comun::rotulos::Clones;  // Label29 over a clone icon
 inline const Texto& RotuloAnalisis = disenos::comun::rotulos::HojaAnalisis;  // Label29 over the green light
-// The analysis sheet: text A (Zin above Rg) and B, pieces around Pout, Pg, Pin.
-extern const Texto A1, A2;      // A1 Pout A2
-extern const Texto B1, B2, B3;  // B1 Pout B2 Pg B3 Pin B4
-inline const Texto& B4 = disenos::comun::rotulos::MicroW;
 } // namespace textos
 
 namespace rotulos {

@@ -2,6 +2,8 @@
 
 #include "platform/estilos.h"
 
+#include <QStringList>
+
 namespace disenos::comun {
 
 namespace mensajes {
@@ -72,5 +74,44 @@ const Texto Calculadora{" Calculadora ", " Calculator"};
 const Texto MicroW{" microW", " microW "};
 const Texto EinZin{"                 Ein^2 / Zin =", "                 Ein^2 / Zin ="};
 } // namespace rotulos
+
+namespace analisis {
+
+namespace {
+// The text of the language asked for.
+QString idioma(bool ingles, const char* es, const char* en) { return QString::fromUtf8(ingles ? en : es); }
+QString idioma(bool ingles, const Texto& t) { return ingles ? t.ingles() : t.espanol(); }
+} // namespace
+
+QString zinAlta(const QString& po, bool ingles) {
+    return QStringList{
+        idioma(ingles, "Potencia de salida :", "Output power:"),
+        idioma(ingles, "         Eo(eficaz)^2 / RLw =", "        Eo(r.m.s.)^2 / RLw ="),
+        idioma(ingles, "           ", "            ") + po + idioma(ingles, rotulos::MicroW),
+        idioma(ingles,
+               " La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al generador",
+               " The entrance Zin is the sufficiently high thing and it didn't present a load ' heavy ' to the "
+               "generator"),
+    }
+        .join(QChar(10));
+}
+
+QString zinBaja(const QString& po, const QString& pg, const QString& pin, bool ingles) {
+    return QStringList{
+        idioma(ingles, "Potencia de salida :", "Output power:"),
+        idioma(ingles, "       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="),
+        idioma(ingles, "           ", "             ") + po + idioma(ingles, rotulos::MicroW),
+        idioma(ingles, "La potencia que puede desarrollar el generador es:",
+               "The power that can develop the generator is: "),
+        idioma(ingles, "             Pg = ", "            Pg = ") + pg + QStringLiteral(" microW"),
+        idioma(ingles,
+               " La Zin de entrada es mas pequeña que la del generador, este necesitara suministrar una potencia de :",
+               "The entrance Zin is but small that that of the generator, this she/he needed to give a power of: "),
+        idioma(ingles, rotulos::EinZin) + pin + idioma(ingles, rotulos::MicroW),
+    }
+        .join(QChar(10));
+}
+
+} // namespace analisis
 
 } // namespace disenos::comun

@@ -58,4 +58,16 @@ extern const Texto MicroW;  // " microW" / " microW "
 extern const Texto EinZin;  // the input power's formula, indented
 } // namespace rotulos
 
+// The generator's analysis sheet of the common-collector and phase-splitter
+// designers: lines joined by a line feed, in the language asked for, with the
+// powers in microwatts as the designer writes them.
+namespace analisis {
+// Zin above Rg: the output power, and the input is no heavy load for the
+// generator.
+QString zinAlta(const QString& po, bool ingles);
+// Zin not above Rg: the output power, the power the generator can give and
+// the power the input takes from it.
+QString zinBaja(const QString& po, const QString& pg, const QString& pin, bool ingles);
+} // namespace analisis
+
 } // namespace disenos::comun
