@@ -89,8 +89,6 @@ const Texto PistaVolver{" Haga click sobre el boton de Hoja de Análisis, para v
 } // namespace notas
 
 namespace hoja {
-const Texto Potencia{"Potencia de salida :", "Output power :"};
-const Texto EoRLw{"         Eo(eficaz)^2 / RLw =", "         Eo(r.m.s.)^2 / RLw ="};
 const Texto Generador{"El generador debera suministrar una potencia de :", "The generator will give a power-out: "};
 const Texto Adaptador{" Cuando el generador posee baja resistencia interna, resulta este circuito ideal como adaptador "
                       "de impedancias...",

@@ -83,7 +83,10 @@ extern const Texto PistaVolver;        // instruction after the comparison
 
 // The analysis sheet's lines (pieces; the values go between them).
 namespace hoja {
-extern const Texto Potencia, EoRLw, Generador, Adaptador;  // the analysis, with EinZin
+// The analysis: Potencia, EoRLw, Generador, EinZin, Adaptador.
+inline const Texto& Potencia = disenos::comun::rotulos::PotenciaSalida;
+inline const Texto& EoRLw = disenos::comun::rotulos::EoRLw;
+extern const Texto Generador, Adaptador;
 inline const Texto& EinZin = disenos::comun::rotulos::EinZin;
 // The comparison: the common-base panel (B) and the common-emitter panel (E).
 extern const Texto B1, B2, B3, B4, B5, B6, B7, B7fin;

@@ -73,6 +73,9 @@ const Texto ClonarCircuito{" Clonar circuito ", " Cloned Circuit"};
 const Texto Calculadora{" Calculadora ", " Calculator"};
 const Texto MicroW{" microW", " microW "};
 const Texto EinZin{"                 Ein^2 / Zin =", "                 Ein^2 / Zin ="};
+const Texto PotenciaSalida{"Potencia de salida :", "Output power :"};
+const Texto EoRLw{"         Eo(eficaz)^2 / RLw =", "         Eo(r.m.s.)^2 / RLw ="};
+const Texto EoRLwLarga{"       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="};
 } // namespace rotulos
 
 namespace analisis {
@@ -99,7 +102,7 @@ QString zinAlta(const QString& po, bool ingles) {
 QString zinBaja(const QString& po, const QString& pg, const QString& pin, bool ingles) {
     return QStringList{
         idioma(ingles, "Potencia de salida :", "Output power:"),
-        idioma(ingles, "       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="),
+        idioma(ingles, rotulos::EoRLwLarga),
         idioma(ingles, "           ", "             ") + po + idioma(ingles, rotulos::MicroW),
         idioma(ingles, "La potencia que puede desarrollar el generador es:",
                "The power that can develop the generator is: "),

@@ -56,6 +56,9 @@ extern const Texto Calculadora;                    // " Calculadora " / " Calcul
 // Pieces of the analysis sheets.
 extern const Texto MicroW;  // " microW" / " microW "
 extern const Texto EinZin;  // the input power's formula, indented
+extern const Texto PotenciaSalida;  // "Potencia de salida :" / "Output power :"
+extern const Texto EoRLw;           // the output power's formula, indented by nine blanks
+extern const Texto EoRLwLarga;      // the same indented by seven, on the sheets that go on to the generator
 } // namespace rotulos
 
 // The generator's analysis sheet of the common-collector and phase-splitter

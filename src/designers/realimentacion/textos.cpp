@@ -81,7 +81,7 @@ const QString kMicroW = QStringLiteral(" microW");
 QString corta(const QString& poMicroEntero) {
     return QStringList{
         plat::L("Potencia de salida :", "Output  power :"),
-        plat::L("         Eo(eficaz)^2 / RLw =", "         Eo(r.m.s.)^2 / RLw ="),
+        disenos::comun::rotulos::EoRLw(),
         QStringLiteral("           ") + poMicroEntero + kMicroW,
         plat::L(" La Zin de entrada es lo suficientemente elevada y no presentara una carga 'pesada'  al generador",
                 "The entrance Zin is the sufficiently high thing and it didn't present a load ' heavy ' to the "
@@ -92,13 +92,13 @@ QString corta(const QString& poMicroEntero) {
 
 QString larga(const QString& poMicro, const QString& pgMicro, const QString& pinMicro, const Texto& menorZin) {
     return QStringList{
-        plat::L("Potencia de salida :", "Output power :"),
-        plat::L("       Eo(eficaz)^2 / RLw =", "       Eo(r.m.s.)^2 / RLw ="),
+        disenos::comun::rotulos::PotenciaSalida(),
+        disenos::comun::rotulos::EoRLwLarga(),
         QStringLiteral("           ") + poMicro + kMicroW,
         plat::L("La potencia que puede desarrollar el generador es:", "The power that can develop the generator is:"),
         QStringLiteral("             Pg = ") + pgMicro + kMicroW,
         menorZin(),
-        QStringLiteral("                 Ein^2 / Zin =") + pinMicro + kMicroW,
+        disenos::comun::rotulos::EinZin() + pinMicro + kMicroW,
     }
         .join(QChar(10));
 }
