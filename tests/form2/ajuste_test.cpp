@@ -33,69 +33,31 @@ TEST_P(Ajuste, BasePolarisedDesignWithThePresetAndBootstrapping) {
 }
 
 TEST_P(Ajuste, SupplyTooLowThenTheDesignGoesOn) {
-    clic(f->Text1);
-    for (auto [c, v] : {std::pair{f->Text1, "10"}, {f->Text3, "60"}, {f->Text4, "2.5"}, {f->Text8, "1"},
-                        {f->Text15, "1000"}, {f->Text9, "10"}, {f->Text10, "10"}, {f->Text11, "5"},
-                        {f->Text17, "4.7"}, {f->Text12, "20"}, {f->Text13, "1"}, {f->Text16, "7"}})
-        paso(c, QString::fromLatin1(v));
+    hastaRL();
+    pasos({{f->Text17, "4.7"}, {f->Text12, "20"}, {f->Text13, "1"}, {f->Text16, "7"}});
     // The supply leaves less than 3 V across the transistor: the warning
     // caption, and the student goes back to the output signal.
     ASSERT_EQ(nombre(foco()), "Text13");
     EXPECT_TRUE(f->statu25->text().contains(plat::IdiomaIngles ? "very low" : "muy baja"));
-    for (auto [c, v] : {std::pair{f->Text13, "1"}, {f->Text16, "12"}, {f->Text2, "80"}, {f->Text6, "100"},
-                        {f->Text7, "0.6"}, {f->Text18, "10"}})
-        paso(c, QString::fromLatin1(v));
+    pasos({{f->Text13, "1"}, {f->Text16, "12"}, {f->Text2, "80"}, {f->Text6, "100"}, {f->Text7, "0.6"},
+           {f->Text18, "10"}});
 }
 
 TEST_P(Ajuste, EmitterPolarisedDesignToItsEnd) {
     clic(f->Picture11);
     comprobar("emitter polarisation chosen");
-    paso(f->Text1, "10");
-    paso(f->Text3, "60");
-    paso(f->Text4, "2.5");
-    paso(f->Text8, "1");
-    paso(f->Text21, "12");
-    paso(f->Text15, "12000");
-    paso(f->Text9, "10");
-    paso(f->Text10, "10");
-    paso(f->Text11, "55");
-    paso(f->Text17, "1.5");
-    paso(f->Text12, "20");
-    paso(f->Text13, "1");
-    paso(f->Text16, "10");
-    paso(f->Text2, "80");
-    paso(f->Text6, "100");
-    paso(f->Text7, "0.6");
-    paso(f->Text18, "10");
-    paso(f->Text19, "");
+    pasos({{f->Text1, "10"}, {f->Text3, "60"}, {f->Text4, "2.5"}, {f->Text8, "1"}, {f->Text21, "12"},
+           {f->Text15, "12000"}, {f->Text9, "10"}, {f->Text10, "10"}, {f->Text11, "55"}, {f->Text17, "1.5"},
+           {f->Text12, "20"}, {f->Text13, "1"}, {f->Text16, "10"}, {f->Text2, "80"}, {f->Text6, "100"},
+           {f->Text7, "0.6"}, {f->Text18, "10"}, {f->Text19, ""}});
 }
 
 TEST_P(Ajuste, BypassedDesignToThePreset) {
-    clic(f->Text1);
-    paso(f->Text1, "10");
-    {
-        auto v = f->variante();
-        v.picture6 = false;
-        v.picture1 = true;
-        v.capacitor = true;
-        f->ponerVariante(v);
-    }
-    paso(f->Text3, "60");
-    paso(f->Text4, "2.5");
-    paso(f->Text8, "1");
-    paso(f->Text15, "1000");
-    paso(f->Text9, "10");
-    paso(f->Text10, "10");
-    paso(f->Text11, "100");
-    paso(f->Text17, "3.3");
-    paso(f->Text12, "20");
-    paso(f->Text13, "1");
-    paso(f->Text16, "12");
-    paso(f->Text2, "80");
-    paso(f->Text6, "100");
-    paso(f->Text7, "0.6");
-    paso(f->Text18, "10");
-    paso(f->Text19, "60");
+    primeraDesacoplada();
+    pasos({{f->Text3, "60"}, {f->Text4, "2.5"}, {f->Text8, "1"}, {f->Text15, "1000"}, {f->Text9, "10"},
+           {f->Text10, "10"}, {f->Text11, "100"}, {f->Text17, "3.3"}, {f->Text12, "20"}, {f->Text13, "1"},
+           {f->Text16, "12"}, {f->Text2, "80"}, {f->Text6, "100"}, {f->Text7, "0.6"}, {f->Text18, "10"},
+           {f->Text19, "60"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(),

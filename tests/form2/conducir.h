@@ -12,7 +12,9 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace prueba {
 
@@ -68,10 +70,27 @@ protected:
         return r;
     }
 
-    // The base-polarised design of the worked examples, typed from the first
-    // box to the preset: T 60 gives ERes 1 V, so QIc 1 mA proposes Res 1000.
-    // Stops with the focus in the preset box, which holds the designed Rb1.
-    void disenoBase(const QString& rl = QStringLiteral("4.7"), const QString& es = QStringLiteral("12")) {
+    // Each value typed into its box in turn, as `paso` does.
+    void pasos(std::initializer_list<std::pair<QLineEdit*, const char*>> cadena) {
+        for (const auto& [c, v] : cadena) paso(c, QString::fromUtf8(v));
+    }
+
+    // The first box typed, then the pressed bypass button, as leaving the
+    // first box leaves it when it finds the emitter bypass chosen: Picture1
+    // and the capacitor shown.
+    void primeraDesacoplada() {
+        clic(f->Text1);
+        paso(f->Text1, "10");
+        auto v = f->variante();
+        v.picture6 = false;
+        v.picture1 = true;
+        v.capacitor = true;
+        f->ponerVariante(v);
+    }
+
+    // The first boxes of the worked examples, typed up to the gain; stops
+    // with the focus in the RL box.
+    void hastaRL() {
         clic(f->Text1);
         paso(f->Text1, "10");
         paso(f->Text3, "60");
@@ -81,6 +100,13 @@ protected:
         paso(f->Text9, "10");
         paso(f->Text10, "10");
         paso(f->Text11, "5");
+    }
+
+    // The base-polarised design of the worked examples, typed from the first
+    // box to the preset: T 60 gives ERes 1 V, so QIc 1 mA proposes Res 1000.
+    // Stops with the focus in the preset box, which holds the designed Rb1.
+    void disenoBase(const QString& rl = QStringLiteral("4.7"), const QString& es = QStringLiteral("12")) {
+        hastaRL();
         paso(f->Text17, rl);
         paso(f->Text12, "20");
         paso(f->Text13, "1");

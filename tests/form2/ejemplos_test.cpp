@@ -97,15 +97,7 @@ TEST_F(Ejemplos, BootstrappingCapacitorFromThePresetInTheBox) {
 }
 
 TEST_F(Ejemplos, SignalExchangeBetweenEinAndEopp) {
-    clic(f->Text1);
-    paso(f->Text1, "10");
-    paso(f->Text3, "60");
-    paso(f->Text4, "2.5");
-    paso(f->Text8, "1");
-    paso(f->Text15, "1000");
-    paso(f->Text9, "10");
-    paso(f->Text10, "10");
-    paso(f->Text11, "5");
+    hastaRL();
     paso(f->Text17, "10");
     EXPECT_EQ(f->Text11->text(), "5");  // Rlac 5 k over Res 1 k
     paso(f->Text12, "20");

@@ -109,17 +109,7 @@ TEST_F(Variantes, EmitterPolarisedDesignToItsEnd) {
 }
 
 TEST_F(Variantes, BypassedDesignToThePreset) {
-    clic(f->Text1);
-    paso(f->Text1, "10");
-    // The pressed bypass button, as leaving the first box leaves it when it
-    // finds the emitter bypass chosen: Picture1 and the capacitor shown.
-    {
-        auto v = f->variante();
-        v.picture6 = false;
-        v.picture1 = true;
-        v.capacitor = true;
-        f->ponerVariante(v);
-    }
+    primeraDesacoplada();
     ASSERT_TRUE(f->EsEmisorDesacoplado());
     ASSERT_FALSE(f->EsPolarizadoPorEmisor());
     paso(f->Text3, "60");

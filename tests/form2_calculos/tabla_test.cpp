@@ -1,6 +1,7 @@
 // The control table: the design file's lines in their order, unique names,
 // the field help's order and the emitter-polarised topics.
 #include "designers/form2/textos.h"
+#include "support/lineas.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ std::string nombre(int control) {
 
 TEST(TablaForm2, DesignFileLinesInFileOrder) {
     using T = disenos::LineaArchivo::Tipo;
-    struct L { const char* nombre; T tipo; };
-    const L esperadas[] = {
+    const std::vector<prueba::LineaEsperada> esperadas{
         {"Text1", T::Caja},          {"Text2", T::Caja},          {"Text3", T::Caja},
         {"Text4", T::Caja},          {"Voltaje", T::Rotulo},      {"Text5", T::Caja},
         {"Text6", T::Caja},          {"Text7", T::Caja},          {"Text8", T::Caja},
@@ -29,10 +29,7 @@ TEST(TablaForm2, DesignFileLinesInFileOrder) {
     };
     const auto& l = lineasArchivo();
     ASSERT_EQ(int(l.size()), kLineasArchivo);
-    for (int i = 0; i < kLineasArchivo; ++i) {
-        EXPECT_EQ(nombre(l[i].control), esperadas[i].nombre) << "line " << i + 1;
-        EXPECT_EQ(l[i].tipo, esperadas[i].tipo) << "line " << i + 1;
-    }
+    prueba::comprobarLineas(tabla(), l, esperadas);
     EXPECT_EQ(l[27].escrito, "0");
 }
 

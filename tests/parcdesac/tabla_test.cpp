@@ -1,6 +1,7 @@
 // The control table of the partially bypassed designer: names, start state
 // and the design file's lines.
 #include "designers/parcdesac/textos.h"
+#include "support/lineas.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,7 @@ std::string nombre(int control) {
 } // namespace
 
 TEST(TablaParcDesac, DesignFileLinesInOrder) {
-    struct L {
-        const char* nombre;
-        T tipo;
-    };
-    const L esperadas[] = {
+    const std::vector<prueba::LineaEsperada> esperadas{
         {"Text1", T::Caja},   {"Text2", T::Caja},    {"Text3", T::Caja},     {"Text4", T::Caja},
         {"Text5", T::Caja},   {"Text6", T::Caja},    {"Text7", T::Caja},     {"Text8", T::Caja},
         {"Text9", T::Caja},   {"Text10", T::Caja},   {"Text11", T::Caja},    {"Text12", T::Caja},
@@ -31,10 +28,7 @@ TEST(TablaParcDesac, DesignFileLinesInOrder) {
     };
     const auto& l = lineasArchivo();
     ASSERT_EQ(int(l.size()), kLineasArchivo);
-    for (int i = 0; i < kLineasArchivo; ++i) {
-        EXPECT_EQ(nombre(l[i].control), esperadas[i].nombre) << "line " << i + 1;
-        EXPECT_EQ(l[i].tipo, esperadas[i].tipo) << "line " << i + 1;
-    }
+    prueba::comprobarLineas(tabla(), l, esperadas);
     EXPECT_EQ(l[26].escrito, "0");
 }
 
