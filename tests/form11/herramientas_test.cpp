@@ -11,7 +11,7 @@
 #include "shell/mdiform1.h"
 #include "windows/form14.h"
 #include "windows/form6.h"
-#include "support/orden.h"
+#include "support/informe.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -23,22 +23,10 @@ std::string s(const QString& q) { return q.toStdString(); }
 } // namespace
 
 TEST_F(Ventana11, ReportIconWritesTheSheetOnceAndThenOnlyShowsTheEditor) {
-    auto* m = shell::MDIForm1::instancia();
-    prueba::sinOrdenMarcado(m);
-    clic(f->Image6);
-    EXPECT_TRUE(m->item("mnuVert")->isChecked());
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    const QString hoja = e->txtEdit->toPlainText();
+    const QString hoja = prueba::informeSinPregunta(f->Image6, *guion);
     EXPECT_TRUE(hoja.contains(QString::fromUtf8("Elaboración de Informe : Clase B Darlington")));
     EXPECT_TRUE(hoja.contains(QString::fromUtf8("\tIcmáx (A)=   QIc")));
     EXPECT_FALSE(hoja.contains("Pg = "));
-    e->InformeEnUso = true;
-    e->txtEdit->setPlainText("mis notas");
-    clic(f->Image6);
-    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
-    EXPECT_TRUE(guion->mensajes.empty());
-    e->InformeEnUso = false;
 }
 
 TEST_F(Ventana11, RightButtonOnTheResistorBoxesShowsTheResistorTable) {

@@ -9,6 +9,7 @@
 #include "shell/modulo.h"
 #include "shell/registro.h"
 #include "windows/form14.h"
+#include "support/informe.h"
 
 namespace {
 using prueba12::Ventana12;
@@ -27,17 +28,8 @@ TEST_F(Ventana12, RightButtonOnTheResistorBoxesShowsTheResistorTable) {
 }
 
 TEST_F(Ventana12, ReportInUseOnlyShowsTheEditorAndTheGuideOpensItsNotes) {
-    clic(f->image2);
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(e->txtEdit->toPlainText().contains("\tRb2= Rb2 \r\n") ||
-                e->txtEdit->toPlainText().contains("\tRb2= Rb2 \n"));
-    e->InformeEnUso = true;
-    e->txtEdit->setPlainText("mis notas");
-    clic(f->image2);
-    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
-    EXPECT_TRUE(guion->mensajes.empty());
-    e->InformeEnUso = false;
+    const QString hoja = prueba::informeSinPregunta(f->image2, *guion);
+    EXPECT_TRUE(hoja.contains("\tRb2= Rb2 \r\n") || hoja.contains("\tRb2= Rb2 \n"));
 
     clic(f->Image6);
     EXPECT_EQ(s(shell::ArchivoEditor), "fucoco.Lab");

@@ -15,6 +15,7 @@
 #include "support/temas.h"
 #include "windows/form6.h"
 #include "support/orden.h"
+#include "support/informe.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -334,21 +335,10 @@ TEST_F(Ventana17, GuideIconCascadesAndOpensTheGuideEditor) {
 }
 
 TEST_F(Ventana17, ReportIconWritesTheSheetOnceAndThenOnlyShowsTheEditor) {
-    auto* m = shell::MDIForm1::instancia();
-    prueba::sinOrdenMarcado(m);
-    QTest::mouseClick(f->Image7, Qt::LeftButton);
-    EXPECT_TRUE(m->item("mnuVert")->isChecked());
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    const QString hoja = e->txtEdit->toPlainText();
+    // In use: the next click only shows it, without a question.
+    const QString hoja = prueba::informeSinPregunta(f->Image7, *guion);
     EXPECT_TRUE(hoja.contains(QString::fromUtf8("Elaboración de Informe : Colector Común")));
     EXPECT_TRUE(hoja.contains("\tRb1 (kohm) = 20"));
-    // In use: the next click only shows it, without a question.
-    e->InformeEnUso = true;
-    e->txtEdit->setPlainText("mis notas");
-    QTest::mouseClick(f->Image7, Qt::LeftButton);
-    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
-    EXPECT_TRUE(guion->mensajes.empty());
 }
 
 TEST_F(Ventana17, CalculatorIconShowsTheCalculatorWhichStaysWhenTheDesignerCloses) {

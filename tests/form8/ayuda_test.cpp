@@ -8,7 +8,7 @@
 #include "platform/twips.h"
 #include "shell/registro.h"
 #include "support/temas.h"
-#include "support/orden.h"
+#include "support/informe.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -159,21 +159,10 @@ TEST_F(Ayuda8, HelpBoxesStandAtTheRightInTheLanguageOfTheClick) {
 }
 
 TEST_F(Ayuda8, ReportIconsFillTheirEditors) {
-    auto* m = shell::MDIForm1::instancia();
-    prueba::sinOrdenMarcado(m);
-    QTest::mouseClick(f->Image7, Qt::LeftButton);
-    EXPECT_TRUE(m->item("mnuVert")->isChecked());
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->objectName(), "frmEdito2");
-    const QStringList hoja = e->txtEdit->toPlainText().split('\n');
-    EXPECT_EQ(hoja.size(), 72);  // 71 lines and the end after the last CR LF
-    EXPECT_TRUE(e->txtEdit->toPlainText().contains("\t%/\\Qic = S/uso\n"));
-    // In use: only shown.
-    e->InformeEnUso = true;
-    e->txtEdit->setPlainText("mis notas");
-    QTest::mouseClick(f->Image7, Qt::LeftButton);
-    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
+    // Into frmEdito2; in use, only shown.
+    const QString hoja = prueba::informeSinPregunta(f->Image7, *guion);
+    EXPECT_EQ(hoja.split('\n').size(), 72);  // 71 lines and the end after the last CR LF
+    EXPECT_TRUE(hoja.contains("\t%/\\Qic = S/uso\n"));
     // The results sheet goes to the Spanish text editor every time.
     QTest::mouseClick(f->Image6, Qt::LeftButton);
     auto* t = qobject_cast<editores::EditorTexto*>(shell::ventanaPredeterminadaSiExiste("frmEdito1"));
