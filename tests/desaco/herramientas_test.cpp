@@ -10,29 +10,17 @@
 #include "shell/modulo.h"
 #include "windows/form14.h"
 #include "support/orden.h"
+#include "support/informe.h"
 
 using prueba_desaco::s;
 using prueba_desaco::VentanaDesaco;
 
 TEST_F(VentanaDesaco, ReportAndItsOverwriteQuestion) {
     disenoCompleto();
-    guion->mensajes.clear();
-    clic(f->SSCommand3);
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(e->txtEdit->toPlainText().contains(QString::fromUtf8("Corriente Qic obtenida (calibrando Rb1)= 1.0004 mA")));
-    EXPECT_FALSE(e->txtEdit->toPlainText().contains("NO es igual"));
-    e->InformeEnUso = true;
-    e->txtEdit->setPlainText("mis notas");
-    guion->respuestas = {plat::vbCancel};
-    clic(f->SSCommand3);
-    ASSERT_EQ(guion->mensajes.size(), 1u);
-    EXPECT_EQ(guion->mensajes[0].titulo.toStdString(), " Cuidado!!!");
-    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
-    guion->respuestas = {plat::vbOK};
-    clic(f->SSCommand3);
-    EXPECT_TRUE(e->txtEdit->toPlainText().contains(QString::fromUtf8("Elaboración de Informe Desacoplado")));
-    e->InformeEnUso = false;
+    const auto r = prueba::informeConPregunta([this] { clic(f->SSCommand3); }, *guion);
+    EXPECT_TRUE(r.hoja.contains(QString::fromUtf8("Corriente Qic obtenida (calibrando Rb1)= 1.0004 mA")));
+    EXPECT_FALSE(r.hoja.contains("NO es igual"));
+    EXPECT_TRUE(r.despues.contains(QString::fromUtf8("Elaboración de Informe Desacoplado")));
 }
 
 TEST_F(VentanaDesaco, GuidesOfBothLanguagesAndTheResistorTable) {

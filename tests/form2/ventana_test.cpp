@@ -11,6 +11,7 @@
 #include "shell/registro.h"
 #include "support/prueba.h"
 #include "windows/form21.h"
+#include "support/informe.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -388,23 +389,9 @@ protected:
 TEST_F(Ventana, ReportAsksBeforeOverwritingTheStudentsText) {
     auto* g = new ConInforme;
     g->show();
-    g->SSCommand3_Click();
-    editores::EditorInformes* e = editores::EditorInformesActual();
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->txtEdit->toPlainText(), "HOJA");
-    EXPECT_TRUE(guion->mensajes.empty());
-
-    e->txtEdit->setPlainText("mis notas");
-    e->InformeEnUso = true;
-    guion->respuestas = {plat::vbCancel};
-    g->SSCommand3_Click();
-    ASSERT_EQ(guion->mensajes.size(), 1u);
-    EXPECT_EQ(guion->mensajes[0].estilo, 65);
-    EXPECT_EQ(guion->mensajes[0].titulo, " Cuidado!!!");
-    EXPECT_EQ(e->txtEdit->toPlainText(), "mis notas");
-    guion->respuestas = {plat::vbOK};
-    g->SSCommand3_Click();
-    EXPECT_EQ(e->txtEdit->toPlainText(), "HOJA");
+    const auto r = prueba::informeConPregunta([g] { g->SSCommand3_Click(); }, *guion);
+    EXPECT_EQ(r.hoja, "HOJA");
+    EXPECT_EQ(r.despues, "HOJA");
 }
 
 } // namespace

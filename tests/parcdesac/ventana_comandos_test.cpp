@@ -12,6 +12,7 @@
 #include "shell/registro.h"
 #include "windows/form14.h"
 #include "support/orden.h"
+#include "support/informe.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -43,35 +44,13 @@ TEST_F(ComandosParc, ReportWithNoWindowItemCheckedTilesVerticallyAndAsksBeforeOv
     for (bool ingles : {false, true}) {
         plat::IdiomaIngles = ingles;
         prueba::sinOrdenMarcado();
-        guion->mensajes.clear();
-        clic(f->SSCommand3);
-        EXPECT_TRUE(item("mnuVert")->isChecked());
-        EXPECT_FALSE(item("mnuCas")->isChecked());
-        editores::EditorInformes* e = editores::EditorInformesActual();
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(s(e->objectName()), ingles ? "frmEdito3" : "frmEdito2");
-        const QString hoja = e->txtEdit->toPlainText();
-        EXPECT_FALSE(hoja.isEmpty());
-        EXPECT_TRUE(guion->mensajes.empty());
-
         // The student writes into the editor: Cancel keeps the text, OK
         // replaces it with the sheet.
-        e->InformeEnUso = true;
-        e->txtEdit->setPlainText("mis notas");
-        guion->respuestas = {plat::vbCancel};
-        clic(f->SSCommand3);
-        ASSERT_EQ(guion->mensajes.size(), 1u);
-        EXPECT_EQ(guion->mensajes[0].estilo, 65);
-        EXPECT_EQ(s(guion->mensajes[0].titulo), ingles ? "Warning !!!!" : " Cuidado!!!");
-        EXPECT_EQ(s(guion->mensajes[0].texto),
-                  ingles ? " Acept, delete edit date, Cancel return... "
-                         : "Si Acepta, lo escrito por ud. se perdera, (los datos del circuito no se pierden)");
-        EXPECT_EQ(s(e->txtEdit->toPlainText()), "mis notas");
-        EXPECT_TRUE(e->isVisible());
-        guion->respuestas = {plat::vbOK};
-        clic(f->SSCommand3);
-        EXPECT_EQ(e->txtEdit->toPlainText(), hoja);
-        e->InformeEnUso = false;
+        const auto r = prueba::informeConPregunta([this] { clic(f->SSCommand3); }, *guion);
+        EXPECT_FALSE(r.hoja.isEmpty());
+        EXPECT_EQ(r.despues, r.hoja);
+        // The first click tiled the windows vertically and marked that item.
+        EXPECT_EQ(prueba::ordenMarcado(), "mnuVert");
     }
 }
 
