@@ -83,7 +83,8 @@ Form12::Form12() : capas_(e12::Inicio), vista_(std::make_unique<Vista>(ev, this)
                      .caption = QString::fromUtf8(::form12::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form12::kRasgos,
                      .filtro = ::form12::rotulos::Filtro, .titulo = ::form12::rotulos::TituloVentana,
-                     .guia = {::form12::rotulos::ArchivoGuia, ::form12::rotulos::ArchivoGuia}});
+                     .guia = {::form12::rotulos::ArchivoGuia, ::form12::rotulos::ArchivoGuia},
+                     .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form12::tabla().lineasArchivo(), *vista_);
     describirPasos();
@@ -247,10 +248,6 @@ void Form12::alActivar() {
 
 void Form12::alAbrir() {
     ::form12::abierto(*vista_);
-    // The file's texts were put straight into the boxes: each grows to its
-    // text as a step's would.
-    for (const auto& f : ::form12::tabla().filas())
-        if (f.linea > 0) crecerATexto(control(f.control));
 }
 
 // ---------------------------------------------------------------- icons

@@ -84,7 +84,7 @@ Form13::Form13() : vista_(std::make_unique<Vista>(ev, this)) {
     prepararVentana({.nombre = QStringLiteral("Form13"), .caption = ::form13::rotulos::TituloVentana.espanol(),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form13::kRasgos,
                      .filtro = ::form13::rotulos::Filtro, .titulo = ::form13::rotulos::TituloVentana,
-                     .guia = ::form13::rotulos::ArchivoGuia});
+                     .guia = ::form13::rotulos::ArchivoGuia, .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form13::tabla().lineasArchivo(), *vista_);
     describirPasos();
@@ -336,8 +336,6 @@ void Form13::alMoverSobreVentana() { Label34->hide(); }
 
 void Form13::alAbrir() {
     for (QWidget* s : {Shape1, Shape2, Shape3}) s->show();
-    for (const auto& f : ::form13::tabla().filas())
-        if (f.linea > 0) crecerATexto(control(f.control));
 }
 
 // ---------------------------------------------------------------- icons and labels

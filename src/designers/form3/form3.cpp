@@ -120,7 +120,8 @@ Form3::Form3() : vista_(std::make_unique<Vista>(ev, this)) {
                      .caption = QString::fromUtf8(::form3::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form3::kRasgos,
                      .filtro = ::form3::rotulos::Filtro, .titulo = ::form3::rotulos::TituloVentana,
-                     .guia = {::form3::rotulos::ArchivoGuia, ::form3::rotulos::ArchivoGuiaEn}});
+                     .guia = {::form3::rotulos::ArchivoGuia, ::form3::rotulos::ArchivoGuiaEn},
+                     .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form3::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();
@@ -232,29 +233,26 @@ void Form3::construirEsquema() {
     Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e3::dibujoDiseno(), e3::kColocacion);
 
     const auto& tabla = ::form3::tabla();
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) { c = cajaEn(this, tabla, control, e3::kColocacion, r); };
-    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        l = rotuloEn(this, tabla, control, e3::kColocacion, r);
-    };
+    const EnEsquema en(this, tabla, e3::kColocacion);
     namespace s = e3::sitio;
-    caja(Text8, C::Text8, s::Text8);
-    caja(Text16, C::Text16, s::Text16);
-    caja(Text17, C::Text17, s::Text17);
-    caja(Text18, C::Text18, s::Text18);
-    rotulo(Label22, C::Label22, s::Label22);
-    rotulo(Label28, C::Label28, s::Label28);
-    rotulo(Label29, C::Label29, s::Label29);
-    rotulo(Label30, C::Label30, s::Label30);
-    rotulo(Label31, C::Label31, s::Label31);
-    rotulo(Label32, C::Label32, s::Label32);
-    rotulo(Label35, C::Label35, s::Label35);
-    rotulo(Label33, C::Label33, s::Label33);
-    rotulo(Label38, C::Label38, s::Label38);
-    rotulo(Label39, C::Label39, s::Label39);
-    rotulo(Label40, C::Label40, s::Label40);
-    rotulo(Label42, C::Label42, s::Label42);
-    rotulo(Label43, C::Label43, s::Label43);
-    rotulo(Label44, C::Label44, s::Label44);
+    en.caja(Text8, C::Text8, s::Text8);
+    en.caja(Text16, C::Text16, s::Text16);
+    en.caja(Text17, C::Text17, s::Text17);
+    en.caja(Text18, C::Text18, s::Text18);
+    en.rotulo(Label22, C::Label22, s::Label22);
+    en.rotulo(Label28, C::Label28, s::Label28);
+    en.rotulo(Label29, C::Label29, s::Label29);
+    en.rotulo(Label30, C::Label30, s::Label30);
+    en.rotulo(Label31, C::Label31, s::Label31);
+    en.rotulo(Label32, C::Label32, s::Label32);
+    en.rotulo(Label35, C::Label35, s::Label35);
+    en.rotulo(Label33, C::Label33, s::Label33);
+    en.rotulo(Label38, C::Label38, s::Label38);
+    en.rotulo(Label39, C::Label39, s::Label39);
+    en.rotulo(Label40, C::Label40, s::Label40);
+    en.rotulo(Label42, C::Label42, s::Label42);
+    en.rotulo(Label43, C::Label43, s::Label43);
+    en.rotulo(Label44, C::Label44, s::Label44);
     for (QLabel* l : {Label22, Label29, Label30, Label31}) colorTexto(l, kAzul);
 }
 
@@ -365,8 +363,6 @@ void Form3::alAbrir() {
     for (QWidget* w : {static_cast<QWidget*>(Label42), static_cast<QWidget*>(Label43), static_cast<QWidget*>(Label44),
                        Image30, Image33})
         w->hide();
-    for (const auto& f : ::form3::tabla().filas())
-        if (f.linea > 0) crecerATexto(control(f.control));
 }
 
 // ---------------------------------------------------------------- handlers

@@ -46,15 +46,8 @@ class Form9::Vista : public disenos::Vista<::form9::Superficie> {
 public:
     Vista(plat::ModeloEventos& ev, QWidget* ventana) : disenos::Vista<::form9::Superficie>(ev), ventana_(ventana) {}
 
-    // The panel's frame and buttons carry captions too.
-    QString texto(C c) const override {
-        if (auto* g = qobject_cast<QGroupBox*>(control(c))) return g->title();
-        if (auto* b = qobject_cast<QPushButton*>(control(c))) return b->text();
-        return disenos::Vista<::form9::Superficie>::texto(c);
-    }
+    // A label or box grows to the text a step writes (the panel keeps its size).
     void ponerTexto(C c, const QString& t) override {
-        if (auto* g = qobject_cast<QGroupBox*>(control(c))) return g->setTitle(t);
-        if (auto* b = qobject_cast<QPushButton*>(control(c))) return b->setText(t);
         disenos::Vista<::form9::Superficie>::ponerTexto(c, t);
         if (c != C::SSPanel2) crecerATexto(control(c));
     }
@@ -86,7 +79,8 @@ Form9::Form9() : vista_(std::make_unique<Vista>(ev, this)) {
                      .caption = QString::fromUtf8(::form9::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form9::kRasgos,
                      .filtro = ::form9::rotulos::Filtro, .titulo = ::form9::rotulos::TituloVentana,
-                     .guia = {::form9::rotulos::ArchivoGuia, ::form9::rotulos::ArchivoGuia}});
+                     .guia = {::form9::rotulos::ArchivoGuia, ::form9::rotulos::ArchivoGuia},
+                     .crecerAlAbrir = true});
     // The light grey of the window.
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -290,10 +284,6 @@ void Form9::alDescargar() { ventanas::descargar<ventanas::Form6>(); }
 
 void Form9::restaurarValores() {
     ::form9::restaurar(v_, *vista_);
-    // The file's texts were put straight into the controls: each grows to
-    // its text as a step's would.
-    for (const auto& f : ::form9::tabla().filas())
-        if (f.linea > 0) crecerATexto(control(f.control));
 }
 
 void Form9::Form_Click() { ocultarEditorIngles(); }

@@ -90,6 +90,7 @@ void Disenador::prepararVentana(const Ventana& v) {
     ponerFiltro(v.filtro.espanol(), v.filtro.ingles());
     titulo_ = v.titulo;
     guia_ = v.guia;
+    crecerAlAbrir_ = v.crecerAlAbrir;
 }
 
 void Disenador::cargar() {
@@ -358,10 +359,7 @@ void Disenador::Abrir() {
         // design counts as never saved (the warning said so; no second
         // message for a short file).
         ponerLeidos(r);
-        if (r.completa()) {
-            restaurarValores();
-            alAbrir();
-        }
+        if (r.completa()) terminarLectura();
         NombreArchivo_.clear();
         modificado_ = true;
         return;
@@ -392,9 +390,16 @@ void Disenador::Abrir() {
         return;
     case LecturaArchivo::Estado::Completa: break;
     }
+    terminarLectura();
+    modificado_ = false;
+}
+
+void Disenador::terminarLectura() {
     restaurarValores();
     alAbrir();
-    modificado_ = false;
+    if (!crecerAlAbrir_) return;
+    for (const LineaArchivo& l : lineas_)
+        if (QWidget* w = controlArchivo_(l.control)) crecerATexto(w);
 }
 
 // ---------------------------------------------------------------- markers

@@ -100,6 +100,29 @@ QLabel* rotuloEn(QWidget* padre, const Tabla<C>& t, C c, const esquema::Colocaci
     colocarEn(w, k, r);
     return w;
 }
+// The boxes and labels of one window's picture, from its table and its
+// placement: `const EnEsquema en(this, tabla, k); en.caja(Text15, C::Text15, s::Text15);`
+template <class C> class EnEsquema {
+public:
+    EnEsquema(QWidget* padre, const Tabla<C>& t, const esquema::Colocacion& k) : padre_(padre), t_(t), k_(k) {}
+    Caja* caja(QLineEdit*& c, C control, const QRectF& r) const {
+        Caja* w = cajaEn(padre_, t_, control, k_, r);
+        c = w;
+        return w;
+    }
+    QLabel* rotulo(QLabel*& l, C control, const QRectF& r) const { return l = rotuloEn(padre_, t_, control, k_, r); }
+    // A label whose place is more than two and a half rows of the grid high
+    // wraps its words; a one-line label keeps its runs of blanks.
+    QLabel* rotuloPartido(QLabel*& l, C control, const QRectF& r) const {
+        rotulo(l, control, r)->setWordWrap(r.height() > 2.5);
+        return l;
+    }
+
+private:
+    QWidget* padre_;
+    const Tabla<C>& t_;
+    const esquema::Colocacion& k_;
+};
 
 // ---- step cards ----
 
@@ -312,6 +335,10 @@ protected:
         Texto titulo;  // the caption of a copy the clone icons open
         Texto guia;    // the lab guide's file in each language (the same name twice: one guide)
         bool letraChica = true;  // false: the window keeps the program's type
+        // A complete read of a design file: once restaurarValores and alAbrir
+        // have run, the control of every file line grows to its text
+        // (crecerATexto), as a step's writing would make it.
+        bool crecerAlAbrir = false;
     };
     // Name, caption, size, features and filter, in the small type of the
     // classic designer windows (unless letraChica is off), so that the
@@ -434,6 +461,9 @@ private:
     FiltroDerecho* filtroDerecho_ = nullptr;
     static void ocultarBarrasPrincipal();
     void entrarPrimeraCaja();
+    // What a complete read does after putting the values in (restaurarValores,
+    // alAbrir, the growing of Ventana::crecerAlAbrir).
+    void terminarLectura();
 
     QString NombreArchivo_;
     bool modificado_ = false;
@@ -458,6 +488,7 @@ private:
     bool conectadoArea_ = false;
     bool avisoAjeno_ = false;
     bool mostrada_ = false;  // shown at least once
+    bool crecerAlAbrir_ = false;
 };
 
 } // namespace disenos

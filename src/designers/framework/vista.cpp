@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,10 @@ void ponerTextoEnControl(QWidget* w, const QString& t) {
 void moverControl(QWidget* w, int top, int left) {
     if (!w) return;
     w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
+}
+
+void soltarFoco(QWidget* w) {
+    if (QWidget* foco = QApplication::focusWidget(); foco && (foco == w || w->isAncestorOf(foco))) foco->clearFocus();
 }
 
 } // namespace disenos

@@ -26,6 +26,10 @@ QString textoDeControl(const QWidget* w);
 void ponerTextoEnControl(QWidget* w, const QString& t);
 // Moves a widget (twips); a negative coordinate keeps that one.
 void moverControl(QWidget* w, int top, int left);
+// A control about to be hidden lets go of the keyboard focus it or a child
+// of it holds, so that the toolkit does not hand the focus on to the next
+// box of its own accord: where the focus goes is the steps' business.
+void soltarFoco(QWidget* w);
 
 template <class Sup> class Vista : public Sup {
 public:
