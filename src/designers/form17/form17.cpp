@@ -146,28 +146,24 @@ void Form17::construir() {
 void Form17::construirEsquema() {
     const auto& k = esquema17::kColocacion;
     Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquema17::dibujo(), k);
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) { c = cajaEn(this, ::form17::tabla(), control, k, r); };
-    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        l = rotuloEn(this, ::form17::tabla(), control, k, r);
-        l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
-    };
+    const EnEsquema en(this, ::form17::tabla(), k);
     namespace s = esquema17::sitio;
-    caja(Text15, C::Text15, s::Text15);
-    caja(Text16, C::Text16, s::Text16);
-    caja(Text17, C::Text17, s::Text17);
-    caja(Text20, C::Text20, s::Text20);
-    caja(Text18, C::Text18, s::Text18);
+    en.caja(Text15, C::Text15, s::Text15);
+    en.caja(Text16, C::Text16, s::Text16);
+    en.caja(Text17, C::Text17, s::Text17);
+    en.caja(Text20, C::Text20, s::Text20);
+    en.caja(Text18, C::Text18, s::Text18);
 
-    rotulo(Label20, C::Label20, s::Label20);
-    rotulo(Label21, C::Label21, s::Label21);
-    rotulo(Label22, C::Label22, s::Label22);
-    rotulo(Label23, C::Label23, s::Label23);
-    rotulo(Label24, C::Label24, s::Label24);
-    rotulo(Label25, C::Label25, s::Label25);
-    rotulo(Label26, C::Label26, s::Label26);
-    rotulo(Label28, C::Label28, s::Label28);
-    rotulo(Label30, C::Label30, s::Label30);
-    rotulo(Label32, C::Label32, s::Label32);
+    en.rotuloPartido(Label20, C::Label20, s::Label20);
+    en.rotuloPartido(Label21, C::Label21, s::Label21);
+    en.rotuloPartido(Label22, C::Label22, s::Label22);
+    en.rotuloPartido(Label23, C::Label23, s::Label23);
+    en.rotuloPartido(Label24, C::Label24, s::Label24);
+    en.rotuloPartido(Label25, C::Label25, s::Label25);
+    en.rotuloPartido(Label26, C::Label26, s::Label26);
+    en.rotuloPartido(Label28, C::Label28, s::Label28);
+    en.rotuloPartido(Label30, C::Label30, s::Label30);
+    en.rotuloPartido(Label32, C::Label32, s::Label32);
     Label32->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     colorTexto(Label22, kRojo);
     colorTexto(Label23, kRojo);

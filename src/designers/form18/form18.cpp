@@ -5,6 +5,7 @@
 #include "designers/form18/textos.h"
 #include "designers/framework/anfitrion.h"
 #include "designers/framework/hoja.h"
+#include "designers/realimentacion/hoja_realimentacion.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -15,7 +16,6 @@
 #include "windows/form6.h"
 #include "windows/form7.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -63,38 +63,15 @@ public:
         }
         QWidget* w = control(c);
         if (!w) return;
-        // A control hidden while it holds the keyboard focus (the question's
-        // button just clicked) lets it go first, so that the toolkit does not
-        // hand it to the next box of its own accord: where the focus goes is
-        // the steps' business.
-        if (!si)
-            if (QWidget* foco = QApplication::focusWidget(); foco && (foco == w || w->isAncestorOf(foco)))
-                foco->clearFocus();
+        // The question's button may be hidden just after its click, with the focus.
+        if (!si) soltarFoco(w);
         w->setVisible(si);
         if (!si) return;
         w->raise();
         // The question's framing shapes lie behind its frame.
         if (c == C::Shape5 || c == C::Shape6) f_->Frame1->raise();
     }
-    // The supply question's frame title and button captions.
-    QString texto(C c) const override {
-        if (auto* g = qobject_cast<const QGroupBox*>(control(c))) return g->title();
-        if (auto* b = qobject_cast<const QPushButton*>(control(c))) return b->text();
-        return disenos::Vista<::form18::Superficie>::texto(c);
-    }
-    void ponerTexto(C c, const QString& t) override {
-        if (auto* g = qobject_cast<QGroupBox*>(control(c))) return g->setTitle(t);
-        if (auto* b = qobject_cast<QPushButton*>(control(c))) return b->setText(t);
-        disenos::Vista<::form18::Superficie>::ponerTexto(c, t);
-    }
-    void hojaAnalisis(const QString& texto, bool corta) override {
-        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
-        h->show();
-        h->Top(1200);
-        h->Label1->setText(texto);
-        h->image2->setVisible(corta);
-        h->Image5->setVisible(!corta);
-    }
+    void hojaAnalisis(const QString& texto, bool corta) override { realimentacion::mostrarHojaAnalisis(texto, corta); }
 
 private:
     Form18* f_;
@@ -196,38 +173,31 @@ void Form18::construirHoja() {
     namespace e18 = esquema18;
     Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e18::dibujo(false, false), e18::kColocacion);
 
-    auto caja = [&](QLineEdit*& c, C id, const QRectF& r) {
-        c = cajaEn(this, ::form18::tabla(), id, e18::kColocacion, r);
-    };
-    // A label with its name and caption from the control table.
-    auto rotulo = [&](QLabel*& l, C id, const QRectF& r) {
-        l = rotuloEn(this, ::form18::tabla(), id, e18::kColocacion, r);
-        l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
-    };
+    const EnEsquema en(this, ::form18::tabla(), e18::kColocacion);
     namespace s = e18::sitio;
-    caja(Text16, C::Text16, s::Text16);
-    caja(Text17, C::Text17, s::Text17);
-    caja(Text19, C::Text19, s::Text19);
-    caja(Text18, C::Text18, s::Text18);
-    caja(Text15, C::Text15, s::Text15);
+    en.caja(Text16, C::Text16, s::Text16);
+    en.caja(Text17, C::Text17, s::Text17);
+    en.caja(Text19, C::Text19, s::Text19);
+    en.caja(Text18, C::Text18, s::Text18);
+    en.caja(Text15, C::Text15, s::Text15);
     // Headings of the late boxes and result labels (their visibility at
     // load is the control table's).
-    rotulo(Label10, C::Label10, s::Label10);
-    rotulo(Label19, C::Label19, s::Label19);
-    rotulo(Label20, C::Label20, s::Label20);
-    rotulo(Label32, C::Label32, s::Label32);
-    rotulo(Label25, C::Label25, s::Label25);
-    rotulo(Label21, C::Label21, s::Label21);
-    rotulo(Label22, C::Label22, s::Label22);
-    rotulo(Label23, C::Label23, s::Label23);
-    rotulo(Label24, C::Label24, s::Label24);
-    rotulo(Label26, C::Label26, s::Label26);
-    rotulo(Label27, C::Label27, s::Label27);
-    rotulo(Label29, C::Label29, s::Label29);
-    rotulo(statu18, C::statu18, s::statu18);
-    rotulo(statu32, C::statu32, s::statu32);
-    rotulo(statu33, C::statu33, s::statu33);
-    rotulo(stas, C::stas, s::stas);
+    en.rotuloPartido(Label10, C::Label10, s::Label10);
+    en.rotuloPartido(Label19, C::Label19, s::Label19);
+    en.rotuloPartido(Label20, C::Label20, s::Label20);
+    en.rotuloPartido(Label32, C::Label32, s::Label32);
+    en.rotuloPartido(Label25, C::Label25, s::Label25);
+    en.rotuloPartido(Label21, C::Label21, s::Label21);
+    en.rotuloPartido(Label22, C::Label22, s::Label22);
+    en.rotuloPartido(Label23, C::Label23, s::Label23);
+    en.rotuloPartido(Label24, C::Label24, s::Label24);
+    en.rotuloPartido(Label26, C::Label26, s::Label26);
+    en.rotuloPartido(Label27, C::Label27, s::Label27);
+    en.rotuloPartido(Label29, C::Label29, s::Label29);
+    en.rotuloPartido(statu18, C::statu18, s::statu18);
+    en.rotuloPartido(statu32, C::statu32, s::statu32);
+    en.rotuloPartido(statu33, C::statu33, s::statu33);
+    en.rotuloPartido(stas, C::stas, s::stas);
     for (QLabel* l : {Label22, Label23, Label26, Label29}) colorTexto(l, kRojo);
     colorTexto(Label27, QColor(0, 0, 128));
 

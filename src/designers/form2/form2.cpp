@@ -342,46 +342,21 @@ void Form2::describirMarcas() {
     marcar(paso(Text17), propia(uno, {Text15, Text8, Text9, Text11, Text10}), propia(uno, {Text11}), propia(cero));
     derecho(paso(Text17), true);
 
-    std::vector<QWidget*> lista2{Text15, Text8, Text9, Text11, Text12, Text10, Text17, Text13, Text16};
-    {
-        const auto m = propia(uno, lista2);
-        marcar(paso(Text2), m, m, nada);
-        derecho(paso(Text2), true);
-    }
-    std::vector<QWidget*> lista5 = lista2;
-    lista5.push_back(Text2);
-    {
-        const auto m = propia(uno, lista5);
-        marcar(paso(Text5), m, m, nada);
-        derecho(paso(Text5), true);
-    }
-    std::vector<QWidget*> lista6 = lista5;
-    lista6.push_back(Text5);
-    {
-        const auto m = propia(uno, lista6);
-        marcar(paso(Text6), m, m, nada);
-        derecho(paso(Text6), true);
-    }
-    std::vector<QWidget*> lista7 = lista6;
-    lista7.push_back(Text6);
-    {
-        const auto m = propia(uno, lista7);
-        marcar(paso(Text7), m, m, nada);
-        derecho(paso(Text7), true);
-    }
-    std::vector<QWidget*> lista18{Text15, Text8, Text9, Text11, Text12, Text10, Text17,
-                                  Text13, Text16, Text2, Text5, Text6, Text7};
-    {
-        const auto m = propia(uno, lista18);
-        marcar(paso(Text18), m, m, nada);
-        derecho(paso(Text18), false, "Form14");
-    }
-    std::vector<QWidget*> lista19 = lista18;
-    lista19.push_back(Text18);
-    {
-        const auto m = propia(uno, lista19);
-        marcar(paso(Text19), m, m, nada);
-        derecho(paso(Text19), false, "Form14");
+    // The transistor's boxes and the two resistors after them: each marks
+    // itself and clears the markers of the circuit's boxes and of the boxes
+    // of this run before it.
+    std::vector<QWidget*> antes{Text15, Text8, Text9, Text11, Text12, Text10, Text17, Text13, Text16};
+    const struct {
+        QLineEdit* caja;
+        bool marca;
+        const char* ventana;  // the window the right button opens before the help
+    } cadena[] = {{Text2, true, ""},       {Text5, true, ""},         {Text6, true, ""},
+                  {Text7, true, ""},       {Text18, false, "Form14"}, {Text19, false, "Form14"}};
+    for (const auto& e : cadena) {
+        const auto m = propia(uno, antes);
+        marcar(paso(e.caja), m, m, nada);
+        derecho(paso(e.caja), e.marca, e.ventana);
+        antes.push_back(e.caja);
     }
     marcar(paso(Text21), todas, todas, nada);
     derecho(paso(Text21), true);

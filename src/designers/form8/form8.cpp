@@ -4,6 +4,7 @@
 #include "designers/form8/esquema_form8.h"
 #include "designers/form8/textos.h"
 #include "designers/framework/hoja.h"
+#include "designers/realimentacion/hoja_realimentacion.h"
 #include "editors/editor.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -16,7 +17,6 @@
 #include "windows/form6.h"
 #include "windows/form7.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -57,29 +57,13 @@ public:
         QWidget* w = control(c);
         if (!w) return;
         if (c == C::Picture4) return f_->mostrarVariante(si);
-        // A button hidden while it holds the focus (the supply question's)
-        // must not hand the focus on to the next box by itself: the step
-        // says where the focus goes.
-        if (!si)
-            if (QWidget* q = QApplication::focusWidget(); q && (q == w || w->isAncestorOf(q))) q->clearFocus();
+        // The supply question's button may be hidden while it holds the focus.
+        if (!si) soltarFoco(w);
         disenos::Vista<::form8::Superficie>::mostrar(c, si);
     }
     void rojo(C c) override { colorTexto(control(c), QColor(255, 0, 0)); }
     void fondoVentana(C c) override { ventanas::ponerFondo(control(c), f_->palette().color(QPalette::Window)); }
-    void hojaAnalisis(bool hojaA, const QString& texto) override {
-        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
-        h->show();
-        h->Top(1200);
-        if (hojaA) {
-            h->Label1->setText(texto);
-            h->image2->show();
-            h->Image5->hide();
-        } else {
-            h->Image5->show();
-            h->image2->hide();
-            h->Label1->setText(texto);
-        }
-    }
+    void hojaAnalisis(bool hojaA, const QString& texto) override { realimentacion::mostrarHojaAnalisis(texto, hojaA); }
 
 private:
     Form8* f_;
@@ -175,29 +159,25 @@ void Form8::construirEsquema() {
     Picture4->hide();
 
     const auto& tabla = ::form8::tabla();
-    auto caja = [&](QLineEdit*& c, C control, const QRectF& r) { c = cajaEn(this, tabla, control, k, r); };
-    auto rotulo = [&](QLabel*& l, C control, const QRectF& r) {
-        l = rotuloEn(this, tabla, control, k, r);
-        l->setWordWrap(r.height() > 2.5);  // one-line labels keep their runs of blanks
-    };
-    caja(Text16, C::Text16, s::Text16);
-    caja(Text17, C::Text17, s::Text17);
-    caja(Text19, C::Text19, s::Text19);
-    caja(Text15, C::Text15, s::Text15);
+    const EnEsquema en(this, tabla, k);
+    en.caja(Text16, C::Text16, s::Text16);
+    en.caja(Text17, C::Text17, s::Text17);
+    en.caja(Text19, C::Text19, s::Text19);
+    en.caja(Text15, C::Text15, s::Text15);
     colorTexto(Text16, kRojo);
 
-    rotulo(Label19, C::Label19, s::Label19);
-    rotulo(Label10, C::Label10, s::Label10);
-    rotulo(Label22, C::Label22, s::Label22);
-    rotulo(statu33, C::statu33, s::statu33);
-    rotulo(stas, C::stas, s::stas);
-    rotulo(Label21, C::Label21, s::Label21);
-    rotulo(statu32, C::statu32, s::statu32);
-    rotulo(Label23, C::Label23, s::Label23);
-    rotulo(Label24, C::Label24, s::Label24);
-    rotulo(Label25, C::Label25, s::Label25);
-    rotulo(Label32, C::Label32, s::Label32);
-    rotulo(statu18, C::statu18, s::statu18);
+    en.rotuloPartido(Label19, C::Label19, s::Label19);
+    en.rotuloPartido(Label10, C::Label10, s::Label10);
+    en.rotuloPartido(Label22, C::Label22, s::Label22);
+    en.rotuloPartido(statu33, C::statu33, s::statu33);
+    en.rotuloPartido(stas, C::stas, s::stas);
+    en.rotuloPartido(Label21, C::Label21, s::Label21);
+    en.rotuloPartido(statu32, C::statu32, s::statu32);
+    en.rotuloPartido(Label23, C::Label23, s::Label23);
+    en.rotuloPartido(Label24, C::Label24, s::Label24);
+    en.rotuloPartido(Label25, C::Label25, s::Label25);
+    en.rotuloPartido(Label32, C::Label32, s::Label32);
+    en.rotuloPartido(statu18, C::statu18, s::statu18);
     Label20 = nuevoRotulo(this, QStringLiteral("Label20"), QStringLiteral("Rb1( Kohm ) ="), 0, 0, 100, 100);
     Label20->setWordWrap(false);
     colocarEn(Label20, k, s::Label20);
