@@ -14,14 +14,11 @@ constexpr disenos::Renglon<int> kPreguntas[] = {
      "Like you would solve the inconvenience of requirement of superior current in all exercises...?"},
     {D, "A que parámetros influye los distintos valores de carga Rlw ..?",
      "To that parameters influence the different load values Rlw..?"},
-    {D, "En el ejercicio N° 3 el generador opera sobre una impedancia superior a la de entrada ..",
-     " In the exercise N° 3 the generator operates about a superior impedance to that of entrance.."},
+    disenos::hoja::kPreguntaGenerador,
     {D, "Explique detalladamente que inconvenientes trae tal situación y como solucionaría el problema.",
      "Explains detailedly that inconveniences bring such a situation and like it would solve the problem."},
-    {D, "Como se obtiene mayor impedancia de entrada..?", " Like bigger entrance impedance is obtained..?"},
-    {D, "Detalle la ganancia en db del ejercicio 4 y 5 y detalle en cada caso si es posible o no su construcción.",
-     " Details the gain in db of the exercise 4 and 5 and detail in each case if it is possible or not their "
-     "consruction."},
+    disenos::hoja::kPreguntaImpedancia,
+    disenos::hoja::kPreguntaGanancia,
 };
 
 } // namespace

@@ -86,8 +86,7 @@ void cuestionarioPotencia(Hoja& h) {
 void preguntasPotencia(Hoja& h, bool entrada, const char* ventajasEs) {
     // The two questions on the generator of exercise 3.
     const Renglon<int> generador[] = {
-        {D, "En el ejercicio N° 3 el generador opera sobre una impedancia superior a la de entrada ..",
-         " In the exercise N° 3 the generator operates about a superior impedance to that of entrance.."},
+        kPreguntaGenerador,
         {D, "Explique detalladamente que inconvenientes trae tal situacióny como solucionaría el problema.",
          "Explains detailedly that inconveniences bring such a situation and like it would solve the problem."},
     };
@@ -98,11 +97,9 @@ void preguntasPotencia(Hoja& h, bool entrada, const char* ventajasEs) {
          "TO that parameters influence the different load values Rlw..?"},
     };
     const Renglon<int> impedancia[] = {
-        {D, "Como se obtiene mayor impedancia de entrada..?", " Like bigger entrance impedance is obtained..?"},
+        kPreguntaImpedancia,
         {D, ventajasEs, nullptr},
-        {D, "Detalle la ganancia en db del ejercicio 4 y 5 y detalle en cada caso si es posible o no su construcción.",
-         " Details the gain in db of the exercise 4 and 5 and detail in each case if it is possible or not their "
-         "consruction."},
+        kPreguntaGanancia,
         {D, "Aconsejo continuar con el diseño de Clase B mejorada (Darlington) ",
          "Advise to continue with the design of Class  B (Darlington) "},
     };

@@ -32,6 +32,19 @@ void salidaPotencia(Hoja& h, double eopp);
 // The questionnaire's heading.
 void cuestionarioPotencia(Hoja& h);
 
+// Questions every power stage asks in the same words: on the generator of
+// exercise 3, on the input impedance, and on the gain of exercises 4 and 5.
+inline constexpr Renglon<int> kPreguntaGenerador{
+    Sangria::Dato, "En el ejercicio N° 3 el generador opera sobre una impedancia superior a la de entrada ..",
+    " In the exercise N° 3 the generator operates about a superior impedance to that of entrance.."};
+inline constexpr Renglon<int> kPreguntaImpedancia{Sangria::Dato, "Como se obtiene mayor impedancia de entrada..?",
+                                                  " Like bigger entrance impedance is obtained..?"};
+inline constexpr Renglon<int> kPreguntaGanancia{
+    Sangria::Dato,
+    "Detalle la ganancia en db del ejercicio 4 y 5 y detalle en cada caso si es posible o no su construcción.",
+    " Details the gain in db of the exercise 4 and 5 and detail in each case if it is possible or not their "
+    "consruction."};
+
 // The questions of the simple stages (class A, class B simple) on the
 // current, the load, the generator of exercise 3 (`entrada`), the input
 // impedance, a Spanish question of the stage's own (`ventajasEs`, or
