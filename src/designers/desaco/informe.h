@@ -2,7 +2,8 @@
 // The exercise and result sheet of the fully bypassed designer, in the
 // current language: a heading with blank fields for the student, four
 // exercises and the design values as the window shows them. The Spanish
-// sheet adds the obtained collector current and, when it is not QIc, three
+// sheet, the current-feedback designer's for a base-biased fully bypassed
+// stage, adds the obtained collector current and, when it is not QIc, three
 // lines asking to set the preset again. Qt Core only.
 #include "designers/emisorcomun/informe.h"
 

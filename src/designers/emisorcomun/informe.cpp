@@ -48,7 +48,8 @@ void cuestionario(disenos::Hoja& h, const char* quinta, std::initializer_list<co
         .datos(propias);
 }
 
-void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno) {
+void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno, const char* vg3,
+                        const char* vg4) {
     h.seccion(U(ejercicio) + U("2 "))
         .titulo(U(diseno))
         .dato(U("%/\\Qic =  1 "))
@@ -57,27 +58,30 @@ void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* dis
         .seccion(U(ejercicio) + U("3 "))
         .dato(U("Rlw  =  2 kohm"))
         .dato(U("S = 1"))
-        .dato(U("Vg =  55"))
+        .dato(U(vg3))
         .seccion(U("Exercise N° 4 "))
         .dato(U("Rlw (Kohm) =  1 kohm"))
         .dato(U(" S = 1"))
-        .dato(U("Vg = 200"))
+        .dato(U(vg4))
         .datos(disenos::hoja::kCierreIngles)
         .seccion(QString());
 }
 
-QString InformeInglesDesacoplado(const DatosInforme& d, const QString& titulo, bool ajusteRb1) {
+QString InformeIngles(const DatosInforme& d, const HojaInglesa& hoja) {
     disenos::Hoja h(true);
-    h.titulo(U("Report Design"))
-        .alumno(d.fecha, d.hora)
-        .titulo(titulo)
-        .vacia()
-        .seccion(U("Exercise N° 1 "))
-        .titulo(U("Make a design with predetermined data : "));
-    if (ajusteRb1)
-        h.titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "));
-    ejerciciosIngleses(h, "Exercise N° ", "Make a design with the following data : ");
-    h.seccion(U("Result of Bypass design: "));
+    h.titulo(U("Report Design")).alumno(d.fecha, d.hora);
+    if (hoja.titulo) {
+        h.titulo(U(hoja.titulo))
+            .vacia()
+            .seccion(U("Exercise N° 1 "))
+            .titulo(U("Make a design with predetermined data : "));
+        if (hoja.ajusteRb1)
+            h.titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "));
+        ejerciciosIngleses(h, "Exercise N° ", "Make a design with the following data : ", hoja.vg3, hoja.vg4);
+    } else {
+        h.datos(disenos::hoja::kCierreIngles).seccion(QString());
+    }
+    if (hoja.resultados) h.seccion(U(hoja.resultados));
     valoresInforme(h, d);
     h.dato(d.text21)
         .dato(U("Current Qic = ") + d.label24)
@@ -87,6 +91,10 @@ QString InformeInglesDesacoplado(const DatosInforme& d, const QString& titulo, b
         .vacia();
     h.datos(disenos::hoja::kCuestionarioIngles);
     return h.texto();
+}
+
+QString InformeInglesDesacoplado(const DatosInforme& d, const char* titulo, bool ajusteRb1) {
+    return InformeIngles(d, {.titulo = titulo, .ajusteRb1 = ajusteRb1, .resultados = "Result of Bypass design: "});
 }
 
 } // namespace emisorcomun

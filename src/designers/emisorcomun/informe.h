@@ -50,13 +50,29 @@ inline constexpr std::initializer_list<const char*> kVentajasDesacoplado = {
 
 // Exercises 2 to 4 and the closing advice, in English, with the heading
 // words as a sheet spells them ("Exercise N° ", "Make a design with the
-// following data : "), and the line that holds only the leader.
-void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno);
+// following data : ") and the gains exercises 3 and 4 ask for, and the line
+// that holds only the leader.
+void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno, const char* vg3 = "Vg =  55",
+                        const char* vg4 = "Vg = 200");
+
+// What an English sheet says of its circuit, as the designer and the
+// circuit variant word it.
+struct HojaInglesa {
+    const char* titulo = nullptr;  // the circuit's title; nullptr: no exercises, the closing advice alone
+    bool ajusteRb1 = false;        // after the first exercise, the line on adjusting Rb1
+    const char* vg3 = "Vg =  55";  // the gains exercises 3 and 4 ask for
+    const char* vg4 = "Vg = 200";
+    const char* resultados = nullptr;  // the results' heading; nullptr: none
+};
+
+// The English sheet of the common-emitter designers: the heading, the
+// circuit's title and the four exercises, the design's results and the
+// questionnaire.
+QString InformeIngles(const DatosInforme& d, const HojaInglesa& hoja);
 
 // The English sheet of the bypassed designers (fully and partially): the
-// heading with the circuit's title, the four exercises (with, after the
-// first, the line on adjusting Rb1 when `ajusteRb1`), the design's results
-// and the questionnaire.
-QString InformeInglesDesacoplado(const DatosInforme& d, const QString& titulo, bool ajusteRb1);
+// circuit's title, the line on adjusting Rb1 when `ajusteRb1`, and the
+// results headed "Result of Bypass design: ".
+QString InformeInglesDesacoplado(const DatosInforme& d, const char* titulo, bool ajusteRb1);
 
 } // namespace emisorcomun

@@ -104,63 +104,26 @@ QString hojaEspanola(const DatosInforme& d) {
     return h.texto();
 }
 
-QString hojaInglesa(const DatosInforme& d) {
-    Hoja h(true);
-    const VarianteInforme v = VarianteDe(d.image2, d.text21Visible);
-    const bool base = v == VarianteInforme::BaseSinDesacoplar || v == VarianteInforme::BaseDesacoplado;
-    const bool sinDesacoplar = v == VarianteInforme::BaseSinDesacoplar;
-    h.l16("Report Design");
-    h.alumno(d.fecha, d.hora);
-    if (v != VarianteInforme::EmisorSinDesacoplar) {
-        switch (v) {
-        case VarianteInforme::EmisorDesacoplado:
-            h.l16("  Common Emitter, Feedback for Current, polarized for Emitter, Bypass");
-            break;
-        case VarianteInforme::BaseSinDesacoplar:
-            h.l16("  Common Emitter, Feedback for Current, polarized for Base");
-            break;
-        default:
-            h.l16("  Common Emitter, Feedback for Current, polarized for Base, Bypass");
-            break;
-        }
-        h.vacia();
-        h.l8("Exercise N° 1 ");
-        h.l16("Make a design with predetermined data : ");
-        if (base) h.l16("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... ");
-        h.l8("Exercise N° 2 ");
-        h.l16("Make a design with the following data : ");
-        h.tab("%/\\Qic =  1 ");
-        h.tab("T (ºC) =  90 °");
-        h.tab("/\\Vbe = 3 mV");
-        h.l8("Exercise N° 3 ");
-        h.tab("Rlw  =  2 kohm");
-        h.tab("S = 1");
-        h.tab(sinDesacoplar ? "Vg =  2" : "Vg =  55");
-        h.l8("Exercise N° 4 ");
-        h.tab("Rlw (Kohm) =  1 kohm");
-        h.tab(" S = 1");
-        h.tab(sinDesacoplar ? "Vg = 10" : "Vg = 200");
-    }
-    h.datos(disenos::hoja::kCierreIngles);
-    h.l8("");
-
+// What the English sheet of each variant says of its circuit: the title,
+// the gains the exercises ask for and the results' heading.
+emisorcomun::HojaInglesa hojaInglesa(VarianteInforme v) {
     switch (v) {
-    case VarianteInforme::BaseDesacoplado: h.l8("Result of Bypass design: "); break;
-    case VarianteInforme::EmisorDesacoplado: h.l8("Result of  Bypass polarized by Emitter design: "); break;
-    case VarianteInforme::BaseSinDesacoplar: h.l8("Result of polarized by Base design without Bypass: "); break;
+    case VarianteInforme::EmisorDesacoplado:
+        return {.titulo = "  Common Emitter, Feedback for Current, polarized for Emitter, Bypass",
+                .resultados = "Result of  Bypass polarized by Emitter design: "};
+    case VarianteInforme::BaseSinDesacoplar:
+        return {.titulo = "  Common Emitter, Feedback for Current, polarized for Base",
+                .ajusteRb1 = true,
+                .vg3 = "Vg =  2",
+                .vg4 = "Vg = 10",
+                .resultados = "Result of polarized by Base design without Bypass: "};
+    case VarianteInforme::BaseDesacoplado:
+        return {.titulo = "  Common Emitter, Feedback for Current, polarized for Base, Bypass",
+                .ajusteRb1 = true,
+                .resultados = "Result of Bypass design: "};
     case VarianteInforme::EmisorSinDesacoplar: break;
     }
-
-    emisorcomun::valoresInforme(h, d);
-    h.dato(d.text21);
-    h.tab("Current Qic = ", d.label24);
-    h.dato(d.statu25);
-    h.tab("ERes = ", d.vres);
-    h.tab("ERL = ", d.er);
-    h.vacia();
-
-    h.datos(disenos::hoja::kCuestionarioIngles);
-    return h.texto();
+    return {};
 }
 
 } // namespace
@@ -170,7 +133,10 @@ VarianteInforme VarianteDe(bool image2, bool text21Visible) {
     return text21Visible ? VarianteInforme::EmisorSinDesacoplar : VarianteInforme::BaseSinDesacoplar;
 }
 
-QString Informe(const DatosInforme& d) { return d.ingles ? hojaInglesa(d) : hojaEspanola(d); }
+QString Informe(const DatosInforme& d) {
+    if (d.ingles) return emisorcomun::InformeIngles(d, hojaInglesa(VarianteDe(d.image2, d.text21Visible)));
+    return hojaEspanola(d);
+}
 
 QString FechaActual() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
 QString HoraActual() { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat); }

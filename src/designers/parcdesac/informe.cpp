@@ -42,8 +42,8 @@ DatosInforme datosInforme(const Superficie& s, const Valores& v, const QString& 
 
 QString Informe(const DatosInforme& d) {
     if (!d.ingles) return espanol(d);
-    return emisorcomun::InformeInglesDesacoplado(
-        d, U("  Common Emitter, Feedback for Current, polarized for Base, Bypass"), true);
+    return emisorcomun::InformeInglesDesacoplado(d, "  Common Emitter, Feedback for Current, polarized for Base, Bypass",
+                                                 true);
 }
 
 } // namespace parcdesac
