@@ -4,6 +4,7 @@
 #include "maqueta.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using C = form3::Control;
 namespace m3 = form3::mensajes;
@@ -15,6 +16,12 @@ void hasta(prueba3::Maqueta& m, C c) {
     m.abrir();
     m.enterHasta(c);
     ASSERT_EQ(m.focoActual(), c);
+}
+
+// From the opening state to box `c`, where `texto` is typed and entered.
+void tecleadoEn(prueba3::Maqueta& m, C c, const char* texto) {
+    hasta(m, c);
+    m.teclearEnter(c, QString::fromUtf8(texto));
 }
 
 } // namespace
@@ -112,8 +119,7 @@ TEST(Cadena, ClampsOnLeaving) {
 
 TEST(Cadena, TemperatureBoxShowsTheSharedTemperatureOnEveryEntry) {
     prueba3::Maqueta m;
-    hasta(m, C::Text6);
-    m.teclearEnter(C::Text6, "120");
+    tecleadoEn(m, C::Text6, "120");
     EXPECT_EQ(m.t(C::Text6), "120");
     m.enfocar(C::Text6);
     EXPECT_EQ(m.t(C::Text6), "90");
@@ -143,8 +149,7 @@ TEST(Cadena, FortyPercentRuleOnEnterInQic) {
     }
     // "0" passes; leaving rewrites it to 0.5 while the stored QIc stays 0.
     prueba3::Maqueta m;
-    hasta(m, C::Text9);
-    m.teclearEnter(C::Text9, "0");
+    tecleadoEn(m, C::Text9, "0");
     EXPECT_EQ(m.focoActual(), C::Text10);
     EXPECT_EQ(m.t(C::Text9), "0.5");
     EXPECT_EQ(*m.v.QIc, 0);
@@ -158,60 +163,35 @@ TEST(Cadena, FortyPercentRuleOnEnterInQic) {
 }
 
 TEST(Cadena, EmptyBoxesWhenLeft) {
-    // Default and go on.
-    {
+    // Each box entered empty says a number is missing; then the text it
+    // keeps, where the focus goes, and what else it shows.
+    const struct Caso {
+        C caja;
+        const char* queda;
+        C foco;
+        std::function<void(const prueba3::Maqueta&)> ademas;
+    } casos[] = {
+        // Default and go on.
+        {C::Text11, "1", C::Text12, {}},
+        // Ein: no default, the focus to Text1.
+        {C::Text15, "", C::Text1, [](const auto& m) { EXPECT_EQ(m.t(C::Text14), "10"); }},
+        // Ebias: "24" from its focus step, then 20, and Res from 20.
+        {C::Text8, "20", C::Text16, [](const auto& m) { EXPECT_EQ(m.t(C::Text16), "20"); }},
+        // Res: "22", the focus stays, nothing computed.
+        {C::Text16, "22", C::Text16, [](const auto& m) { EXPECT_FALSE(m.visible(C::Label22)); }},
+        // RL: "20", the focus stays.
+        {C::Text17, "20", C::Text17, [](const auto& m) { EXPECT_FALSE(m.visible(C::Label31)); }},
+        // Es: no default, back to RL.
+        {C::Text18, "", C::Text17, [](const auto& m) { EXPECT_FALSE(m.circuito); }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(form3::tabla().nombre(k.caja).toStdString());
         prueba3::Maqueta m;
-        hasta(m, C::Text11);
-        m.teclearEnter(C::Text11, "");
+        tecleadoEn(m, k.caja, "");
         EXPECT_TRUE(m.huboMensaje(m3::CifraVacia));
-        EXPECT_EQ(m.t(C::Text11), "1");
-        EXPECT_EQ(m.focoActual(), C::Text12);
-    }
-    // Ein: no default, the focus to Text1.
-    {
-        prueba3::Maqueta m;
-        hasta(m, C::Text15);
-        m.teclearEnter(C::Text15, "");
-        EXPECT_TRUE(m.huboMensaje(m3::CifraVacia));
-        EXPECT_EQ(m.t(C::Text15), "");
-        EXPECT_EQ(m.t(C::Text14), "10");
-        EXPECT_EQ(m.focoActual(), C::Text1);
-    }
-    // Ebias: "24" from its focus step, then 20, and Res from 20.
-    {
-        prueba3::Maqueta m;
-        hasta(m, C::Text8);
-        m.teclearEnter(C::Text8, "");
-        EXPECT_EQ(m.t(C::Text8), "20");
-        EXPECT_EQ(m.t(C::Text16), "20");
-        EXPECT_EQ(m.focoActual(), C::Text16);
-    }
-    // Res: "22", the focus stays, nothing computed.
-    {
-        prueba3::Maqueta m;
-        hasta(m, C::Text16);
-        m.teclearEnter(C::Text16, "");
-        EXPECT_EQ(m.t(C::Text16), "22");
-        EXPECT_EQ(m.focoActual(), C::Text16);
-        EXPECT_FALSE(m.visible(C::Label22));
-    }
-    // RL: "20", the focus stays.
-    {
-        prueba3::Maqueta m;
-        hasta(m, C::Text17);
-        m.teclearEnter(C::Text17, "");
-        EXPECT_EQ(m.t(C::Text17), "20");
-        EXPECT_EQ(m.focoActual(), C::Text17);
-        EXPECT_FALSE(m.visible(C::Label31));
-    }
-    // Es: no default, back to RL.
-    {
-        prueba3::Maqueta m;
-        hasta(m, C::Text18);
-        m.teclearEnter(C::Text18, "");
-        EXPECT_EQ(m.t(C::Text18), "");
-        EXPECT_EQ(m.focoActual(), C::Text17);
-        EXPECT_FALSE(m.circuito);
+        EXPECT_EQ(m.t(k.caja), k.queda);
+        EXPECT_EQ(m.focoActual(), k.foco);
+        if (k.ademas) k.ademas(m);
     }
 }
 
@@ -219,16 +199,14 @@ TEST(Cadena, TransistorStepOutcomes) {
     // Ebias 0 becomes 24; Ebias 10 below the stability voltage warns in Spanish and stays.
     {
         prueba3::Maqueta m;
-        hasta(m, C::Text8);
-        m.teclearEnter(C::Text8, "0");
+        tecleadoEn(m, C::Text8, "0");
         EXPECT_EQ(m.t(C::Text8), "24");
         EXPECT_FALSE(m.huboMensaje(m3::Estabilidad));
     }
     {
         plat::IdiomaIngles = true;
         prueba3::Maqueta m;
-        hasta(m, C::Text8);
-        m.teclearEnter(C::Text8, "10");
+        tecleadoEn(m, C::Text8, "10");
         plat::IdiomaIngles = false;
         EXPECT_TRUE(m.huboMensaje(m3::Estabilidad));
         EXPECT_EQ(m3::Estabilidad.texto.en, m3::Estabilidad.texto.es);
@@ -239,8 +217,7 @@ TEST(Cadena, TransistorStepOutcomes) {
     // Ic max 1: the Res step's 40 % check sends the student to Text3, Text9 already written.
     {
         prueba3::Maqueta m;
-        hasta(m, C::Text3);
-        m.teclearEnter(C::Text3, "1");
+        tecleadoEn(m, C::Text3, "1");
         m.enterHasta(C::Text16);
         m.enter(C::Text16);
         EXPECT_TRUE(m.huboMensaje(m3::Cuarenta));
@@ -290,16 +267,14 @@ TEST(Cadena, SupplyStepOutcomes) {
     // Es 0 becomes Es(min) and completes.
     {
         prueba3::Maqueta m;
-        hasta(m, C::Text18);
-        m.teclearEnter(C::Text18, "0");
+        tecleadoEn(m, C::Text18, "0");
         EXPECT_EQ(m.t(C::Text18), "18.9625");
         EXPECT_TRUE(m.circuito);
     }
     // Above Ec max plus ERl: critical, Text2 enabled and focused, no EQ caption.
     {
         prueba3::Maqueta m;
-        hasta(m, C::Text18);
-        m.teclearEnter(C::Text18, "40");
+        tecleadoEn(m, C::Text18, "40");
         EXPECT_TRUE(m.huboMensaje(m3::EcMax));
         EXPECT_EQ(m.focoActual(), C::Text2);
         EXPECT_FALSE(m.visible(C::Label32));
@@ -308,8 +283,7 @@ TEST(Cadena, SupplyStepOutcomes) {
     // Below Es(min): critical, Es(min) in full in the box, the focus stays.
     {
         prueba3::Maqueta m;
-        hasta(m, C::Text18);
-        m.teclearEnter(C::Text18, "15");
+        tecleadoEn(m, C::Text18, "15");
         EXPECT_TRUE(m.huboMensaje(m3::BajoMinimo));
         EXPECT_EQ(m.t(C::Text18), "18.9625");
         EXPECT_EQ(m.focoActual(), C::Text18);
@@ -321,8 +295,7 @@ TEST(Cadena, SupplyStepOutcomes) {
 TEST(Cadena, EinDerivationFailuresRestartTheDesign) {
     // Eopp beyond what the four-decimal form shows: restart message, focus to Text1.
     prueba3::Maqueta m;
-    hasta(m, C::Text14);
-    m.teclearEnter(C::Text14, "1e300");
+    tecleadoEn(m, C::Text14, "1e300");
     EXPECT_TRUE(m.huboMensaje(m3::Reinicio));
     EXPECT_EQ(m.focoActual(), C::Text1);
     // The click on Ein gets the same handling (ruling 4).
@@ -336,8 +309,7 @@ TEST(Cadena, EinDerivationFailuresRestartTheDesign) {
 
 TEST(Cadena, BetaStoredWhenItsStepAcceptsIt) {
     prueba3::Maqueta m;
-    hasta(m, C::Text5);
-    m.teclearEnter(C::Text5, "200");
+    tecleadoEn(m, C::Text5, "200");
     EXPECT_EQ(*m.v.Beta, 200);
     m.enterHasta(C::Text18);
     m.enter(C::Text18);
