@@ -4,6 +4,7 @@
 #include "apoyo.h"
 #include "platform/ansi.h"
 #include "platform/idioma.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,10 +32,7 @@ TEST_F(VentanaDesaco, WorkedDesignSavedComparedAndReopened) {
     disenoCompleto();
     EXPECT_TRUE(guion->respuestas.empty());
     QTemporaryDir dir;
-    const QString r = dir.filePath("amp1.DES");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QStringList l = plat::desdeAnsi(bytes(r)).split(QStringLiteral("\r\n"));
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("amp1.DES"));
     EXPECT_EQ(l, QStringList({"10", "80", "75", "2.5", "25", "100", "0.6", "1", "10", "8", "55", "20", "1",
                               "0.0064", "1375", "12", "1.59420289855072", "12", "56.61", "1.375", "318 microF",
                               " Eq=  9.0308 Volts", "", ""}));
@@ -56,10 +54,7 @@ TEST_F(VentanaDesaco, WorkedDesignSavedComparedAndReopened) {
 
 TEST_F(VentanaDesaco, NewWindowSavedAtOnceAndTheEnglishCaption) {
     QTemporaryDir dir;
-    const QString r = dir.filePath("amp1.DESI");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QStringList l = plat::desdeAnsi(bytes(r)).split(QStringLiteral("\r\n"));
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("amp1.DESI"));
     EXPECT_EQ(l, QStringList({"10", "80", "75", "2.5", "25", "100", "0.6", "1", "10", "10", "55", "20", "1", "0.35",
                               "", "", "", "", "", "", "", "", "", ""}));
     plat::IdiomaIngles = true;

@@ -5,6 +5,7 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "shell/registro.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -20,10 +21,7 @@ using prueba::bytes;
 
 TEST_F(Ventana10, NewWindowSavedAtOnceWritesTwentyEightLinesAndAnEmptyOne) {
     QTemporaryDir dir;
-    const QString r = dir.filePath("nuevo.CBS");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QStringList l = plat::desdeAnsi(bytes(r)).split("\r\n");
+    const QStringList l = prueba::guardarComo(f, dir.filePath("nuevo.CBS")).lineas;
     ASSERT_EQ(l.size(), 30);  // 29 CR LF
     EXPECT_EQ(l.mid(0, 13), QStringList({"4", "8", "RLb", "RLa", "6", "Rb1a", "Rb1b", "Rb2", "", "24", "", "",
                                          "  QIc"}));
@@ -34,11 +32,7 @@ TEST_F(Ventana10, NewWindowSavedAtOnceWritesTwentyEightLinesAndAnEmptyOne) {
 TEST_F(Ventana10, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     disenoCompleto();
     QTemporaryDir dir;
-    const QString r = dir.filePath("CLASEB.CBS");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QByteArray b = bytes(r);
-    const QStringList l = plat::desdeAnsi(b).split("\r\n");
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("CLASEB.CBS"));
     ASSERT_EQ(l.size(), 30);
     EXPECT_EQ(l[0], "4");
     EXPECT_EQ(l[1], "8");
@@ -69,10 +63,7 @@ TEST_F(Ventana10, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     EXPECT_FALSE(g->Text11->isVisible());
     EXPECT_FALSE(g->Label13->isVisible());
     EXPECT_EQ(g->Label2->pos(), QPoint(plat::px(560), plat::px(4500)));
-    const QString r2 = dir.filePath("OTRA.CBS");
-    g->setNombreArchivo(r2);
-    ASSERT_TRUE(g->Guardar());
-    EXPECT_EQ(bytes(r2), b);
+    EXPECT_EQ(prueba::guardarComo(g, dir.filePath("OTRA.CBS")).bytes, b);
 }
 
 TEST_F(Ventana10, ReportOfANewWindowHasNoPgLine) {

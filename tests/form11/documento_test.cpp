@@ -6,6 +6,7 @@
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,10 +21,7 @@ using prueba::bytes;
 
 TEST_F(Ventana11, NewWindowSavedAtOnceWritesThirtyLinesAndAnEmptyOne) {
     QTemporaryDir dir;
-    const QString r = dir.filePath("nuevo.CBC");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QStringList l = plat::desdeAnsi(bytes(r)).split("\r\n");
+    const QStringList l = prueba::guardarComo(f, dir.filePath("nuevo.CBC")).lineas;
     ASSERT_EQ(l.size(), 32);  // 31 CR LF
     EXPECT_EQ(l.mid(0, 11),
               QStringList({"10", "8", "RLb", "RLa", "3", "Rb1a", "Rb1b", "Rb2", "Rs", "36", "  QIc"}));
@@ -37,13 +35,9 @@ TEST_F(Ventana11, NewWindowSavedAtOnceWritesThirtyLinesAndAnEmptyOne) {
 TEST_F(Ventana11, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     disenoCompleto();
     QTemporaryDir dir;
-    const QString r = dir.filePath("DARLING.CBC");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("DARLING.CBC"));
     EXPECT_FALSE(f->modificado());
-    const QByteArray b = bytes(r);
     EXPECT_TRUE(b.endsWith("\r\n\r\n"));
-    const QStringList l = plat::desdeAnsi(b).split("\r\n");
     ASSERT_EQ(l.size(), 32);
     EXPECT_EQ(l.mid(0, 11), QStringList({"8", "8", "1.2", "3.9", "3.5294", "46.8", "47", "3", "1.2", "36",
                                          "2.0875 Amps"}));
@@ -71,12 +65,9 @@ TEST_F(Ventana11, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     EXPECT_FALSE(g->Text11->isVisible());
     EXPECT_EQ(g->Label2->pos(), QPoint(plat::px(20), plat::px(4900)));
     EXPECT_EQ(g->Label8->geometry().topLeft(), QPoint(plat::px(3360), plat::px(4400)));
-    const QString r2 = dir.filePath("OTRA.CBC");
-    g->setNombreArchivo(r2);
-    ASSERT_TRUE(g->Guardar());
     // Saved again: the same lines, but for the two the power box's focus
     // rewrote when the design came back (the substitute circuit's notes).
-    QStringList l2 = plat::desdeAnsi(bytes(r2)).split("\r\n");
+    QStringList l2 = prueba::guardarComo(g, dir.filePath("OTRA.CBC")).lineas;
     ASSERT_EQ(l2.size(), 32);
     EXPECT_EQ(l2[11], "Circuito sustituto de Rd y Diodos, para mejor control de corriente de reposo");
     EXPECT_EQ(l2[19], "C= 0");

@@ -8,6 +8,7 @@
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 #include "shell/registro.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -60,11 +61,7 @@ TEST_F(Ventana12, NewWindowSavedAtOnceAndReopened) {
 TEST_F(Ventana12, WorkedDesignSavedComparedAndReopened) {
     disenoCompleto();
     QTemporaryDir dir;
-    const QString r = dir.filePath("FUENTE.FCC");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QByteArray b = bytes(r);
-    const QStringList l = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("FUENTE.FCC"));
     EXPECT_EQ(l, QStringList({"0.951mA", "3.1765 v", "3.1765V", "3.6 K", "0.5294", "6  K", "6.8  K", "3.4235V",
                               "7.2", " Click... para recomenzar", "", ""}));
 

@@ -11,6 +11,7 @@
 #include "platform/idioma.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -60,12 +61,8 @@ TEST_F(Ventana13, WorkedDesignSavedComparedAndReopened) {
     EXPECT_EQ(s(f->Label30->text()), "Zin= 71.4286 K");
 
     QTemporaryDir dir;
-    const QString r = dir.filePath("COMPUESTO.DCC");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("COMPUESTO.DCC"));
     EXPECT_FALSE(f->modificado());
-    const QByteArray b = bytes(r);
-    const QStringList l = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
     ASSERT_EQ(l.size(), 39);  // 37 values, the empty line, and nothing after the last CR LF
     EXPECT_EQ(l.mid(0, 11), QStringList({"90", "1000", "3", "", "12", "8.2", "Res :2 K", "Click", "10", "2.5", "1"}))
         << s(l.mid(0, 11).join('|'));

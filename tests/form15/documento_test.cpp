@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,11 +51,7 @@ TEST_F(Documento15, NewWindowSavedAtOnce) {
 
 TEST_F(Documento15, WorkedDesignSavedAndReopened) {
     ejemplo();
-    const QString r = ruta("AMPLI.SAC");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QByteArray b = bytes(r);
-    QStringList lineas = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
+    auto [r, b, lineas] = prueba::guardarComo(f, ruta("AMPLI.SAC"));
     ASSERT_EQ(lineas.size(), 36);  // 35 CR LF
     EXPECT_EQ(lineas[34], "");
     EXPECT_EQ(lineas[35], "");

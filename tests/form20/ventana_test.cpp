@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "schematic/piezas.h"
 #include "shell/registro.h"
+#include "support/guardado.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -124,17 +125,10 @@ TEST_F(Ventana20, SchematicFollowsTheLoadChoice) {
 
 TEST_F(Ventana20, NewWindowSavedAtOnceAndA40LineFileOpened) {
     QTemporaryDir dir;
-    const QString r = dir.filePath(QStringLiteral("nuevo.CAD"));
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    QFile a(r);
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    const QByteArray b = a.readAll();
-    a.close();
+    const auto [r, b, lineas] = prueba::guardarComo(f, dir.filePath(QStringLiteral("nuevo.CAD")));
     ASSERT_EQ(b.count("\r\n"), 36);
     EXPECT_TRUE(b.startsWith("0.78\r\n16\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n50\r\n100\r\nClick en Resistencia \xF3 Parlante\r\n"
                              "Rb2 (ohms)\r\n\r\nCcin\r\nRs\r\nCbp\r\nRb1a\r\nRb1b\r\nQIc1\r\n Valor total de RL\r\n"));
-    const QStringList lineas = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lineas[26].startsWith(QStringLiteral(" Criterios :\n")));
     EXPECT_TRUE(lineas[27].startsWith(QStringLiteral("Formulas de Cálculo : \n\n")));
     EXPECT_EQ(s(lineas[33]), "RLa");
@@ -163,14 +157,7 @@ TEST_F(Ventana20, NewWindowSavedAtOnceAndA40LineFileOpened) {
 TEST_F(Ventana20, WorkedDesignSavedAndReopened) {
     ejemplo();
     QTemporaryDir dir;
-    const QString r = dir.filePath(QStringLiteral("AMPLI.CAD"));
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    QFile a(r);
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    const QByteArray b = a.readAll();
-    a.close();
-    const QStringList lineas = plat::desdeAnsi(b).split(QStringLiteral("\r\n"));
+    const auto [r, b, lineas] = prueba::guardarComo(f, dir.filePath(QStringLiteral("AMPLI.CAD")));
     ASSERT_EQ(lineas.size(), 37);  // 36 CR LF
     EXPECT_EQ(lineas[35], "");
     const std::pair<int, const char*> esperadas[] = {

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "shell/modulo.h"
 #include "schematic/esquema.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -57,12 +58,8 @@ TEST_F(Ventana3, WorkedDesignSavedComparedAndReopened) {
     EXPECT_EQ(f->Text1->palette().color(QPalette::Base), QColor(255, 255, 255));
 
     QTemporaryDir dir;
-    const QString r = dir.filePath("PAR.CDS");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QByteArray b = bytes(r);
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("PAR.CDS"));
     EXPECT_EQ(b.count("\r\n"), 30);
-    const QStringList l = plat::desdeAnsi(b).split("\r\n");
     const QStringList esperado{"1", "30", "100", "0.6", "100", "90", "2.75", "20.25", "0.5", "16", "1", "64", "20",
                                "9.9625", "0.0552", "20.25", "16", "18.9625", "r'e = 50 ohms",
                                "Res: 20.25  K\nERes: 19.65 V", " RL=16  K\n ERl =8  Volts",

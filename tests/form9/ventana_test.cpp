@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "shell/registro.h"
 #include "windows/form6.h"
+#include "support/guardado.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -37,12 +38,8 @@ TEST_F(Ventana9, WorkedDesignSavedComparedAndReopened) {
     ASSERT_EQ(guion->mensajes.size(), 2u);  // the supply question, the current check
 
     QTemporaryDir dir;
-    const QString r = dir.filePath("PARAFASE.CIF");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QByteArray b = bytes(r);
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("PARAFASE.CIF"));
     EXPECT_EQ(b.count("\r\n"), 31);
-    const QStringList l = plat::desdeAnsi(b).split("\r\n");
     ASSERT_EQ(l.size(), 32);
     const QStringList esperado{
         " s/uso", "100", " s/uso", "10", "30", "100", "0.6", "1", "10", "8.00497552363374", "1", "20", "4.98435",
@@ -89,10 +86,7 @@ TEST_F(Ventana9, FileOpenOfTheShellReadsADesignIntoANewWindow) {
 
 TEST_F(Ventana9, NewWindowSavedAtOnceAndAShortFile) {
     QTemporaryDir dir;
-    const QString r = dir.filePath("nuevo.CIF");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    const QStringList l = plat::desdeAnsi(bytes(r)).split("\r\n");
+    const auto [r, b, l] = prueba::guardarComo(f, dir.filePath("nuevo.CIF"));
     ASSERT_EQ(l.size(), 32);
     EXPECT_EQ(l[0], " s/uso");
     EXPECT_EQ(l[2], " s/uso");

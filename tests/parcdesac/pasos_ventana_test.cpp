@@ -7,6 +7,7 @@
 
 #include "platform/ansi.h"
 #include "platform/idioma.h"
+#include "support/guardado.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -79,10 +80,7 @@ TEST_F(EjemploParc, DividerPresetAndTheDesignFile) {
     EXPECT_EQ(t(f->Label24), "0.4929 mA");
 
     QTemporaryDir dir;
-    const QString r = dir.filePath("ejemplo.RPCD");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    QStringList l = plat::desdeAnsi(bytes(r)).split("\r\n");
+    auto [r, b, l] = prueba::guardarComo(f, dir.filePath("ejemplo.RPCD"));
     EXPECT_EQ(l.takeLast(), QString());
     const QStringList esperadas{"10", "80", "75", "2.5", "50", "100", "0.6", "1", "10", "8", "5.2174", "20", "3",
                                 "0.2033", "250", "10", "1.5", "12", "47", "", "  - Es = 20 V", "1.375",
