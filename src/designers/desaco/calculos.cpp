@@ -199,14 +199,4 @@ std::optional<ResultadoPreset> SalirText19(const DatosPreset& d) {
     return form2::ComprobarPreset(acotado);
 }
 
-// ---------------------------------------------------------------------------
-bool FilasDeCorrienteEnInforme(std::optional<double> corrienteObtenida, const QString& text8) {
-    const double i = plat::Redondear4(corrienteObtenida.value_or(0));
-    const double q = plat::Val(text8);
-    const double decimo = 10.0 / 100;
-    const double bajo = i - i * decimo;
-    const double alto = i + i * decimo;
-    return q < bajo || q > alto;
-}
-
 } // namespace desaco

@@ -64,6 +64,7 @@
 //
 // The limits and Esc texts are also data: LimiteAlSalir(Caja),
 // LimiteAlEnter(Caja), ValorEsc(Caja).
+#include "designers/emisorcomun/informe.h"
 #include "designers/form2/calculos.h"
 
 #include <QString>
@@ -317,10 +318,8 @@ using form2::TextoLabel24;
 // Report
 // ---------------------------------------------------------------------------
 
-// The Spanish sheet's check after the obtained-current row: true when rows 29
-// to 31 (the current does not match) are to be written. I = the obtained
-// current at four decimals (empty: 0); Q = Val(Text8); the rows come when Q
-// lies outside I - I x 0.1 .. I + I x 0.1 (the bounds pass).
-bool FilasDeCorrienteEnInforme(std::optional<double> corrienteObtenida, const QString& text8);
+// The Spanish sheet's check after the obtained-current row (rows 29 to 31),
+// the family's (emisorcomun/informe.h).
+using emisorcomun::FilasDeCorrienteEnInforme;
 
 } // namespace desaco

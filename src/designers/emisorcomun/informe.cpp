@@ -2,6 +2,7 @@
 
 #include "designers/form2/pasos.h"
 #include "designers/framework/textos_hoja.h"
+#include "platform/numeros.h"
 
 #include <utility>
 
@@ -27,6 +28,15 @@ void avisoCorriente(disenos::Hoja& h, const QString& consejo) {
     h.dato(U("El valor de corriente obtenido con el ajuste de Rb1"))
         .dato(U("NO es igual a la Qic deseada, por favor, Realícelo nuevamente "))
         .dato(consejo);
+}
+
+bool FilasDeCorrienteEnInforme(std::optional<double> corrienteObtenida, const QString& text8) {
+    const double i = plat::Redondear4(corrienteObtenida.value_or(0));
+    const double q = plat::Val(text8);
+    const double decimo = 10.0 / 100;
+    const double bajo = i - i * decimo;
+    const double alto = i + i * decimo;
+    return q < bajo || q > alto;
 }
 
 void valoresInforme(disenos::Hoja& h, const DatosInforme& d) {

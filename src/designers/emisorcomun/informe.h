@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 namespace form2 { class Superficie; }
 
@@ -34,6 +35,10 @@ void valoresInforme(disenos::Hoja& h, const DatosInforme& d);
 // The Spanish sheets' warning that the current the preset gives is not the
 // Qic asked for: two fixed lines, then `consejo`.
 void avisoCorriente(disenos::Hoja& h, const QString& consejo);
+// Whether the warning is written: I = the obtained current at four decimals
+// (empty: 0); Q = Val(Text8); it is when Q lies outside I - I x 0.1 ..
+// I + I x 0.1 (the bounds pass).
+bool FilasDeCorrienteEnInforme(std::optional<double> corrienteObtenida, const QString& text8);
 
 // The Spanish questionnaire: the questions on the stability voltage, the
 // load and the gain, `quinta` (the question on raising the emitter

@@ -1,7 +1,6 @@
 #include "designers/form2/informe.h"
 
 #include "designers/framework/textos_hoja.h"
-#include "platform/numeros.h"
 
 #include <QDate>
 #include <QLocale>
@@ -22,11 +21,8 @@ public:
 };
 
 void comprobacionCorriente(Hoja& h, const DatosInforme& d, const char* terceraLinea) {
-    const double deseada = plat::Val(d.text8);
-    const double obtenida = plat::Redondear4(d.corrienteObtenida);
-    const double inferior = obtenida - obtenida * 0.1;
-    const double superior = obtenida + obtenida * 0.1;
-    if (deseada < inferior || deseada > superior) emisorcomun::avisoCorriente(h, QString::fromUtf8(terceraLinea));
+    if (emisorcomun::FilasDeCorrienteEnInforme(d.corrienteObtenida, d.text8))
+        emisorcomun::avisoCorriente(h, QString::fromUtf8(terceraLinea));
 }
 
 QString hojaEspanola(const DatosInforme& d) {
