@@ -41,16 +41,10 @@ template <class Sup> class VistaClaseB : public disenos::Vista<Sup> {
 
 public:
     using C = typename Base::C;
-    VistaClaseB(plat::ModeloEventos& ev, QWidget* ventana) : Base(ev), ventana_(ventana) {}
+    VistaClaseB(plat::ModeloEventos& ev, QWidget* ventana) : Base(ev) {
+        this->focoAVentana(ventana, Base::Soltar::AlBloquearYOcultar);
+    }
 
-    void mostrar(C c, bool si) override {
-        if (!si) soltarFoco(c);
-        Base::mostrar(c, si);
-    }
-    void habilitar(C c, bool si) override {
-        if (!si) soltarFoco(c);
-        Base::habilitar(c, si);
-    }
     bool visible(C c) const override { return plat::Visible(this->control(c)); }
     void ponerTexto(C c, const QString& t) override {
         Base::ponerTexto(c, t);
@@ -66,9 +60,7 @@ public:
     void colocar(C c, int left, int top, int width, int height) override {
         QWidget* w = this->control(c);
         if (!w) return;
-        const QRect g = w->geometry();
-        w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
-                       width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
+        disenos::colocarControl(w, left, top, width, height);
         if (crece(c)) crecer(w);
     }
 
@@ -81,11 +73,6 @@ protected:
     // Whether a control grows to the text a step gives it (a window may keep
     // one at its drawn size).
     virtual bool crece(C) const { return true; }
-    void soltarFoco(C c) {
-        QWidget* w = this->control(c);
-        if (w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
-    }
-    QWidget* ventana_;
 };
 
 } // namespace claseb

@@ -46,7 +46,9 @@ constexpr int kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6400, kAyudaMargen
 
 class Form12::Vista : public disenos::Vista<::form12::Superficie> {
 public:
-    Vista(plat::ModeloEventos& ev, Form12* ventana) : disenos::Vista<::form12::Superficie>(ev), ventana_(ventana) {}
+    Vista(plat::ModeloEventos& ev, Form12* ventana) : disenos::Vista<::form12::Superficie>(ev), ventana_(ventana) {
+        focoAVentana(ventana);
+    }
 
     void mostrarCapas(unsigned capas) override { ventana_->mostrarCapas(capas); }
     void letra(C c, int puntos) override {
@@ -62,14 +64,6 @@ public:
     void ponerTexto(C c, const QString& t) override {
         disenos::Vista<::form12::Superficie>::ponerTexto(c, t);
         if (c != C::SSPanel1) crecerATexto(control(c));
-    }
-    // A box that holds the focus and is locked by a step gives the focus to
-    // the window first, so that the toolkit does not hand it to another box
-    // on its own.
-    void habilitar(C c, bool si) override {
-        QWidget* w = control(c);
-        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
-        disenos::Vista<::form12::Superficie>::habilitar(c, si);
     }
 
 private:

@@ -48,7 +48,9 @@ void cerrarCalculadora() {
 
 class Form13::Vista : public disenos::Vista<::form13::Superficie> {
 public:
-    Vista(plat::ModeloEventos& ev, Form13* ventana) : disenos::Vista<::form13::Superficie>(ev), ventana_(ventana) {}
+    Vista(plat::ModeloEventos& ev, Form13* ventana) : disenos::Vista<::form13::Superficie>(ev), ventana_(ventana) {
+        focoAVentana(ventana);
+    }
 
     double temperaturaAmbiente() const override { return shell::TemperaturaAmbiente.toDouble(); }
     bool esVisible(C c) const override {
@@ -65,13 +67,6 @@ public:
         case C::Label25: case C::Label6: case C::Label34: break;
         default: crecerATexto(control(c));
         }
-    }
-    // A box that holds the focus and is locked by a step gives the focus to
-    // the window first, so that the toolkit does not hand it to another box.
-    void habilitar(C c, bool si) override {
-        QWidget* w = control(c);
-        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
-        disenos::Vista<::form13::Superficie>::habilitar(c, si);
     }
 
 private:

@@ -65,7 +65,9 @@ QString tablaResistores() {
 
 class Form3::Vista : public disenos::Vista<::form3::Superficie> {
 public:
-    Vista(plat::ModeloEventos& ev, Form3* ventana) : disenos::Vista<::form3::Superficie>(ev), ventana_(ventana) {}
+    Vista(plat::ModeloEventos& ev, Form3* ventana) : disenos::Vista<::form3::Superficie>(ev), ventana_(ventana) {
+        focoAVentana(ventana, Soltar::AlBloquearYOcultar);
+    }
 
     void fondo(C c, ::form3::Fondo f) override {
         if (QWidget* w = control(c)) disenos::fondo(w, f == ::form3::Fondo::Enfocada ? kBlanco : kAceptada);
@@ -92,21 +94,6 @@ public:
     void foco(C c) override {
         ::form3::antesDeEnfocar(ventana_->panel_, *this, c);
         disenos::Vista<::form3::Superficie>::foco(c);
-    }
-    // A box hidden while it holds the focus hands it to the window first
-    // (its leave step runs), never to a box of the toolkit's choosing.
-    void mostrar(C c, bool si) override {
-        QWidget* w = control(c);
-        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
-        disenos::Vista<::form3::Superficie>::mostrar(c, si);
-    }
-    // A box that holds the focus and is locked by a step gives the focus to
-    // the window first, so the toolkit does not hand it to a box of its own
-    // choosing (whose steps would then run).
-    void habilitar(C c, bool si) override {
-        QWidget* w = control(c);
-        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
-        disenos::Vista<::form3::Superficie>::habilitar(c, si);
     }
 
 private:

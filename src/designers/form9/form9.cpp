@@ -44,32 +44,19 @@ void colorVentana(QWidget* w, const QWidget* ventana) {
 
 class Form9::Vista : public disenos::Vista<::form9::Superficie> {
 public:
-    Vista(plat::ModeloEventos& ev, QWidget* ventana) : disenos::Vista<::form9::Superficie>(ev), ventana_(ventana) {}
+    Vista(plat::ModeloEventos& ev, QWidget* ventana) : disenos::Vista<::form9::Superficie>(ev) { focoAVentana(ventana); }
 
     // A label or box grows to the text a step writes (the panel keeps its size).
     void ponerTexto(C c, const QString& t) override {
         disenos::Vista<::form9::Superficie>::ponerTexto(c, t);
         if (c != C::SSPanel2) crecerATexto(control(c));
     }
-    // A box that holds the focus and is locked by a step gives the focus to
-    // the window first, so the toolkit does not hand it to a box of its own
-    // choosing (whose steps would then run).
-    void habilitar(C c, bool si) override {
-        QWidget* w = control(c);
-        if (!si && w && w->hasFocus()) ventana_->setFocus(Qt::OtherFocusReason);
-        disenos::Vista<::form9::Superficie>::habilitar(c, si);
-    }
     void colocar(C c, int left, int top, int width, int height) override {
         QWidget* w = control(c);
         if (!w) return;
-        const QRect g = w->geometry();
-        w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
-                       width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
+        colocarControl(w, left, top, width, height);
         crecerATexto(w);
     }
-
-private:
-    QWidget* ventana_;
 };
 
 // ---------------------------------------------------------------- the window

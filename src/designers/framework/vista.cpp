@@ -36,6 +36,13 @@ void moverControl(QWidget* w, int top, int left) {
     w->move(left >= 0 ? plat::px(left) : w->x(), top >= 0 ? plat::px(top) : w->y());
 }
 
+void colocarControl(QWidget* w, int left, int top, int width, int height) {
+    if (!w) return;
+    const QRect g = w->geometry();
+    w->setGeometry(left >= 0 ? plat::px(left) : g.x(), top >= 0 ? plat::px(top) : g.y(),
+                   width >= 0 ? plat::px(width) : g.width(), height >= 0 ? plat::px(height) : g.height());
+}
+
 void soltarFoco(QWidget* w) {
     if (QWidget* foco = QApplication::focusWidget(); foco && (foco == w || w->isAncestorOf(foco))) foco->clearFocus();
 }

@@ -26,6 +26,8 @@ QString textoDeControl(const QWidget* w);
 void ponerTextoEnControl(QWidget* w, const QString& t);
 // Moves a widget (twips); a negative coordinate keeps that one.
 void moverControl(QWidget* w, int top, int left);
+// Moves and sizes a widget (twips); a negative value keeps that one.
+void colocarControl(QWidget* w, int left, int top, int width, int height);
 // A control about to be hidden lets go of the keyboard focus it or a child
 // of it holds, so that the toolkit does not hand the focus on to the next
 // box of its own accord: where the focus goes is the steps' business.
@@ -53,16 +55,29 @@ public:
     QWidget* control(C c) const { return controles_[i(c)]; }
     // Controls that share one spot: the one just shown comes to the front.
     void alFrenteAlMostrar(std::vector<C> cs) { alFrente_ = std::move(cs); }
+    // A control that holds the keyboard focus and is locked by a step (or
+    // also hidden by one) gives the focus to the window first, so that the
+    // toolkit does not hand it to a box of its own choosing, whose steps
+    // would then run.
+    enum class Soltar { AlBloquear, AlBloquearYOcultar };
+    void focoAVentana(QWidget* ventana, Soltar cuando = Soltar::AlBloquear) {
+        ventanaFoco_ = ventana;
+        soltarAlOcultar_ = cuando == Soltar::AlBloquearYOcultar;
+    }
 
     QString texto(C c) const override { return textoDeControl(control(c)); }
     void ponerTexto(C c, const QString& t) override { ponerTextoEnControl(control(c), t); }
     bool habilitado(C c) const override { return plat::Enabled(control(c)); }
     void habilitar(C c, bool si) override {
-        if (QWidget* w = control(c)) w->setEnabled(si);
+        QWidget* w = control(c);
+        if (!w) return;
+        if (!si) darFocoAVentana(w);
+        w->setEnabled(si);
     }
     void mostrar(C c, bool si) override {
         QWidget* w = control(c);
         if (!w) return;
+        if (!si && soltarAlOcultar_) darFocoAVentana(w);
         w->setVisible(si);
         if (si)
             for (C f : alFrente_)
@@ -81,9 +96,14 @@ public:
 
 private:
     static size_t i(C c) { return static_cast<size_t>(c); }
+    void darFocoAVentana(QWidget* w) {
+        if (ventanaFoco_ && w->hasFocus()) ventanaFoco_->setFocus(Qt::OtherFocusReason);
+    }
     plat::ModeloEventos& ev_;
     std::array<QWidget*, Sup::kControles> controles_{};
     std::vector<C> alFrente_;
+    QWidget* ventanaFoco_ = nullptr;
+    bool soltarAlOcultar_ = false;
 };
 
 } // namespace disenos
