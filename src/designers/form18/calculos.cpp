@@ -36,10 +36,7 @@ bool fueraDeTolerancia(double qicObtenidaA, double q) {
 // ---------------------------------------------------------------------------
 // Clamps
 
-Recorte recortar(Caja caja, double leido) {
-    if (const disenos::Limite* l = tabla().limite(control(caja))) return disenos::recortar(*l, leido);
-    return Recorte{leido, false, std::nullopt};
-}
+Recorte recortar(Caja caja, double leido) { return tabla().recortar(control(caja), leido); }
 
 // ---------------------------------------------------------------------------
 // Steps 1 to 10
@@ -158,19 +155,28 @@ Banda salirRL(Valores& v, double rlTecleada, double qicCaja, double vgCaja, doub
     return fueraDeBanda(rlTecleada, *rl) ? Banda::Fuera : Banda::Dentro;
 }
 
-std::optional<Propuesta> continuar(Valores& v, double esCaja, double rlCaja, double betaCaja, double vbeCaja,
-                                   double sCaja) {
-    const double eq = esCaja - v.ERl;
+namespace {
+// The supply's two steps with the chosen RL and the S, Beta and Vbe boxes:
+// Rb1 = S x RL; Eq, RL, Beta, Vbe, S and Rb1 stored. false, nothing
+// stored: Eq or Rb1 beyond the four-decimal form.
+bool elegirRL(Valores& v, double eq, double rlCaja, double betaCaja, double vbeCaja, double sCaja) {
     const double rb1 = sCaja * rlCaja;
-    if (!disenos::todosCabenEnCuatro({eq, rb1})) return std::nullopt;
-    v.Es = esCaja;
+    if (!disenos::todosCabenEnCuatro({eq, rb1})) return false;
     v.Eq = eq;
     v.RL = rlCaja;
     v.Beta = betaCaja;
     v.Vbe = vbeCaja;
     v.S = sCaja;
     v.Rb1 = rb1;
-    return Propuesta{eq, rb1};
+    return true;
+}
+} // namespace
+
+std::optional<Propuesta> continuar(Valores& v, double esCaja, double rlCaja, double betaCaja, double vbeCaja,
+                                   double sCaja) {
+    if (!elegirRL(v, esCaja - v.ERl, rlCaja, betaCaja, vbeCaja, sCaja)) return std::nullopt;
+    v.Es = esCaja;
+    return Propuesta{v.Eq, v.Rb1};
 }
 
 SalidaFuente salirFuente(Valores& v, double leido, double rlCaja, double betaCaja, double vbeCaja, double sCaja) {
@@ -186,23 +192,15 @@ SalidaFuente salirFuente(Valores& v, double leido, double rlCaja, double betaCaj
         r.bajo = true;
         return r;
     }
-    const double eq = valor - v.ERl;
     const double erl = v.QIc * rlCaja;
-    const double rb1 = rlCaja * sCaja;
-    if (!disenos::todosCabenEnCuatro({eq, rb1}) || !std::isfinite(erl)) {
+    if (!std::isfinite(erl) || !elegirRL(v, valor - v.ERl, rlCaja, betaCaja, vbeCaja, sCaja)) {
         r.sinCalculo = true;
         return r;
     }
-    v.Eq = eq;
-    v.RL = rlCaja;
     v.ERl = erl;
-    v.Beta = betaCaja;
-    v.Vbe = vbeCaja;
-    v.S = sCaja;
-    v.Rb1 = rb1;
-    r.Eq = eq;
+    r.Eq = v.Eq;
     r.ERl = erl;
-    r.Rb1 = rb1;
+    r.Rb1 = v.Rb1;
     return r;
 }
 

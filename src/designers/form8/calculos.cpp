@@ -34,10 +34,7 @@ double mostrado(double v) { return plat::Val(plat::Cuatro(v)); }
 // ---------------------------------------------------------------------------
 // Clamps
 
-Recorte recortar(Caja caja, double leido) {
-    if (const disenos::Limite* l = tabla().limite(control(caja))) return disenos::recortar(*l, leido);
-    return Recorte{leido, false, std::nullopt};
-}
+Recorte recortar(Caja caja, double leido) { return tabla().recortar(control(caja), leido); }
 
 // ---------------------------------------------------------------------------
 // Transistor and signal data

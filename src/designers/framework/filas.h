@@ -81,6 +81,12 @@ public:
         const Fila<C>* f = fila(c);
         return f && f->limite ? &*f->limite : nullptr;
     }
+    // The clamp of c's row applied to x; a row without a clamp keeps x (and
+    // the box its text).
+    Recorte recortar(C c, double x) const {
+        const Limite* l = limite(c);
+        return l ? disenos::recortar(*l, x) : Recorte{x, false, std::nullopt};
+    }
     std::optional<Texto> pista(C c) const {
         const Fila<C>* f = fila(c);
         return f ? f->pista : std::nullopt;
