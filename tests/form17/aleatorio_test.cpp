@@ -6,7 +6,6 @@
 #include "support/aleatorio.h"
 #include "windows/form6.h"
 
-#include <QPointer>
 
 using prueba17::Ventana17;
 
@@ -18,23 +17,15 @@ TEST_P(Aleatorio17, NoBrokenNumberWhateverTheStudentDoes) {
     // Half the runs start from the finished worked example, where the late
     // boxes and the traffic light are reachable.
     if (GetParam() % 2) ejemplo();
-    QPointer<disenos::Form17> vivo(f);
-    prueba::EntradaAleatoria azar(f, GetParam());
     QStringList defectos;
-    for (int tanda = 0; tanda < 15 && vivo; ++tanda) {
-        azar.ejecutar(100);
-        if (!vivo) break;
+    ASSERT_TRUE(prueba::tandasEnDisenador(f, GetParam(), 15, {}, [&] {
         for (QWidget* luz : {f->Picture2, f->Picture1}) {
             if (!plat::Visible(luz)) continue;
             QTest::mouseClick(luz, Qt::LeftButton);
             if (auto* h = plat::Predeterminada<ventanas::Form6>::siExiste())
                 if (prueba::EntradaAleatoria::numeroRoto(h->Label1->text())) defectos << h->Label1->text();
         }
-    }
-    ASSERT_TRUE(vivo) << "the designer went away";
-    EXPECT_GE(azar.acciones(), 1500);
-    EXPECT_TRUE(f->modificado()) << "no key reached a box";
-    EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
+    }));
     EXPECT_TRUE(defectos.isEmpty()) << defectos.join("\n").toStdString();
     for (double x : {f->valores().QIc, f->valores().Res, f->valores().Rb2, f->valores().Zin, f->valores().Es})
         EXPECT_TRUE(std::isfinite(x));

@@ -6,7 +6,6 @@
 #include "support/aleatorio.h"
 #include "windows/form6.h"
 
-#include <QPointer>
 #include <cmath>
 
 using prueba18::Ventana18;
@@ -19,18 +18,13 @@ TEST_P(Aleatorio18, NoBrokenNumberWhateverTheStudentDoes) {
     // Half the runs start from the generator step, where the late boxes and
     // the input-network buttons are reachable.
     if (GetParam() % 2) hastaGenerador();
-    QPointer<disenos::Form18> vivo(f);
-    // The clone icons open further windows: kept out of reach.
-    prueba::EntradaAleatoria azar(f, GetParam(), [this](QWidget* w) { return w != f->Image3 && w != f->Image4; });
     QStringList defectos;
-    for (int tanda = 0; tanda < 10 && vivo; ++tanda) {
-        azar.ejecutar(100);
-        if (auto* h = plat::Predeterminada<ventanas::Form6>::siExiste())
-            if (prueba::EntradaAleatoria::numeroRoto(h->Label1->text())) defectos << h->Label1->text();
-    }
-    ASSERT_TRUE(vivo) << "the designer went away";
-    EXPECT_GE(azar.acciones(), 1000);
-    EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
+    // The clone icons open further windows: kept out of reach.
+    ASSERT_TRUE(prueba::tandasEnDisenador(
+        f, GetParam(), 10, [this](QWidget* w) { return w != f->Image3 && w != f->Image4; }, [&] {
+            if (auto* h = plat::Predeterminada<ventanas::Form6>::siExiste())
+                if (prueba::EntradaAleatoria::numeroRoto(h->Label1->text())) defectos << h->Label1->text();
+        }));
     EXPECT_TRUE(defectos.isEmpty()) << defectos.join("\n").toStdString();
     const auto& v = f->valores();
     for (double x : {v.QIc, v.RL, v.Eq, v.Es, v.Rb2, v.Zin, v.Cin, v.QIcObtenida}) EXPECT_TRUE(std::isfinite(x));

@@ -247,25 +247,20 @@ class Aleatorio4 : public Ventana4, public ::testing::WithParamInterface<quint32
 
 TEST_P(Aleatorio4, NoBrokenNumberWhateverTheStudentDoes) {
     if (GetParam() % 2) ejemplo();
-    QPointer<disenos::Form4> vivo(f);
-    prueba::EntradaAleatoria azar(f, GetParam(), [this](QWidget* w) { return w != f->Image8 && w != f->Image9; });
     QStringList defectos;
-    for (int tanda = 0; tanda < 8 && vivo; ++tanda) {
-        azar.ejecutar(100);
-        if (!vivo) break;
-        if (plat::Visible(f->Picture2)) QTest::mouseClick(f->Picture2, Qt::LeftButton);
-        if (f->image2->isEnabled()) {
-            QTest::mousePress(f->image2, Qt::LeftButton, {}, QPoint(5, 5));
-            QTest::mouseRelease(f->image2, Qt::LeftButton, {}, f->image2->mapFrom(f, f->Image4->geometry().center()));
-        }
-        if (auto* h = hoja())
-            for (QLabel* l : {h->Label1, h->Label2})
-                if (prueba::EntradaAleatoria::numeroRoto(l->text())) defectos << l->text();
-        if (plat::Visible(f->Picture1)) QTest::mouseClick(f->Picture1, Qt::LeftButton);
-    }
-    ASSERT_TRUE(vivo) << "the designer went away";
-    EXPECT_GE(azar.acciones(), 800);
-    EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
+    ASSERT_TRUE(prueba::tandasEnDisenador(
+        f, GetParam(), 8, [this](QWidget* w) { return w != f->Image8 && w != f->Image9; }, [&] {
+            if (plat::Visible(f->Picture2)) QTest::mouseClick(f->Picture2, Qt::LeftButton);
+            if (f->image2->isEnabled()) {
+                QTest::mousePress(f->image2, Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mouseRelease(f->image2, Qt::LeftButton, {},
+                                    f->image2->mapFrom(f, f->Image4->geometry().center()));
+            }
+            if (auto* h = hoja())
+                for (QLabel* l : {h->Label1, h->Label2})
+                    if (prueba::EntradaAleatoria::numeroRoto(l->text())) defectos << l->text();
+            if (plat::Visible(f->Picture1)) QTest::mouseClick(f->Picture1, Qt::LeftButton);
+        }));
     EXPECT_TRUE(defectos.isEmpty()) << defectos.join("\n").toStdString();
 }
 

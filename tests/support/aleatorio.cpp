@@ -1,5 +1,7 @@
 #include "support/aleatorio.h"
 
+#include "designers/framework/disenador.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace prueba {
 
@@ -148,6 +151,22 @@ void EntradaAleatoria::revisar() {
     };
     for (QLineEdit* c : ventana_->findChildren<QLineEdit*>()) ver(c, c->text());
     for (QLabel* l : ventana_->findChildren<QLabel*>()) ver(l, l->text());
+}
+
+bool tandasEnDisenador(disenos::Disenador* ventana, quint32 semilla, int tandas,
+                       std::function<bool(QWidget*)> permitido, const std::function<void()>& entreTandas) {
+    QPointer<disenos::Disenador> vivo(ventana);
+    EntradaAleatoria azar(ventana, semilla, std::move(permitido));
+    for (int tanda = 0; tanda < tandas && vivo; ++tanda) {
+        azar.ejecutar(100);
+        if (vivo && entreTandas) entreTandas();
+    }
+    EXPECT_TRUE(vivo) << "the designer went away";
+    if (!vivo) return false;
+    EXPECT_GE(azar.acciones(), 100 * tandas);
+    EXPECT_TRUE(ventana->modificado()) << "no key reached a box";
+    EXPECT_TRUE(azar.defectos().isEmpty()) << azar.defectos().join("\n").toStdString();
+    return true;
 }
 
 } // namespace prueba

@@ -12,6 +12,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace disenos {
+class Disenador;
+}
+
 namespace prueba {
 
 class EntradaAleatoria {
@@ -56,5 +60,12 @@ private:
     QSet<QString> enfocados_;
     QList<QWidget*> imagenes_;
 };
+
+// The random student on one designer window, in `tandas` stretches of 100
+// actions with `entreTandas` after each: the window never goes away, every
+// action runs, some key reaches a box (the design is modified), and no box
+// or label shows a broken number. False when the window went away.
+bool tandasEnDisenador(disenos::Disenador* ventana, quint32 semilla, int tandas,
+                       std::function<bool(QWidget*)> permitido, const std::function<void()>& entreTandas);
 
 } // namespace prueba
