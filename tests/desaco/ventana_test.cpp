@@ -37,9 +37,7 @@ TEST_F(VentanaDesaco, WorkedDesignSavedComparedAndReopened) {
                               "0.0064", "1375", "12", "1.59420289855072", "12", "56.61", "1.375", "318 microF",
                               " Eq=  9.0308 Volts", "", ""}));
 
-    disenos::desaco* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    disenos::desaco* g = abrirArchivo(r);
     EXPECT_EQ(s(g->windowTitle()), "amp1");
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(s(g->Text19->text()), "56.61");
@@ -58,9 +56,7 @@ TEST_F(VentanaDesaco, NewWindowSavedAtOnceAndTheEnglishCaption) {
     EXPECT_EQ(l, QStringList({"10", "80", "75", "2.5", "25", "100", "0.6", "1", "10", "10", "55", "20", "1", "0.35",
                               "", "", "", "", "", "", "", "", "", ""}));
     plat::IdiomaIngles = true;
-    disenos::desaco* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    disenos::desaco* g = abrirArchivo(r);
     EXPECT_EQ(s(g->windowTitle()), "amp1.");
     EXPECT_EQ(s(g->SSPanel1->text()), "Archive Circuit : Common Emitter, Bypass");
     EXPECT_EQ(s(g->Label6->text()), "Transistor Parameters");

@@ -89,11 +89,7 @@ TEST_P(Ajuste10, ReopenedDesign) {
     dentroDeLaVentana(f, "design finished");
     QTemporaryDir dir;
     const QString r = dir.filePath("CLASEB.CBS");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    f = nuevaVentana();
-    guion->archivos = {r};
-    f->CDL_AbrirDatos();
+    f = guardarYReabrir(r);
     ASSERT_TRUE(f->Text13->isVisible());
     prueba::comprobarAjuste(f, "reopened");
     dentroDeLaVentana(f, "reopened");

@@ -52,9 +52,7 @@ TEST_F(Ventana10, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     EXPECT_EQ(l[27], l[17]);
     EXPECT_TRUE(l[14].contains('\n'));  // a caption of several rows stays one line
 
-    auto* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    auto* g = abrirArchivo(r);
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(g->Text13->text(), f->Text13->text());
     EXPECT_TRUE(g->Text13->isVisible());

@@ -36,11 +36,7 @@ TEST_F(Ventana11, TextsFitThroughTheNoticesARestartAndAReopenedDesign) {
         comprobar("restart");
         disenoCompleto();
         QTemporaryDir dir;
-        f->setNombreArchivo(dir.filePath("a.CBC"));
-        ASSERT_TRUE(f->Guardar());
-        auto* g = nuevaVentana();
-        guion->archivos = {dir.filePath("a.CBC")};
-        g->CDL_AbrirDatos();
+        auto* g = guardarYReabrir(dir.filePath("a.CBC"));
         prueba::comprobarAjuste(g, "reopened");
         // The power box of a reopened design tells about the substitute circuit.
         f = g;

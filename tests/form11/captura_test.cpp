@@ -49,11 +49,7 @@ TEST_P(Captura11, PicturesOfEveryStepBothPanelsAndAReopenedDesign) {
     foto(plat::Predeterminada<ventanas::Form5>::obtener(), "instrucciones");
     plat::Predeterminada<ventanas::Form5>::descargar();
     QTemporaryDir dir;
-    f->setNombreArchivo(dir.filePath("d.CBC"));
-    ASSERT_TRUE(f->Guardar());
-    auto* g = nuevaVentana();
-    guion->archivos = {dir.filePath("d.CBC")};
-    g->CDL_AbrirDatos();
+    auto* g = guardarYReabrir(dir.filePath("d.CBC"));
     foto(g, "abierto");
 }
 

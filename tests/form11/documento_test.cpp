@@ -52,9 +52,7 @@ TEST_F(Ventana11, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     EXPECT_EQ(l[29], "Cba= 0.1701 mF");
     EXPECT_EQ(l[18], "Rb1(total) =\n52 Kohms\nERb1 = 17.1 V");
 
-    auto* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    auto* g = abrirArchivo(r);
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(g->windowTitle(), "DARLING");
     EXPECT_EQ(g->Text13->text(), f->Text13->text());

@@ -70,11 +70,7 @@ TEST_F(Ventana11, ActivationShowsStepEightAgainWhileRb1aIsLocked) {
 TEST_F(Ventana11, AReopenedDesignShowsStepEightFromZerosAndItsPowerBoxTheSubstitute) {
     disenoCompleto();
     QTemporaryDir dir;
-    f->setNombreArchivo(dir.filePath("a.CBC"));
-    ASSERT_TRUE(f->Guardar());
-    auto* g = nuevaVentana();
-    guion->archivos = {dir.filePath("a.CBC")};
-    g->CDL_AbrirDatos();
+    auto* g = guardarYReabrir(dir.filePath("a.CBC"));
     ASSERT_EQ(g->ev.ActiveControl(), g->Text1);
     EXPECT_EQ(s(g->Label1->text()),
               "Circuito sustituto de Rd y Diodos, para mejor control de corriente de reposo");

@@ -32,9 +32,7 @@ TEST_P(Ajuste12, WorkedDesignRefusalsAndTheReopenedDesign) {
     f->setNombreArchivo(dir.filePath("A.FCC"));
     ASSERT_TRUE(f->Guardar());
     clic(f->Text10);
-    auto* g = nuevaVentana();
-    guion->archivos = {dir.filePath("A.FCC")};
-    g->CDL_AbrirDatos();
+    auto* g = abrirArchivo(dir.filePath("A.FCC"));
     prueba::comprobarAjuste(g, "reopened design");
 }
 

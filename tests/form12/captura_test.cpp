@@ -48,11 +48,7 @@ TEST_P(Captura12, PicturesOfTheDesignGrowing) {
     foto("ayuda");
     clic(f->Image34);
     QTemporaryDir dir;
-    f->setNombreArchivo(dir.filePath("A.FCC"));
-    ASSERT_TRUE(f->Guardar());
-    auto* g = nuevaVentana();
-    guion->archivos = {dir.filePath("A.FCC")};
-    g->CDL_AbrirDatos();
+    auto* g = guardarYReabrir(dir.filePath("A.FCC"));
     enMarco(g);
     foto("archivo");
 }

@@ -39,9 +39,7 @@ TEST_F(Ventana12, NewWindowSavedAtOnceAndReopened) {
 
     // Read by an English window: the Spanish restart prompt stays.
     plat::IdiomaIngles = true;
-    disenos::Form12* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    disenos::Form12* g = abrirArchivo(r);
     EXPECT_EQ(s(g->windowTitle()), "nombre");
     EXPECT_FALSE(g->modificado());
     for (QLineEdit* c : {g->Text1, g->Text2, g->Text3, g->Text4, g->Text5, g->Text6, g->Text7, g->Text8, g->Text9,
@@ -65,9 +63,7 @@ TEST_F(Ventana12, WorkedDesignSavedComparedAndReopened) {
     EXPECT_EQ(l, QStringList({"0.951mA", "3.1765 v", "3.1765V", "3.6 K", "0.5294", "6  K", "6.8  K", "3.4235V",
                               "7.2", " Click... para recomenzar", "", ""}));
 
-    disenos::Form12* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    disenos::Form12* g = abrirArchivo(r);
     EXPECT_EQ(s(g->windowTitle()), "FUENTE");
     EXPECT_EQ(s(g->Text8->text()), "3.4235V");
     EXPECT_EQ(s(g->SSPanel1->text()), "\n                   Circuito de Archivo");

@@ -27,11 +27,7 @@ TEST_P(Ajuste13, WorkedDesignMirrorViewAndTheReopenedDesign) {
     comprobar("mirror view");
     f->SSCommand1_Click();
     QTemporaryDir dir;
-    f->setNombreArchivo(dir.filePath("A.DCC"));
-    ASSERT_TRUE(f->Guardar());
-    auto* g = nuevaVentana();
-    guion->archivos = {dir.filePath("A.DCC")};
-    g->CDL_AbrirDatos();
+    auto* g = guardarYReabrir(dir.filePath("A.DCC"));
     prueba::comprobarAjuste(g, "reopened design");
 }
 

@@ -27,11 +27,7 @@ TEST_P(Captura13, PicturesOfBothViews) {
     foto("ayuda");
     clic(f->Image34);
     QTemporaryDir dir;
-    f->setNombreArchivo(dir.filePath("A.DCC"));
-    ASSERT_TRUE(f->Guardar());
-    auto* g = nuevaVentana();
-    guion->archivos = {dir.filePath("A.DCC")};
-    g->CDL_AbrirDatos();
+    auto* g = guardarYReabrir(dir.filePath("A.DCC"));
     enMarco(g);
     foto("archivo");
 }

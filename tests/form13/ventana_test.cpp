@@ -73,9 +73,7 @@ TEST_F(Ventana13, WorkedDesignSavedComparedAndReopened) {
     EXPECT_EQ(l[36], "8.785");
     EXPECT_EQ(l[37], "");
 
-    disenos::Form13* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    disenos::Form13* g = abrirArchivo(r);
     EXPECT_EQ(s(g->windowTitle()), "COMPUESTO");
     EXPECT_FALSE(g->modificado());
     EXPECT_TRUE(g->Text7->isVisible());

@@ -23,12 +23,6 @@ class Documento15 : public Ventana15 {
 protected:
     QTemporaryDir dir;
     QString ruta(const QString& n) const { return dir.filePath(n); }
-    Form15* abrir(const QString& r) {
-        Form15* g = nuevaVentana();
-        guion->archivos = {r};
-        g->CDL_AbrirDatos();
-        return g;
-    }
 };
 
 TEST_F(Documento15, NewWindowSavedAtOnce) {
@@ -68,7 +62,7 @@ TEST_F(Documento15, WorkedDesignSavedAndReopened) {
     EXPECT_EQ(s(lineas[32]), "Vg (Q1)= 239 ");
     EXPECT_EQ(s(lineas[33]), "EQ1= 7.1936 V");
 
-    Form15* g = abrir(r);
+    Form15* g = abrirArchivo(r);
     EXPECT_EQ(s(g->windowTitle()), "AMPLI");
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(g->NombreArchivo(), r);
@@ -82,9 +76,7 @@ TEST_F(Documento15, WorkedDesignSavedAndReopened) {
 TEST_F(Documento15, ReadingShowsAFinishedDesignWithItsBoxesLocked) {
     ejemplo();
     const QString r = ruta("A.SAC");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    Form15* g = abrir(r);
+    Form15* g = guardarYReabrir(r);
     EXPECT_TRUE(plat::Enabled(g->Text1));
     EXPECT_FALSE(plat::Enabled(g->Text2));
     for (QLineEdit* c : {g->Text3, g->Text4, g->Text5, g->Text6, g->Text7, g->Text8, g->Text9}) {
@@ -109,9 +101,7 @@ TEST_F(Documento15, ReadingShowsAFinishedDesignWithItsBoxesLocked) {
 TEST_F(Documento15, ReopenedDesignKeepsItsPowerUntilTheLoadStepRunsAgain) {
     ejemplo();
     const QString r = ruta("A.SAC");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    Form15* g = abrir(r);
+    Form15* g = guardarYReabrir(r);
     f = g;
     // The power box holds the focus: its entering step neither writes a 0
     // nor shows the power message, and its leave keeps the saved power.
@@ -137,7 +127,7 @@ TEST_F(Documento15, ShortFileKeepsWhatWasRead) {
     a.write("2\r\n8\r\n0.5\r\n");
     a.close();
     guion->respuestas = {plat::vbOK};
-    Form15* g = abrir(r);
+    Form15* g = abrirArchivo(r);
     EXPECT_EQ(s(g->Text1->text()), "2");
     EXPECT_EQ(s(g->Text3->text()), "0.5");
     EXPECT_FALSE(plat::Visible(g->Shape2));

@@ -33,12 +33,6 @@ protected:
     QTemporaryDir dir;
     QString ruta(const QString& n) const { return dir.filePath(n); }
     static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    Form17* abrir(const QString& r) {
-        Form17* g = nuevaVentana();
-        guion->archivos = {r};
-        g->CDL_AbrirDatos();
-        return g;
-    }
 };
 
 struct FilaCierre {
@@ -116,7 +110,7 @@ TEST_F(Documento17, CancelledOpenDialogOrShortTitleClosesTheNewWindowWithoutAski
 }
 
 TEST_F(Documento17, UnreadableFileSaysSoAndClosesTheWindow) {
-    QPointer<Form17> g = abrir(ruta("no-existe.CCC"));
+    QPointer<Form17> g = abrirArchivo(ruta("no-existe.CCC"));
     borrar();
     EXPECT_FALSE(g);
     ASSERT_EQ(guion->mensajes.size(), 1u);
@@ -150,7 +144,7 @@ TEST_F(Documento17, ANamedPipeGivesTheUnreadableFileMessageAtOnce) {
         avisos(1);
         QElapsedTimer reloj;
         reloj.start();
-        QPointer<Form17> g = abrir(r);
+        QPointer<Form17> g = abrirArchivo(r);
         EXPECT_LT(reloj.elapsed(), 1000);
         borrar();
         EXPECT_FALSE(g);
@@ -171,7 +165,7 @@ TEST_F(Documento17, ShortFileKeepsTheLinesReadSaysSoAndCountsAsNeverSaved) {
         a.write(contenido);
     }
     avisos(1);
-    Form17* g = abrir(r);
+    Form17* g = abrirArchivo(r);
     ASSERT_EQ(guion->mensajes.size(), 1u);
     EXPECT_TRUE(guion->mensajes[0].texto.contains("corto.CCC"));
     EXPECT_EQ(g->Text2->text(), "90");
@@ -339,10 +333,7 @@ TEST_F(Documento17, ReopenedWorkedExampleShowsTheSameAnalysisSheet) {
     ASSERT_FALSE(antes.isEmpty());
     QTest::mouseClick(f->Picture1, Qt::LeftButton);
     const form17::Valores v = f->valores();
-    f->setNombreArchivo(ruta("seguidor.CCC"));
-    ASSERT_TRUE(f->Guardar());
-
-    Form17* g = abrir(ruta("seguidor.CCC"));
+    Form17* g = guardarYReabrir(ruta("seguidor.CCC"));
     ASSERT_FALSE(g->OperCancelo());
     const form17::Valores& w = g->valores();
     // Every working value comes back from the boxes.

@@ -275,9 +275,7 @@ TEST_F(Ejemplo, WorkedExampleTypedSavedComparedAndReopened) {
 
     // Reopened in a new window: the same 30 values, late boxes shown and
     // disabled, the labels shown and placed.
-    disenos::Form17* g = nuevaVentana();
-    guion->archivos = {ruta};
-    g->CDL_AbrirDatos();
+    disenos::Form17* g = abrirArchivo(ruta);
     EXPECT_EQ(g->windowTitle(), "seguidor");
     EXPECT_EQ(g->NombreArchivo(), ruta);
     EXPECT_FALSE(g->modificado());

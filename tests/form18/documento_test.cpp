@@ -25,12 +25,6 @@ protected:
     QTemporaryDir dir;
     QString ruta(const QString& n) const { return dir.filePath(n); }
     static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    Form18* abrir(const QString& r) {
-        Form18* g = nuevaVentana();
-        guion->archivos = {r};
-        g->CDL_AbrirDatos();
-        return g;
-    }
 };
 
 const char* const kEjemplo[] = {
@@ -55,7 +49,7 @@ TEST_F(Documento18, WorkedDesignSavedLineByLineAndReopened) {
     EXPECT_EQ(plat::partirLineas(plat::desdeAnsi(bytes(r))).size(), 33);
     EXPECT_FALSE(f->modificado());
 
-    Form18* g = abrir(r);
+    Form18* g = abrirArchivo(r);
     EXPECT_TRUE(guion->mensajes.empty()) << ultimoMensaje();
     EXPECT_EQ(g->windowTitle(), "estable");
     // The same lines come back; the instruction line shows the Fo hint.
@@ -94,7 +88,7 @@ TEST_F(Documento18, SimpleDesignUnderTheSharedExtensionAsksFirst) {
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, texto));
 
     guion->respuestas = {plat::vbOK};
-    Form18* g = abrir(r);
+    Form18* g = abrirArchivo(r);
     ASSERT_EQ(guion->mensajes.size(), 1u);
     EXPECT_TRUE(guion->mensajes[0].texto.contains("holds 30 value lines")) << ultimoMensaje();
     EXPECT_TRUE(guion->mensajes[0].texto.contains("holds 32:")) << ultimoMensaje();
@@ -109,7 +103,7 @@ TEST_F(Documento18, SimpleDesignUnderTheSharedExtensionAsksFirst) {
 
     guion->mensajes.clear();
     guion->respuestas = {plat::vbCancel};
-    QPointer<Form18> h = abrir(r);
+    QPointer<Form18> h = abrirArchivo(r);
     borrar();
     EXPECT_FALSE(h);
     EXPECT_EQ(guion->mensajes.size(), 1u);  // no save question

@@ -141,9 +141,7 @@ TEST_F(Ventana20, NewWindowSavedAtOnceAndA40LineFileOpened) {
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
     g.write(plat::aAnsi(otras.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n\r\n")));
     g.close();
-    Form20* h = nuevaVentana();
-    guion->archivos = {r40};
-    h->CDL_AbrirDatos();
+    Form20* h = abrirArchivo(r40);
     EXPECT_EQ(s(h->windowTitle()), "AMP1");
     EXPECT_EQ(s(h->Label9->text()), "RLb = 6400 Ohm");
     EXPECT_TRUE(plat::Visible(h->Text5));
@@ -177,9 +175,7 @@ TEST_F(Ventana20, WorkedDesignSavedAndReopened) {
     };
     for (const auto& [n, t] : esperadas) EXPECT_EQ(s(lineas[n - 1]), t) << "line " << n;
 
-    Form20* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    Form20* g = abrirArchivo(r);
     EXPECT_EQ(s(g->windowTitle()), "AMPLI");
     EXPECT_EQ(g->Datos().toStdString(), plat::desdeAnsi(b).chopped(2).toStdString());
     // The power box entered and left on the reopened design keeps its power.

@@ -68,9 +68,7 @@ TEST_F(Ventana3, WorkedDesignSavedComparedAndReopened) {
                                "Cco = 4.9761 microF", "Cci = 7.9618 microF", "", ""};
     EXPECT_EQ(l, esperado);
 
-    auto* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    auto* g = abrirArchivo(r);
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(g->windowTitle(), "PAR");
     EXPECT_EQ(g->NombreArchivo(), r);

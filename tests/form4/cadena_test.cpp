@@ -93,9 +93,7 @@ TEST_F(Ventana4, WorkedChainSavedAndReopened) {
     archivo.seek(0);
     EXPECT_EQ(archivo.readAll().toStdString(), esperado.toStdString());
 
-    disenos::Form4* g = nuevaVentana();
-    guion->archivos = {ruta};
-    g->CDL_AbrirDatos();
+    disenos::Form4* g = abrirArchivo(ruta);
     EXPECT_EQ(g->Text18->text(), "1.375 K");
     EXPECT_EQ(g->Label31->text(), "10\nK");
     for (QLineEdit* c : {g->Text15, g->Text16, g->Text17, g->Text18, g->Text20}) {

@@ -28,12 +28,6 @@ protected:
         if (!texto || !texto->endsWith("\r\n\r\n")) return {};
         return texto->left(texto->size() - 2).split("\r\n");
     }
-    Form8* abrir(const QString& r) {
-        Form8* g = nuevaVentana();
-        guion->archivos = {r};
-        g->CDL_AbrirDatos();
-        return g;
-    }
 };
 
 TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
@@ -57,7 +51,7 @@ TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(archivo.readAll().contains("ingrese la resistencia interna del generador"));
 
-    Form8* g = abrir(r);
+    Form8* g = abrirArchivo(r);
     EXPECT_EQ(g->windowTitle(), "ejemplo");
     EXPECT_FALSE(g->modificado());
     for (QLineEdit* c : {g->Text15, g->Text16, g->Text17, g->Text19}) {
@@ -99,7 +93,7 @@ TEST_F(Documento8, ADesignSavedEarlyShowsItsLateBoxesDisabled) {
     EXPECT_EQ(l[17], "");
     EXPECT_EQ(l[19], "RL( Kohm )");
     EXPECT_EQ(l[23], "Eq");
-    Form8* g = abrir(r);
+    Form8* g = abrirArchivo(r);
     EXPECT_FALSE(plat::Enabled(g->Text16));
     EXPECT_TRUE(plat::Visible(g->Text15));
     EXPECT_TRUE(plat::Visible(g->Label21));
@@ -115,13 +109,13 @@ TEST_F(Documento8, AStabilisedDesignAsksBeforeItIsRead) {
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, texto + "\r\n"));
     plat::IdiomaIngles = true;
     guion->respuestas = {plat::vbCancel};
-    QPointer<Form8> g = abrir(r);
+    QPointer<Form8> g = abrirArchivo(r);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(guion->mensajes.size(), 1u);
     EXPECT_TRUE(guion->mensajes[0].texto.contains("holds 32 value lines and a design of this circuit holds 30"));
     EXPECT_FALSE(g);
     guion->respuestas = {plat::vbOK};
-    g = abrir(r);
+    g = abrirArchivo(r);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->Text17->text(), "v17");
     EXPECT_EQ(g->Text19->text(), "v18");  // the stabilised designer's Text18
@@ -133,7 +127,7 @@ TEST_F(Documento8, AStabilisedDesignAsksBeforeItIsRead) {
     f->setNombreArchivo(ruta("propio.FVS"));
     ASSERT_TRUE(f->Guardar());
     const size_t n = guion->mensajes.size();
-    Form8* propio = abrir(ruta("propio.FVS"));
+    Form8* propio = abrirArchivo(ruta("propio.FVS"));
     EXPECT_EQ(guion->mensajes.size(), n);
     EXPECT_FALSE(propio->modificado());
 }

@@ -45,11 +45,7 @@ TEST_P(Ajuste9, WorkedDesignAnalysisSheetHelpAndReopening) {
 
     QTemporaryDir dir;
     const QString r = dir.filePath("P.CIF");
-    f->setNombreArchivo(r);
-    ASSERT_TRUE(f->Guardar());
-    auto* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    auto* g = guardarYReabrir(r);
     prueba::comprobarAjuste(g, "reopened design");
     dentroDeLaVentana(g, "reopened design");
 }

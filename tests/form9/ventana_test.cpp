@@ -48,9 +48,7 @@ TEST_F(Ventana9, WorkedDesignSavedComparedAndReopened) {
         "7.9618 mF", "10\nK", "  A", "", ""};
     EXPECT_EQ(l, esperado);
 
-    auto* g = nuevaVentana();
-    guion->archivos = {r};
-    g->CDL_AbrirDatos();
+    auto* g = abrirArchivo(r);
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(g->windowTitle(), "PARAFASE");
     for (QLineEdit* c : {g->Text15, g->Text16, g->Text17, g->Text18, g->Text20}) {

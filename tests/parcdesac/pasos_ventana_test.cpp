@@ -88,9 +88,7 @@ TEST_F(EjemploParc, DividerPresetAndTheDesignFile) {
                                 "1.5     Volts", "0", "0.4929 mA", "8.025 Volts", ""};
     EXPECT_EQ(s(l.join('|')), s(esperadas.join('|')));
 
-    disenos::ParcDesac* g = nuevaVentana();
-    guion->archivos.push_back(r);
-    g->CDL_AbrirDatos();
+    disenos::ParcDesac* g = abrirArchivo(r);
     EXPECT_EQ(s(g->Text19->text()), "47");
     EXPECT_EQ(s(g->Label24->text()), "0.4929 mA");
     EXPECT_TRUE(g->Label24->isVisible());

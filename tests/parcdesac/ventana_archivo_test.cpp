@@ -20,14 +20,6 @@ class ArchivoParc : public VentanaParc {
 protected:
     QTemporaryDir dir;
     QString ruta(const char* n) const { return dir.filePath(QString::fromLatin1(n)); }
-
-    // Opens a file into a new window through its open dialog.
-    disenos::ParcDesac* abrir(const QString& r) {
-        disenos::ParcDesac* g = nuevaVentana();
-        guion->archivos.push_back(r);
-        g->CDL_AbrirDatos();
-        return g;
-    }
     // The file's lines as the writer ended them: the 29 values, the empty
     // 30th line, and nothing after its CR LF.
     static QStringList lineas(const QString& r) {
@@ -50,7 +42,7 @@ TEST_F(ArchivoParc, NewWindowSavedAtOnceGivesTheStartValuesAndReopensTheSame) {
     EXPECT_EQ(s(lineas(r).join('|')), s(QStringList({"5", "200", "80", "2.5", "50", "100", "0.6", "1", "8", "10", "10", "20", "3",
                                       "0.35", "", "", "", "", "", "", "  - Es = 20 V", "", "", "", "", "", "0", "",
                                       "", ""}).join('|')));
-    disenos::ParcDesac* g = abrir(r);
+    disenos::ParcDesac* g = abrirArchivo(r);
     const QString otra = ruta("otra.RPCD");
     g->setNombreArchivo(otra);
     ASSERT_TRUE(g->Guardar());
@@ -85,7 +77,7 @@ TEST_F(ArchivoParc, FilledDesignComesBackIntoTheSameControlsByteForByte) {
     EXPECT_EQ(s(l[28]), "8.025 Volts");
     EXPECT_TRUE(bytes(r).contains("tensi\xf3n"));  // Windows-1252, as the classic files
 
-    disenos::ParcDesac* g = abrir(r);
+    disenos::ParcDesac* g = abrirArchivo(r);
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(s(g->windowTitle()), "lleno.");
     for (size_t i = 0; i < std::size(c); ++i) EXPECT_EQ(s(g->findChild<QLineEdit*>(c[i]->objectName())->text()), cajas[i]);
@@ -110,7 +102,7 @@ TEST_F(ArchivoParc, FileWithoutItsFinalEmptyLineIsCompleteAndThePictureLineIsIgn
     const QString r = ruta("sinfin.CECB");
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, v.join("\r\n") + "\r\n"));
     plat::IdiomaIngles = true;
-    disenos::ParcDesac* g = abrir(r);
+    disenos::ParcDesac* g = abrirArchivo(r);
     EXPECT_TRUE(guion->mensajes.empty());
     EXPECT_EQ(s(g->windowTitle()), "sinfin.");
     EXPECT_EQ(s(g->Text15->text()), "137.5");
@@ -131,7 +123,7 @@ TEST_F(ArchivoParc, ShortFileKeepsWhatWasReadAndCountsAsNeverSaved) {
     const QString r = ruta("corto.RPCD");
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, v.join("\r\n") + "\r\n"));
     f->image2->hide();
-    disenos::ParcDesac* g = abrir(r);
+    disenos::ParcDesac* g = abrirArchivo(r);
     ASSERT_EQ(guion->mensajes.size(), 1u);
     EXPECT_TRUE(guion->mensajes[0].texto.contains("corto.RPCD"));
     EXPECT_EQ(s(g->Text1->text()), "4");
@@ -158,9 +150,7 @@ TEST_F(ArchivoParc, FilterAndCaptionFollowTheLanguageAndTheFileTitle) {
         const char* caption;
     } casos[] = {{"amp1.RPCD", "amp1."}, {"amp1.CECB", "amp1."}, {"ab.RPC", "ab"}};
     for (const auto& c : casos) {
-        f->setNombreArchivo(ruta(c.archivo));
-        ASSERT_TRUE(f->Guardar());
-        QPointer<disenos::ParcDesac> g = abrir(ruta(c.archivo));
+        QPointer<disenos::ParcDesac> g = guardarYReabrir(ruta(c.archivo));
         ASSERT_TRUE(g);
         EXPECT_EQ(s(g->windowTitle()), c.caption) << c.archivo;
         EXPECT_FALSE(g->OperCancelo());

@@ -45,6 +45,23 @@ protected:
         return v;
     }
 
+    // A new window with the file at `ruta` opened by its Open command, the
+    // file dialog answered by the script.
+    W* abrirArchivo(const QString& ruta) {
+        W* g = nuevaVentana();
+        guion->archivos = {ruta};
+        g->CDL_AbrirDatos();
+        return g;
+    }
+
+    // The design of `f` saved as `ruta` by its Save command and opened into a
+    // new window.
+    W* guardarYReabrir(const QString& ruta) {
+        f->setNombreArchivo(ruta);
+        EXPECT_TRUE(f->Guardar()) << ruta.toStdString();
+        return abrirArchivo(ruta);
+    }
+
     QWidget* foco() const { return f->ev.ActiveControl(); }
     std::string nombreFoco() const { return foco() ? foco()->objectName().toStdString() : std::string("(none)"); }
 
