@@ -36,8 +36,7 @@ public:
     QString texto() {
         static const char* const raros[] = {"", ".", "0", "1", "0.5", "-5", "abc", "1E308", "1E-300",
                                             "99999999999999999999999999999", "160.1537", "0.000001"};
-        if (entero(0, 2) == 0) return QString::fromLatin1(raros[entero(0, int(std::size(raros)) - 1)]);
-        return plat::Texto(std::fabs(numero()));
+        return AzarFormulas::texto(raros, 3, true);
     }
 };
 

@@ -109,7 +109,7 @@ public:
 
     QString texto() {
         static const char* const raros[] = {"", ".", "1.2.3", "abc", "1E999", "1E-999", "0", "9999999999999999999999999"};
-        return entero(0, 3) == 0 ? QString::fromUtf8(unoDe(raros)) : plat::Texto(numero());
+        return AzarFormulas::texto(raros, 4);
     }
 };
 

@@ -36,8 +36,7 @@ public:
     QString texto() {
         static const char* const raros[] = {"", ".", "-", "abc", " s/uso", "1E308", "1E999", "-1E308", "0", "-5",
                                             "10 K", "1.0467135 mA", "9999999999999999999999", "1.2.3", "0.0000001"};
-        if (entero(0, 2) == 0) return QString::fromLatin1(raros[entero(0, int(std::size(raros)) - 1)]);
-        return plat::Texto(numero());
+        return AzarFormulas::texto(raros, 3);
     }
 };
 

@@ -30,7 +30,7 @@ public:
         static const char* const raros[] = {"", ".", "-", "1.2.3", "abc", "1E999", "-1E999", "1E-999",
                                             "  - Es = 20 V", "0", "00000", "9999999999999999999999999",
                                             "1e308", "4.9E-324", " "};
-        return entero(0, 2) == 0 ? QString::fromUtf8(unoDe(raros)) : plat::Texto(numero());
+        return AzarFormulas::texto(raros, 3);
     }
 
     Variante variante() {

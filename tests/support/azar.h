@@ -2,7 +2,11 @@
 // Random numbers for a designer's formulas: a few special values of the
 // case (zeros, extremes, the values the design uses), a uniform spread,
 // any magnitude from the smallest to the largest double of either sign, and
-// a positive spread. Seeded, so a failing case can be played again.
+// a positive spread; and the texts a box may hold. Seeded, so a failing
+// case can be played again.
+#include "platform/numeros.h"
+
+#include <QString>
 #include <cmath>
 #include <cstddef>
 #include <random>
@@ -36,6 +40,16 @@ public:
             return std::pow(10.0, real(-320, 308)) * (entero(0, r_.signo) ? 1 : -1);
         default: return real(0, r_.positivoHasta);
         }
+    }
+
+    // A box's text: one draw in `cada` gives one of `raros` (the odd texts a
+    // student may type or a file may hold), the others a number of the
+    // spread as the program writes it (`positivo`: its magnitude, what typed
+    // digits give).
+    template <std::size_t N> QString texto(const char* const (&raros)[N], int cada, bool positivo = false) {
+        if (entero(0, cada - 1) == 0) return QString::fromUtf8(unoDe(raros));
+        const double x = numero();
+        return plat::Texto(positivo ? std::fabs(x) : x);
     }
 
 private:
