@@ -42,8 +42,8 @@ void entrarText1(Estado& e, Superficie& s) {
 // ---------------------------------------------------------------- Enter
 
 void aceptarText15(Estado& e, Superficie& s) {
-    const auto r = EnterText15(s.texto(C::Text15), e.v.ERes, val(s, C::Text3), val(s, C::Text4), val(s, C::Text1),
-                               val(s, C::Text6));
+    const auto r = EnterText15(s.texto(C::Text15), e.v.ERes, s.valor(C::Text3), s.valor(C::Text4), s.valor(C::Text1),
+                               s.valor(C::Text6));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text15, r->text15);
     e.v.ERes = r->eres;
@@ -52,13 +52,10 @@ void aceptarText15(Estado& e, Superficie& s) {
 }
 
 void aceptarText16(Estado& e, Superficie& s) {
-    if (s.texto(C::Text16).isEmpty()) {
-        s.mensaje(disenos::vacio::B);
-        return s.foco(C::Text16);
-    }
+    if (vacioAlAceptar(s, C::Text16, disenos::vacio::B)) return;
     s.mostrar(C::statu21, false);
-    const auto r = EnterText16(s.texto(C::Text16), val(s, C::Text8), val(s, C::Text15), val(s, C::Text17),
-                               val(s, C::Text5));
+    const auto r = EnterText16(s.texto(C::Text16), s.valor(C::Text8), s.valor(C::Text15), s.valor(C::Text17),
+                               s.valor(C::Text5));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text16, r->text16);
     s.ponerTexto(C::statu25, r->statu25);
@@ -80,7 +77,7 @@ void aceptarText16(Estado& e, Superficie& s) {
 }
 
 void aceptarText19(Superficie& s) {
-    const auto r = EnterText19(s.texto(C::Text19), val(s, C::Text8), val(s, C::Text12));
+    const auto r = EnterText19(s.texto(C::Text19), s.valor(C::Text8), s.valor(C::Text12));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text19, r->text19);
     s.mostrar(C::Text20, true);
@@ -93,7 +90,7 @@ void aceptarText19(Superficie& s) {
 // ---------------------------------------------------------------- leaving
 
 void salirText11(Estado& e, Superficie& s) {
-    const auto r = SalirText11(s.texto(C::Text11), val(s, C::Text8), val(s, C::Text9));
+    const auto r = SalirText11(s.texto(C::Text11), s.valor(C::Text8), s.valor(C::Text9));
     if (!r) return imposible(s);
     e.v.Rlac = r->rlac;
     s.ponerTexto(C::statu18, r->statu18);
@@ -172,7 +169,7 @@ void entrar(Control c, Estado& e, Superficie& s) {
     case C::Text11: return explica(s, tx::t11::kExplicacionFoco);
     case C::Text12: {
         bloquearTrasGanancia(s);
-        const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), s.texto(C::Text15), val(s, C::Text8));
+        const auto r = FocoText12(s.valor(C::Text17), s.valor(C::Text9), s.texto(C::Text15), s.valor(C::Text8));
         // Arriving here only refreshes the gain: without usable values the
         // labels keep what they show.
         if (!r) return;
@@ -187,10 +184,7 @@ void entrar(Control c, Estado& e, Superficie& s) {
 void aceptar(Control c, Estado& e, Superficie& s) {
     switch (c) {
     case C::Text1:
-        if (s.texto(C::Text1).isEmpty()) {
-            s.mensaje(disenos::vacio::A);
-            return s.foco(C::Text1);
-        }
+        if (vacioAlAceptar(s, C::Text1, disenos::vacio::A)) return;
         indica(s, tx::t1::kInstruccionEnter);
         return siguiente(s, C::Text3);
     case C::Text15: return aceptarText15(e, s);

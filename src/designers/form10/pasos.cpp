@@ -15,7 +15,6 @@ using C = Control;
 namespace cb = claseb;
 using cb::lf;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
 
@@ -26,7 +25,7 @@ double recortarCaja(Superficie& s, C c, double reemplazo = 0) {
     return disenos::recortarCaja(s, tabla(), c, reemplazo).valor;
 }
 // The value a box's clamp takes, the box left as it is.
-double recortado(const Superficie& s, C c) { return disenos::recortar(*tabla().limite(c), val(s, c)).valor; }
+double recortado(const Superficie& s, C c) { return disenos::recortar(*tabla().limite(c), s.valor(c)).valor; }
 
 // ---------------------------------------------------------------- steps 1-3
 
@@ -84,7 +83,7 @@ bool tomarFuente(Estado& e, Superficie& s, double es) {
 
 void aceptarText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
-    if (!tomarFuente(e, s, val(s, C::Text10))) return;
+    if (!tomarFuente(e, s, s.valor(C::Text10))) return;
     if (!cb::fuenteAceptada(s, fuenteInsuficiente(v.Es, v.EfMin), cargaInsuficiente(v.ERl, v.Eopp))) return;
     s.ponerTexto(C::Label3, cb::textoEq(v.Eq));
 }
@@ -214,7 +213,7 @@ void entrarText4(Estado& e, Superficie& s) {
     Valores& v = e.v;
     e.cargaComprobada = false;
     s.blanco(C::Text4);
-    v.RLb = val(s, C::Text3);
+    v.RLb = s.valor(C::Text3);
     const double rla = rlaCalculada(v.RL, v.RLb);
     s.habilitar(C::Text6, false);
     s.habilitar(C::Text7, false);
@@ -224,7 +223,7 @@ void entrarText4(Estado& e, Superficie& s) {
 
 // The load checks on the two boxes as they stand.
 void comprobar(Estado& e, Superficie& s) {
-    e.v.RLb = val(s, C::Text3);
+    e.v.RLb = s.valor(C::Text3);
     const Carga c = comprobarCarga(e.v.RL, s.texto(C::Text3), s.texto(C::Text4));
     s.ponerTexto(C::Text3, c.RLb);
     s.ponerTexto(C::Text4, c.RLa);
@@ -237,12 +236,12 @@ void comprobar(Estado& e, Superficie& s) {
 void principalText4(Estado& e, Superficie& s) {
     Valores& v = e.v;
     EntradaPrincipal in;
-    in.Rb2 = val(s, C::Text8);
-    in.Rb1b = val(s, C::Text7);
-    in.Rb1a = val(s, C::Text6);
-    in.fuente = val(s, C::Text10);
-    in.RLb = val(s, C::Text3);
-    in.RLa = val(s, C::Text4);
+    in.Rb2 = s.valor(C::Text8);
+    in.Rb1b = s.valor(C::Text7);
+    in.Rb1a = s.valor(C::Text6);
+    in.fuente = s.valor(C::Text10);
+    in.RLb = s.valor(C::Text3);
+    in.RLa = s.valor(C::Text4);
     in.RLw = v.RLw;
     in.RL = v.RL;
     in.Eopp = v.Eopp;
@@ -335,8 +334,8 @@ void salirText9(Estado& e, Superficie& s) {
 
 void aceptarText12(Estado& e, Superficie& s) {
     Valores& v = e.v;
-    v.VceSat = val(s, C::Text12);
-    v.IcMax = val(s, C::Text11);
+    v.VceSat = s.valor(C::Text12);
+    v.IcMax = s.valor(C::Text11);
     const auto p = picoColector(v.Eq, v.RLw, v.VceSat, v.IcMax);
     if (!p) return reiniciar(s);
     v.Res = p->Res;

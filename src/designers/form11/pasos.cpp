@@ -13,7 +13,6 @@ using C = Control;
 namespace cb = claseb;
 using cb::lf;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
 QString pleno(double x) { return plat::Texto(x); }
@@ -56,9 +55,9 @@ void salirText2(Estado& e, Superficie& s) {
     s.habilitar(C::Text10, true);
     s.volver(C::Text10);
     Valores& v = e.v;
-    v.Po = bajoUno(val(s, C::Text1), kPoDefecto).valor;
+    v.Po = bajoUno(s.valor(C::Text1), kPoDefecto).valor;
     s.ponerTexto(C::Text1, pleno(v.Po));
-    v.RLw = bajoUno(val(s, C::Text2), kRLwDefecto).valor;
+    v.RLw = bajoUno(s.valor(C::Text2), kRLwDefecto).valor;
     s.ponerTexto(C::Text2, pleno(v.RLw));
     const auto o = salida(v.Po, v.RLw);
     if (!o) return reiniciar(s);
@@ -85,7 +84,7 @@ void tomarFuente(Estado& e, double es) {
 
 void aceptarText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
-    tomarFuente(e, val(s, C::Text10));
+    tomarFuente(e, s.valor(C::Text10));
     if (!cb::fuenteAceptada(s, fuenteInsuficiente(v.Es, v.EsMinima), erlInsuficiente(v.ERl, v.Eopp))) return;
     if (!cabeEnCuatro(v.Eq)) return reiniciar(s);
     s.ponerTexto(C::Label3, cb::textoEq(v.Eq));
@@ -93,7 +92,7 @@ void aceptarText10(Estado& e, Superficie& s) {
 
 void salirText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
-    const double es = bajoUno(val(s, C::Text10), kEsDefecto).valor;
+    const double es = bajoUno(s.valor(C::Text10), kEsDefecto).valor;
     s.ponerTexto(C::Text10, pleno(es));
     tomarFuente(e, es);
     switch (analisisDriver(v.Es, v.EsMinima, v.ERl, v.Eopp)) {
@@ -116,7 +115,7 @@ void salirText10(Estado& e, Superficie& s) {
 void salirText5(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text5);
-    v.Ibias = bajoUno(val(s, C::Text5), kIbiasDefecto).valor;
+    v.Ibias = bajoUno(s.valor(C::Text5), kIbiasDefecto).valor;
     s.ponerTexto(C::Text5, pleno(v.Ibias));
     const auto p = polarizacion(v.ERl, v.Ibias);
     if (!p) return reiniciar(s);
@@ -142,7 +141,7 @@ void clicText6(Estado& e, Superficie& s) {
 
 // Rb1a from its box; below 1, the recommended preset.
 void tomarRb1a(const Estado& e, Superficie& s) {
-    s.ponerTexto(C::Text6, pleno(bajoUnoCalculado(val(s, C::Text6), presetRecomendado(e.v.Rb1)).valor));
+    s.ponerTexto(C::Text6, pleno(bajoUnoCalculado(s.valor(C::Text6), presetRecomendado(e.v.Rb1)).valor));
 }
 
 void salirText6(const Estado& e, Superficie& s) {
@@ -194,7 +193,7 @@ void aceptarText7(const Estado& e, Superficie& s) {
     const double p = presetRecomendado(e.v.Rb1);
     cb::aceptarPreset(
         s, textos::Rb1a1, p, textos::Rb1a2,
-        [&] { s.ponerTexto(C::Text7, pleno(bajoUnoCalculado(val(s, C::Text7), p).valor)); }, cuatro(p));
+        [&] { s.ponerTexto(C::Text7, pleno(bajoUnoCalculado(s.valor(C::Text7), p).valor)); }, cuatro(p));
 }
 
 void entrarText8(Estado& e, Superficie& s) {
@@ -203,7 +202,7 @@ void entrarText8(Estado& e, Superficie& s) {
     s.habilitar(C::SSCommand3, true);
     s.habilitar(C::SSCommand1, true);
     s.ponerTexto(C::Text8, cuatro(v.Rb2 / 1000));
-    if (const auto c = cba(val(s, C::Text6))) {
+    if (const auto c = cba(s.valor(C::Text6))) {
         v.Cba = *c;
         s.mostrar(C::Label26, true);
         s.ponerTexto(C::Label26, QStringLiteral("Cba= ") + cuatro(v.Cba) + QStringLiteral(" mF"));
@@ -214,7 +213,7 @@ void entrarText8(Estado& e, Superficie& s) {
 }
 
 void salirText8(const Estado& e, Superficie& s) {
-    cb::salirRb2(s, [&] { s.ponerTexto(C::Text8, pleno(bajoUnoCalculado(val(s, C::Text8), e.v.Rb2 / 1000).valor)); });
+    cb::salirRb2(s, [&] { s.ponerTexto(C::Text8, pleno(bajoUnoCalculado(s.valor(C::Text8), e.v.Rb2 / 1000).valor)); });
 }
 
 void entrarText3(const Estado& e, Superficie& s) {
@@ -224,7 +223,7 @@ void entrarText3(const Estado& e, Superficie& s) {
 
 void salirText3(const Estado& e, Superficie& s) {
     s.gris(C::Text3);
-    s.ponerTexto(C::Text3, pleno(bajoUnoCalculado(val(s, C::Text3), rlbRecomendada(e.v.RL)).valor));
+    s.ponerTexto(C::Text3, pleno(bajoUnoCalculado(s.valor(C::Text3), rlbRecomendada(e.v.RL)).valor));
 }
 
 // ---------------------------------------------------------------- RLa, Rs, Ic(max), Vce(sat)
@@ -232,7 +231,7 @@ void salirText3(const Estado& e, Superficie& s) {
 void entrarText4(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.blanco(C::Text4);
-    v.RLa = rlaCalculada(v.RL, val(s, C::Text3));
+    v.RLa = rlaCalculada(v.RL, s.valor(C::Text3));
     s.ponerTexto(C::Text4, pleno(v.RLa));
     s.ponerTexto(C::Label1, textos::RLa1() + pleno(v.RLa) + textos::RLa2());
     s.ponerTexto(C::Label7, textos::Label7RLa());
@@ -241,11 +240,11 @@ void entrarText4(Estado& e, Superficie& s) {
 void aceptarText4(Estado& e, Superficie& s) {
     Valores& v = e.v;
     DatosRed d;
-    d.rla = val(s, C::Text4);
-    d.rlb = val(s, C::Text3);
-    d.rb2 = val(s, C::Text8);
-    d.rb1b = val(s, C::Text7);
-    d.es = val(s, C::Text10);
+    d.rla = s.valor(C::Text4);
+    d.rlb = s.valor(C::Text3);
+    d.rb2 = s.valor(C::Text8);
+    d.rb1b = s.valor(C::Text7);
+    d.es = s.valor(C::Text10);
     d.RLw = v.RLw;
     d.Res = v.Res;
     d.Eopp = v.Eopp;
@@ -283,7 +282,7 @@ void aceptarText4(Estado& e, Superficie& s) {
 
 void salirText4(const Estado& e, Superficie& s) {
     s.gris(C::Text4);
-    s.ponerTexto(C::Text4, pleno(bajoUnoCalculado(val(s, C::Text4), e.v.RLa).valor));
+    s.ponerTexto(C::Text4, pleno(bajoUnoCalculado(s.valor(C::Text4), e.v.RLa).valor));
 }
 
 void entrarText9(const Estado& e, Superficie& s) {
@@ -319,7 +318,7 @@ void salirText9(Estado& e, Superficie& s) {
     s.mostrar(C::Image3, true);
     s.colocar(C::Label2, 120, 5280, 1335, 1395);
     s.mostrar(C::Label2, true);
-    v.RsComercial = bajoUnoCalculado(val(s, C::Text9), v.Rs / 1000).valor;
+    v.RsComercial = bajoUnoCalculado(s.valor(C::Text9), v.Rs / 1000).valor;
     s.ponerTexto(C::Text9, pleno(v.RsComercial));
     if (const auto g = ein(v.RsComercial, v.Zin, v.Vin)) {
         v.Ein = *g;
@@ -350,8 +349,8 @@ void entrarText12(Superficie& s) {
 
 void aceptarText12(Estado& e, Superficie& s) {
     Valores& v = e.v;
-    v.VceSat = val(s, C::Text12);
-    v.IcMax = val(s, C::Text11);
+    v.VceSat = s.valor(C::Text12);
+    v.IcMax = s.valor(C::Text11);
     v.Ex = ex(v.VceSat, v.ERes);
     const auto p = corrientePico(v.Eq, v.Ex, v.RLw);
     if (p) v.IPico = *p;

@@ -11,7 +11,6 @@ namespace {
 
 using C = Control;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString completo(double x) { return plat::Texto(x); }
 
@@ -79,7 +78,7 @@ void entrarText1(Superficie& s) {
 }
 
 void salirText1(Estado& e, Superficie& s) {
-    const Resultado r = salirQIc(e.v, val(s, C::Text1));
+    const Resultado r = salirQIc(e.v, s.valor(C::Text1));
     s.ponerTexto(C::Text1, completo(e.v.QIc) + QStringLiteral(" mA"));
     if (r.salida == Salida::Criterio) s.mensaje(mensajes::Criterio);
     s.mostrarCapas(capa::Paso1);
@@ -102,7 +101,7 @@ void entrarText2(Superficie& s) {
 }
 
 void salirText2(Estado& e, Superficie& s) {
-    salirEb(e.v, val(s, C::Text2));
+    salirEb(e.v, s.valor(C::Text2));
     s.ponerTexto(C::Text2, completo(e.v.Eb) + QStringLiteral(" V"));
     s.mostrar(C::Text3, true);
     s.mostrarCapas(capa::Paso2);
@@ -119,7 +118,7 @@ void clicText2(Superficie& s) {
 
 void salirText3(Estado& e, Superficie& s) {
     for (C c : kTardias) s.habilitar(c, true);
-    const Resultado r = salirEQ(e.v, val(s, C::Text3));
+    const Resultado r = salirEQ(e.v, s.valor(C::Text3));
     if (r.salida == Salida::SinCalculo) return falla(e, s, C::Text3, r.corregir);
     s.ponerTexto(C::Text3, completo(e.v.EQ) + QStringLiteral(" V"));
     s.mostrarCapas(capa::Paso3);
@@ -148,7 +147,7 @@ void entrarText9(Estado& e, Superficie& s) {
 }
 
 void salirText9(Estado& e, Superficie& s) {
-    const Resultado r = salirEbias(e.v, val(s, C::Text9));
+    const Resultado r = salirEbias(e.v, s.valor(C::Text9));
     if (r.salida == Salida::SinCalculo) return falla(e, s, C::Text9, r.corregir);
     s.ponerTexto(C::Text9, completo(e.v.Ebias) + QStringLiteral(" V"));
     s.ponerTexto(C::Text3, completo(e.v.EQ) + QStringLiteral(" V"));
@@ -174,11 +173,11 @@ void aceptarText4(Superficie& s) {
     siguiente(s, C::Text5);
     // The K box's text (not the resistor's), which its entering step
     // rewrites at once.
-    s.ponerTexto(C::Text5, completo(recortarRes(val(s, C::Text5))));
+    s.ponerTexto(C::Text5, completo(recortarRes(s.valor(C::Text5))));
 }
 
 void salirText4(Estado& e, Superficie& s) {
-    const Resultado r = salirRes(e.v, val(s, C::Text4));
+    const Resultado r = salirRes(e.v, s.valor(C::Text4));
     if (r.salida == Salida::SinCalculo) return falla(e, s, C::Text4, r.corregir);
     s.ponerTexto(C::Text4, completo(e.v.Res) + QStringLiteral(" K"));
     s.ponerTexto(C::Text1, cuatro(e.v.QIc) + QStringLiteral("mA"));
@@ -202,7 +201,7 @@ void entrarText5(Estado& e, Superficie& s) {
 }
 
 void salirText5(Estado& e, Superficie& s) {
-    const Resultado r = salirK(e.v, val(s, C::Text5));
+    const Resultado r = salirK(e.v, s.valor(C::Text5));
     if (r.reemplazado) s.ponerTexto(C::Text5, cuatro(kKPredeterminado));
     s.mostrar(C::Label4, true);
 }
@@ -229,7 +228,7 @@ void entrarText6(Estado& e, Superficie& s) {
 }
 
 void salirText6(Estado& e, Superficie& s) {
-    const Resultado r = salirRb1(e.v, val(s, C::Text6));
+    const Resultado r = salirRb1(e.v, s.valor(C::Text6));
     if (r.salida == Salida::SinCalculo) return falla(e, s, C::Text6, r.corregir);
     if (r.reemplazado) s.ponerTexto(C::Text6, completo(e.v.Rb1));
     switch (r.salida) {
@@ -247,7 +246,7 @@ void salirText6(Estado& e, Superficie& s) {
 
 // Entering or clicking the Rb2 box: Ibias read back from the K / Ibias box.
 void textosRb2(Estado& e, Superficie& s, bool clic) {
-    const double text5 = val(s, C::Text5);
+    const double text5 = s.valor(C::Text5);
     const Resultado r = clic ? clicRb2(e.v, text5) : entrarRb2(e.v, text5);
     if (r.salida == Salida::SinCalculo) {
         if (!clic) e.sinEntrar = C::Text7;
@@ -260,14 +259,14 @@ void textosRb2(Estado& e, Superficie& s, bool clic) {
 }
 
 void aceptarText7(Superficie& s) {
-    s.ponerTexto(C::Text7, completo(val(s, C::Text7)));
+    s.ponerTexto(C::Text7, completo(s.valor(C::Text7)));
     s.habilitar(C::Text10, true);
     s.mostrar(C::Text10, true);
     s.foco(C::Text10);
 }
 
 void salirText7(Estado& e, Superficie& s) {
-    const Resultado r = salirRb2(e.v, val(s, C::Text7));
+    const Resultado r = salirRb2(e.v, s.valor(C::Text7));
     if (r.salida == Salida::SinCalculo) return falla(e, s, C::Text7, r.corregir);
     if (r.reemplazado) s.ponerTexto(C::Text7, cuatro(kRb2Predeterminada));
     switch (r.salida) {
@@ -347,11 +346,7 @@ void entrar(C c, Estado& e, Superficie& s) {
 
 void aceptar(C c, Estado&, Superficie& s) {
     if (!esCaja(c) || c == C::Text10) return;
-    if (s.texto(c).isEmpty()) {
-        s.mensaje(mensajes::CifraVacia);
-        s.foco(c);
-        return;
-    }
+    if (disenos::vacioAlAceptar(s, c, mensajes::CifraVacia)) return;
     switch (c) {
     case C::Text4: return aceptarText4(s);
     case C::Text7: return aceptarText7(s);
@@ -364,7 +359,7 @@ void aceptar(C c, Estado&, Superficie& s) {
                       : c == C::Text5 ? C::Text6
                                       : C::Text7;
     siguiente(s, proxima);
-    s.ponerTexto(c, completo(val(s, c)));
+    s.ponerTexto(c, completo(s.valor(c)));
 }
 
 void salir(C c, Estado& e, Superficie& s) {

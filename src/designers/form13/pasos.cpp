@@ -1,6 +1,7 @@
 #include "designers/form13/pasos.h"
 
 #include "designers/form13/textos.h"
+#include "designers/framework/paso.h"
 #include "platform/estilos.h"
 #include "platform/numeros.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 using C = Control;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString q(const char* a) { return QString::fromUtf8(a); }
 
@@ -37,7 +37,7 @@ void entrarText2(Estado& e, Superficie& s) {
     Valores& v = e.v;
     v.Tamb = acotarTemperatura(v.Tamb);
     s.ponerTexto(C::Text1, cuatro(v.Tamb));
-    v.Tamb = val(s, C::Text1);
+    v.Tamb = s.valor(C::Text1);
     s.mostrar(C::Text1, false);
     s.mostrar(C::Text2, true);
     const std::optional<double> eres = eresEstabilidad(v.Tamb);
@@ -128,7 +128,7 @@ void entrarText6(Estado& e, Superficie& s) {
         s.ponerTexto(C::Text5, cuatro(v.Es));
     }
     for (C c : {C::Text1, C::Text2, C::Text3, C::Text4, C::Text5}) s.mostrar(c, false);
-    v.Es = val(s, C::Text5);
+    v.Es = s.valor(C::Text5);
     const std::optional<double> erl2 = caidaRL2(v.Es, v.EQMinima, v.ERes);
     const std::optional<double> rl2 = erl2 ? rl2DeCaida(*erl2, v.QIcQ3) : std::nullopt;
     if (!rl2) return void(s.mensaje(mensajes::NoCalculable));
@@ -150,7 +150,7 @@ void entrarText7(Estado& e, Superficie& s) {
         s.ponerTexto(C::Text6, cuatro(v.RL2));
     }
     s.mostrar(C::Text6, false);
-    v.RL2 = val(s, C::Text6);
+    v.RL2 = s.valor(C::Text6);
     s.ponerTexto(C::Text7, plat::TextoEntero(v.Res));
     rl2EnEtiquetas(v, s);
     paneles(s, textos::paso7(v, estabilidadQ5(v.RL2, v.Res)));
@@ -159,7 +159,7 @@ void entrarText7(Estado& e, Superficie& s) {
 // Res from the box (Enter and leave of Text7): a whole number, or the
 // message and the box again when it is beyond 32 bits.
 bool resDeCaja(Estado& e, Superficie& s) {
-    const std::optional<double> r = resEntero(val(s, C::Text7));
+    const std::optional<double> r = resEntero(s.valor(C::Text7));
     if (!r) {
         s.mensaje(mensajes::NoCalculable);
         s.foco(C::Text7);
@@ -180,7 +180,7 @@ void entrarText8(Estado& e, Superficie& s) {
     Valores& v = e.v;
     if (v.Res < 0.0001)
         if (const std::optional<double> r = resDesdeTemperatura(v.Tamb, v.QIcQ3)) v.Res = *r;
-    const std::optional<double> r = resLeidaPaso8(val(s, C::Text7), v.ResPaso8);
+    const std::optional<double> r = resLeidaPaso8(s.valor(C::Text7), v.ResPaso8);
     const std::optional<SegundoPar> p =
         r ? segundoPar(*r, v.ERes, v.RL2, v.Es, v.EQMinima, v.Eopp) : std::nullopt;
     if (!p) {
@@ -284,7 +284,7 @@ void aceptarText10(Estado& e, Superficie& s) {
     s.habilitar(C::SSCommand1, true);
     s.habilitar(C::Text11, true);
     siguiente(s, C::Text11);
-    e.v.Res1 = res1Aceptada(val(s, C::Text10));
+    e.v.Res1 = res1Aceptada(s.valor(C::Text10));
     s.ponerTexto(C::Text10, plat::Texto(e.v.Res1));
 }
 
@@ -340,7 +340,7 @@ void salirText11(Estado& e, Superficie& s) {
     s.ponerTexto(C::Label33, cuatro(v.QIcQ5));
     s.ponerTexto(C::Label30, QStringLiteral("Zin= ") + cuatro(v.ZinQ5) + QStringLiteral(" K"));
     if (c->zinBaja) s.mensaje(mensajes::ZinBaja);
-    v.RLw = val(s, C::Text11);
+    v.RLw = s.valor(C::Text11);
     s.habilitar(C::Text11, false);
     s.ponerTexto(C::Label25, textos::FinCarga());
 }
@@ -377,12 +377,8 @@ void aceptar(C c, Estado& e, Superficie& s) {
     // leads to the input box, without a message.
     if (c == C::Text8) return siguiente(s, C::Text9);
     if (c == C::Text3 && s.texto(c).isEmpty()) return siguiente(s, C::Text4);
-    if (s.texto(c).isEmpty()) {
-        s.mensaje(mensajes::CifraVacia);
-        s.foco(c);
-        return;
-    }
-    const double x = val(s, c);
+    if (disenos::vacioAlAceptar(s, c, mensajes::CifraVacia)) return;
+    const double x = s.valor(c);
     switch (c) {
     case C::Text1: v.Tamb = x; return siguiente(s, C::Text2);
     case C::Text2: v.Vg = x; return siguiente(s, C::Text3);

@@ -16,8 +16,6 @@ using C = Control;
 
 using disenos::finito;
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
-
 // A value the step cannot work out: our message, and the focus goes to the
 // box that must change (enabled and shown first so that it can take it).
 void falla(Superficie& s, C culpable) { disenos::falla(s, mensajes::NoCalculable, culpable, true); }
@@ -147,18 +145,18 @@ Analisis analizar(double rb1, double rb2, double beta, double res, double rlw, d
 }
 
 Analisis analizar(Valores& v, const Superficie& s) {
-    v.Rb2 = plat::Redondear4(val(s, C::Text16));
-    v.Beta = val(s, C::Text2);
-    v.Res = val(s, C::Text15);
+    v.Rb2 = plat::Redondear4(s.valor(C::Text16));
+    v.Beta = s.valor(C::Text2);
+    v.Res = s.valor(C::Text15);
     const double rlwDiseno = v.RLw;
-    const double rg = val(s, C::Text4);
-    const double eopp = val(s, C::Text13);
-    Analisis a = analizar(val(s, C::Text17), v.Rb2, v.Beta, v.Res, rlwDiseno, rg, eopp, plat::IdiomaIngles);
+    const double rg = s.valor(C::Text4);
+    const double eopp = s.valor(C::Text13);
+    Analisis a = analizar(s.valor(C::Text17), v.Rb2, v.Beta, v.Res, rlwDiseno, rg, eopp, plat::IdiomaIngles);
     if (a.RLac != 0) v.RLac = a.RLac;
     if (a.Zin != 0) v.Zin = a.Zin;
     v.Rg = rg;
     v.Eopp = eopp;
-    v.RLw = val(s, C::Text9);
+    v.RLw = s.valor(C::Text9);
     return a;
 }
 
@@ -166,20 +164,12 @@ Analisis analizar(Valores& v, const Superficie& s) {
 // A reopened design
 
 void restaurar(Valores& v, const Superficie& s) {
+    using V = Valores;
     v = Valores{};
-    v.Fo = val(s, C::Text12);
-    v.EcMax = val(s, C::Text5);
-    v.IcMax = val(s, C::Text6);
-    v.Vbe = val(s, C::Text7);
-    v.Beta = val(s, C::Text2);
-    v.Rg = val(s, C::Text4);
-    v.RLw = val(s, C::Text9);
-    v.Eopp = val(s, C::Text13);
-    v.QIc = val(s, C::Text8);
-    v.S = val(s, C::Text10);
-    v.Vg = val(s, C::Text11);
-    v.Ein = val(s, C::Text14);
-    v.Res = val(s, C::Text15);
+    disenos::leerDeCajas(v, s, {{&V::Fo, C::Text12}, {&V::EcMax, C::Text5}, {&V::IcMax, C::Text6}, {&V::Vbe, C::Text7},
+                                {&V::Beta, C::Text2}, {&V::Rg, C::Text4}, {&V::RLw, C::Text9}, {&V::Eopp, C::Text13},
+                                {&V::QIc, C::Text8}, {&V::S, C::Text10}, {&V::Vg, C::Text11}, {&V::Ein, C::Text14},
+                                {&V::Res, C::Text15}});
     v.ERes = finito(v.Res * v.QIc).value_or(0);
     // Eq is the emitter resistor step's Eopp + 1 while the supply is the one
     // that step proposed (ERes + Eq, as the supply box shows it); a supply
@@ -188,15 +178,15 @@ void restaurar(Valores& v, const Superficie& s) {
     if (s.texto(C::Text20).trimmed().isEmpty()) {
         v.Es = v.Eq + v.ERes;
     } else {
-        v.Es = val(s, C::Text20);
+        v.Es = s.valor(C::Text20);
         if (plat::Redondear4(v.ERes + v.Eq) != plat::Redondear4(v.Es)) v.Eq = v.Es - v.ERes;
     }
     v.RLac = paralelo(v.Res, v.RLw).value_or(0);
-    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    v.Rb2 = plat::Redondear4(s.valor(C::Text16));
     v.Rp = paralelo(v.Rb2, v.Beta * v.Res).value_or(0);
     v.EqMenosVbe = v.Eq - v.Vbe;
     v.Rb1 = rb1Divisor(v.EqMenosVbe, v.Rp, v.ERes, v.Vbe).value_or(0);
-    v.Zin = impedanciaEntrada(val(s, C::Text17), v.Rb2, v.Beta * v.RLac).value_or(0);
+    v.Zin = impedanciaEntrada(s.valor(C::Text17), v.Rb2, v.Beta * v.RLac).value_or(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -226,8 +216,8 @@ void entrarText12(Superficie& s) {
 
 void entrarText14(Valores& v, Superficie& s) {
     ponerPista(s, C::Text14);
-    v.Eopp = val(s, C::Text13);
-    const double vg = val(s, C::Text11);
+    v.Eopp = s.valor(C::Text13);
+    const double vg = s.valor(C::Text11);
     auto ein = einDeEopp(v.Eopp, vg);
     if (!ein) return falla(s, C::Text13);
     s.ponerTexto(C::Text14, plat::Texto(*ein));
@@ -240,7 +230,7 @@ void entrarText8(Valores& v, Superficie& s) {
     if (!q) return falla(s, v.RLw == 0 ? C::Text9 : C::Text13);
     v.QIc = *q;
     s.ponerTexto(C::Text8, plat::Texto(v.QIc) + QStringLiteral(" mA"));
-    v.IcMax = val(s, C::Text6);
+    v.IcMax = s.valor(C::Text6);
     if (superaIcMax(v.QIc, v.IcMax)) {
         s.mensaje(mensajes::IcMaxSuperada);
         s.habilitar(C::Text6, true);
@@ -256,7 +246,7 @@ void tomarRes(Valores& v, Superficie& s, bool proponer) {
     if (!res) return falla(s, C::Text9);
     v.Res = *res;
     if (proponer) s.ponerTexto(C::Text15, plat::Texto(v.Res) + QStringLiteral(" K"));
-    v.Eopp = val(s, C::Text13);
+    v.Eopp = s.valor(C::Text13);
     v.Eq = v.Eopp + 1;
     auto eres = finito(v.Res * v.QIc);
     auto es = eres ? finito(v.Eq + *eres) : std::nullopt;
@@ -270,14 +260,14 @@ void tomarRes(Valores& v, Superficie& s, bool proponer) {
 
 void entrarText15(Valores& v, Superficie& s) {
     s.ponerTexto(C::SSPanel2, notas::PistaRes());
-    v.RLw = val(s, C::Text9);
+    v.RLw = s.valor(C::Text9);
     tomarRes(v, s, true);
 }
 
 void entrarText16(Valores& v, Superficie& s) {
-    v.Res = val(s, C::Text15);
-    v.QIc = val(s, C::Text8);
-    v.S = val(s, C::Text10);
+    v.Res = s.valor(C::Text15);
+    v.QIc = s.valor(C::Text8);
+    v.S = s.valor(C::Text10);
     auto eres = finito(v.Res * v.QIc);
     auto rb2 = finito(v.Res * v.S);
     if (!eres || !rb2 || !cuatroEnRango(*rb2)) return falla(s, C::Text16);
@@ -289,7 +279,7 @@ void entrarText16(Valores& v, Superficie& s) {
 }
 
 void entrarText17(Valores& v, Superficie& s) {
-    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    v.Rb2 = plat::Redondear4(s.valor(C::Text16));
     if (v.Res == 0) return falla(s, C::Text15);
     auto factor = finito(v.Rb2 / v.Res);
     if (!factor) return falla(s, C::Text15);
@@ -303,7 +293,7 @@ void entrarText17(Valores& v, Superficie& s) {
 void entrarText20(Valores& v, Superficie& s) {
     s.ponerTexto(C::SSPanel2, notas::PistaFuente());
     s.ponerTexto(C::Label19, notas::Fuente());
-    v.Eopp = val(s, C::Text13);
+    v.Eopp = s.valor(C::Text13);
     auto es = fuentePropuesta(v.Eopp, v.ERes);
     if (!es) return falla(s, C::Text20);
     s.ponerTexto(C::Text20, plat::Texto(*es));
@@ -312,7 +302,7 @@ void entrarText20(Valores& v, Superficie& s) {
 // Enter in the Ec max box: Eopp + 1 must not exceed it.
 void aceptarText5(Valores& v, Superficie& s) {
     v.Eq = v.Eopp + 1;
-    v.EcMax = val(s, C::Text5);
+    v.EcMax = s.valor(C::Text5);
     const disenos::Limite& ecMax = *tabla().limite(C::Text5);
     if (v.EcMax < ecMax.minimo) s.ponerTexto(C::Text5, plat::Texto(ecMax.reemplazo));
     if (v.Eq > v.EcMax) {
@@ -326,12 +316,12 @@ void aceptarText5(Valores& v, Superficie& s) {
 
 // Enter in the supply box.
 void aceptarText20(Valores& v, Superficie& s) {
-    v.QIc = val(s, C::Text8);
+    v.QIc = s.valor(C::Text8);
     disenos::Recorte r = recortarCaja(s, C::Text20);
     (void)r;
-    v.Es = val(s, C::Text20);
+    v.Es = s.valor(C::Text20);
     v.Eq = v.Es - v.ERes;
-    v.EcMax = val(s, C::Text5);
+    v.EcMax = s.valor(C::Text5);
     if (v.Eq > v.EcMax) {
         s.mensaje(mensajes::EcMaxSuperadaFuente);
         s.habilitar(C::Text5, true);
@@ -341,7 +331,7 @@ void aceptarText20(Valores& v, Superficie& s) {
     s.habilitar(C::Text15, false);
     s.habilitar(C::Text16, true);
     s.foco(C::Text16);
-    v.Res = val(s, C::Text15);
+    v.Res = s.valor(C::Text15);
     auto rlac = paralelo(v.Res, v.RLw);
     if (!rlac || *rlac == 0) return falla(s, v.RLw == 0 ? C::Text9 : C::Text15);
     v.RLac = *rlac;
@@ -349,7 +339,7 @@ void aceptarText20(Valores& v, Superficie& s) {
     if (!q) return falla(s, C::Text15);
     v.QIc = *q;
     s.ponerTexto(C::Text8, plat::Texto(v.QIc) + QStringLiteral(" mA"));
-    v.QIc = val(s, C::Text8);
+    v.QIc = s.valor(C::Text8);
     auto eres = finito(v.Res * v.QIc);
     if (!eres) return falla(s, C::Text15);
     v.ERes = *eres;
@@ -363,8 +353,8 @@ void aceptarText20(Valores& v, Superficie& s) {
 // Enter in the Rb1 (preset) box: impedances, capacitors and the collector
 // current the preset gives.
 void aceptarText17(Valores& v, Superficie& s) {
-    v.IcMax = val(s, C::Text6);
-    v.QIc = val(s, C::Text18);
+    v.IcMax = s.valor(C::Text6);
+    v.QIc = s.valor(C::Text18);
     if (superaIcMax(v.QIc, v.IcMax)) {
         s.mensaje(mensajes::IcMaxSuperada);
         s.habilitar(C::Text6, true);
@@ -376,7 +366,7 @@ void aceptarText17(Valores& v, Superficie& s) {
     s.mover(C::Label24, 1320, -1);
     s.mostrar(C::Label32, true);
 
-    double x = val(s, C::Text17);
+    double x = s.valor(C::Text17);
     if (x < 0.001) {
         auto calc = rb1Divisor(v.EqMenosVbe, v.Rp, v.ERes, v.Vbe);
         if (!calc) return falla(s, C::Text17);
@@ -386,8 +376,8 @@ void aceptarText17(Valores& v, Superficie& s) {
     s.ponerTexto(C::Text17, plat::Texto(x));
     s.ponerTexto(C::Label24, QStringLiteral("Rb1 = ") + plat::Texto(x) + QStringLiteral(" Kohm"));
 
-    v.Rb2 = plat::Redondear4(val(s, C::Text16));
-    v.Beta = val(s, C::Text2);
+    v.Rb2 = plat::Redondear4(s.valor(C::Text16));
+    v.Beta = s.valor(C::Text2);
     auto rlac = paralelo(v.Res, v.RLw);
     if (!rlac) return falla(s, C::Text9);
     v.RLac = *rlac;
@@ -395,10 +385,10 @@ void aceptarText17(Valores& v, Superficie& s) {
     if (!zin) return falla(s, C::Text16);
     v.Zin = *zin;
 
-    v.Fo = val(s, C::Text12);
+    v.Fo = s.valor(C::Text12);
     auto c1 = capacitor(v.Fo, v.Zin);
     if (!c1 || !cuatroEnRango(*c1 * 1000)) return falla(s, v.Fo == 0 ? C::Text12 : C::Text16);
-    v.RLw = val(s, C::Text9);
+    v.RLw = s.valor(C::Text9);
     auto c3 = capacitor(v.Fo, v.RLw);
     if (!c3 || !cuatroEnRango(*c3 * 1000)) return falla(s, v.Fo == 0 ? C::Text12 : C::Text9);
 
@@ -410,12 +400,12 @@ void aceptarText17(Valores& v, Superficie& s) {
     s.mostrar(C::Picture3, false);
     s.mostrar(C::Picture2, true);
 
-    v.Es = val(s, C::Text20);
-    v.QIc = val(s, C::Text8);
+    v.Es = s.valor(C::Text20);
+    v.QIc = s.valor(C::Text8);
     auto eres = finito((v.QIc / 1000) * (v.Res * 1000));
     if (!eres) return falla(s, C::Text15);
     v.ERes = *eres;
-    v.Vbe = val(s, C::Text7);
+    v.Vbe = s.valor(C::Text7);
     const double erb1 = v.Eq - v.Vbe;
     s.ponerTexto(C::Label22, QStringLiteral("ERb1= ") + plat::Cuatro(erb1) + QStringLiteral(" Volts"));
 
@@ -438,9 +428,9 @@ void salirText15(Valores& v, Superficie& s) {
     s.mostrar(C::Text16, true);
     s.mostrar(C::Label22, true);
     s.mostrar(C::Label23, true);
-    v.Eopp = val(s, C::Text13);
-    v.QIc = val(s, C::Text8);
-    v.Res = val(s, C::Text15);
+    v.Eopp = s.valor(C::Text13);
+    v.QIc = s.valor(C::Text8);
+    v.Res = s.valor(C::Text15);
 
     auto recuperar = [&s] {
         s.habilitar(C::Text15, false);
@@ -453,7 +443,7 @@ void salirText15(Valores& v, Superficie& s) {
     else
         recuperar();
 
-    v.EcMax = val(s, C::Text5);
+    v.EcMax = s.valor(C::Text5);
     if (v.Eq > v.EcMax) {
         s.mensaje(mensajes::EcMaxSuperadaRes);
         s.habilitar(C::Text5, true);
@@ -468,7 +458,7 @@ void salirText15(Valores& v, Superficie& s) {
 
     // Signal load, quiescent current and supply from the accepted Res.
     auto computo = [&] {
-        v.Res = val(s, C::Text15);
+        v.Res = s.valor(C::Text15);
         if (auto rlac = paralelo(v.Res, v.RLw))
             v.RLac = *rlac;
         else
@@ -478,7 +468,7 @@ void salirText15(Valores& v, Superficie& s) {
         else
             recuperar();
         s.ponerTexto(C::Text8, plat::Texto(v.QIc) + QStringLiteral(" mA"));
-        v.QIc = val(s, C::Text8);
+        v.QIc = s.valor(C::Text8);
         if (auto e = finito(v.Res * v.QIc))
             v.ERes = *e;
         else
@@ -513,8 +503,8 @@ void salirText15(Valores& v, Superficie& s) {
         computo();
     }
 
-    v.S = val(s, C::Text10);
-    v.RLw = val(s, C::Text9);
+    v.S = s.valor(C::Text10);
+    v.RLw = s.valor(C::Text9);
     if (auto rb2 = finito(v.Res * v.S))
         v.Rb2 = plat::Redondear4(*rb2);
     else
@@ -530,7 +520,7 @@ void salirText15(Valores& v, Superficie& s) {
 
 // Leaving the Rb2 box: the proposed Rb1 from the base divider.
 void salirText16(Valores& v, Superficie& s) {
-    double x = val(s, C::Text16);
+    double x = s.valor(C::Text16);
     if (x < 0.00001) {
         auto calc = finito(v.S * v.Res);
         if (!calc) return falla(s, C::Text16);
@@ -540,16 +530,16 @@ void salirText16(Valores& v, Superficie& s) {
     }
     s.mover(C::Label21, 4560, -1);
     s.mostrar(C::Label21, true);
-    v.Rb2 = plat::Redondear4(val(s, C::Text16));
+    v.Rb2 = plat::Redondear4(s.valor(C::Text16));
     s.ponerTexto(C::Label21, QStringLiteral("      Rb2 = ") + plat::Texto(v.Rb2) + QStringLiteral(" K"));
     s.mostrar(C::Label24, true);
 
-    v.Beta = val(s, C::Text2);
-    v.Res = val(s, C::Text15);
+    v.Beta = s.valor(C::Text2);
+    v.Res = s.valor(C::Text15);
     auto rp = paralelo(v.Rb2, v.Beta * v.Res);
     if (!rp) return falla(s, C::Text16);
     v.Rp = *rp;
-    v.Vbe = val(s, C::Text7);
+    v.Vbe = s.valor(C::Text7);
     v.EqMenosVbe = v.Eq - v.Vbe;
     auto rb1 = rb1Divisor(v.EqMenosVbe, v.Rp, v.ERes, v.Vbe);
     if (!rb1 || !cuatroEnRango(*rb1)) return falla(s, v.ERes + v.Vbe == 0 ? C::Text7 : C::Text16);
@@ -560,8 +550,8 @@ void salirText16(Valores& v, Superficie& s) {
     s.ponerTexto(C::Text17, plat::Cuatro(v.Rb1));
     s.habilitar(C::Text10, true);
     // The stability factor the accepted Rb2 gives: Rb2 / Res.
-    const double res = val(s, C::Text15);
-    auto factor = res != 0 ? finito(val(s, C::Text16) / res) : std::nullopt;
+    const double res = s.valor(C::Text15);
+    auto factor = res != 0 ? finito(s.valor(C::Text16) / res) : std::nullopt;
     if (!factor) return falla(s, C::Text15);
     s.ponerTexto(C::Text10, plat::Texto(*factor));
 }
@@ -579,20 +569,20 @@ void entrar(Control caja, Valores& v, Superficie& s) {
     case C::Text9:
         s.ponerTexto(C::Label19, notas::RLw());
         ponerPista(s, caja);
-        v.RLw = val(s, C::Text9);
+        v.RLw = s.valor(C::Text9);
         return;
     case C::Text13:
         s.habilitar(C::Text7, false);
         s.habilitar(C::Text2, false);
         s.ponerTexto(C::Label19, notas::Eopp());
         ponerPista(s, caja);
-        v.Eopp = val(s, C::Text13);
+        v.Eopp = s.valor(C::Text13);
         return;
     case C::Text14: return entrarText14(v, s);
     case C::Text8: return entrarText8(v, s);
     case C::Text10:
         ponerPista(s, caja);
-        v.S = val(s, C::Text10);
+        v.S = s.valor(C::Text10);
         return;
     case C::Text15: return entrarText15(v, s);
     case C::Text16: return entrarText16(v, s);
@@ -603,11 +593,7 @@ void entrar(Control caja, Valores& v, Superficie& s) {
 }
 
 void aceptar(Control caja, Valores& v, Superficie& s) {
-    if (s.texto(caja).isEmpty()) {
-        s.mensaje(mensajes::CifraVacia);
-        s.foco(caja);
-        return;
-    }
+    if (disenos::vacioAlAceptar(s, caja, mensajes::CifraVacia)) return;
     switch (caja) {
     case C::Text12:
         disenos::siguiente(s, C::Text5, false);
@@ -633,7 +619,7 @@ void aceptar(Control caja, Valores& v, Superficie& s) {
         return;
     case C::Text9:
         s.mostrar(C::Label30, true);
-        s.ponerTexto(C::Label30, QStringLiteral(" Rlw=\n") + plat::Texto(val(s, C::Text9)) + QStringLiteral("K"));
+        s.ponerTexto(C::Label30, QStringLiteral(" Rlw=\n") + plat::Texto(s.valor(C::Text9)) + QStringLiteral("K"));
         s.habilitar(C::Text4, false);
         disenos::siguiente(s, C::Text13, false);
         return;
@@ -695,7 +681,7 @@ void salir(Control caja, Valores& v, Superficie& s) {
         v.Eopp = recortarCaja(s, caja).valor;
         return;
     case C::Text14: {
-        const double x = val(s, C::Text14);
+        const double x = s.valor(C::Text14);
         if (x < 0.000001) {
             s.ponerTexto(C::Text14, plat::Texto(v.Eopp / 2 * 0.707));
             return;
@@ -721,34 +707,34 @@ void salir(Control caja, Valores& v, Superficie& s) {
 void clic(Control caja, Valores& v, Superficie& s) {
     auto fijo = [&](const char* t) { s.ponerTexto(caja, QString::fromLatin1(t)); };
     switch (caja) {
-    case C::Text12: fijo("20"); v.Fo = val(s, caja); return;
+    case C::Text12: fijo("20"); v.Fo = s.valor(caja); return;
     case C::Text5: fijo("30"); return;
     case C::Text6: fijo("100"); return;
     case C::Text7: fijo("0.6"); return;
-    case C::Text2: fijo("100"); v.Beta = val(s, caja); return;
-    case C::Text4: fijo("10"); v.Rg = val(s, caja); return;
+    case C::Text2: fijo("100"); v.Beta = s.valor(caja); return;
+    case C::Text4: fijo("10"); v.Rg = s.valor(caja); return;
     case C::Text9:
         s.ponerTexto(caja, plat::Texto(v.RLw));
-        v.RLw = val(s, caja);
+        v.RLw = s.valor(caja);
         return;
-    case C::Text13: fijo("1"); v.Eopp = val(s, caja); return;
+    case C::Text13: fijo("1"); v.Eopp = s.valor(caja); return;
     case C::Text14: {
-        v.Vg = val(s, C::Text11);
-        v.Eopp = val(s, C::Text13);
+        v.Vg = s.valor(C::Text11);
+        v.Eopp = s.valor(C::Text13);
         auto ein = einDeEopp(v.Eopp, v.Vg);
         if (!ein) return falla(s, C::Text13);
         s.ponerTexto(caja, plat::Texto(*ein));
-        v.Ein = val(s, caja);
+        v.Ein = s.valor(caja);
         return;
     }
     case C::Text8:
         s.ponerTexto(caja, plat::Texto(v.QIc));
-        v.QIc = val(s, caja);
+        v.QIc = s.valor(caja);
         return;
     case C::Text15:
-        v.QIc = val(s, C::Text8);
+        v.QIc = s.valor(C::Text8);
         return tomarRes(v, s, false);
-    case C::Text10: fijo("10"); v.S = val(s, caja); return;
+    case C::Text10: fijo("10"); v.S = s.valor(caja); return;
     default: return;
     }
 }

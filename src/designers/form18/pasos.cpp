@@ -1,6 +1,7 @@
 #include "designers/form18/pasos.h"
 
 #include "designers/form18/textos.h"
+#include "designers/framework/paso.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
 
@@ -35,8 +36,6 @@ Control control(Caja c) {
 
 namespace {
 
-double val(const Superficie& s, Control c) { return plat::Val(s.texto(c)); }
-
 void indicar(Superficie& s, const Texto& t) { s.ponerTexto(C::Label33, t()); }
 
 // Enables and shows a box, then gives it the focus.
@@ -59,12 +58,12 @@ void escribirRecorte(Superficie& s, Control c, const Recorte& r) {
 // Leaving a box whose only rule is its clamp.
 void recortarCaja(Superficie& s, Caja caja) {
     const Control c = control(caja);
-    escribirRecorte(s, c, recortar(caja, val(s, c)));
+    escribirRecorte(s, c, recortar(caja, s.valor(c)));
 }
 
 // ---- step 11: the load line on entering the Beta box ----
 void lineaDeCarga(Valores& v, Superficie& s) {
-    const LineaCarga l = entrarBeta(v, val(s, C::Text8), val(s, C::Text11), val(s, C::Text9), val(s, C::Text13));
+    const LineaCarga l = entrarBeta(v, s.valor(C::Text8), s.valor(C::Text11), s.valor(C::Text9), s.valor(C::Text13));
     if (l.salida == Salida::SinCalculo) {
         noCalculable(s, control(l.corregir));
         return;
@@ -99,8 +98,8 @@ void lineaDeCarga(Valores& v, Superficie& s) {
 
 // ---- step 12: leaving the RL box ----
 void bandaRL(Valores& v, Superficie& s) {
-    const double tecleada = val(s, C::Text17);
-    switch (salirRL(v, tecleada, val(s, C::Text8), val(s, C::Text11), val(s, C::Text9))) {
+    const double tecleada = s.valor(C::Text17);
+    switch (salirRL(v, tecleada, s.valor(C::Text8), s.valor(C::Text11), s.valor(C::Text9))) {
     case Banda::Dentro: return;
     case Banda::SinRL:
         s.mensaje(mensajes::ErlBaja);
@@ -126,7 +125,7 @@ void ocultarPregunta(Superficie& s) {
 // ---- step 13: leaving the supply box ----
 void salirDeFuente(Valores& v, Superficie& s) {
     const SalidaFuente f =
-        salirFuente(v, val(s, C::Text16), val(s, C::Text17), val(s, C::Text2), val(s, C::Text7), val(s, C::Text10));
+        salirFuente(v, s.valor(C::Text16), s.valor(C::Text17), s.valor(C::Text2), s.valor(C::Text7), s.valor(C::Text10));
     if (f.sinCalculo) {
         noCalculable(s, C::Text16);
         return;
@@ -148,13 +147,13 @@ void salirDeFuente(Valores& v, Superficie& s) {
 // ---- step 14: the bias network on leaving the Rb1 box ----
 void redDePolarizacion(Valores& v, Superficie& s) {
     CajasRb1 c;
-    c.rb1 = val(s, C::Text19);
-    c.s = val(s, C::Text10);
-    c.rl = val(s, C::Text17);
-    c.vbe = val(s, C::Text7);
-    c.beta = val(s, C::Text2);
-    c.rlw = val(s, C::Text9);
-    c.fo = val(s, C::Text12);
+    c.rb1 = s.valor(C::Text19);
+    c.s = s.valor(C::Text10);
+    c.rl = s.valor(C::Text17);
+    c.vbe = s.valor(C::Text7);
+    c.beta = s.valor(C::Text2);
+    c.rlw = s.valor(C::Text9);
+    c.fo = s.valor(C::Text12);
     const Paso14 p = salirRb1(v, c);
     escribirRecorte(s, C::Text19, p.rb1);
     if (!p.calculado) {
@@ -182,8 +181,8 @@ void entrarGenerador(Valores& v, Superficie& s) {
     s.habilitar(C::Text17, false);
     s.habilitar(C::Text16, false);
     s.mostrar(C::Label25, true);
-    const EntradaRg e = entrarRg(v, val(s, C::Text5), val(s, C::Text18), val(s, C::Text2), val(s, C::Text7),
-                                 val(s, C::Text8));
+    const EntradaRg e = entrarRg(v, s.valor(C::Text5), s.valor(C::Text18), s.valor(C::Text2), s.valor(C::Text7),
+                                 s.valor(C::Text8));
     for (C c : {C::Shape2, C::Line1, C::Line2, C::Line3, C::Label26, C::Label27}) s.mostrar(c, true);
     s.ponerTexto(C::Label27, rotulos::Label27());
     if (e.QIcObtenida) s.ponerTexto(C::Label26, textoQIcObtenida(*e.QIcObtenida));
@@ -206,7 +205,7 @@ void entrarGenerador(Valores& v, Superficie& s) {
 
 // ---- step 16: Enter in the generator box ----
 void analisis(Valores& v, Superficie& s) {
-    const Analisis a = analizar(v, val(s, C::Text15));
+    const Analisis a = analizar(v, s.valor(C::Text15));
     escribirRecorte(s, C::Text15, a.rg);
     if (a.salida != Salida::Ok) {
         noCalculable(s, control(a.corregir));
@@ -235,7 +234,7 @@ void entrar(Control caja, Valores& v, Superficie& s) {
     if (const auto p = tabla().pista(caja)) indicar(s, *p);
     switch (caja) {
     case C::Text14:
-        if (const auto t = entrarEin(v, val(s, C::Text11), val(s, C::Text13))) s.ponerTexto(C::Text14, *t);
+        if (const auto t = entrarEin(v, s.valor(C::Text11), s.valor(C::Text13))) s.ponerTexto(C::Text14, *t);
         break;
     case C::Text2: lineaDeCarga(v, s); break;
     case C::Text17:
@@ -261,11 +260,7 @@ void entrar(Control caja, Valores& v, Superficie& s) {
 }
 
 void aceptar(Control caja, Valores& v, Superficie& s) {
-    if (s.texto(caja).isEmpty()) {
-        s.mensaje(av::CifraVaciaValor);
-        s.foco(caja);
-        return;
-    }
+    if (disenos::vacioAlAceptar(s, caja, av::CifraVaciaValor)) return;
     auto siguiente = [&s](std::initializer_list<Control> habilitar, Control foco) {
         for (Control c : habilitar) s.habilitar(c, true);
         s.foco(foco);
@@ -273,7 +268,7 @@ void aceptar(Control caja, Valores& v, Superficie& s) {
     switch (caja) {
     case C::Text12: siguiente({C::Text5}, C::Text5); break;
     case C::Text5: {
-        const EcMax e = comprobarEcMax(v, val(s, C::Text5));
+        const EcMax e = comprobarEcMax(v, s.valor(C::Text5));
         if (e.treinta) s.ponerTexto(C::Text5, QStringLiteral("30"));
         if (e.aviso) {
             s.mensaje(av::EoppSuperaEcMax);
@@ -323,7 +318,7 @@ void salir(Control caja, Valores& v, Superficie& s) {
     case C::Text6: recortarCaja(s, Caja::Text6); break;
     case C::Text7: recortarCaja(s, Caja::Text7); break;
     case C::Text8: {
-        const SalidaQIc q = salirQIc(v, val(s, C::Text8), val(s, C::Text6));
+        const SalidaQIc q = salirQIc(v, s.valor(C::Text8), s.valor(C::Text6));
         escribirRecorte(s, C::Text8, q.recorte);
         if (q.aviso) {
             s.mensaje(av::CuarentaPorCiento);
@@ -332,20 +327,20 @@ void salir(Control caja, Valores& v, Superficie& s) {
         break;
     }
     case C::Text9: {
-        const double leido = val(s, C::Text9);
+        const double leido = s.valor(C::Text9);
         s.ponerTexto(C::Label24, textoRLw(leido));
         escribirRecorte(s, C::Text9, salirRLw(v, leido));
         break;
     }
-    case C::Text13: escribirRecorte(s, C::Text13, salirEopp(v, val(s, C::Text13))); break;
-    case C::Text11: escribirRecorte(s, C::Text11, salirVg(v, val(s, C::Text11))); break;
+    case C::Text13: escribirRecorte(s, C::Text13, salirEopp(v, s.valor(C::Text13))); break;
+    case C::Text11: escribirRecorte(s, C::Text11, salirVg(v, s.valor(C::Text11))); break;
     case C::Text14:
-        if (const auto e = salirEin(v, val(s, C::Text14)); e && e->recalculado) {
+        if (const auto e = salirEin(v, s.valor(C::Text14)); e && e->recalculado) {
             s.ponerTexto(C::Text14, e->textoEin);
             s.ponerTexto(C::Text13, e->textoEopp);
         }
         break;
-    case C::Text10: escribirRecorte(s, C::Text10, salirS(v, val(s, C::Text10))); break;
+    case C::Text10: escribirRecorte(s, C::Text10, salirS(v, s.valor(C::Text10))); break;
     case C::Text2: recortarCaja(s, Caja::Text2); break;
     case C::Text17: bandaRL(v, s); break;
     case C::Text16: salirDeFuente(v, s); break;
@@ -369,7 +364,7 @@ void continuar(Valores& v, Superficie& s) {
     ocultarPregunta(s);
     s.habilitar(C::Text19, true);
     const auto p =
-        continuar(v, val(s, C::Text16), val(s, C::Text17), val(s, C::Text2), val(s, C::Text7), val(s, C::Text10));
+        continuar(v, s.valor(C::Text16), s.valor(C::Text17), s.valor(C::Text2), s.valor(C::Text7), s.valor(C::Text10));
     if (!p) {
         noCalculable(s, C::Text17);
         return;
@@ -382,11 +377,11 @@ void continuar(Valores& v, Superficie& s) {
 
 void variante(bool desacoplado, Valores& v, Superficie& s) {
     CajasVariante c;
-    c.rb1 = val(s, C::Text19);
-    c.beta = val(s, C::Text2);
-    c.vg = val(s, C::Text11);
-    c.rb2 = val(s, C::Text18);
-    c.fo = val(s, C::Text12);
+    c.rb1 = s.valor(C::Text19);
+    c.beta = s.valor(C::Text2);
+    c.vg = s.valor(C::Text11);
+    c.rb2 = s.valor(C::Text18);
+    c.fo = s.valor(C::Text12);
     const auto r = form18::variante(v, desacoplado, c);
     if (!r) return;  // a zero divisor: the click changes nothing
     s.mostrar(C::Image8, desacoplado);
@@ -406,20 +401,12 @@ void variante(bool desacoplado, Valores& v, Superficie& s) {
 }
 
 void restaurar(Valores& v, const Superficie& s) {
+    using V = Valores;
     v = Valores{};
-    v.QIc = val(s, C::Text8);
-    v.RLw = val(s, C::Text9);
-    v.Eopp = val(s, C::Text13);
-    v.Vg = val(s, C::Text11);
-    v.Ein = val(s, C::Text14);
-    v.S = val(s, C::Text10);
-    v.Beta = val(s, C::Text2);
-    v.Vbe = val(s, C::Text7);
-    v.Fo = val(s, C::Text12);
-    v.RL = val(s, C::Text17);
-    v.Es = val(s, C::Text16);
-    v.Rb2 = plat::Redondear4(val(s, C::Text18));
-    v.Rg = val(s, C::Text15);
+    disenos::leerDeCajas(v, s, {{&V::QIc, C::Text8}, {&V::RLw, C::Text9}, {&V::Eopp, C::Text13}, {&V::Vg, C::Text11},
+                                {&V::Ein, C::Text14}, {&V::S, C::Text10}, {&V::Beta, C::Text2}, {&V::Vbe, C::Text7},
+                                {&V::Fo, C::Text12}, {&V::RL, C::Text17}, {&V::Es, C::Text16}, {&V::Rg, C::Text15}});
+    v.Rb2 = plat::Redondear4(s.valor(C::Text18));
     if (const auto re = reDinamica(v.QIc); re && cabeEnCuatro(*re)) v.re = *re;
 }
 

@@ -39,7 +39,7 @@ void entrarText3(Valores& v, Superficie& s) {
 
 void entrarText12(Valores& v, Superficie& s) {
     bloquearTrasGanancia(s);
-    const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), s.texto(C::Text15), val(s, C::Text8),
+    const auto r = FocoText12(s.valor(C::Text17), s.valor(C::Text9), s.texto(C::Text15), s.valor(C::Text8),
                               v.variante.picture10 || v.variante.picture1);
     // Arriving here only refreshes the gain: without usable values the
     // labels keep what they show.
@@ -52,7 +52,7 @@ void entrarText12(Valores& v, Superficie& s) {
 void entrarText19(Valores& v, Superficie& s) {
     s.mostrar(C::SSPanel1, true);
     explica(s, v.variante.sinRb1 ? tx::t19::kExplicacionFocoSinRb1 : tx::t19::kExplicacionFoco);
-    const auto r = FocoText19(val(s, C::Text18), val(s, C::Text15));
+    const auto r = FocoText19(s.valor(C::Text18), s.valor(C::Text15));
     if (!r) return;
     s.ponerTexto(C::res, r->res_);
     s.ponerTexto(C::Text10, r->text10);
@@ -68,7 +68,7 @@ void aceptarText8(Valores& v, Superficie& s) {
         s.mostrar(C::res, false);
         return;
     }
-    const auto r = EnterText8(s.texto(C::Text8), val(s, C::Text3), val(s, C::Text4), val(s, C::Text1));
+    const auto r = EnterText8(s.texto(C::Text8), s.valor(C::Text3), s.valor(C::Text4), s.valor(C::Text1));
     if (!r) return imposible(s);
     v.ERes = r->eres;
     s.ponerTexto(C::res, r->res_);
@@ -82,7 +82,7 @@ void aceptarText8(Valores& v, Superficie& s) {
 
 void aceptarText21(Valores& v, Superficie& s) {
     if (s.texto(C::Text21).isEmpty()) return indica(s, tx::t21::kInstruccionVacia);
-    const auto r = EnterText21(s.texto(C::Text21), val(s, C::Text8));
+    const auto r = EnterText21(s.texto(C::Text21), s.valor(C::Text8));
     if (!r) return imposible(s);
     (void)v;
     s.ponerTexto(C::res, r->res_);
@@ -94,7 +94,7 @@ void aceptarText15(Valores& v, Superficie& s) {
     if (v.variante.fuenteNegativa) {
         if (vacioAlAceptar(s, C::Text15, disenos::vacio::B)) return;
         s.habilitar(C::Text21, true);
-        const auto r = EnterText15Emisor(s.texto(C::Text15), val(s, C::Text21));
+        const auto r = EnterText15Emisor(s.texto(C::Text15), s.valor(C::Text21));
         if (!r) return imposible(s);
         s.ponerTexto(C::Text15, r->text15);
         s.ponerTexto(C::Text8, r->text8);
@@ -102,8 +102,8 @@ void aceptarText15(Valores& v, Superficie& s) {
         siguiente(s, C::Text9);
         return;
     }
-    const auto r = EnterText15Base(s.texto(C::Text15), v.ERes, val(s, C::Text3), val(s, C::Text4), val(s, C::Text1),
-                                   val(s, C::Text8), val(s, C::Text6));
+    const auto r = EnterText15Base(s.texto(C::Text15), v.ERes, s.valor(C::Text3), s.valor(C::Text4), s.valor(C::Text1),
+                                   s.valor(C::Text8), s.valor(C::Text6));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text15, r->text15);
     if (r->eresRecalculada) {
@@ -117,7 +117,7 @@ void aceptarText15(Valores& v, Superficie& s) {
 
 void aceptarText17(Valores& v, Superficie& s) {
     if (vacioAlAceptar(s, C::Text17, disenos::vacio::B)) return;
-    const auto r = EnterText17(s.texto(C::Text17), v.RL, val(s, C::Text8));
+    const auto r = EnterText17(s.texto(C::Text17), v.RL, s.valor(C::Text8));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text17, r->text17);
     s.mostrar(C::statu19, false);
@@ -130,7 +130,7 @@ void aceptarText17(Valores& v, Superficie& s) {
 
 void aceptarText13(Superficie& s) {
     s.mostrar(C::statu21, true);
-    const auto r = EnterText13(s.texto(C::Text13), val(s, C::Text17), val(s, C::Text8), val(s, C::Text11));
+    const auto r = EnterText13(s.texto(C::Text13), s.valor(C::Text17), s.valor(C::Text8), s.valor(C::Text11));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text13, r->text13);
     if (r->rlBaja) {
@@ -144,7 +144,7 @@ void aceptarText13(Superficie& s) {
 }
 
 void aceptarText14(Superficie& s) {
-    const auto r = EnterText14(s.texto(C::Text14), val(s, C::Text13), val(s, C::Text11));
+    const auto r = EnterText14(s.texto(C::Text14), s.valor(C::Text13), s.valor(C::Text11));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text14, r->text14);
     indica(s, tx::t14::kInstruccionEnter);
@@ -157,10 +157,10 @@ void aceptarText16(Valores& v, Superficie& s) {
     if (vacioAlAceptar(s, C::Text16, disenos::vacio::B)) return;
     s.mostrar(C::statu21, false);
     const bool emisor = v.variante.polarizadoEmisor();
-    const auto r = emisor ? EnterText16Emisor(s.texto(C::Text16), val(s, C::Text8), val(s, C::Text17),
-                                              val(s, C::Text5))
-                          : EnterText16Base(s.texto(C::Text16), val(s, C::Text8), val(s, C::Text15),
-                                            val(s, C::Text17), val(s, C::Text5));
+    const auto r = emisor ? EnterText16Emisor(s.texto(C::Text16), s.valor(C::Text8), s.valor(C::Text17),
+                                              s.valor(C::Text5))
+                          : EnterText16Base(s.texto(C::Text16), s.valor(C::Text8), s.valor(C::Text15),
+                                            s.valor(C::Text17), s.valor(C::Text5));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text16, r->text16);
     switch (r->resultado) {
@@ -207,7 +207,7 @@ void aceptarText5(Superficie& s) {
 void aceptarText6(Superficie& s) {
     s.ponerTexto(C::Text6, acotada(s, C::Text6));
     indica(s, tx::t6::kInstruccionEnter);
-    if (QIcSuperaLimite(val(s, C::Text8), val(s, C::Text6))) {
+    if (QIcSuperaLimite(s.valor(C::Text8), s.valor(C::Text6))) {
         s.mensaje(tx::t6::kMensajeLimite);
         s.foco(C::Text6);
         return;
@@ -272,7 +272,7 @@ void escaparText16(Valores& v, Superficie& s) {
     s.ponerTexto(C::Text16, *ValorEsc(Caja::Text16, emisor));
     s.mostrar(C::statu21, false);
     if (emisor) return;
-    const auto r = EscText16Base(val(s, C::Text8), val(s, C::Text15), val(s, C::Text17));
+    const auto r = EscText16Base(s.valor(C::Text8), s.valor(C::Text15), s.valor(C::Text17));
     if (!r) return imposible(s);
     s.ponerTexto(C::statu25, r->statu25);
     if (!r->suficiente) return;
@@ -290,7 +290,7 @@ void escaparText8(Valores& v, Superficie& s) {
         s.mostrar(C::res, false);
         return;
     }
-    const auto r = EscText8(val(s, C::Text3), val(s, C::Text4), val(s, C::Text1));
+    const auto r = EscText8(s.valor(C::Text3), s.valor(C::Text4), s.valor(C::Text1));
     if (!r) return imposible(s);
     v.ERes = r->eres;
     s.ponerTexto(C::res, r->res_);
@@ -321,8 +321,8 @@ void salirText1(Valores& v, Superficie& s) {
 }
 
 void salirText11(Valores& v, Superficie& s) {
-    const auto r = SalirText11(s.texto(C::Text11), v.variante, val(s, C::Text8), val(s, C::Text15), v.Rlac,
-                               val(s, C::Text9));
+    const auto r = SalirText11(s.texto(C::Text11), v.variante, s.valor(C::Text8), s.valor(C::Text15), v.Rlac,
+                               s.valor(C::Text9));
     if (!r) return imposible(s);
     v.Rlac = r->rlac;
     s.ponerTexto(C::statu18, r->statu18);
@@ -399,7 +399,7 @@ void salirText19(Valores& v, Superficie& s) {
     // At least 1500 twips wide, and never narrower than the box was made to
     // hold the bias text.
     s.ensanchar(C::Text21, 1500);
-    s.ponerTexto(C::Text21, TextoEbias(val(s, C::Text8), val(s, C::Text15)));
+    s.ponerTexto(C::Text21, TextoEbias(s.valor(C::Text8), s.valor(C::Text15)));
     deshabilitar(s, {C::Text2, C::Text6, C::Text7, C::Text19, C::Picture2});
     if (x.picture1 && !x.picture10)
         for (C c : {C::Picture1, C::Picture6, C::Picture2, C::Picture7}) ver(v, s, c, false);
@@ -460,7 +460,7 @@ std::optional<VacioAlSalir> vacioAlSalir(C c) {
 // ---------------------------------------------------------------- the runners' pieces
 
 void paso::recortar(Superficie& s, Control c, const LimiteCaja& l) {
-    const disenos::Recorte r = disenos::recortar(l, val(s, c));
+    const disenos::Recorte r = disenos::recortar(l, s.valor(c));
     if (r.texto) s.ponerTexto(c, *r.texto);
 }
 
@@ -586,13 +586,6 @@ void paso::cargaDeGanancia(Valores& v, Superficie& s, double rl, double rlw, dou
     s.ponerTexto(C::statu18, statu18);
 }
 
-bool paso::vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m) {
-    if (!s.texto(c).isEmpty()) return false;
-    s.mensaje(m);
-    s.foco(c);
-    return true;
-}
-
 // ---------------------------------------------------------------- the variant
 
 void ver(Valores& v, Superficie& s, Control c, bool si) {
@@ -666,7 +659,7 @@ void entrar(Control c, Valores& v, Superficie& s) {
     case C::Text14: return explica(s, tx::t14::kExplicacion);
     case C::Text16:
         s.habilitar(C::Text16, true);
-        s.ponerTexto(C::Text16, PropuestaFuente(v.ERes, v.ERL, val(s, C::Text13)));
+        s.ponerTexto(C::Text16, PropuestaFuente(v.ERes, v.ERL, s.valor(C::Text13)));
         s.habilitar(C::Text5, true);
         explica(s, tx::t16::kExplicacionFoco);
         return indica(s, tx::t16::kInstruccionFoco);
@@ -811,14 +804,14 @@ void salir(Control c, Valores& v, Superficie& s) {
     switch (c) {
     case C::Text1: return salirText1(v, s);
     case C::Text4: {
-        const auto r = SalirText4(s.texto(C::Text4), val(s, C::Text3), val(s, C::Text1));
+        const auto r = SalirText4(s.texto(C::Text4), s.valor(C::Text3), s.valor(C::Text1));
         if (!r.eres) return imposible(s);
         v.ERes = *r.eres;
         return s.ponerTexto(C::Voltaje, r.voltaje);
     }
     case C::Text8: {
         mostrar(s, {C::Text15, C::Text18}, true);
-        const auto r = SalirText8(s.texto(C::Text8), val(s, C::Text3), val(s, C::Text4), val(s, C::Text1));
+        const auto r = SalirText8(s.texto(C::Text8), s.valor(C::Text3), s.valor(C::Text4), s.valor(C::Text1));
         if (!r) return imposible(s);
         s.ponerTexto(C::Text8, r->text8);
         v.ERes = r->eres;
@@ -832,7 +825,7 @@ void salir(Control c, Valores& v, Superficie& s) {
     }
     case C::Text11: return salirText11(v, s);
     case C::Text16: {
-        const auto r = SalirText16(val(s, C::Text15), val(s, C::Text10));
+        const auto r = SalirText16(s.valor(C::Text15), s.valor(C::Text10));
         if (!r) return imposible(s);
         return s.ponerTexto(C::statu22, *r);
     }
@@ -948,14 +941,14 @@ DatosPreset datosPreset(const Superficie& s) { return leerCajas<DatosPreset>(s);
 
 void restaurar(Valores& v, const Superficie& s) {
     v.ERes = v.ERL = v.RL = v.Rlac = v.RLw = v.Ic = 0;
-    if (const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), s.texto(C::Text15), val(s, C::Text8), false)) {
+    if (const auto r = FocoText12(s.valor(C::Text17), s.valor(C::Text9), s.texto(C::Text15), s.valor(C::Text8), false)) {
         v.RL = r->rl;
         v.RLw = r->rlw;
         v.Rlac = r->rlac;
     }
-    if (val(s, C::Text17) >= 0.001)
-        if (const auto r = EnterText17(s.texto(C::Text17), 0, val(s, C::Text8))) v.ERL = r->erl;
-    if (!s.texto(C::Voltaje).trimmed().isEmpty()) v.ERes = val(s, C::Voltaje);
+    if (s.valor(C::Text17) >= 0.001)
+        if (const auto r = EnterText17(s.texto(C::Text17), 0, s.valor(C::Text8))) v.ERL = r->erl;
+    if (!s.texto(C::Voltaje).trimmed().isEmpty()) v.ERes = s.valor(C::Voltaje);
     if (!s.texto(C::Text19).trimmed().isEmpty()) {
         if (const auto r = ComprobarPreset(datosPreset(s))) {
             v.ERes = r->eres;
@@ -963,7 +956,7 @@ void restaurar(Valores& v, const Superficie& s) {
             v.Ic = r->ic;
         }
     } else if (!s.texto(C::Label24).trimmed().isEmpty()) {
-        v.Ic = val(s, C::Label24);
+        v.Ic = s.valor(C::Label24);
     }
 }
 

@@ -80,8 +80,6 @@ public:
 // The small pieces the common-emitter designers' runners are written with
 // (this designer's, the fully and the partially bypassed ones').
 namespace paso {
-// The number a box shows.
-inline double val(const Superficie& s, Control c) { return plat::Val(s.texto(c)); }
 // The explanation panel and the instruction line.
 inline void explica(Superficie& s, const disenos::Texto& t) { s.ponerTexto(Control::SSPanel1, t()); }
 inline void indica(Superficie& s, const disenos::Texto& t) { s.ponerTexto(Control::STA70, t()); }
@@ -100,20 +98,20 @@ inline void siguiente(Superficie& s, Control c) { disenos::siguiente(s, c, false
 template <class D> D leerCajas(const Superficie& s) {
     using C = Control;
     D d;
-    if constexpr (requires { d.t; }) d.t = val(s, C::Text3);
-    if constexpr (requires { d.deltaVbe; }) d.deltaVbe = val(s, C::Text4);
-    if constexpr (requires { d.porcientoQIc; }) d.porcientoQIc = val(s, C::Text1);
-    if constexpr (requires { d.qic; }) d.qic = val(s, C::Text8);
-    if constexpr (requires { d.beta; }) d.beta = val(s, C::Text2);
-    if constexpr (requires { d.res; }) d.res = val(s, C::Text15);
-    if constexpr (requires { d.vbe; }) d.vbe = val(s, C::Text7);
-    if constexpr (requires { d.es; }) d.es = val(s, C::Text16);
-    if constexpr (requires { d.rlK; }) d.rlK = val(s, C::Text17);
-    if constexpr (requires { d.rlwK; }) d.rlwK = val(s, C::Text9);
-    if constexpr (requires { d.fo; }) d.fo = val(s, C::Text12);
-    if constexpr (requires { d.rb2; }) d.rb2 = val(s, C::Text18);
+    if constexpr (requires { d.t; }) d.t = s.valor(C::Text3);
+    if constexpr (requires { d.deltaVbe; }) d.deltaVbe = s.valor(C::Text4);
+    if constexpr (requires { d.porcientoQIc; }) d.porcientoQIc = s.valor(C::Text1);
+    if constexpr (requires { d.qic; }) d.qic = s.valor(C::Text8);
+    if constexpr (requires { d.beta; }) d.beta = s.valor(C::Text2);
+    if constexpr (requires { d.res; }) d.res = s.valor(C::Text15);
+    if constexpr (requires { d.vbe; }) d.vbe = s.valor(C::Text7);
+    if constexpr (requires { d.es; }) d.es = s.valor(C::Text16);
+    if constexpr (requires { d.rlK; }) d.rlK = s.valor(C::Text17);
+    if constexpr (requires { d.rlwK; }) d.rlwK = s.valor(C::Text9);
+    if constexpr (requires { d.fo; }) d.fo = s.valor(C::Text12);
+    if constexpr (requires { d.rb2; }) d.rb2 = s.valor(C::Text18);
     if constexpr (requires { d.text18; }) d.text18 = s.texto(C::Text18);
-    if constexpr (requires { d.rb1; }) d.rb1 = val(s, C::Text19);
+    if constexpr (requires { d.rb1; }) d.rb1 = s.valor(C::Text19);
     if constexpr (requires { d.text19; }) d.text19 = s.texto(C::Text19);
     return d;
 }
@@ -135,7 +133,7 @@ inline void imposible(Superficie& s) { s.mensaje(textos::kCalculoImposible); }
 // A clamp, written back in the full form when it replaced the value.
 void recortar(Superficie& s, Control c, const LimiteCaja& l);
 // The empty-box message on Enter: shown, and the focus stays.
-bool vacioAlAceptar(Superficie& s, Control c, const disenos::Mensaje& m);
+using disenos::vacioAlAceptar;
 // The collector current the chosen preset gives, under the hint to adjust
 // the preset; when it is not QIc, the message and the focus back to the
 // preset box.

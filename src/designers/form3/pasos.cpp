@@ -12,7 +12,6 @@ using C = Control;
 
 const QString lf = QStringLiteral("\n");
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString pleno(double x) { return plat::Texto(x); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
@@ -39,8 +38,8 @@ void reiniciar(Superficie& s) {
 // Ein from the Eopp and Vg boxes into Text15. False on failure (message
 // and the focus to Text1); Ein keeps a quotient the box could not show.
 bool derivarEin(Valores& v, Superficie& s) {
-    v.Vg = val(s, C::Text12);
-    v.Eopp = val(s, C::Text14);
+    v.Vg = s.valor(C::Text12);
+    v.Eopp = s.valor(C::Text14);
     const auto ein = einDeEopp(*v.Eopp, *v.Vg);
     const auto t = ein ? f4(*ein) : std::nullopt;
     if (ein) v.Ein = *ein;
@@ -86,7 +85,7 @@ void entrarPropio(C c, Valores& v, Superficie& s) {
         for (C x : kTrasQic) s.habilitar(x, false);
         return;
     case C::Text15: derivarEin(v, s); return;
-    case C::Text5: v.Beta = val(s, c); return;
+    case C::Text5: v.Beta = s.valor(c); return;
     case C::Text8: entrarText8(s); return;
     case C::Text16: instruccion(s, textos::ValorEnKohms()); return;
     case C::Text17: entrarText17(s); return;
@@ -115,10 +114,10 @@ void corrienteInsuficiente(Superficie& s) {
 }
 
 void salirText4(Valores& v, Superficie& s) {
-    const double vj = recortarVj(val(s, C::Text4));
+    const double vj = recortarVj(s.valor(C::Text4));
     s.ponerTexto(C::Text4, pleno(vj));
     for (C c : {C::Text8, C::Text16, C::Text17, C::Text18}) s.habilitar(c, true);
-    const auto p = pasoVj(val(s, C::Text1), val(s, C::Text6), val(s, C::Text7));
+    const auto p = pasoVj(s.valor(C::Text1), s.valor(C::Text6), s.valor(C::Text7));
     if (!p) return falla(s, C::Text4);
     v.dQic = p->dQic;
     v.Tamb = p->Tamb;
@@ -132,7 +131,7 @@ void salirText4(Valores& v, Superficie& s) {
 }
 
 void salirText8(Valores& v, Superficie& s) {
-    const PasoEbias p = pasoEbias(val(s, C::Text8), v.ERes.value_or(0), val(s, C::Text9));
+    const PasoEbias p = pasoEbias(s.valor(C::Text8), v.ERes.value_or(0), s.valor(C::Text9));
     if (p.advertencia) s.mensaje(mensajes::Estabilidad);
     s.ponerTexto(C::Text8, pleno(p.Ebias));
     s.mostrar(C::Text8, true);
@@ -149,8 +148,8 @@ void salirText8(Valores& v, Superficie& s) {
 }
 
 void salirText16(Valores& v, Superficie& s) {
-    const PasoRes p = pasoRes(val(s, C::Text16), val(s, C::Text8), val(s, C::Text4), val(s, C::Text3),
-                              val(s, C::Text10), v.Vg.value_or(0));
+    const PasoRes p = pasoRes(s.valor(C::Text16), s.valor(C::Text8), s.valor(C::Text4), s.valor(C::Text3),
+                              s.valor(C::Text10), v.Vg.value_or(0));
     s.ponerTexto(C::Text16, pleno(p.Res));
     v.Res = p.Res;
     v.Ebias = p.Ebias;
@@ -186,7 +185,7 @@ void salirText16(Valores& v, Superficie& s) {
 }
 
 void salirText17(Valores& v, Superficie& s) {
-    const PasoRL p = pasoRL(val(s, C::Text17), v.RLcalc.value_or(0), val(s, C::Text9), val(s, C::Text14));
+    const PasoRL p = pasoRL(s.valor(C::Text17), v.RLcalc.value_or(0), s.valor(C::Text9), s.valor(C::Text14));
     if (p.salida == Salida::FueraDeRango) return falla(s, C::Text17);
     s.ponerTexto(C::Text17, pleno(p.RL));
     v.RL = p.RL;
@@ -217,8 +216,8 @@ void salirText17(Valores& v, Superficie& s) {
 
 void salirText18(Valores& v, Superficie& s) {
     const Almacenados a{v.Res.value_or(0), v.re.value_or(0), v.Beta.value_or(0), v.RLw.value_or(0)};
-    const PasoEs p = pasoEs(val(s, C::Text18), v.Esmin.value_or(0), val(s, C::Text17), val(s, C::Text9),
-                            val(s, C::Text2), val(s, C::Text14), val(s, C::Text11), val(s, C::Text13), a);
+    const PasoEs p = pasoEs(s.valor(C::Text18), v.Esmin.value_or(0), s.valor(C::Text17), s.valor(C::Text9),
+                            s.valor(C::Text2), s.valor(C::Text14), s.valor(C::Text11), s.valor(C::Text13), a);
     s.mostrar(C::Label44, false);
     if (p.salida == Salida::FueraDeRango) return falla(s, C::Text18);
     v.RL = p.RL;
@@ -329,8 +328,8 @@ void aceptar(C c, Valores& v, Superficie& s) {
     case C::Text6: return siguiente(s, C::Text7);
     case C::Text7: return siguiente(s, C::Text9);
     case C::Text9:
-        v.QIc = val(s, C::Text9);
-        v.IcMax = val(s, C::Text3);
+        v.QIc = s.valor(C::Text9);
+        v.IcMax = s.valor(C::Text3);
         if (superaCuarentaPorCiento(*v.QIc, *v.IcMax)) {
             s.mensaje(mensajes::Cuarenta);
             s.foco(C::Text9);
@@ -374,8 +373,8 @@ void salir(C c, Valores& v, Superficie& s) {
         return;
     case C::Text15: {
         recortarCaja(s, c);
-        v.Vg = val(s, C::Text12);
-        v.Ein = val(s, C::Text15);
+        v.Vg = s.valor(C::Text12);
+        v.Ein = s.valor(C::Text15);
         const auto eopp = eoppDeEin(*v.Ein, *v.Vg);
         const auto t = eopp ? f4(*eopp) : std::nullopt;
         if (!t) return reiniciar(s);

@@ -14,8 +14,6 @@ using C = Control;
 
 const QString LF = QStringLiteral("\n");
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
-
 // A value the step cannot work out: the message, and the focus goes to the
 // box that must change (enabled and shown first so that it can take it).
 void falla(Superficie& s, C culpable) { disenos::falla(s, mensajes::NoCalculable, culpable, true); }
@@ -58,7 +56,7 @@ void entrarText1(Superficie& s) {
 void entrarText20(Valores& v, Superficie& s) {
     ponerPista(s, C::Text20);
     for (C c : {C::Label10, C::Text15, C::Text16}) s.mostrar(c, false);
-    if (!entrarFuente(v, val(s, C::Text13))) return falla(s, C::Text13);
+    if (!entrarFuente(v, s.valor(C::Text13))) return falla(s, C::Text13);
     const QString es = plat::Cuatro(v.EsMin);
     colocar(s, C::Label19, kLabel19Fuente);
     mostrarTexto(s, C::Label19, notas::FuenteMinima() + LF + es + notas::VoltsFuente() + LF + notas::TensionDisponible());
@@ -66,7 +64,7 @@ void entrarText20(Valores& v, Superficie& s) {
 }
 
 void entrarText17(Valores& v, Superficie& s) {
-    auto sf = entrarRb1(v, val(s, C::Text18), val(s, C::Text16));
+    auto sf = entrarRb1(v, s.valor(C::Text18), s.valor(C::Text16));
     if (!sf) return falla(s, C::Text16);
     s.ponerTexto(C::Text10, plat::Texto(*sf));
     s.mostrar(C::Label33, true);
@@ -80,7 +78,7 @@ void entrarText17(Valores& v, Superficie& s) {
 // ---------------------------------------------------------------- Enter
 
 void aceptarText5(Valores& v, Superficie& s) {
-    const double tecleado = val(s, C::Text5);
+    const double tecleado = s.valor(C::Text5);
     const disenos::Recorte r = disenos::recortar(*tabla().limite(C::Text5), tecleado);
     if (r.texto) s.ponerTexto(C::Text5, *r.texto);
     v.EcMax = tecleado;
@@ -95,8 +93,8 @@ void aceptarText5(Valores& v, Superficie& s) {
 }
 
 void aceptarText6(Valores& v, Superficie& s) {
-    v.IcMax = val(s, C::Text6);
-    v.QIc = val(s, C::Text8);
+    v.IcMax = s.valor(C::Text6);
+    v.QIc = s.valor(C::Text8);
     if (icMaxSuperada(v.QIc, v.IcMax)) {
         s.mensaje(mensajes::IcMaxSuperada);
         s.foco(C::Text6);
@@ -106,7 +104,7 @@ void aceptarText6(Valores& v, Superficie& s) {
 }
 
 void aceptarText18(Valores& v, Superficie& s) {
-    auto r = aceptarRes(v, val(s, C::Text18));
+    auto r = aceptarRes(v, s.valor(C::Text18));
     if (!r) return falla(s, C::Text18);
     s.ponerTexto(C::Text18, plat::Texto(r->Res));
     s.ponerTexto(C::Text8, plat::Texto(r->QIcN));
@@ -114,7 +112,7 @@ void aceptarText18(Valores& v, Superficie& s) {
 }
 
 void aceptarText20(Valores& v, Superficie& s) {
-    const AceptarFuente r = aceptarFuente(v, val(s, C::Text20), val(s, C::Text13), val(s, C::Text8));
+    const AceptarFuente r = aceptarFuente(v, s.valor(C::Text20), s.valor(C::Text13), s.valor(C::Text8));
     if (r.caso == CasoFuente::NoCalculable) return falla(s, C::Text20);
     if (r.reescribir) s.ponerTexto(C::Text20, plat::Texto(v.Es));
     switch (r.caso) {
@@ -150,14 +148,14 @@ void aceptarText16(Valores& v, Superficie& s) {
     siguiente(s, C::Text17);
     s.mover(C::Label21, 4560, -1);
     s.mostrar(C::Label21, true);
-    auto rb2 = aceptarRb2(v, val(s, C::Text16));
+    auto rb2 = aceptarRb2(v, s.valor(C::Text16));
     if (!rb2) return falla(s, C::Text16);
     s.ponerTexto(C::Label21, QStringLiteral("      Rb2 = ") + plat::Texto(*rb2) + QStringLiteral(" K"));
     s.mostrar(C::Label24, true);
 }
 
 void aceptarText17(Valores& v, Superficie& s) {
-    auto r = aceptarRb1(v, val(s, C::Text17), val(s, C::Text16), val(s, C::Text12), val(s, C::Text9));
+    auto r = aceptarRb1(v, s.valor(C::Text17), s.valor(C::Text16), s.valor(C::Text12), s.valor(C::Text9));
     if (!r) return falla(s, C::Text17);
     if (r->reemplazado) s.ponerTexto(C::Text17, plat::Texto(r->Rb1));
     s.mover(C::Label24, 1320, -1);
@@ -194,7 +192,7 @@ void salirText7(Valores& v, Superficie& s) {
 }
 
 void salirText14(Valores& v, Superficie& s) {
-    auto r = salirEin(v, val(s, C::Text14));
+    auto r = salirEin(v, s.valor(C::Text14));
     if (!r) return falla(s, C::Text14);
     s.ponerTexto(C::Text14, plat::Texto(r->Ein));
     if (r->Eopp) s.ponerTexto(C::Text13, plat::Texto(*r->Eopp));
@@ -205,12 +203,12 @@ void salirText18(Valores& v, Superficie& s) {
     auto re = salirRes(v);
     if (!re) return falla(s, C::Text8);
     s.ponerTexto(C::Label32, QStringLiteral("r'e = ") + plat::Cuatro(*re) + QStringLiteral(" Ohms"));
-    s.ponerTexto(C::Text18, plat::Texto(val(s, C::Text18)) + QStringLiteral(" K"));
+    s.ponerTexto(C::Text18, plat::Texto(s.valor(C::Text18)) + QStringLiteral(" K"));
 }
 
 void salirText15(Valores& v, Superficie& s) {
     for (C c : {C::Text16, C::Label22, C::Label23}) s.mostrar(c, true);
-    auto r = salirRL(v, val(s, C::Text15), val(s, C::Text13), val(s, C::Text8));
+    auto r = salirRL(v, s.valor(C::Text15), s.valor(C::Text13), s.valor(C::Text8));
     if (!r) return falla(s, C::Text15);
     s.ponerTexto(C::Text15, plat::Texto(r->RL));
     bool siAlaPregunta = false;
@@ -221,7 +219,7 @@ void salirText15(Valores& v, Superficie& s) {
         }
         siAlaPregunta = true;
     }
-    auto q = resultadosRL(v, val(s, C::Text18), val(s, C::Text10));
+    auto q = resultadosRL(v, s.valor(C::Text18), s.valor(C::Text10));
     if (!q) return falla(s, C::Text15);
     s.ponerTexto(C::Label22, QString::fromLatin1(siAlaPregunta ? "ERl= " : "ERl = ") + plat::Cuatro(v.ERL) +
                                  QStringLiteral(" V"));
@@ -236,7 +234,7 @@ void salirText15(Valores& v, Superficie& s) {
 }
 
 void salirText16(Valores& v, Superficie& s) {
-    auto r = salirRb2(v, val(s, C::Text16), val(s, C::Text18), val(s, C::Text2), val(s, C::Text7));
+    auto r = salirRb2(v, s.valor(C::Text16), s.valor(C::Text18), s.valor(C::Text2), s.valor(C::Text7));
     if (!r) return falla(s, C::Text16);
     if (r->reemplazado) {
         s.ponerTexto(C::Label21, QStringLiteral("Rb2 =") + plat::Cuatro(r->Rb2) + QStringLiteral(" Kohm"));
@@ -248,8 +246,8 @@ void salirText16(Valores& v, Superficie& s) {
 }
 
 void salirText17(Valores& v, Superficie& s) {
-    auto r = salirRb1(v, val(s, C::Text20), val(s, C::Text17), val(s, C::Text16), val(s, C::Text18),
-                      val(s, C::Text8), val(s, C::Text2));
+    auto r = salirRb1(v, s.valor(C::Text20), s.valor(C::Text17), s.valor(C::Text16), s.valor(C::Text18),
+                      s.valor(C::Text8), s.valor(C::Text2));
     if (!r) return falla(s, C::Text17);
     if (r->reemplazado) s.ponerTexto(C::Text17, plat::Texto(r->Rb1));
     mostrarTexto(s, C::Label2, plat::Cuatro(r->obtenida.Ic) + QStringLiteral(" mA"));
@@ -267,13 +265,13 @@ void entrar(Control c, Valores& v, Superficie& s) {
     case C::Text3:
         ponerPista(s, c);
         s.ponerTexto(C::Text3, textoTemperatura(s.temperaturaAmbiente()));
-        v.T = val(s, C::Text3);
+        v.T = s.valor(C::Text3);
         return;
     case C::Text14:
         ponerPista(s, c);
         // Without a gain (only a click can leave the Vg box at 0) the box
         // keeps its text; its click says what is missing.
-        if (auto ein = entrarEin(v, val(s, C::Text11), val(s, C::Text13))) s.ponerTexto(C::Text14, plat::Texto(*ein));
+        if (auto ein = entrarEin(v, s.valor(C::Text11), s.valor(C::Text13))) s.ponerTexto(C::Text14, plat::Texto(*ein));
         return;
     case C::Text18:
         ponerPista(s, c);
@@ -300,11 +298,7 @@ void entrar(Control c, Valores& v, Superficie& s) {
 
 void aceptar(Control c, Valores& v, Superficie& s) {
     if (!caja(c)) return;
-    if (s.texto(c).isEmpty()) {
-        s.mensaje(mensajes::CifraVacia);
-        s.foco(c);
-        return;
-    }
+    if (disenos::vacioAlAceptar(s, c, mensajes::CifraVacia)) return;
     switch (c) {
     case C::Text1: return siguiente(s, C::Text3);
     case C::Text3: return siguiente(s, C::Text4);
@@ -369,13 +363,13 @@ void clic(Control c, Valores& v, Superficie& s) {
     if (auto fijo = valorAlClic(*k)) {
         // Put back: the box shows the value, its working value takes the box.
         s.ponerTexto(c, plat::Texto(*fijo));
-        v.*destino(*k) = val(s, c);
+        v.*destino(*k) = s.valor(c);
         return;
     }
     switch (c) {
     case C::Text13:
         s.ponerTexto(c, plat::Texto(v.Eopp));
-        v.Eopp = val(s, c);
+        v.Eopp = s.valor(c);
         return;
     case C::Text14:
         if (auto ein = einAlClic(v, s.texto(C::Text11), s.texto(C::Text13))) {

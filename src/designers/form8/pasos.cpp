@@ -12,7 +12,6 @@ using C = Control;
 
 namespace {
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 
 void escribir(Superficie& s, C c, const std::optional<QString>& t) {
     if (t) s.ponerTexto(c, *t);
@@ -34,7 +33,7 @@ constexpr C kDatos[] = {C::Text12, C::Text5, C::Text6, C::Text7, C::Text8, C::Te
 void entrarDato(C caja, Valores& v, Superficie& s) {
     if (auto p = tabla().pista(caja)) s.ponerTexto(C::Label33, (*p)());
     if (caja == C::Text14) {
-        if (auto ein = entrarEin(v, val(s, C::Text11), val(s, C::Text13))) s.ponerTexto(C::Text14, plat::Cuatro(*ein));
+        if (auto ein = entrarEin(v, s.valor(C::Text11), s.valor(C::Text13))) s.ponerTexto(C::Text14, plat::Cuatro(*ein));
     }
     LimpiarResultados(s);
 }
@@ -42,7 +41,7 @@ void entrarDato(C caja, Valores& v, Superficie& s) {
 // The load line, when the Beta box receives the focus.
 void entrarText2(Valores& v, Superficie& s) {
     s.ponerTexto(C::Label33, notas::Beta());
-    const LineaCarga l = entrarBeta(v, val(s, C::Text8), val(s, C::Text11), val(s, C::Text9), val(s, C::Text13));
+    const LineaCarga l = entrarBeta(v, s.valor(C::Text8), s.valor(C::Text11), s.valor(C::Text9), s.valor(C::Text13));
     if (l.salida == Salida::SinCalculo) return corregir(s, l.corregir);
     s.ponerTexto(C::Label32, textoRe(l.re));
     s.mostrar(C::statu18, true);
@@ -76,7 +75,7 @@ void entrarText15(Valores& v, Superficie& s) {
     s.habilitar(C::Text17, false);
     s.habilitar(C::Text16, false);
     s.mostrar(C::Label25, true);
-    const EntradaRg e = entrarRg(v, val(s, C::Text19), val(s, C::Text17));
+    const EntradaRg e = entrarRg(v, s.valor(C::Text19), s.valor(C::Text17));
     s.ponerTexto(C::Text10, e.textoS);
     if (e.aviso) {
         s.mensaje(mensajes::EqSuperaErl);
@@ -100,7 +99,7 @@ void entrarText15(Valores& v, Superficie& s) {
 // ---- Enter ----
 
 void aceptarText5(Valores& v, Superficie& s) {
-    const EcMax r = comprobarEcMax(v, val(s, C::Text5));
+    const EcMax r = comprobarEcMax(v, s.valor(C::Text5));
     if (r.treinta) s.ponerTexto(C::Text5, QStringLiteral("30"));
     if (r.aviso) {
         s.mensaje(mensajes::EoppSuperaEcMax);
@@ -125,7 +124,7 @@ void aceptarText17(Superficie& s) {
 }
 
 void aceptarText15(Valores& v, Superficie& s) {
-    const Analisis a = analizar(v, val(s, C::Text15));
+    const Analisis a = analizar(v, s.valor(C::Text15));
     s.ponerTexto(C::Text15, a.textoRg);
     if (a.salida == Salida::SinCalculo) return corregir(s, a.corregir);
     s.hojaAnalisis(a.hojaA, hojaAnalisis(a));
@@ -133,10 +132,10 @@ void aceptarText15(Valores& v, Superficie& s) {
 
 // ---- leaving ----
 
-void recortarCaja(C c, Caja caja, Superficie& s) { escribir(s, c, recortar(caja, val(s, c)).texto); }
+void recortarCaja(C c, Caja caja, Superficie& s) { escribir(s, c, recortar(caja, s.valor(c)).texto); }
 
 void salirText8(Valores& v, Superficie& s) {
-    const SalidaQIc r = salirQIc(v, val(s, C::Text8), val(s, C::Text6));
+    const SalidaQIc r = salirQIc(v, s.valor(C::Text8), s.valor(C::Text6));
     escribir(s, C::Text8, r.recorte.texto);
     if (r.aviso) {
         s.mensaje(mensajes::Cuarenta);
@@ -145,15 +144,15 @@ void salirText8(Valores& v, Superficie& s) {
 }
 
 void salirText14(Valores& v, Superficie& s) {
-    const auto r = salirEin(v, val(s, C::Text14));
+    const auto r = salirEin(v, s.valor(C::Text14));
     if (!r) return;
     escribir(s, C::Text14, r->textoEin);
     s.ponerTexto(C::Text13, r->textoEopp);
 }
 
 void salirText17(Valores& v, Superficie& s) {
-    const double rl = val(s, C::Text17);
-    if (salirRL(v, rl, val(s, C::Text8), val(s, C::Text11), val(s, C::Text9)) != Salida::FueraDeBanda) return;
+    const double rl = s.valor(C::Text17);
+    if (salirRL(v, rl, s.valor(C::Text8), s.valor(C::Text11), s.valor(C::Text9)) != Salida::FueraDeBanda) return;
     if (s.mensaje(mensajes::BandaRL) == plat::vbYes) {
         s.mostrar(C::Text16, true);
         s.habilitar(C::Text16, true);
@@ -167,7 +166,7 @@ void salirText17(Valores& v, Superficie& s) {
 }
 
 void salirText16(Valores& v, Superficie& s) {
-    const SalidaFuente r = salirFuente(v, val(s, C::Text16), val(s, C::Text9), val(s, C::Text2), val(s, C::Text7));
+    const SalidaFuente r = salirFuente(v, s.valor(C::Text16), s.valor(C::Text9), s.valor(C::Text2), s.valor(C::Text7));
     if (r.bajo) {
         s.ponerTexto(C::Label33, notas::FuenteMayor());
         s.ponerTexto(C::Text16, r.textoEs);
@@ -182,7 +181,7 @@ void salirText16(Valores& v, Superficie& s) {
 }
 
 void salirText19(Valores& v, Superficie& s) {
-    const Preset p = salirPreset(v, val(s, C::Text19), val(s, C::Text17), val(s, C::Text9), val(s, C::Text12));
+    const Preset p = salirPreset(v, s.valor(C::Text19), s.valor(C::Text17), s.valor(C::Text9), s.valor(C::Text12));
     if (p.salida == Salida::FueraDeBanda) {
         s.mensaje(mensajes::BandaPreset);
         s.foco(C::Text19);
@@ -291,11 +290,11 @@ void salir(Control caja, Valores& v, Superficie& s) {
     case C::Text2: return recortarCaja(caja, Caja::Text2, s);
     case C::Text8: return salirText8(v, s);
     case C::Text9:
-        escribir(s, C::Text9, salirRLw(v, val(s, C::Text9)).texto);
-        return s.ponerTexto(C::Label24, textoRLw(val(s, C::Text9)));
-    case C::Text13: return escribir(s, caja, salirEopp(v, val(s, caja)).texto);
-    case C::Text11: return escribir(s, caja, salirVg(v, val(s, caja)).texto);
-    case C::Text10: return escribir(s, caja, salirS(v, val(s, caja)).texto);
+        escribir(s, C::Text9, salirRLw(v, s.valor(C::Text9)).texto);
+        return s.ponerTexto(C::Label24, textoRLw(s.valor(C::Text9)));
+    case C::Text13: return escribir(s, caja, salirEopp(v, s.valor(caja)).texto);
+    case C::Text11: return escribir(s, caja, salirVg(v, s.valor(caja)).texto);
+    case C::Text10: return escribir(s, caja, salirS(v, s.valor(caja)).texto);
     case C::Text14: return salirText14(v, s);
     case C::Text17: return salirText17(v, s);
     case C::Text16: return salirText16(v, s);
@@ -316,7 +315,7 @@ void continuarClick(Valores& v, Superficie& s) {
     for (C c : {C::Command1, C::Command2, C::Frame1, C::Shape5, C::Shape2}) s.mostrar(c, false);
     s.habilitar(C::Text19, true);
     const auto r =
-        continuar(v, val(s, C::Text8), val(s, C::Text16), val(s, C::Text17), val(s, C::Text2), val(s, C::Text7));
+        continuar(v, s.valor(C::Text8), s.valor(C::Text16), s.valor(C::Text17), s.valor(C::Text2), s.valor(C::Text7));
     if (r) {
         s.ponerTexto(C::Label22, textoErlContinuar(r->ERl));
         s.ponerTexto(C::Label23, textoEqContinuar(r->Eq));
@@ -331,7 +330,7 @@ void varianteClick(bool desacoplado, Valores& v, Superficie& s) {
     s.mostrar(C::image2, desacoplado);
     s.mostrar(C::Picture4, desacoplado);
     if (!desacoplado) s.mostrar(C::stas, false);
-    const Variante r = variante(v, desacoplado, val(s, C::Text12));
+    const Variante r = variante(v, desacoplado, s.valor(C::Text12));
     s.mostrar(C::Label21, true);
     if (desacoplado) {
         s.mostrar(C::stas, true);

@@ -14,7 +14,6 @@ using C = Control;
 
 const QString lf = QStringLiteral("\n");
 
-double val(const Superficie& s, C c) { return plat::Val(s.texto(c)); }
 QString plano(double x) { return plat::Texto(x); }
 QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
@@ -54,8 +53,8 @@ void abrirVg(Superficie& s) {
 
 void entrarText14(Valores& v, Superficie& s) {
     pista(s, C::Text14);
-    v.Vg = val(s, C::Text11);
-    v.Eopp = val(s, C::Text13);
+    v.Vg = s.valor(C::Text11);
+    v.Eopp = s.valor(C::Text13);
     const auto ein = einDeEopp(v.Eopp, v.Vg);
     if (!ein) return abrirVg(s);
     v.Ein = *ein;
@@ -63,7 +62,7 @@ void entrarText14(Valores& v, Superficie& s) {
 }
 
 void salirText14(Valores& v, Superficie& s) {
-    const auto r = salirEin(val(s, C::Text14), v.Eopp);
+    const auto r = salirEin(s.valor(C::Text14), v.Eopp);
     if (!r) return falla(s, C::Text14);
     v.Ein = r->ein;
     s.ponerTexto(C::Text14, plano(r->ein));
@@ -71,7 +70,7 @@ void salirText14(Valores& v, Superficie& s) {
 }
 
 void aceptarText5(Valores& v, Superficie& s) {
-    const double x = val(s, C::Text5);
+    const double x = s.valor(C::Text5);
     v.Eq = eqDeEopp(v.Eopp);
     v.EcMax = x;
     if (recortar(Caja::Text5, x).reemplazado) s.ponerTexto(C::Text5, plano(limite(Caja::Text5).reemplazo));
@@ -84,8 +83,8 @@ void aceptarText5(Valores& v, Superficie& s) {
 }
 
 void aceptarText6(Valores& v, Superficie& s) {
-    v.IcMax = val(s, C::Text6);
-    v.QIc = val(s, C::Text8);
+    v.IcMax = s.valor(C::Text6);
+    v.QIc = s.valor(C::Text8);
     if (superaIcMax(v.QIc, v.IcMax)) {
         s.mensaje(mensajes::QicSuperaIcMax);
         s.foco(C::Text6);
@@ -96,7 +95,7 @@ void aceptarText6(Valores& v, Superficie& s) {
 
 // The least supply from the Eopp box; false when it cannot be shown.
 bool tomarFuenteMinima(Valores& v, Superficie& s, FuenteMinima& f) {
-    v.Eopp = val(s, C::Text13);
+    v.Eopp = s.valor(C::Text13);
     const auto m = fuenteMinima(v.Eopp);
     if (!m) {
         falla(s, C::Text13);
@@ -128,12 +127,12 @@ void entrarText20(Valores& v, Superficie& s) {
     pista(s, C::Text20);
     s.mostrar(C::Text15, false);
     s.mostrar(C::Text16, false);
-    v.Es = val(s, C::Text20);
+    v.Es = s.valor(C::Text20);
     FuenteMinima f;
     if (!tomarFuenteMinima(v, s, f)) return;
     if (f.elevadaA4) {
         s.ponerTexto(C::Text20, plano(4));
-        v.Emin = val(s, C::Text20);
+        v.Emin = s.valor(C::Text20);
     }
 }
 
@@ -144,9 +143,9 @@ void abrirRL(Superficie& s) {
 }
 
 void aceptarText20(Valores& v, Superficie& s) {
-    const double es = val(s, C::Text20);
+    const double es = s.valor(C::Text20);
     if (recortar(Caja::Text20, es).reemplazado) s.ponerTexto(C::Text20, plano(limite(Caja::Text20).reemplazo));
-    const auto p = pasoFuente(es, val(s, C::Text8), val(s, C::Text13), val(s, C::Text9));
+    const auto p = pasoFuente(es, s.valor(C::Text8), s.valor(C::Text13), s.valor(C::Text9));
     if (!p) return falla(s, C::Text20);
     v.QIc = p->QIc;
     v.Es = p->Es;
@@ -201,9 +200,9 @@ void aceptarText15(Superficie& s) {
 // to the supply box and the step goes on with the next one.
 void salirText15(Valores& v, Superficie& s) {
     for (C c : {C::Text16, C::Label22, C::Label23}) s.mostrar(c, true);
-    v.Eopp = val(s, C::Text13);
-    v.QIc = val(s, C::Text8);
-    const PasoRL p = pasoRL(val(s, C::Text15), v.QIc, v.Eopp);
+    v.Eopp = s.valor(C::Text13);
+    v.QIc = s.valor(C::Text8);
+    const PasoRL p = pasoRL(s.valor(C::Text15), v.QIc, v.Eopp);
     s.ponerTexto(C::Text15, plano(p.rl.valor));
     v.RL = p.rl.valor;
     v.Res = p.rl.valor;
@@ -248,8 +247,8 @@ void salirText15(Valores& v, Superficie& s) {
 
 // Rb2 proposed from S, the stored RL and RLw into Label21 (whole) and the box.
 bool proponerRb2(Valores& v, Superficie& s, const QString& segundaLinea) {
-    v.S = val(s, C::Text10);
-    v.RLw = val(s, C::Text9);
+    v.S = s.valor(C::Text10);
+    v.RLw = s.valor(C::Text9);
     const auto rb2 = rb2Propuesta(v.S, v.RL, v.RLw);
     if (!rb2) {
         falla(s, C::Text16);
@@ -272,7 +271,7 @@ void entrarText16(Valores& v, Superficie& s) {
 void aceptarText16(Valores& v, Superficie& s) {
     s.mover(C::Label21, 4560, -1);
     s.mostrar(C::Label21, true);
-    v.Rb2 = val(s, C::Text16);
+    v.Rb2 = s.valor(C::Text16);
     if (const auto t = cuatroEnRango(v.Rb2)) s.ponerTexto(C::Label21, QStringLiteral("Rb2 = ") + *t + QStringLiteral(" K"));
     s.mostrar(C::Label24, true);
     s.mostrar(C::Text17, true);
@@ -281,26 +280,26 @@ void aceptarText16(Valores& v, Superficie& s) {
 }
 
 void salirText16(Valores& v, Superficie& s) {
-    const auto r = rb2AlSalir(val(s, C::Text16), v.S, v.RL, v.RLw);
+    const auto r = rb2AlSalir(s.valor(C::Text16), v.S, v.RL, v.RLw);
     if (!r) return falla(s, C::Text16);
     v.Rb2 = r->valor;
     if (r->reemplazado) {
         s.ponerTexto(C::Label21, QStringLiteral("Rb2 = ") + cuatro(r->valor) + QStringLiteral(" K"));
         s.ponerTexto(C::Text16, plano(r->valor));
     }
-    const auto d = divisorBase(v.Rb2, val(s, C::Text2), val(s, C::Text15), val(s, C::Text13), val(s, C::Text8),
-                               val(s, C::Text7));
+    const auto d = divisorBase(v.Rb2, s.valor(C::Text2), s.valor(C::Text15), s.valor(C::Text13), s.valor(C::Text8),
+                               s.valor(C::Text7));
     if (!d) return falla(s, C::Text16);
-    v.Beta = val(s, C::Text2);
-    v.Res = val(s, C::Text15);
+    v.Beta = s.valor(C::Text2);
+    v.Res = s.valor(C::Text15);
     v.BetaRes = d->BetaRes;
     v.ZinDivisor = d->Zin;
-    v.Eopp = val(s, C::Text13);
+    v.Eopp = s.valor(C::Text13);
     v.Eq = d->Eq;
-    v.QIc = val(s, C::Text8);
+    v.QIc = s.valor(C::Text8);
     v.RL = v.Res;
     v.ERL = d->ERL;
-    v.Vbe = val(s, C::Text7);
+    v.Vbe = s.valor(C::Text7);
     v.VRb1 = d->VRb1;
     v.Rb1 = d->Rb1;
     s.ponerTexto(C::Label24,
@@ -309,8 +308,8 @@ void salirText16(Valores& v, Superficie& s) {
 }
 
 void entrarText17(Valores& v, Superficie& s) {
-    v.Res = val(s, C::Text15);
-    v.Rb2 = val(s, C::Text16);
+    v.Res = s.valor(C::Text15);
+    v.Rb2 = s.valor(C::Text16);
     if (const auto st = estabilidadObtenida(v.Rb2, v.Res)) s.ponerTexto(C::Text10, plano(*st));
     for (C c : {C::Command1, C::Command2, C::Frame1, C::Shape5}) s.mostrar(c, false);
     s.habilitar(C::Text4, true);
@@ -318,7 +317,7 @@ void entrarText17(Valores& v, Superficie& s) {
 }
 
 void aceptarText17(Valores& v, Superficie& s) {
-    const auto r = rb1AlAceptar(val(s, C::Text17), v.ZinDivisor, v.VRb1, v.ERL, v.Vbe);
+    const auto r = rb1AlAceptar(s.valor(C::Text17), v.ZinDivisor, v.VRb1, v.ERL, v.Vbe);
     if (!r) return falla(s, C::Text17);
     if (r->reemplazado) s.ponerTexto(C::Text17, plano(r->valor));
     s.ponerTexto(C::SSPanel2, textos::Rb1Aceptado());
@@ -327,11 +326,11 @@ void aceptarText17(Valores& v, Superficie& s) {
     v.Rb1 = r->valor;
     s.ponerTexto(C::Label24, QStringLiteral("Rb1 = ") + plano(v.Rb1) + QStringLiteral(" Kohm"));
     s.mostrar(C::Text17, true);
-    v.Rb2 = val(s, C::Text16);
-    v.Beta = val(s, C::Text2);
-    v.Res = val(s, C::Text15);
-    v.Fo = val(s, C::Text12);
-    v.RLw = val(s, C::Text9);
+    v.Rb2 = s.valor(C::Text16);
+    v.Beta = s.valor(C::Text2);
+    v.Res = s.valor(C::Text15);
+    v.Fo = s.valor(C::Text12);
+    v.RLw = s.valor(C::Text9);
     const auto a = acoplamiento(v.Rb2, v.Beta, v.Res, v.Fo, v.RLw);
     if (!a) return falla(s, C::Text17);
     v.BetaRes = a->BetaRes;
@@ -345,10 +344,10 @@ void aceptarText17(Valores& v, Superficie& s) {
     s.ponerTexto(C::Label28, cuatro(1000 * a->C2) + QStringLiteral(" mF"));
     s.mostrar(C::Picture2, true);
     s.mostrar(C::Picture1, false);
-    const auto i = corrienteObtenida(val(s, C::Text20), val(s, C::Text8), v.Res, v.Rb1, v.Rb2, v.Beta);
+    const auto i = corrienteObtenida(s.valor(C::Text20), s.valor(C::Text8), v.Res, v.Rb1, v.Rb2, v.Beta);
     if (!i) return falla(s, C::Text17);
-    v.Es = val(s, C::Text20);
-    v.QIc = val(s, C::Text8);
+    v.Es = s.valor(C::Text20);
+    v.QIc = s.valor(C::Text8);
     v.ERL = i->ERL;
     v.VRb1 = i->VRb1;
     v.IRb1 = i->IRb1;
@@ -408,7 +407,7 @@ void entrar(C c, Valores& v, Superficie& s) {
     switch (c) {
     case C::Text4: return entrarText4(v, s);
     case C::Text14: return entrarText14(v, s);
-    case C::Text11: v.Vg = val(s, c); return;
+    case C::Text11: v.Vg = s.valor(c); return;
     case C::Text20: return entrarText20(v, s);
     case C::Text15: return entrarText15(v, s);
     case C::Text16: return entrarText16(v, s);
@@ -417,17 +416,13 @@ void entrar(C c, Valores& v, Superficie& s) {
     }
     if (double* g = guardado(v, c)) {
         pista(s, c);
-        *g = val(s, c);
+        *g = s.valor(c);
     }
 }
 
 void aceptar(C c, Valores& v, Superficie& s) {
     if (c == C::Text18 || c == C::Text1 || c == C::Text3 || c > C::Text20) return;
-    if (s.texto(c).isEmpty()) {
-        s.mensaje(mensajes::CifraVacia);
-        s.foco(c);
-        return;
-    }
+    if (disenos::vacioAlAceptar(s, c, mensajes::CifraVacia)) return;
     switch (c) {
     case C::Text4:
         if (s.habilitado(C::Text8)) {
@@ -561,13 +556,13 @@ std::optional<HojaAnalisis> hojaAnalisis(Valores& v, const Superficie& s) {
     const auto a = analizarTextos(s.texto(C::Text16), s.texto(C::Text2), s.texto(C::Text15), s.texto(C::Text4),
                                   s.texto(C::Text13), s.texto(C::Text9));
     if (!a) return std::nullopt;
-    v.Rb2 = val(s, C::Text16);
-    v.Beta = val(s, C::Text2);
-    v.Res = val(s, C::Text15);
+    v.Rb2 = s.valor(C::Text16);
+    v.Beta = s.valor(C::Text2);
+    v.Res = s.valor(C::Text15);
     v.BetaRes = v.Beta * v.Res;
     v.RgZin = a->Zin;
-    v.RLw = val(s, C::Text9);
-    v.Eopp = val(s, C::Text13);
+    v.RLw = s.valor(C::Text9);
+    v.Eopp = s.valor(C::Text13);
     const QString pout = entero(microvatios(a->Pout));
     namespace hoja = disenos::comun::analisis;
     if (a->zinMayorQueRg) return HojaAnalisis{hoja::zinAlta(pout, plat::IdiomaIngles), true};
@@ -576,24 +571,13 @@ std::optional<HojaAnalisis> hojaAnalisis(Valores& v, const Superficie& s) {
 }
 
 void restaurar(Valores& v, const Superficie& s) {
+    using V = Valores;
     v = Valores{};
-    v.RgZin = val(s, C::Text4);
-    v.QIc = val(s, C::Text8);
-    v.RLw = val(s, C::Text9);
-    v.Eopp = val(s, C::Text13);
-    v.Vg = val(s, C::Text11);
-    v.Ein = val(s, C::Text14);
-    v.S = val(s, C::Text10);
-    v.Beta = val(s, C::Text2);
-    v.Fo = val(s, C::Text12);
-    v.EcMax = val(s, C::Text5);
-    v.IcMax = val(s, C::Text6);
-    v.Vbe = val(s, C::Text7);
-    v.Es = val(s, C::Text20);
-    v.RL = val(s, C::Text15);
+    disenos::leerDeCajas(v, s, {{&V::RgZin, C::Text4}, {&V::QIc, C::Text8}, {&V::RLw, C::Text9}, {&V::Eopp, C::Text13},
+                                {&V::Vg, C::Text11}, {&V::Ein, C::Text14}, {&V::S, C::Text10}, {&V::Beta, C::Text2},
+                                {&V::Fo, C::Text12}, {&V::EcMax, C::Text5}, {&V::IcMax, C::Text6}, {&V::Vbe, C::Text7},
+                                {&V::Es, C::Text20}, {&V::RL, C::Text15}, {&V::Rb2, C::Text16}, {&V::Rb1, C::Text17}});
     v.Res = v.RL;
-    v.Rb2 = val(s, C::Text16);
-    v.Rb1 = val(s, C::Text17);
 }
 
 } // namespace form9

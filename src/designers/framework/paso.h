@@ -7,6 +7,7 @@
 #include "designers/framework/superficie.h"
 #include "designers/framework/texto.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace disenos {
@@ -39,6 +40,26 @@ template <class C> void siguiente(Superficie<C>& s, C c, bool mostrar) {
     if (mostrar) s.mostrar(c, true);
     s.habilitar(c, true);
     s.foco(c);
+}
+
+// Enter in an empty box: the designer's message and the focus back to the
+// box. True when the box was empty (the step then does nothing else).
+template <class C> bool vacioAlAceptar(Superficie<C>& s, C c, const Mensaje& m) {
+    if (!s.texto(c).isEmpty()) return false;
+    s.mensaje(m);
+    s.foco(c);
+    return true;
+}
+
+// A working value and the box it is read back from as a design is reopened.
+template <class V, class C> struct DeCaja {
+    double V::*valor;
+    C caja;
+};
+// Each value of the list takes the number its box shows.
+template <class V, class C>
+void leerDeCajas(V& v, const Superficie<C>& s, std::initializer_list<DeCaja<V, C>> lista) {
+    for (const DeCaja<V, C>& d : lista) v.*d.valor = s.valor(d.caja);
 }
 
 // A box's hint (its row's) into the hint panel; a box without one leaves the

@@ -28,9 +28,9 @@ void reglaBootstrap(const Valores& v, Superficie& s, std::initializer_list<int> 
 }
 
 // The stability data as the boxes hold them: T, dVbe, %dQIc.
-double t(const Superficie& s) { return val(s, C::Text3); }
-double dVbe(const Superficie& s) { return val(s, C::Text4); }
-double pQIc(const Superficie& s) { return val(s, C::Text1); }
+double t(const Superficie& s) { return s.valor(C::Text3); }
+double dVbe(const Superficie& s) { return s.valor(C::Text4); }
+double pQIc(const Superficie& s) { return s.valor(C::Text1); }
 
 // The empty test on leaving: the message, and the focus to the box before
 // (the box itself when that one is locked).
@@ -51,7 +51,7 @@ void entrarText1(Valores& v, Superficie& s) {
 
 void entrarText12(Valores& v, Superficie& s) {
     bloquearTrasGanancia(s);
-    const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), val(s, C::Text15));
+    const auto r = FocoText12(s.valor(C::Text17), s.valor(C::Text9), s.valor(C::Text15));
     // Arriving here only refreshes the gain: without usable values the
     // labels keep what they show.
     if (!r) return;
@@ -61,7 +61,7 @@ void entrarText12(Valores& v, Superficie& s) {
 }
 
 void entrarText16(Valores& v, Superficie& s) {
-    if (const auto es = FocoText16(t(s), dVbe(s), pQIc(s), v.ERL, val(s, C::Text13))) s.ponerTexto(C::Text16, *es);
+    if (const auto es = FocoText16(t(s), dVbe(s), pQIc(s), v.ERL, s.valor(C::Text13))) s.ponerTexto(C::Text16, *es);
     s.habilitar(C::Text5, true);
     explica(s, tf::t16::kExplicacionFoco);
     indica(s, tf::t16::kInstruccionFoco);
@@ -70,7 +70,7 @@ void entrarText16(Valores& v, Superficie& s) {
 void entrarText19(Valores& v, Superficie& s) {
     s.mostrar(C::SSPanel1, true);
     explica(s, v.variante.sinRb1 ? tf::t19::kExplicacionFocoSinRb1 : tx::t19::kExplicacionFoco);
-    if (const auto r = FocoText19(val(s, C::Text18), t(s), dVbe(s), pQIc(s), val(s, C::Text8)))
+    if (const auto r = FocoText19(s.valor(C::Text18), t(s), dVbe(s), pQIc(s), s.valor(C::Text8)))
         s.ponerTexto(C::Text10, r->text10);
 }
 
@@ -113,7 +113,7 @@ void aceptarText21(Superficie& s) {
         indica(s, tf::t21::kInstruccionVacia);
         return s.foco(C::Text21);
     }
-    const auto r = EnterText21(s.texto(C::Text21), val(s, C::Text8));
+    const auto r = EnterText21(s.texto(C::Text21), s.valor(C::Text8));
     if (!r) return imposible(s);
     // The total resistor's label is shown as it is: this path does not
     // write its caption.
@@ -123,14 +123,14 @@ void aceptarText21(Superficie& s) {
 void aceptarText15(Valores& v, Superficie& s) {
     if (v.variante.fuenteNegativa) {
         if (vacioAlAceptar(s, C::Text15, disenos::vacio::B)) return;
-        const auto r = EnterText15Emisor(val(s, C::Text15), val(s, C::Text21));
+        const auto r = EnterText15Emisor(s.valor(C::Text15), s.valor(C::Text21));
         if (!r) return imposible(s);
         v.ResTotal = r->resTotal;
         s.ponerTexto(C::Text8, r->text8);
         indica(s, tf::t15::kInstruccionEnter);
         return siguiente(s, C::Text9);
     }
-    const auto r = EnterText15(s.texto(C::Text15), val(s, C::Text8), v.ERes);
+    const auto r = EnterText15(s.texto(C::Text15), s.valor(C::Text8), v.ERes);
     if (!r) return imposible(s);
     s.ponerTexto(C::Text15, r->text15);
     mostrar(s, {C::Label19, C::sta1}, false);
@@ -144,10 +144,10 @@ void aceptarText16(Valores& v, Superficie& s) {
     if (vacioAlAceptar(s, C::Text16, disenos::vacio::B)) return;
     s.mostrar(C::statu21, false);
     const bool emisor = variante(v).polarizadoEmisor();
-    const auto r = emisor ? EnterText16Emisor(s.texto(C::Text16), val(s, C::Text8), val(s, C::Text17),
-                                              val(s, C::Text5))
-                          : EnterText16(s.texto(C::Text16), t(s), dVbe(s), pQIc(s), val(s, C::Text8),
-                                        val(s, C::Text17), val(s, C::Text5));
+    const auto r = emisor ? EnterText16Emisor(s.texto(C::Text16), s.valor(C::Text8), s.valor(C::Text17),
+                                              s.valor(C::Text5))
+                          : EnterText16(s.texto(C::Text16), t(s), dVbe(s), pQIc(s), s.valor(C::Text8),
+                                        s.valor(C::Text17), s.valor(C::Text5));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text16, r->text16);
     switch (r->resultado) {
@@ -185,8 +185,8 @@ void aceptarText19(Valores& v, Superficie& s) {
     case FinAlAceptar::PolarizadoEmisor: {
         s.ponerTexto(C::Text19, QString());
         s.mostrar(C::Text20, true);
-        const auto r = FinPolarizadoEmisor(val(s, C::Text8), val(s, C::Text12), val(s, C::Text2),
-                                           val(s, C::Text18), val(s, C::Text9));
+        const auto r = FinPolarizadoEmisor(s.valor(C::Text8), s.valor(C::Text12), s.valor(C::Text2),
+                                           s.valor(C::Text18), s.valor(C::Text9));
         if (!r) return imposible(s);
         s.mostrar(C::statu31, true);
         s.ponerTexto(C::statu31, r->statu31);
@@ -202,7 +202,7 @@ void aceptarText19(Valores& v, Superficie& s) {
     case FinAlAceptar::Desacoplado: {
         for (C c : {C::Picture1, C::Picture6, C::Picture2, C::Picture7}) ver(v, s, c, false);
         s.mostrar(C::Text20, true);
-        const auto cbp = CapacitorEmisor(val(s, C::Text8), val(s, C::Text12));
+        const auto cbp = CapacitorEmisor(s.valor(C::Text8), s.valor(C::Text12));
         if (!cbp) return imposible(s);
         s.ponerTexto(C::Text20, TextoText20(*cbp));
         indica(s, tf::t19::kInstruccionSinBootstrapping);
@@ -261,7 +261,7 @@ void salirText8(Valores& v, Superficie& s) {
 
 void salirText15(Superficie& s) {
     s.mostrar(C::sta1, false);
-    const auto bajo = ResBajoCriterio(val(s, C::Text15), val(s, C::Text8));
+    const auto bajo = ResBajoCriterio(s.valor(C::Text15), s.valor(C::Text8));
     if (!bajo) return imposible(s);
     if (!*bajo) return;
     s.mensaje(tx::t15::kMensajeCriterio);
@@ -270,7 +270,7 @@ void salirText15(Superficie& s) {
 
 void salirText17(Valores& v, Superficie& s) {
     s.mostrar(C::sta2, true);
-    const SalidaText17 r = SalirText17(s.texto(C::Text17), val(s, C::Text9), val(s, C::Text11), v.VgObtenida);
+    const SalidaText17 r = SalirText17(s.texto(C::Text17), s.valor(C::Text9), s.valor(C::Text11), v.VgObtenida);
     if (r.recorte) s.mensaje(tx::t17::kMensajeRLw);
     v.VgObtenida = r.vgObtenida;
     s.ponerTexto(C::Text11, r.text11);
@@ -279,7 +279,7 @@ void salirText17(Valores& v, Superficie& s) {
 
 void salirText12(Valores& v, Superficie& s) {
     if (vacioAlSalir(s, C::Text12, disenos::vacio::B, C::Text11)) return;
-    const auto r = SalirText12(s.texto(C::Text12), v.ERes, val(s, C::Text8), val(s, C::Text15));
+    const auto r = SalirText12(s.texto(C::Text12), v.ERes, s.valor(C::Text8), s.valor(C::Text15));
     if (!r) return imposible(s);
     s.ponerTexto(C::Text12, r->text12);
     v.QIc = r->qic;
@@ -299,7 +299,7 @@ void salirText16(Valores& v, Superficie& s) {
     for (C w : {C::Text8, C::Text9, C::Text10, C::Text11, C::Text12, C::Text13, C::Text14, C::Text15, C::Text17})
         if (!(aEopp && w == C::Text13)) s.habilitar(w, false);
     if (vacioAlSalir(s, C::Text16, disenos::vacio::B, C::Text16)) return;
-    const auto r = SalirText16(t(s), dVbe(s), pQIc(s), val(s, C::Text8), val(s, C::Text10));
+    const auto r = SalirText16(t(s), dVbe(s), pQIc(s), s.valor(C::Text8), s.valor(C::Text10));
     if (!r) return imposible(s);
     v.ERes = r->eres;
     s.ponerTexto(C::statu22, r->statu22);
@@ -356,7 +356,7 @@ void salirText19(Valores& v, Superficie& s) {
     // The end of the design.
     s.ponerTexto(C::Text19, QString());
     s.ensanchar(C::Text21, 1500);
-    s.ponerTexto(C::Text21, TextoEbias(val(s, C::Text8), val(s, C::Text15)));
+    s.ponerTexto(C::Text21, TextoEbias(s.valor(C::Text8), s.valor(C::Text15)));
     deshabilitar(s, {C::Text2, C::Text6, C::Text7, C::Text19, C::Picture2});
     if (v.variante.picture1 && !v.variante.picture10) {
         for (C c : {C::Picture1, C::Picture6, C::Picture2}) ver(v, s, c, false);
@@ -415,7 +415,7 @@ void aceptar(Control c, Valores& v, Superficie& s) {
     case C::Text16: return aceptarText16(v, s);
     case C::Text6:
         // The current the check reads is kept for the later steps.
-        v.QIc = val(s, C::Text8);
+        v.QIc = s.valor(C::Text8);
         return form2::aceptar(c, v, s);
     case C::Text19: return aceptarText19(v, s);
     // The other boxes take Enter as in the current-feedback designer.
@@ -513,7 +513,7 @@ void clic(Control c, Valores& v, Superficie& s) {
         s.mostrar(C::Boost, true);
         s.ponerTexto(C::Boost, tx::variante::kBoostBootstrapping());
         s.mostrar(C::Line20, true);
-        s.ponerTexto(C::statu72, TextoStatu72(val(s, C::Text12), val(s, C::Text19)));
+        s.ponerTexto(C::statu72, TextoStatu72(s.valor(C::Text12), s.valor(C::Text19)));
         ver(v, s, C::image2, false);
         ver(v, s, C::Picture7, true);
         ver(v, s, C::Picture2, false);
@@ -597,7 +597,7 @@ void restaurar(Valores& v, const Superficie& s) {
     v.RL = v.RLw = v.Rlac = 0;
     v.QIc = v.ResTotal = 0;
     v.VgObtenida.reset();
-    if (const auto r = FocoText12(val(s, C::Text17), val(s, C::Text9), val(s, C::Text15))) {
+    if (const auto r = FocoText12(s.valor(C::Text17), s.valor(C::Text9), s.valor(C::Text15))) {
         v.RL = r->rl;
         v.RLw = r->rlw;
         v.Rlac = r->rlac;
