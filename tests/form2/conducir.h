@@ -9,6 +9,7 @@
 #include "shell/mdiform1.h"
 #include "support/ajuste.h"
 #include "support/prueba.h"
+#include "support/ventana.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -18,26 +19,10 @@
 
 namespace prueba {
 
-class ConForm2 : public ConGuion {
+// The shared window fixture on the common-emitter designer, with the
+// moves its tests write by widget rather than by the focused box.
+class ConForm2 : public VentanaDe<disenos::Form2> {
 protected:
-    disenos::Form2* f = nullptr;
-    // With it, every step of the walk checks that each shown text fits.
-    bool comprobarCadaPaso = false;
-
-    void SetUp() override {
-        ConGuion::SetUp();
-        mostrarYEsperar(shell::MDIForm1::instancia());
-        f = nuevo();
-    }
-
-    static disenos::Form2* nuevo() {
-        auto* g = new disenos::Form2;
-        g->show();
-        (void)QTest::qWaitForWindowExposed(g);
-        return g;
-    }
-
-    QWidget* foco() const { return f->ev.ActiveControl(); }
     static std::string nombre(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("(none)"); }
 
     static void clic(QWidget* c, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(c, b); }

@@ -160,7 +160,7 @@ TEST_F(Hoja, ReportOfAReopenedDesignIsTheOneOfTheSavedDesign) {
         const QString ruta = dir.filePath(QStringLiteral("preset%1.RPC").arg(QString::fromLatin1(preset)));
         f->setNombreArchivo(ruta);
         ASSERT_TRUE(f->Guardar());
-        Form2* g = nuevo();
+        Form2* g = nuevaVentana();
         guion->archivos = {ruta};
         g->CDL_AbrirDatos();
         ASSERT_FALSE(g->OperCancelo());
