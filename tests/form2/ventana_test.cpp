@@ -12,6 +12,7 @@
 #include "support/prueba.h"
 #include "windows/form21.h"
 #include "support/informe.h"
+#include "support/ventana.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -25,17 +26,9 @@ using disenos::Form2;
 
 namespace {
 
-class Ventana : public prueba::ConGuion {
+class Ventana : public prueba::VentanaDe<Form2> {
 protected:
-    Form2* f = nullptr;
     ventanas::Form21* ayuda() { return plat::Predeterminada<ventanas::Form21>::obtener(); }
-    void SetUp() override {
-        prueba::ConGuion::SetUp();
-        prueba::mostrarYEsperar(shell::MDIForm1::instancia());
-        f = new Form2;
-        f->show();
-        (void)QTest::qWaitForWindowExposed(f);
-    }
     void derecho(QLineEdit* c) {
         c->setEnabled(true);
         QTest::mouseClick(c, Qt::RightButton);
