@@ -178,17 +178,13 @@ void Form17::construirIconos() {
     icono(Picture1, "Picture1", semaforo(false, true, false), kSemaforoLeft);
     icono(Picture2, "Picture2", semaforo(false, false, true), kSemaforoLeft);
     icono(Picture3, "Picture3", semaforo(true, true, true), kSemaforoLeft);
-    const int paso = kIconoAncho + 105;
-    icono(Image3, "Image3", pictogramas::clonar, kSemaforoLeft + paso);
-    icono(Image4, "Image4", pictogramas::clonarAlterno, kSemaforoLeft + paso);
-    icono(Image5, "Image5", pictogramas::calculadora, kSemaforoLeft + 2 * paso);
-    icono(Image6, "Image6", pictogramas::guia, kSemaforoLeft + 3 * paso);
-    icono(Image7, "Image7", pictogramas::informe, kSemaforoLeft + 4 * paso);
-    icono(Image35, "Image35", preguntaAmarilla(), kSemaforoLeft + 5 * paso);
-    icono(Image34, "Image34", preguntaAzul(), kSemaforoLeft + 5 * paso);
+    const int fin = nuevosIconos(this,
+                                 {{Image3, "Image3"}, {Image4, "Image4"}, {Image5, "Image5"}, {Image6, "Image6"},
+                                  {Image7, "Image7"}, {Image35, "Image35"}, {Image34, "Image34"}},
+                                 kSemaforoLeft + kIconoAncho + 105, kIconoTop, kIconoAncho, kIconoAlto);
     Picture3->raise();
 
-    Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), kSemaforoLeft + 6 * paso + 60, 0, 2400, 470);
+    Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), fin + 60, 0, 2400, 470);
     colorTexto(Label29, QColor(0, 0, 160));
 }
 

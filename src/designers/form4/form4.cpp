@@ -253,16 +253,13 @@ void Form4::construirIconos() {
     plat::moverTw(Picture2, inicio, kIconoTop, kIconoAncho, kIconoAlto);
     Picture2->setFocusPolicy(Qt::StrongFocus);
     icono(Picture1, "Picture1", volverCircuito, inicio);
-    icono(Image8, "Image8", pictogramas::clonar, inicio + paso);
-    icono(Image9, "Image9", pictogramas::clonarAlterno, inicio + paso);
-    icono(Image10, "Image10", pictogramas::calculadora, inicio + 2 * paso);
-    icono(Image6, "Image6", pictogramas::guia, inicio + 3 * paso);
-    icono(Image7, "Image7", pictogramas::informe, inicio + 4 * paso);
-    icono(Image35, "Image35", preguntaAmarilla(), inicio + 5 * paso);
-    icono(Image34, "Image34", preguntaAzul(), inicio + 5 * paso);
+    const int fin = nuevosIconos(this,
+                                 {{Image8, "Image8"}, {Image9, "Image9"}, {Image10, "Image10"}, {Image6, "Image6"},
+                                  {Image7, "Image7"}, {Image35, "Image35"}, {Image34, "Image34"}},
+                                 inicio + paso, kIconoTop, kIconoAncho, kIconoAlto);
 
-    Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), inicio + 6 * paso, 0, 1800, 470);
-    Label5 = nuevoRotulo(this, QStringLiteral("Label5"), QString(), inicio + 6 * paso + 1860, 0, 1500, 470);
+    Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), fin, 0, 1800, 470);
+    Label5 = nuevoRotulo(this, QStringLiteral("Label5"), QString(), fin + 1860, 0, 1500, 470);
     colorTexto(Label29, QColor(0, 0, 160));
     colorTexto(Label5, QColor(0, 0, 160));
 }

@@ -216,16 +216,12 @@ void Form8::construirIconos() {
     auto icono = [this](QWidget*& w, const char* nombre, Pintor pintor, int left) {
         w = nuevoIcono(this, nombre, std::move(pintor), left, kIconoTop, kIconoAncho, kIconoAlto);
     };
-    const int paso = kIconoAncho + 105;
     icono(Image8, "Image8", pictogramas::bootstrap, kIconoLeft);
     icono(image2, "image2", pictogramas::desacoplado, kIconoLeft);
-    icono(Image3, "Image3", pictogramas::clonar, kIconoLeft + paso);
-    icono(Image4, "Image4", pictogramas::clonarAlterno, kIconoLeft + paso);
-    icono(Image5, "Image5", pictogramas::calculadora, kIconoLeft + 2 * paso);
-    icono(Image6, "Image6", pictogramas::guia, kIconoLeft + 3 * paso);
-    icono(Image7, "Image7", pictogramas::informe, kIconoLeft + 4 * paso);
-    icono(Image35, "Image35", preguntaAmarilla(), kIconoLeft + 5 * paso);
-    icono(Image34, "Image34", preguntaAzul(), kIconoLeft + 5 * paso);
+    nuevosIconos(this,
+                 {{Image3, "Image3"}, {Image4, "Image4"}, {Image5, "Image5"}, {Image6, "Image6"}, {Image7, "Image7"},
+                  {Image35, "Image35"}, {Image34, "Image34"}},
+                 kIconoLeft + kIconoAncho + 105, kIconoTop, kIconoAncho, kIconoAlto);
     for (QWidget* w : {Image8, image2, Image4, Image34}) w->hide();
 }
 

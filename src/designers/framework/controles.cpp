@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QStylePainter>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <cmath>
 
 namespace disenos {
@@ -309,6 +311,22 @@ Imagen* nuevoIcono(QWidget* padre, const char* nombre, Pintor pintor, int left, 
     plat::moverTw(w, left, top, width, height);
     w->setCursor(Qt::PointingHandCursor);
     return w;
+}
+
+int nuevosIconos(QWidget* padre, const IconosBarra& i, int left, int top, int ancho, int alto) {
+    const int paso = ancho + 105;
+    const std::pair<const IconoDe&, Pintor> iconos[] = {
+        {i.clonar, pictogramas::clonar},     {i.clonarAlterno, pictogramas::clonarAlterno},
+        {i.calculadora, pictogramas::calculadora}, {i.guia, pictogramas::guia},
+        {i.informe, pictogramas::informe},   {i.ayuda, preguntaAmarilla()},
+        {i.ayudaFuera, preguntaAzul()},
+    };
+    // The two icons of a pair share their spot.
+    const int lugar[] = {0, 0, 1, 2, 3, 4, 4};
+    for (size_t k = 0; k < std::size(iconos); ++k)
+        iconos[k].first.w = nuevoIcono(padre, iconos[k].first.nombre, iconos[k].second, left + lugar[k] * paso, top,
+                                       ancho, alto);
+    return left + 5 * paso;
 }
 
 void colorTexto(QWidget* w, const QColor& c) {

@@ -168,6 +168,20 @@ private:
 // A toolbar icon: a picture under the hand pointer, at its place (twips).
 Imagen* nuevoIcono(QWidget* padre, const char* nombre, Pintor pintor, int left, int top, int width, int height);
 
+// One icon of a toolbar run: the window's member it is made into, and its name.
+struct IconoDe {
+    QWidget*& w;
+    const char* nombre;
+};
+// The run of toolbar icons, left to right from `left` at `top`, one every
+// ancho + 105 twips: the pair of clone icons, the calculator, the guide, the
+// report and the pair of help icons (yellow, then blue), each pair on one
+// spot. Returns the left of the place after the run.
+struct IconosBarra {
+    IconoDe clonar, clonarAlterno, calculadora, guia, informe, ayuda, ayudaFuera;
+};
+int nuevosIconos(QWidget* padre, const IconosBarra& i, int left, int top, int ancho, int alto);
+
 // The colour of a control's text (a label's, a box's, a button's).
 void colorTexto(QWidget* w, const QColor& c);
 
