@@ -17,6 +17,14 @@ QString cuatro(double x) { return plat::Cuatro(x); }
 QString entero(double x) { return plat::TextoEntero(x); }
 QString pleno(double x) { return plat::Texto(x); }
 
+// A box whose value below 1 is replaced (bajoUno, bajoUnoCalculado): the box
+// shows the value taken in full form, and the step gets it.
+double tomar(Superficie& s, C c, Recorte (*regla)(double, double), double reemplazo) {
+    const double x = regla(s.valor(c), reemplazo).valor;
+    s.ponerTexto(c, pleno(x));
+    return x;
+}
+
 // ---------------------------------------------------------------- steps 1-4
 
 void entrarText1(const Estado& e, Superficie& s) {
@@ -55,10 +63,8 @@ void salirText2(Estado& e, Superficie& s) {
     s.habilitar(C::Text10, true);
     s.volver(C::Text10);
     Valores& v = e.v;
-    v.Po = bajoUno(s.valor(C::Text1), kPoDefecto).valor;
-    s.ponerTexto(C::Text1, pleno(v.Po));
-    v.RLw = bajoUno(s.valor(C::Text2), kRLwDefecto).valor;
-    s.ponerTexto(C::Text2, pleno(v.RLw));
+    v.Po = tomar(s, C::Text1, bajoUno, kPoDefecto);
+    v.RLw = tomar(s, C::Text2, bajoUno, kRLwDefecto);
     const auto o = salida(v.Po, v.RLw);
     if (!o) return reiniciar(s);
     v.Eopp = o->Eopp;
@@ -92,8 +98,7 @@ void aceptarText10(Estado& e, Superficie& s) {
 
 void salirText10(Estado& e, Superficie& s) {
     Valores& v = e.v;
-    const double es = bajoUno(s.valor(C::Text10), kEsDefecto).valor;
-    s.ponerTexto(C::Text10, pleno(es));
+    const double es = tomar(s, C::Text10, bajoUno, kEsDefecto);
     tomarFuente(e, es);
     switch (analisisDriver(v.Es, v.EsMinima, v.ERl, v.Eopp)) {
     case AnalisisDriver::TensionEq:
@@ -115,8 +120,7 @@ void salirText10(Estado& e, Superficie& s) {
 void salirText5(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text5);
-    v.Ibias = bajoUno(s.valor(C::Text5), kIbiasDefecto).valor;
-    s.ponerTexto(C::Text5, pleno(v.Ibias));
+    v.Ibias = tomar(s, C::Text5, bajoUno, kIbiasDefecto);
     const auto p = polarizacion(v.ERl, v.Ibias);
     if (!p) return reiniciar(s);
     v.RL = p->RL;
@@ -141,7 +145,7 @@ void clicText6(Estado& e, Superficie& s) {
 
 // Rb1a from its box; below 1, the recommended preset.
 void tomarRb1a(const Estado& e, Superficie& s) {
-    s.ponerTexto(C::Text6, pleno(bajoUnoCalculado(s.valor(C::Text6), presetRecomendado(e.v.Rb1)).valor));
+    tomar(s, C::Text6, bajoUnoCalculado, presetRecomendado(e.v.Rb1));
 }
 
 void salirText6(const Estado& e, Superficie& s) {
@@ -193,7 +197,7 @@ void aceptarText7(const Estado& e, Superficie& s) {
     const double p = presetRecomendado(e.v.Rb1);
     cb::aceptarPreset(
         s, textos::Rb1a1, p, textos::Rb1a2,
-        [&] { s.ponerTexto(C::Text7, pleno(bajoUnoCalculado(s.valor(C::Text7), p).valor)); }, cuatro(p));
+        [&] { tomar(s, C::Text7, bajoUnoCalculado, p); }, cuatro(p));
 }
 
 void entrarText8(Estado& e, Superficie& s) {
@@ -213,7 +217,7 @@ void entrarText8(Estado& e, Superficie& s) {
 }
 
 void salirText8(const Estado& e, Superficie& s) {
-    cb::salirRb2(s, [&] { s.ponerTexto(C::Text8, pleno(bajoUnoCalculado(s.valor(C::Text8), e.v.Rb2 / 1000).valor)); });
+    cb::salirRb2(s, [&] { tomar(s, C::Text8, bajoUnoCalculado, e.v.Rb2 / 1000); });
 }
 
 void entrarText3(const Estado& e, Superficie& s) {
@@ -223,7 +227,7 @@ void entrarText3(const Estado& e, Superficie& s) {
 
 void salirText3(const Estado& e, Superficie& s) {
     s.gris(C::Text3);
-    s.ponerTexto(C::Text3, pleno(bajoUnoCalculado(s.valor(C::Text3), rlbRecomendada(e.v.RL)).valor));
+    tomar(s, C::Text3, bajoUnoCalculado, rlbRecomendada(e.v.RL));
 }
 
 // ---------------------------------------------------------------- RLa, Rs, Ic(max), Vce(sat)
@@ -282,7 +286,7 @@ void aceptarText4(Estado& e, Superficie& s) {
 
 void salirText4(const Estado& e, Superficie& s) {
     s.gris(C::Text4);
-    s.ponerTexto(C::Text4, pleno(bajoUnoCalculado(s.valor(C::Text4), e.v.RLa).valor));
+    tomar(s, C::Text4, bajoUnoCalculado, e.v.RLa);
 }
 
 void entrarText9(const Estado& e, Superficie& s) {
@@ -318,8 +322,7 @@ void salirText9(Estado& e, Superficie& s) {
     s.mostrar(C::Image3, true);
     s.colocar(C::Label2, 120, 5280, 1335, 1395);
     s.mostrar(C::Label2, true);
-    v.RsComercial = bajoUnoCalculado(s.valor(C::Text9), v.Rs / 1000).valor;
-    s.ponerTexto(C::Text9, pleno(v.RsComercial));
+    v.RsComercial = tomar(s, C::Text9, bajoUnoCalculado, v.Rs / 1000);
     if (const auto g = ein(v.RsComercial, v.Zin, v.Vin)) {
         v.Ein = *g;
         s.ponerTexto(C::Label2, QStringLiteral("Z = ") + cuatro(impedanciaTotal(v.Zin, v.RsComercial)) +
