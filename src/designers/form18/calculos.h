@@ -73,9 +73,7 @@ namespace form18 {
 // The constants both voltage-feedback designers share (r'e, Eq, half of
 // Eopp, the r.m.s. and peak factors, two pi, the tenth, RL's +-20 % band, the
 // 40 %, Ein's minimum, the micro scale) are realimentacion's.
-using realimentacion::kBanda, realimentacion::kDecimo, realimentacion::kDosPi, realimentacion::kEficaz,
-    realimentacion::kEinMinima, realimentacion::kEqMinima, realimentacion::kFactorEq, realimentacion::kFraccionIcMax,
-    realimentacion::kMicro, realimentacion::kMitadEopp, realimentacion::kPico, realimentacion::kReMilivoltios;
+using namespace realimentacion::constantes;
 inline constexpr double kToleranciaQIc = 10.0 / 100;  // current obtained within +-10 % of QIc
 inline constexpr double kRb2Minima = 0.1;      // kohm; a smaller Rb2: the supply is not enough
 

@@ -69,9 +69,7 @@ namespace form8 {
 // The constants both voltage-feedback designers share (r'e, Eq, the r.m.s.
 // and peak factors, two pi, the tenth, the +-20 % band, the 40 %, half of
 // Eopp, Ein's minimum, the micro scale) are realimentacion's.
-using realimentacion::kBanda, realimentacion::kDecimo, realimentacion::kDosPi, realimentacion::kEficaz,
-    realimentacion::kEinMinima, realimentacion::kEqMinima, realimentacion::kFactorEq, realimentacion::kFraccionIcMax,
-    realimentacion::kMicro, realimentacion::kMitadEopp, realimentacion::kPico, realimentacion::kReMilivoltios;
+using namespace realimentacion::constantes;
 inline constexpr double kRgMinima = 0.001;       // kohm; Rg below it becomes 0.001
 inline constexpr double kFactorPgPin = 100;      // sheet B shows Pg and Pin x 100 (kept as the method states it)
 

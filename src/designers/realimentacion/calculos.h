@@ -25,7 +25,10 @@ namespace realimentacion {
 using disenos::Recorte;
 
 // ---------------------------------------------------------------------------
-// Constants of the method: they stay as the student is taught them.
+// Constants of the method: they stay as the student is taught them. A
+// designer takes them all with `using namespace realimentacion::constantes`.
+
+namespace constantes {
 
 inline constexpr double kReMilivoltios = 25;   // r'e = 25 / QIc (ohm, QIc in mA)
 inline constexpr double kFactorEq = 0.66;      // Eq = 0.66 x Eopp
@@ -39,6 +42,8 @@ inline constexpr double kFraccionIcMax = 0.4;  // QIc at most 40 % of Ic max
 inline constexpr double kMitadEopp = 0.5;      // ERl at least half of Eopp
 inline constexpr double kEinMinima = 0.00001;  // V; an Ein box below it is computed from Eopp
 inline constexpr double kMicro = 1000000;      // F -> the " mF" captions, W -> " microW"
+} // namespace constantes
+using namespace constantes;
 
 // ---------------------------------------------------------------------------
 // Plain formulas. Each returns std::nullopt where the value cannot be
