@@ -2,6 +2,7 @@
 
 #include "designers/form18/textos.h"
 #include "designers/framework/paso.h"
+#include "designers/realimentacion/pasos.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
 
@@ -267,17 +268,9 @@ void aceptar(Control caja, Valores& v, Superficie& s) {
     };
     switch (caja) {
     case C::Text12: siguiente({C::Text5}, C::Text5); break;
-    case C::Text5: {
-        const EcMax e = comprobarEcMax(v, s.valor(C::Text5));
-        if (e.treinta) s.ponerTexto(C::Text5, QStringLiteral("30"));
-        if (e.aviso) {
-            s.mensaje(av::EoppSuperaEcMax);
-            s.foco(C::Text5);
-        } else {
-            siguiente({C::Text6}, C::Text6);
-        }
+    case C::Text5:
+        if (realimentacion::aceptarEcMax(v, s)) siguiente({C::Text6}, C::Text6);
         break;
-    }
     case C::Text6: siguiente({C::Text7}, C::Text7); break;
     case C::Text7: siguiente({C::Text8, C::Text9}, C::Text8); break;
     case C::Text8: s.foco(C::Text9); break;
@@ -317,15 +310,7 @@ void salir(Control caja, Valores& v, Superficie& s) {
     case C::Text12: recortarCaja(s, Caja::Text12); break;
     case C::Text6: recortarCaja(s, Caja::Text6); break;
     case C::Text7: recortarCaja(s, Caja::Text7); break;
-    case C::Text8: {
-        const SalidaQIc q = salirQIc(v, s.valor(C::Text8), s.valor(C::Text6));
-        escribirRecorte(s, C::Text8, q.recorte);
-        if (q.aviso) {
-            s.mensaje(av::CuarentaPorCiento);
-            s.foco(C::Text8);
-        }
-        break;
-    }
+    case C::Text8: realimentacion::salirCajaQIc(v, s); break;
     case C::Text9: {
         const double leido = s.valor(C::Text9);
         s.ponerTexto(C::Label24, textoRLw(leido));

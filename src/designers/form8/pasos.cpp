@@ -1,6 +1,7 @@
 #include "designers/form8/pasos.h"
 
 #include "designers/form8/textos.h"
+#include "designers/realimentacion/pasos.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -99,14 +100,7 @@ void entrarText15(Valores& v, Superficie& s) {
 // ---- Enter ----
 
 void aceptarText5(Valores& v, Superficie& s) {
-    const EcMax r = comprobarEcMax(v, s.valor(C::Text5));
-    if (r.treinta) s.ponerTexto(C::Text5, QStringLiteral("30"));
-    if (r.aviso) {
-        s.mensaje(mensajes::EoppSuperaEcMax);
-        s.foco(C::Text5);
-    } else {
-        s.foco(C::Text6);
-    }
+    if (realimentacion::aceptarEcMax(v, s)) s.foco(C::Text6);
 }
 
 // The supply question; the focus stays in the RL box.
@@ -133,15 +127,6 @@ void aceptarText15(Valores& v, Superficie& s) {
 // ---- leaving ----
 
 void recortarCaja(C c, Caja caja, Superficie& s) { escribir(s, c, recortar(caja, s.valor(c)).texto); }
-
-void salirText8(Valores& v, Superficie& s) {
-    const SalidaQIc r = salirQIc(v, s.valor(C::Text8), s.valor(C::Text6));
-    escribir(s, C::Text8, r.recorte.texto);
-    if (r.aviso) {
-        s.mensaje(mensajes::Cuarenta);
-        s.foco(C::Text8);
-    }
-}
 
 void salirText14(Valores& v, Superficie& s) {
     const auto r = salirEin(v, s.valor(C::Text14));
@@ -288,7 +273,7 @@ void salir(Control caja, Valores& v, Superficie& s) {
     case C::Text6: return recortarCaja(caja, Caja::Text6, s);
     case C::Text7: return recortarCaja(caja, Caja::Text7, s);
     case C::Text2: return recortarCaja(caja, Caja::Text2, s);
-    case C::Text8: return salirText8(v, s);
+    case C::Text8: return realimentacion::salirCajaQIc(v, s);
     case C::Text9:
         escribir(s, C::Text9, salirRLw(v, s.valor(C::Text9)).texto);
         return s.ponerTexto(C::Label24, textoRLw(s.valor(C::Text9)));
