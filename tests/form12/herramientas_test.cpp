@@ -40,7 +40,7 @@ TEST_F(Ventana12, ActivationClosesTheCalculator) {
     ASSERT_NE(calc, nullptr);
     calc->show();
     f->ev.ejecutar([this] { f->Form_Activate(); });
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     EXPECT_EQ(shell::ventanaPredeterminadaSiExiste(QStringLiteral("Calculator")), nullptr);
 }
 

@@ -71,7 +71,7 @@ TEST_F(Ventana12, OpensWithTheCurrentBoxByEveryRoad) {
     EXPECT_EQ(d->windowTitle().toStdString(), "       Fuente de corriente constante...");
     d->setOperCancelo(true);
     d->cerrarVentana();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
 }
 
 TEST_F(Ventana12, WorkedDesignTypedWithTheDividersRefusals) {
@@ -211,7 +211,7 @@ TEST_F(Ventana12, ClonePairAndHelpBoxes) {
         g->setOperCancelo(true);
         g->cerrarVentana();
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
 
     for (bool ingles : {false, true}) {
         plat::IdiomaIngles = ingles;

@@ -16,8 +16,6 @@ namespace {
 
 using prueba13::Ventana13;
 
-void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 TEST_F(Ventana13, SaveQuestionOnClosing) {
     QTemporaryDir dir;
     struct Caso {

@@ -19,16 +19,12 @@ using prueba::bytes;
 
 std::string s(const QString& q) { return q.toStdString(); }
 
-class Documento15 : public Ventana15 {
-protected:
-    QTemporaryDir dir;
-    QString ruta(const QString& n) const { return dir.filePath(n); }
-};
+class Documento15 : public Ventana15 {};
 
 TEST_F(Documento15, NewWindowSavedAtOnce) {
-    f->setNombreArchivo(ruta("nuevo.SAC"));
+    f->setNombreArchivo(rutaTemporal("nuevo.SAC"));
     ASSERT_TRUE(f->Guardar());
-    const QByteArray b = bytes(ruta("nuevo.SAC"));
+    const QByteArray b = bytes(rutaTemporal("nuevo.SAC"));
     // 35 CR LF: 34 values and the empty last line (the panels' lines are
     // joined by LF alone).
     ASSERT_EQ(b.count("\r\n"), 35);
@@ -45,7 +41,7 @@ TEST_F(Documento15, NewWindowSavedAtOnce) {
 
 TEST_F(Documento15, WorkedDesignSavedAndReopened) {
     ejemplo();
-    auto [r, b, lineas] = prueba::guardarComo(f, ruta("AMPLI.SAC"));
+    auto [r, b, lineas] = prueba::guardarComo(f, rutaTemporal("AMPLI.SAC"));
     ASSERT_EQ(lineas.size(), 36);  // 35 CR LF
     EXPECT_EQ(lineas[34], "");
     EXPECT_EQ(lineas[35], "");
@@ -67,7 +63,7 @@ TEST_F(Documento15, WorkedDesignSavedAndReopened) {
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(g->NombreArchivo(), r);
     // Saved again unchanged: the same bytes.
-    const QString copia = ruta("COPIA.SAC");
+    const QString copia = rutaTemporal("COPIA.SAC");
     g->setNombreArchivo(copia);
     ASSERT_TRUE(g->Guardar());
     EXPECT_EQ(bytes(copia), b);
@@ -75,7 +71,7 @@ TEST_F(Documento15, WorkedDesignSavedAndReopened) {
 
 TEST_F(Documento15, ReadingShowsAFinishedDesignWithItsBoxesLocked) {
     ejemplo();
-    const QString r = ruta("A.SAC");
+    const QString r = rutaTemporal("A.SAC");
     Form15* g = guardarYReabrir(r);
     EXPECT_TRUE(plat::Enabled(g->Text1));
     EXPECT_FALSE(plat::Enabled(g->Text2));
@@ -100,7 +96,7 @@ TEST_F(Documento15, ReadingShowsAFinishedDesignWithItsBoxesLocked) {
 
 TEST_F(Documento15, ReopenedDesignKeepsItsPowerUntilTheLoadStepRunsAgain) {
     ejemplo();
-    const QString r = ruta("A.SAC");
+    const QString r = rutaTemporal("A.SAC");
     Form15* g = guardarYReabrir(r);
     f = g;
     // The power box holds the focus: its entering step neither writes a 0
@@ -121,7 +117,7 @@ TEST_F(Documento15, ReopenedDesignKeepsItsPowerUntilTheLoadStepRunsAgain) {
 }
 
 TEST_F(Documento15, ShortFileKeepsWhatWasRead) {
-    const QString r = ruta("CORTO.SAC");
+    const QString r = rutaTemporal("CORTO.SAC");
     QFile a(r);
     ASSERT_TRUE(a.open(QIODevice::WriteOnly));
     a.write("2\r\n8\r\n0.5\r\n");

@@ -28,12 +28,7 @@ namespace {
 
 using prueba::bytes;
 
-class Documento17 : public Ventana17 {
-protected:
-    QTemporaryDir dir;
-    QString ruta(const QString& n) const { return dir.filePath(n); }
-    static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-};
+class Documento17 : public Ventana17 {};
 
 struct FilaCierre {
     const char* caso;
@@ -50,7 +45,7 @@ class Cierre : public Documento17, public ::testing::WithParamInterface<FilaCier
 TEST_P(Cierre, SaveQuestionOnClosing) {
     const FilaCierre& c = GetParam();
     QPointer<Form17> g = f;
-    const QString destino = ruta("x.CCC");
+    const QString destino = rutaTemporal("x.CCC");
     if (c.conNombre) {
         g->setNombreArchivo(destino);
         ASSERT_TRUE(g->Guardar());
@@ -58,7 +53,7 @@ TEST_P(Cierre, SaveQuestionOnClosing) {
     }
     if (c.tecla) QTest::keyClick(g->Text12, Qt::Key_5);
     guion->respuestas = c.respuestas;
-    for (const auto& a : c.archivos) guion->archivos.push_back(!a ? a : std::optional<QString>(*a == "falta" ? ruta("falta/x.CCC") : destino));
+    for (const auto& a : c.archivos) guion->archivos.push_back(!a ? a : std::optional<QString>(*a == "falta" ? rutaTemporal("falta/x.CCC") : destino));
     const bool cerro = g->subventana()->close();
     borrar();
     EXPECT_EQ(cerro, c.cierra);
@@ -97,7 +92,7 @@ TEST_F(Documento17, CancelKeepsTheWindowAndTheNextCloseAsksAgain) {
 }
 
 TEST_F(Documento17, CancelledOpenDialogOrShortTitleClosesTheNewWindowWithoutAsking) {
-    const QString corto = ruta("a.b");
+    const QString corto = rutaTemporal("a.b");
     ASSERT_TRUE(plat::escribirArchivoAnsi(corto, "x\r\n"));
     for (std::optional<QString> r : {std::optional<QString>(), std::optional<QString>(corto)}) {
         QPointer<Form17> g = nuevaVentana();
@@ -110,7 +105,7 @@ TEST_F(Documento17, CancelledOpenDialogOrShortTitleClosesTheNewWindowWithoutAski
 }
 
 TEST_F(Documento17, UnreadableFileSaysSoAndClosesTheWindow) {
-    QPointer<Form17> g = abrirArchivo(ruta("no-existe.CCC"));
+    QPointer<Form17> g = abrirArchivo(rutaTemporal("no-existe.CCC"));
     borrar();
     EXPECT_FALSE(g);
     ASSERT_EQ(guion->mensajes.size(), 1u);
@@ -131,7 +126,7 @@ struct GuionCambiaPorTubo : plat::DialogosGuion {
 TEST_F(Documento17, ANamedPipeGivesTheUnreadableFileMessageAtOnce) {
     for (const bool cambiado : {false, true}) {
         SCOPED_TRACE(cambiado ? "swapped after choosing" : "chosen");
-        const QString r = ruta(cambiado ? "elegido.CCC" : "tubo.CCC");
+        const QString r = rutaTemporal(cambiado ? "elegido.CCC" : "tubo.CCC");
         std::unique_ptr<prueba::Tubo> tubo;
         if (cambiado) {
             ASSERT_TRUE(plat::escribirArchivoAnsi(r, "20\r\n"));
@@ -157,7 +152,7 @@ TEST_F(Documento17, ANamedPipeGivesTheUnreadableFileMessageAtOnce) {
 }
 
 TEST_F(Documento17, ShortFileKeepsTheLinesReadSaysSoAndCountsAsNeverSaved) {
-    const QString r = ruta("corto.CCC");
+    const QString r = rutaTemporal("corto.CCC");
     const QByteArray contenido(" s/uso\r\n90\r\n s/uso\r\n4.7\r\n");
     {
         QFile a(r);
@@ -183,9 +178,9 @@ TEST_F(Documento17, ShortFileKeepsTheLinesReadSaysSoAndCountsAsNeverSaved) {
 
 TEST_F(Documento17, CarriageReturnInsideAValueIsWrittenAsABlank) {
     f->Label19->setText("uno\rdos\ntres");
-    f->setNombreArchivo(ruta("cr.CCC"));
+    f->setNombreArchivo(rutaTemporal("cr.CCC"));
     ASSERT_TRUE(f->Guardar());
-    const QByteArray b = bytes(ruta("cr.CCC"));
+    const QByteArray b = bytes(rutaTemporal("cr.CCC"));
     EXPECT_EQ(b.count("\r\n"), 31);
     EXPECT_TRUE(b.contains("uno dos\ntres\r\n"));
 }
@@ -210,7 +205,7 @@ protected:
             if (!disco->montado()) GTEST_SKIP() << disco->motivo().toStdString();
             carpeta = disco->carpeta();
         } else {
-            carpeta = dir.path();
+            carpeta = carpetaTemporal();
         }
     }
 };
@@ -271,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Modos, DiscoLleno17, ::testing::Values(false, true),
                          });
 
 TEST_F(Documento17, DeleteInABoxThenClosingAsksTheSaveQuestion) {
-    f->setNombreArchivo(ruta("guardado.CCC"));
+    f->setNombreArchivo(rutaTemporal("guardado.CCC"));
     ASSERT_TRUE(f->Guardar());
     ASSERT_EQ(nombreFoco(), "Text12");
     f->Text12->home(false);
@@ -313,14 +308,14 @@ TEST_F(Documento17, FileMenuNewAndOpenCreateCommonCollectorWindows) {
     ASSERT_NE(nueva, nullptr);
     ASSERT_NE(nueva, f);
     EXPECT_EQ(nueva->windowTitle(), QString::fromUtf8("  Colector Común"));
-    f->setNombreArchivo(ruta("de menu.CCC"));
+    f->setNombreArchivo(rutaTemporal("de menu.CCC"));
     ASSERT_TRUE(f->Guardar());
-    guion->archivos = {ruta("de menu.CCC")};
+    guion->archivos = {rutaTemporal("de menu.CCC")};
     m->pulsar("seisB");
     Form17* abierta = ultima();
     ASSERT_NE(abierta, nullptr);
     EXPECT_EQ(abierta->windowTitle(), "de menu");
-    EXPECT_EQ(abierta->NombreArchivo(), ruta("de menu.CCC"));
+    EXPECT_EQ(abierta->NombreArchivo(), rutaTemporal("de menu.CCC"));
 }
 
 TEST_F(Documento17, ReopenedWorkedExampleShowsTheSameAnalysisSheet) {
@@ -333,7 +328,7 @@ TEST_F(Documento17, ReopenedWorkedExampleShowsTheSameAnalysisSheet) {
     ASSERT_FALSE(antes.isEmpty());
     QTest::mouseClick(f->Picture1, Qt::LeftButton);
     const form17::Valores v = f->valores();
-    Form17* g = guardarYReabrir(ruta("seguidor.CCC"));
+    Form17* g = guardarYReabrir(rutaTemporal("seguidor.CCC"));
     ASSERT_FALSE(g->OperCancelo());
     const form17::Valores& w = g->valores();
     // Every working value comes back from the boxes.

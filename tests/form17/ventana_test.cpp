@@ -134,7 +134,7 @@ TEST_F(Ventana17, SecondRightClickMovesTheMarkAndTheRb2TopicHasNoLongText) {
     QTest::mouseClick(f->Text9, Qt::MiddleButton);
     EXPECT_EQ(Disenador::Tag(f->Text9), "0");
     ventanas::descargar<ventanas::Form21>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     derecho(f->Text10);
     derecho(f->Text11);
     EXPECT_FALSE(plat::Predeterminada<ventanas::Form21>::existe());
@@ -263,7 +263,7 @@ TEST_F(Ventana17, GreenLightOpensTheSheetAmberClosesIt) {
     EXPECT_TRUE(guion->mensajes.size() == 1u);
     guion->respuestas = {plat::vbNo};
     EXPECT_TRUE(f->subventana()->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     EXPECT_FALSE(plat::Predeterminada<ventanas::Form6>::existe());
 }
 
@@ -348,7 +348,7 @@ TEST_F(Ventana17, CalculatorIconShowsTheCalculatorWhichStaysWhenTheDesignerClose
     EXPECT_TRUE(c->isVisible());
     guion->respuestas = {plat::vbNo};
     EXPECT_TRUE(f->subventana()->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     EXPECT_NE(shell::ventanaPredeterminadaSiExiste("Calculator"), nullptr);
 }
 

@@ -20,12 +20,7 @@ namespace {
 
 using prueba::bytes;
 
-class Documento18 : public Ventana18 {
-protected:
-    QTemporaryDir dir;
-    QString ruta(const QString& n) const { return dir.filePath(n); }
-    static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-};
+class Documento18 : public Ventana18 {};
 
 const char* const kEjemplo[] = {
     "S/uso", "100", "S/uso", "S/uso", "20", "100", "0.6", "1", "4", "16.6", "100", "20", "2.5", "0.0088", "1", "15",
@@ -42,7 +37,7 @@ TEST_F(Documento18, WorkedDesignSavedLineByLineAndReopened) {
     QByteArray esperado;
     for (const char* v : kEjemplo) esperado += plat::aAnsi(QString::fromUtf8(v)) + "\r\n";
     esperado += "\r\n";
-    const QString r = ruta("estable.RTE");
+    const QString r = rutaTemporal("estable.RTE");
     f->setNombreArchivo(r);
     ASSERT_TRUE(f->Guardar());
     EXPECT_EQ(bytes(r), esperado);
@@ -84,7 +79,7 @@ TEST_F(Documento18, SimpleDesignUnderTheSharedExtensionAsksFirst) {
     QString texto;
     for (int i = 1; i <= 30; ++i) texto += QString::number(i) + "\r\n";
     texto += "\r\n";
-    const QString r = ruta("simple.FVS");
+    const QString r = rutaTemporal("simple.FVS");
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, texto));
 
     guion->respuestas = {plat::vbOK};
@@ -120,7 +115,7 @@ TEST_F(Documento18, NoPhantomWindows) {
     EXPECT_TRUE(oculta->isHidden());
     QPointer<Form18> otra = nuevaVentana();
     f->setModificado(false);
-    f->setNombreArchivo(ruta("x.RTE"));
+    f->setNombreArchivo(rutaTemporal("x.RTE"));
     EXPECT_TRUE(f->subventana()->close());
     borrar();
     EXPECT_TRUE(otra);

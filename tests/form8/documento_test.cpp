@@ -21,8 +21,6 @@ namespace {
 
 class Documento8 : public Ventana8 {
 protected:
-    QTemporaryDir dir;
-    QString ruta(const QString& n) const { return dir.filePath(n); }
     QStringList lineas(const QString& r) {
         const auto texto = plat::leerArchivoAnsi(r);
         if (!texto || !texto->endsWith("\r\n\r\n")) return {};
@@ -34,7 +32,7 @@ TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
     hastaRg();
     teclear("1");
     enter();
-    const QString r = ruta("ejemplo.RPT");
+    const QString r = rutaTemporal("ejemplo.RPT");
     guion->archivos = {r};
     ASSERT_TRUE(f->CDL_GuardarDatos());
     ASSERT_TRUE(f->Guardar());
@@ -65,9 +63,9 @@ TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
     // frequency box's hint.
     EXPECT_EQ(g->Label33->text(), form8::tabla().pista(form8::Control::Text12)->espanol());
     QStringList reabierto = lineas(r);
-    g->setNombreArchivo(ruta("otra.RPT"));
+    g->setNombreArchivo(rutaTemporal("otra.RPT"));
     ASSERT_TRUE(g->Guardar());
-    const QStringList otra = lineas(ruta("otra.RPT"));
+    const QStringList otra = lineas(rutaTemporal("otra.RPT"));
     ASSERT_EQ(otra.size(), 31);
     for (int i = 0; i < 31; ++i)
         if (i != 27) {
@@ -83,7 +81,7 @@ TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
 }
 
 TEST_F(Documento8, ADesignSavedEarlyShowsItsLateBoxesDisabled) {
-    const QString r = ruta("temprano.RPT");
+    const QString r = rutaTemporal("temprano.RPT");
     f->setNombreArchivo(r);
     f->Text16->setText("       Es");
     ASSERT_TRUE(f->Guardar());
@@ -105,12 +103,12 @@ TEST_F(Documento8, ADesignSavedEarlyShowsItsLateBoxesDisabled) {
 TEST_F(Documento8, AStabilisedDesignAsksBeforeItIsRead) {
     QString texto;
     for (int i = 1; i <= 32; ++i) texto += QString("v%1\r\n").arg(i);
-    const QString r = ruta("estable.FVS");
+    const QString r = rutaTemporal("estable.FVS");
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, texto + "\r\n"));
     plat::IdiomaIngles = true;
     guion->respuestas = {plat::vbCancel};
     QPointer<Form8> g = abrirArchivo(r);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     ASSERT_EQ(guion->mensajes.size(), 1u);
     EXPECT_TRUE(guion->mensajes[0].texto.contains("holds 32 value lines and a design of this circuit holds 30"));
     EXPECT_FALSE(g);
@@ -124,10 +122,10 @@ TEST_F(Documento8, AStabilisedDesignAsksBeforeItIsRead) {
     EXPECT_TRUE(g->NombreArchivo().isEmpty());
     EXPECT_TRUE(g->modificado());
     // A design of this circuit asks nothing.
-    f->setNombreArchivo(ruta("propio.FVS"));
+    f->setNombreArchivo(rutaTemporal("propio.FVS"));
     ASSERT_TRUE(f->Guardar());
     const size_t n = guion->mensajes.size();
-    Form8* propio = abrirArchivo(ruta("propio.FVS"));
+    Form8* propio = abrirArchivo(rutaTemporal("propio.FVS"));
     EXPECT_EQ(guion->mensajes.size(), n);
     EXPECT_FALSE(propio->modificado());
 }
@@ -155,9 +153,9 @@ TEST_F(Documento8, FileMenuNewAndOpenCreateSimpleVoltageFeedbackWindows) {
     ASSERT_NE(nueva, f);
     EXPECT_EQ(nueva->windowTitle(), QString::fromUtf8("  Circuito Realimentado por Tensión Simple"));
     EXPECT_EQ(nueva->ev.ActiveControl(), nueva->Text12);
-    f->setNombreArchivo(ruta("de menu.RPT"));
+    f->setNombreArchivo(rutaTemporal("de menu.RPT"));
     ASSERT_TRUE(f->Guardar());
-    guion->archivos = {ruta("de menu.RPT")};
+    guion->archivos = {rutaTemporal("de menu.RPT")};
     m->pulsar("doceB");
     Form8* abierta = ultima();
     ASSERT_NE(abierta, nullptr);
@@ -207,7 +205,7 @@ TEST_F(Documento8, ClosingUnloadsTheAnalysisSheetAndTheIntroduction) {
     plat::Predeterminada<ventanas::Form7>::obtener();
     guion->respuestas = {plat::vbNo};
     ASSERT_TRUE(f->subventana()->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     EXPECT_EQ(plat::Predeterminada<ventanas::Form7>::siExiste(), nullptr);
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 class ArchivoParc : public VentanaParc {
 protected:
-    QTemporaryDir dir;
-    QString ruta(const char* n) const { return dir.filePath(QString::fromLatin1(n)); }
     // The file's lines as the writer ended them: the 29 values, the empty
     // 30th line, and nothing after its CR LF.
     static QStringList lineas(const QString& r) {
@@ -35,7 +33,7 @@ protected:
 };
 
 TEST_F(ArchivoParc, NewWindowSavedAtOnceGivesTheStartValuesAndReopensTheSame) {
-    const QString r = ruta("nuevo.RPCD");
+    const QString r = rutaTemporal("nuevo.RPCD");
     f->setNombreArchivo(r);
     ASSERT_TRUE(f->Guardar());
     EXPECT_FALSE(f->modificado());
@@ -43,7 +41,7 @@ TEST_F(ArchivoParc, NewWindowSavedAtOnceGivesTheStartValuesAndReopensTheSame) {
                                       "0.35", "", "", "", "", "", "", "  - Es = 20 V", "", "", "", "", "", "0", "",
                                       "", ""}).join('|')));
     disenos::ParcDesac* g = abrirArchivo(r);
-    const QString otra = ruta("otra.RPCD");
+    const QString otra = rutaTemporal("otra.RPCD");
     g->setNombreArchivo(otra);
     ASSERT_TRUE(g->Guardar());
     EXPECT_EQ(bytes(otra), bytes(r));
@@ -64,7 +62,7 @@ TEST_F(ArchivoParc, FilledDesignComesBackIntoTheSameControlsByteForByte) {
     f->ER->setText("1.5     Volts");
     f->Label24->setText("1.4364 mA");
     f->statu30->setText("8.025 Volts");
-    const QString r = ruta("lleno.RPCD");
+    const QString r = rutaTemporal("lleno.RPCD");
     f->setNombreArchivo(r);
     ASSERT_TRUE(f->Guardar());
     const QStringList l = lineas(r);
@@ -88,7 +86,7 @@ TEST_F(ArchivoParc, FilledDesignComesBackIntoTheSameControlsByteForByte) {
     EXPECT_EQ(s(g->SSPanel1->text()), "Circuito de Archivo : Emisor Común");
     // The negative supply box keeps its visibility.
     EXPECT_FALSE(g->Text21->isVisible());
-    const QString otra = ruta("otra.RPCD");
+    const QString otra = rutaTemporal("otra.RPCD");
     g->setNombreArchivo(otra);
     ASSERT_TRUE(g->Guardar());
     EXPECT_EQ(bytes(otra), bytes(r));
@@ -99,7 +97,7 @@ TEST_F(ArchivoParc, FileWithoutItsFinalEmptyLineIsCompleteAndThePictureLineIsIgn
     // holds a picture number of another run.
     QStringList v{"4", "90", "70", "2.5", "50", "100", "0.6", "1", "8", "10", "10", "20", "3", "0.35", "137.5", "",
                   "", "", "", "", "  - Es = 20 V", "1.25", "", "", "", "", "48213", "", ""};
-    const QString r = ruta("sinfin.CECB");
+    const QString r = rutaTemporal("sinfin.CECB");
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, v.join("\r\n") + "\r\n"));
     plat::IdiomaIngles = true;
     disenos::ParcDesac* g = abrirArchivo(r);
@@ -120,7 +118,7 @@ TEST_F(ArchivoParc, FileWithoutItsFinalEmptyLineIsCompleteAndThePictureLineIsIgn
 TEST_F(ArchivoParc, ShortFileKeepsWhatWasReadAndCountsAsNeverSaved) {
     QStringList v{"4", "90", "70", "2.5", "50", "100", "0.6", "1", "8", "10", "10", "20", "3", "0.35", "137.5", "",
                   "", "", "", ""};
-    const QString r = ruta("corto.RPCD");
+    const QString r = rutaTemporal("corto.RPCD");
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, v.join("\r\n") + "\r\n"));
     f->image2->hide();
     disenos::ParcDesac* g = abrirArchivo(r);
@@ -150,7 +148,7 @@ TEST_F(ArchivoParc, FilterAndCaptionFollowTheLanguageAndTheFileTitle) {
         const char* caption;
     } casos[] = {{"amp1.RPCD", "amp1."}, {"amp1.CECB", "amp1."}, {"ab.RPC", "ab"}};
     for (const auto& c : casos) {
-        QPointer<disenos::ParcDesac> g = guardarYReabrir(ruta(c.archivo));
+        QPointer<disenos::ParcDesac> g = guardarYReabrir(rutaTemporal(c.archivo));
         ASSERT_TRUE(g);
         EXPECT_EQ(s(g->windowTitle()), c.caption) << c.archivo;
         EXPECT_FALSE(g->OperCancelo());

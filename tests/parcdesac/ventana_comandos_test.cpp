@@ -104,7 +104,7 @@ TEST_F(ComandosParc, TwoClonesAreIndependentWindows) {
     // Closing one leaves the other.
     a->setModificado(false);
     a->subventana()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     EXPECT_EQ(int(area->subWindowList().size()), antes + 1);
     EXPECT_EQ(s(b->Text1->text()), "5");
 
@@ -128,7 +128,7 @@ TEST_F(ComandosParc, CalculatorClosesWithTheWindowAndTheRightButtonOpensItsWindo
 
     guion->respuestas = {plat::vbNo};
     EXPECT_TRUE(f->subventana()->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    borrar();
     EXPECT_EQ(shell::ventanaPredeterminadaSiExiste("Calculator"), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -44,6 +45,16 @@ protected:
         QApplication::processEvents();
         return v;
     }
+
+    // A temporary folder of the test's own (made at the first call) and a
+    // path inside it.
+    QString carpetaTemporal() const {
+        if (!temporal_) temporal_.emplace();
+        return temporal_->path();
+    }
+    QString rutaTemporal(const QString& nombre) const { return carpetaTemporal() + QLatin1Char('/') + nombre; }
+    // Runs the deferred deletions: a closed window is gone afterwards.
+    static void borrar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A new window with the file at `ruta` opened by its Open command, the
     // file dialog answered by the script.
@@ -159,11 +170,14 @@ protected:
             g->setModificado(false);
             g->setOperCancelo(true);
             g->cerrarVentana();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            borrar();
             if (despues) despues();
         }
         plat::IdiomaIngles = false;
     }
+
+private:
+    mutable std::optional<QTemporaryDir> temporal_;
 };
 
 } // namespace prueba
