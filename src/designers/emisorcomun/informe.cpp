@@ -1,6 +1,7 @@
 #include "designers/emisorcomun/informe.h"
 
 #include "designers/form2/pasos.h"
+#include "designers/framework/texto.h"
 #include "designers/framework/textos_hoja.h"
 #include "platform/numeros.h"
 
@@ -8,9 +9,7 @@
 
 namespace emisorcomun {
 
-namespace {
-QString U(const char* s) { return QString::fromUtf8(s); }
-} // namespace
+using disenos::piezas::u;
 
 void leerCajas(DatosInforme& d, const form2::Superficie& s) {
     using C = form2::Control;
@@ -25,8 +24,8 @@ void leerCajas(DatosInforme& d, const form2::Superficie& s) {
 }
 
 void avisoCorriente(disenos::Hoja& h, const QString& consejo) {
-    h.dato(U("El valor de corriente obtenido con el ajuste de Rb1"))
-        .dato(U("NO es igual a la Qic deseada, por favor, Realícelo nuevamente "))
+    h.dato(u("El valor de corriente obtenido con el ajuste de Rb1"))
+        .dato(u("NO es igual a la Qic deseada, por favor, Realícelo nuevamente "))
         .dato(consejo);
 }
 
@@ -47,7 +46,7 @@ void valoresInforme(disenos::Hoja& h, const DatosInforme& d) {
         {"fo = ", &d.text12},         {"Eopp = ", &d.text13},     {"Es = ", &d.text16},
         {"Beta (hFE) = ", &d.text2},  {"Ic (mA)= ", &d.text6},    {"Si / Ge = ", &d.text7},
         {"Rb2 (kohm) = ", &d.text18}, {"Rb1 (kohm) = ", &d.text19}};
-    for (const auto& [rotulo, valor] : filas) h.dato(U(rotulo) + *valor);
+    for (const auto& [rotulo, valor] : filas) h.dato(u(rotulo) + *valor);
 }
 
 void cuestionario(disenos::Hoja& h, const char* quinta, std::initializer_list<const char*> propias) {
@@ -60,44 +59,44 @@ void cuestionario(disenos::Hoja& h, const char* quinta, std::initializer_list<co
 
 void ejerciciosIngleses(disenos::Hoja& h, const char* ejercicio, const char* diseno, const char* vg3,
                         const char* vg4) {
-    h.seccion(U(ejercicio) + U("2 "))
-        .titulo(U(diseno))
-        .dato(U("%/\\Qic =  1 "))
-        .dato(U("T (ºC) =  90 °"))
-        .dato(U("/\\Vbe = 3 mV"))
-        .seccion(U(ejercicio) + U("3 "))
-        .dato(U("Rlw  =  2 kohm"))
-        .dato(U("S = 1"))
-        .dato(U(vg3))
-        .seccion(U("Exercise N° 4 "))
-        .dato(U("Rlw (Kohm) =  1 kohm"))
-        .dato(U(" S = 1"))
-        .dato(U(vg4))
+    h.seccion(u(ejercicio) + u("2 "))
+        .titulo(u(diseno))
+        .dato(u("%/\\Qic =  1 "))
+        .dato(u("T (ºC) =  90 °"))
+        .dato(u("/\\Vbe = 3 mV"))
+        .seccion(u(ejercicio) + u("3 "))
+        .dato(u("Rlw  =  2 kohm"))
+        .dato(u("S = 1"))
+        .dato(u(vg3))
+        .seccion(u("Exercise N° 4 "))
+        .dato(u("Rlw (Kohm) =  1 kohm"))
+        .dato(u(" S = 1"))
+        .dato(u(vg4))
         .datos(disenos::hoja::kCierreIngles)
         .seccion(QString());
 }
 
 QString InformeIngles(const DatosInforme& d, const HojaInglesa& hoja) {
     disenos::Hoja h(true);
-    h.titulo(U("Report Design")).alumno(d.fecha, d.hora);
+    h.titulo(u("Report Design")).alumno(d.fecha, d.hora);
     if (hoja.titulo) {
-        h.titulo(U(hoja.titulo))
+        h.titulo(u(hoja.titulo))
             .vacia()
-            .seccion(U("Exercise N° 1 "))
-            .titulo(U("Make a design with predetermined data : "));
+            .seccion(u("Exercise N° 1 "))
+            .titulo(u("Make a design with predetermined data : "));
         if (hoja.ajusteRb1)
-            h.titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "));
+            h.titulo(u("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameters... "));
         ejerciciosIngleses(h, "Exercise N° ", "Make a design with the following data : ", hoja.vg3, hoja.vg4);
     } else {
         h.datos(disenos::hoja::kCierreIngles).seccion(QString());
     }
-    if (hoja.resultados) h.seccion(U(hoja.resultados));
+    if (hoja.resultados) h.seccion(u(hoja.resultados));
     valoresInforme(h, d);
     h.dato(d.text21)
-        .dato(U("Current Qic = ") + d.label24)
+        .dato(u("Current Qic = ") + d.label24)
         .dato(d.statu25)
-        .dato(U("ERes = ") + d.vres)
-        .dato(U("ERL = ") + d.er)
+        .dato(u("ERes = ") + d.vres)
+        .dato(u("ERL = ") + d.er)
         .vacia();
     h.datos(disenos::hoja::kCuestionarioIngles);
     return h.texto();

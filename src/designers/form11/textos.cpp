@@ -119,9 +119,7 @@ const Texto Label28Inicio{QString(33, QLatin1Char(' ')) + QStringLiteral("Potenc
                           QString(33, QLatin1Char(' ')) + QStringLiteral("Power   (W)\n") +
                               QString(33, QLatin1Char(' ')) + QStringLiteral("Impedance  (ohm)")};
 
-namespace {
-Texto igual(const char* t) { return {t, t}; }
-} // namespace
+using disenos::piezas::igual;
 
 const Texto PanelRb1[13] = {
     {"Criterios y Formulas : ", "Approaches and Formulate :  "},

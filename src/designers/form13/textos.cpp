@@ -43,18 +43,12 @@ namespace textos {
 
 namespace {
 using L = Texto;
+using disenos::piezas::igual;
 // A number in both languages: the shown form, the whole part.
-Texto q(double x) {
-    const QString t = plat::Cuatro(x);
-    return {t, t};
-}
-Texto e(double x) {
-    const QString t = plat::TextoEntero(x);
-    return {t, t};
-}
+Texto q(double x) { return igual(plat::Cuatro(x)); }
+Texto e(double x) { return igual(plat::TextoEntero(x)); }
 Texto s(std::optional<double> x) { return x ? q(*x) : Texto{QString(), QString()}; }
 Texto t(const char* es, const char* en) { return {es, en}; }
-Texto igual(const char* a) { return {a, a}; }
 
 const Texto kCriterios = t("Consideraciones y criterios:", "Considerations and approaches:");
 const Texto kCriteriosB = t("Consideraciones y criterios:", "Considerations and approaches: ");

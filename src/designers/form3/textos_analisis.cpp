@@ -11,9 +11,7 @@ using T = TextoAnalisis;
 
 using disenos::piezas::blancos;
 using disenos::piezas::u;
-// The same text in both languages.
-Texto ambos(const QString& s) { return Texto(s, s); }
-Texto ambos(const char* s) { return Texto(s, s); }
+using disenos::piezas::igual;
 using disenos::piezas::lineas;
 
 // ---- after a drop: the other base at signal ground, and what the temperature does
@@ -266,7 +264,7 @@ Texto texto(TextoAnalisis t) {
     default: {
         // T1 .. T16: a text of one language, the same in both fields.
         const int n = static_cast<int>(t) - static_cast<int>(T::T1) + 1;
-        return ambos(medida(n));
+        return igual(medida(n));
     }
     }
 }
@@ -276,13 +274,13 @@ Texto texto(ParTexto p) { return Texto(texto(p.es).espanol(), texto(p.en).ingles
 Texto texto(MensajeInstrumento m) {
     using M = MensajeInstrumento;
     switch (m) {
-    case M::Blanco: return ambos(" ");
+    case M::Blanco: return igual(" ");
     case M::MidaSalidas: return Texto(" Mida en una de las salidas  ", " Test in Out  ");
     case M::MidaEmisor: return Texto(" Mida en el Emisor", " Test in  Emitter ");
     case M::MedicionSMC: return Texto(" Medición de  SMC", " Test of  SMC    ");
     case M::MedicionCMRR: return Texto(" Medición de  CMRR", "  Testing  CMRR   ");
-    case M::SMC2: return ambos("SMC = 2");
-    case M::CMRR100: return ambos("CMRR = 100");
+    case M::SMC2: return igual("SMC = 2");
+    case M::CMRR100: return igual("CMRR = 100");
     case M::CeroSal1: return Texto(" Cero Volts", " Voltage Zero");
     case M::CeroVolts: return Texto("    Cero volts ", "  Voltage Zero ");
     case M::CeroSal2Fase180: return Texto("    Cero volts ", " Zero Voltage");
@@ -299,9 +297,9 @@ Texto texto(TextoEstado e) {
                      "        Ganancia en Modo Común ( GMC )  ó Common Mode Signal ( CMS )              The signs in "
                      "the entrance should be same ...");
     case TextoEstado::RRMC:
-        return ambos("        Realacion de Rechazo de Modo Común (RRMC) ó Common Mode  Rejection Ratio (CMRR) ");
+        return igual("        Realacion de Rechazo de Modo Común (RRMC) ó Common Mode  Rejection Ratio (CMRR) ");
     case TextoEstado::SMC:
-        return ambos("        Ganancia en Modo Común ( SMC )  ó Common Mode Signal ( CMS )           La  señales de "
+        return igual("        Ganancia en Modo Común ( SMC )  ó Common Mode Signal ( CMS )           La  señales de "
                      "las entradas deben ser iguales..");
     }
     return {};

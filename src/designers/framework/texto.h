@@ -46,11 +46,13 @@ struct Texto {
     }
 };
 
-// Pieces to write texts with: a UTF-8 literal as a QString, n blanks, and
-// lines joined by a line feed (character 10). A texts file takes the ones it
-// uses (`using disenos::piezas::u;`).
+// Pieces to write texts with: a UTF-8 literal as a QString, n blanks, lines
+// joined by a line feed (character 10), and a text that is the same in both
+// languages. A texts file takes the ones it uses (`using disenos::piezas::u;`).
 namespace piezas {
 inline QString u(const char* s) { return QString::fromUtf8(s); }
+inline Texto igual(const char* s) { return {s, s}; }
+inline Texto igual(const QString& s) { return {s, s}; }
 inline QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
 QString lineas(std::initializer_list<QString> l);
 QString lineas(std::initializer_list<const char*> l);

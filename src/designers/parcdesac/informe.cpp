@@ -1,27 +1,28 @@
 #include "designers/parcdesac/informe.h"
 
 #include "designers/framework/hoja.h"
+#include "designers/framework/texto.h"
 #include "platform/idioma.h"
 
 namespace parcdesac {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using disenos::piezas::u;
 
 QString espanol(const DatosInforme& d) {
     disenos::Hoja h;
-    h.titulo(U("Elaboración de Informe Parcialmente Desacoplado")).alumno(d.fecha, d.hora);
+    h.titulo(u("Elaboración de Informe Parcialmente Desacoplado")).alumno(d.fecha, d.hora);
     if (FilasDeCorrienteEnInforme(d.corrienteObtenida, d.text8))
         emisorcomun::avisoCorriente(
-            h, U("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
-    h.seccion(U("Ejercicio N° 1 "))
-        .titulo(U("Realice un ejercicio con valores predeterminados: "))
-        .titulo(U("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameteri... "));
+            h, u("Tenga en cuenta qu los valores de tensiones y resistencias dependen de Qic... "));
+    h.seccion(u("Ejercicio N° 1 "))
+        .titulo(u("Realice un ejercicio con valores predeterminados: "))
+        .titulo(u("Then it varied Rb1 until obtaining the current Qic according to Circuit  Parameteri... "));
     // The exercises in English, with this sheet's spelling.
     emisorcomun::ejerciciosIngleses(h, "Exerciie N° ", "Make a deiign with the following data : ");
     emisorcomun::valoresInforme(h, d);
-    h.dato(d.statu25).dato(U("ERL = ") + d.er);
+    h.dato(d.statu25).dato(u("ERL = ") + d.er);
     emisorcomun::cuestionario(h, "A que parámetros influye elevar Res sin desacoplar..?",
                               {"Cuales son las ventajas  y desventajas de utilizar circuitos parcialmente desacoplados ..?",
                                "Aconsejo continuar con el diseño de Inversor de Fase"});
