@@ -25,7 +25,7 @@ double recortarCaja(Superficie& s, C c, double reemplazo = 0) {
     return disenos::recortarCaja(s, tabla(), c, reemplazo).valor;
 }
 // The value a box's clamp takes, the box left as it is.
-double recortado(const Superficie& s, C c) { return disenos::recortar(*tabla().limite(c), s.valor(c)).valor; }
+double recortado(const Superficie& s, C c) { return tabla().recortar(c, s.valor(c)).valor; }
 
 // ---------------------------------------------------------------- steps 1-3
 

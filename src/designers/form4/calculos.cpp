@@ -224,7 +224,7 @@ bool noInsista(double rl) { return rl < 0.05; }
 // Step 17
 
 std::optional<SalidaRL> salirRL(Valores& v, double valor15, double eopp13, double qic8) {
-    const disenos::Recorte r = disenos::recortar(*tabla().limite(control(C::Text15)), valor15);
+    const disenos::Recorte r = tabla().recortar(control(C::Text15), valor15);
     const double erl = (qic8 / 1000) * r.valor * 1000;
     if (!std::isfinite(erl)) return std::nullopt;
     v.Eopp = eopp13;

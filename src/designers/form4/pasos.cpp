@@ -79,7 +79,7 @@ void entrarText17(Valores& v, Superficie& s) {
 
 void aceptarText5(Valores& v, Superficie& s) {
     const double tecleado = s.valor(C::Text5);
-    const disenos::Recorte r = disenos::recortar(*tabla().limite(C::Text5), tecleado);
+    const disenos::Recorte r = tabla().recortar(C::Text5, tecleado);
     if (r.texto) s.ponerTexto(C::Text5, *r.texto);
     v.EcMax = tecleado;
     v.Eq = eqDeEopp(v.Eopp);
