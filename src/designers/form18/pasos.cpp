@@ -52,9 +52,7 @@ void noCalculable(Superficie& s, Control corregir) {
     abrirYEnfocar(s, corregir);
 }
 
-void escribirRecorte(Superficie& s, Control c, const Recorte& r) {
-    if (r.texto) s.ponerTexto(c, *r.texto);
-}
+using disenos::escribirRecorte;
 
 // Leaving a box whose only rule is its clamp.
 void recortarCaja(Superficie& s, Caja caja) {

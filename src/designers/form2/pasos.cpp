@@ -460,8 +460,7 @@ std::optional<VacioAlSalir> vacioAlSalir(C c) {
 // ---------------------------------------------------------------- the runners' pieces
 
 void paso::recortar(Superficie& s, Control c, const LimiteCaja& l) {
-    const disenos::Recorte r = disenos::recortar(l, s.valor(c));
-    if (r.texto) s.ponerTexto(c, *r.texto);
+    disenos::escribirRecorte(s, c, disenos::recortar(l, s.valor(c)));
 }
 
 void paso::corrientePreset(Superficie& s, const QString& label24, bool fueraDeTolerancia) {

@@ -79,8 +79,7 @@ void entrarText17(Valores& v, Superficie& s) {
 
 void aceptarText5(Valores& v, Superficie& s) {
     const double tecleado = s.valor(C::Text5);
-    const disenos::Recorte r = tabla().recortar(C::Text5, tecleado);
-    if (r.texto) s.ponerTexto(C::Text5, *r.texto);
+    disenos::escribirRecorte(s, C::Text5, tabla().recortar(C::Text5, tecleado));
     v.EcMax = tecleado;
     v.Eq = eqDeEopp(v.Eopp);
     // The check uses the value as typed, also when the box now shows 30.

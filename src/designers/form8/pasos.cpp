@@ -1,6 +1,7 @@
 #include "designers/form8/pasos.h"
 
 #include "designers/form8/textos.h"
+#include "designers/framework/paso.h"
 #include "designers/realimentacion/pasos.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -13,10 +14,6 @@ using C = Control;
 
 namespace {
 
-
-void escribir(Superficie& s, C c, const std::optional<QString>& t) {
-    if (t) s.ponerTexto(c, *t);
-}
 
 // The student is sent back to a box whose value makes a step impossible;
 // the box may have been disabled by a later step, so it is enabled first.
@@ -126,12 +123,12 @@ void aceptarText15(Valores& v, Superficie& s) {
 
 // ---- leaving ----
 
-void recortarCaja(C c, Caja caja, Superficie& s) { escribir(s, c, recortar(caja, s.valor(c)).texto); }
+void recortarCaja(C c, Caja caja, Superficie& s) { disenos::escribirRecorte(s, c, recortar(caja, s.valor(c))); }
 
 void salirText14(Valores& v, Superficie& s) {
     const auto r = salirEin(v, s.valor(C::Text14));
     if (!r) return;
-    escribir(s, C::Text14, r->textoEin);
+    if (r->textoEin) s.ponerTexto(C::Text14, *r->textoEin);
     s.ponerTexto(C::Text13, r->textoEopp);
 }
 
@@ -275,11 +272,11 @@ void salir(Control caja, Valores& v, Superficie& s) {
     case C::Text2: return recortarCaja(caja, Caja::Text2, s);
     case C::Text8: return realimentacion::salirCajaQIc(v, s);
     case C::Text9:
-        escribir(s, C::Text9, salirRLw(v, s.valor(C::Text9)).texto);
+        disenos::escribirRecorte(s, C::Text9, salirRLw(v, s.valor(C::Text9)));
         return s.ponerTexto(C::Label24, textoRLw(s.valor(C::Text9)));
-    case C::Text13: return escribir(s, caja, salirEopp(v, s.valor(caja)).texto);
-    case C::Text11: return escribir(s, caja, salirVg(v, s.valor(caja)).texto);
-    case C::Text10: return escribir(s, caja, salirS(v, s.valor(caja)).texto);
+    case C::Text13: return disenos::escribirRecorte(s, caja, salirEopp(v, s.valor(caja)));
+    case C::Text11: return disenos::escribirRecorte(s, caja, salirVg(v, s.valor(caja)));
+    case C::Text10: return disenos::escribirRecorte(s, caja, salirS(v, s.valor(caja)));
     case C::Text14: return salirText14(v, s);
     case C::Text17: return salirText17(v, s);
     case C::Text16: return salirText16(v, s);

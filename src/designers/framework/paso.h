@@ -16,11 +16,16 @@ namespace disenos {
 // as the clamp says. `reemplazo`: the replacement the design gives a row
 // whose replacement is worked out; without it (and for the other rows) the
 // row's own replacement.
+// A clamp's text, when it replaced the value read, written back into its box.
+template <class C> void escribirRecorte(Superficie<C>& s, C c, const Recorte& r) {
+    if (r.texto) s.ponerTexto(c, *r.texto);
+}
+
 template <class C>
 Recorte recortarCaja(Superficie<C>& s, const Tabla<C>& tabla, C c, std::optional<double> reemplazo = std::nullopt) {
     const Limite& l = *tabla.limite(c);
     const Recorte r = recortarCon(l, s.valor(c), l.reemplazoCalculado && reemplazo ? *reemplazo : l.reemplazo);
-    if (r.texto) s.ponerTexto(c, *r.texto);
+    escribirRecorte(s, c, r);
     return r;
 }
 

@@ -4,6 +4,7 @@
 // QIc box. Templates over the designer's controls (Text5, Text6, Text8) and
 // working values; the numbers are the designer's own comprobarEcMax and
 // salirQIc (calculos.h there), found through its working values.
+#include "designers/framework/paso.h"
 #include "designers/framework/superficie.h"
 #include "designers/realimentacion/calculos.h"
 #include "designers/realimentacion/textos.h"
@@ -28,7 +29,7 @@ template <class C, class V> bool aceptarEcMax(V& v, disenos::Superficie<C>& s) {
 // message and the focus back to the box.
 template <class C, class V> void salirCajaQIc(V& v, disenos::Superficie<C>& s) {
     const SalidaQIc r = salirQIc(v, s.valor(C::Text8), s.valor(C::Text6));
-    if (r.recorte.texto) s.ponerTexto(C::Text8, *r.recorte.texto);
+    disenos::escribirRecorte(s, C::Text8, r.recorte);
     if (!r.aviso) return;
     s.mensaje(mensajes::CuarentaPorCiento);
     s.foco(C::Text8);
