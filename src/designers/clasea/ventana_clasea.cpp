@@ -270,12 +270,7 @@ void VentanaClaseA::Form_Load() {
     motor_->cargar();
 }
 
-void VentanaClaseA::Form_Click() {
-    if (QWidget* c = disenos::anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
-        c->hide();
-        c->deleteLater();
-    }
-}
+void VentanaClaseA::Form_Click() { cerrarCalculadora(); }
 
 // ---------------------------------------------------------------- icons
 

@@ -261,8 +261,6 @@ void Form10::alAbrir() {
 
 void Form10::restaurarValores() { ::form10::restaurar(e_, *vista_); }
 
-void Form10::Form_Click() { ocultarEditorIngles(); }
-
 // ---------------------------------------------------------------- handlers
 
 void Form10::Command1_Click() {

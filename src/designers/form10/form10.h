@@ -38,7 +38,6 @@ public:
     void Image3_Click();
     void Image4_Click();
     void Image5_Click();
-    void Form_Click();
 
     // The window's client area in twips.
     static constexpr int kAnchoTw = 9555;

@@ -233,10 +233,7 @@ void Form12::Form_Load() {
 }
 
 void Form12::alActivar() {
-    if (QWidget* c = anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
-        c->hide();
-        c->deleteLater();
-    }
+    cerrarCalculadora();
     ::form12::activar(*vista_);
 }
 

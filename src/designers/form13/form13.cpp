@@ -34,14 +34,6 @@ void fondo(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// A click on the window's background or a drawing closes the calculator.
-void cerrarCalculadora() {
-    if (QWidget* c = anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
-        c->hide();
-        c->deleteLater();
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the steps' view of the window

@@ -352,8 +352,6 @@ void Form18::alDescargar() {
     ventanas::descargar<ventanas::Form7>();
 }
 
-void Form18::Form_Click() { ocultarEditorIngles(); }
-
 // ---------------------------------------------------------------- handlers
 
 void Form18::nombrarIcono(C c) {

@@ -78,7 +78,6 @@ public:
     void Image7_Click();
     void Image35_Click();
     void Image34_Click();
-    void Form_Click();
 
     // The window's size in twips.
     static constexpr int kAnchoTw = 12840;

@@ -322,8 +322,6 @@ void Form4::alAbrir() {
         Vista::crecer(l);
 }
 
-void Form4::Form_Click() { ocultarEditorIngles(); }
-
 // ---------------------------------------------------------------- handlers
 
 void Form4::pasarRaton(C c) {

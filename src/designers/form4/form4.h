@@ -61,7 +61,6 @@ public:
     void Image7_Click();
     void Image35_Click();
     void Image34_Click();
-    void Form_Click();
 
     static constexpr int kAnchoTw = 13380;
     static constexpr int kAltoTw = 6960;

@@ -299,8 +299,6 @@ void Form8::alDescargar() {
     ventanas::descargar<ventanas::Form7>();
 }
 
-void Form8::Form_Click() { ocultarEditorIngles(); }
-
 // ---------------------------------------------------------------- handlers
 
 void Form8::cablearVentana() {

@@ -273,8 +273,6 @@ void Form9::restaurarValores() {
     ::form9::restaurar(v_, *vista_);
 }
 
-void Form9::Form_Click() { ocultarEditorIngles(); }
-
 // ---------------------------------------------------------------- handlers
 
 void Form9::Picture2_Click() {

@@ -71,7 +71,6 @@ public:
     void Image34_Click();
     void Command1_Click();
     void Command2_Click();
-    void Form_Click();
 
     // The window's client area in twips.
     static constexpr int kAnchoTw = 11880;

@@ -209,12 +209,7 @@ bool Disenador::Form_Unload() {
         return false;
     }
     alDescargar();
-    if (QWidget* c = rasgos_.cierraCalculadora
-                         ? anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))
-                         : nullptr) {
-        c->hide();
-        c->deleteLater();
-    }
+    if (rasgos_.cierraCalculadora) cerrarCalculadora();
     return true;
 }
 
@@ -766,6 +761,13 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
 
 void Disenador::mostrarCalculadora() {
     if (QWidget* c = anfitrion().ventana(QStringLiteral("Calculator"))) c->show();
+}
+
+void Disenador::cerrarCalculadora() {
+    if (QWidget* c = anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
+        c->hide();
+        c->deleteLater();
+    }
 }
 
 void Disenador::mostrarAyudaGeneral() { anfitrion().ayudaGeneral(); }

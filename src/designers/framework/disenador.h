@@ -302,6 +302,9 @@ public:
     // A click on the bare window hides the English report editor; only one
     // that exists is hidden, none is made for it.
     static void ocultarEditorIngles();
+    // The click on the bare window most designers wire: it hides the English
+    // report editor (ocultarEditorIngles).
+    void Form_Click() { ocultarEditorIngles(); }
     // The report button: shows the report editor of the current language
     // and writes the sheet (Informe); with preguntar, an editor in use asks
     // before its text is overwritten.
@@ -313,6 +316,8 @@ public:
     // "frmEdito3"), shown in its normal state, replacing whatever it held.
     static void mostrarResultados(const QString& hoja, Orden orden = Orden::Informe);
     static void mostrarCalculadora();
+    // Closes the calculator, when one is open.
+    static void cerrarCalculadora();
     // The help boxes at the main window's right edge (its width less the
     // box's width and `margen`), kept inside this window (twips).
     void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
