@@ -47,10 +47,7 @@ void abrirYEnfocar(Superficie& s, Control c) {
 }
 
 // A step that cannot compute with the values given.
-void noCalculable(Superficie& s, Control corregir) {
-    s.mensaje(av::NoCalculable);
-    abrirYEnfocar(s, corregir);
-}
+void noCalculable(Superficie& s, Control corregir) { disenos::falla(s, av::NoCalculable, corregir, true); }
 
 using disenos::escribirRecorte;
 

@@ -17,10 +17,7 @@ namespace {
 
 // The student is sent back to a box whose value makes a step impossible;
 // the box may have been disabled by a later step, so it is enabled first.
-void corregir(Superficie& s, Caja caja) {
-    s.habilitar(control(caja), true);
-    s.foco(control(caja));
-}
+void corregir(Superficie& s, Caja caja) { disenos::siguiente(s, control(caja), false); }
 
 // The eleven boxes of the transistor and signal data.
 constexpr C kDatos[] = {C::Text12, C::Text5, C::Text6, C::Text7, C::Text8, C::Text9,
