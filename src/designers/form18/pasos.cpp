@@ -257,23 +257,19 @@ void entrar(Control caja, Valores& v, Superficie& s) {
 
 void aceptar(Control caja, Valores& v, Superficie& s) {
     if (disenos::vacioAlAceptar(s, caja, av::CifraVaciaValor)) return;
-    auto siguiente = [&s](std::initializer_list<Control> habilitar, Control foco) {
-        for (Control c : habilitar) s.habilitar(c, true);
-        s.foco(foco);
-    };
     switch (caja) {
-    case C::Text12: siguiente({C::Text5}, C::Text5); break;
+    case C::Text12: disenos::pasar(s, {C::Text5}, C::Text5); break;
     case C::Text5:
-        if (realimentacion::aceptarEcMax(v, s)) siguiente({C::Text6}, C::Text6);
+        if (realimentacion::aceptarEcMax(v, s)) disenos::pasar(s, {C::Text6}, C::Text6);
         break;
-    case C::Text6: siguiente({C::Text7}, C::Text7); break;
-    case C::Text7: siguiente({C::Text8, C::Text9}, C::Text8); break;
+    case C::Text6: disenos::pasar(s, {C::Text7}, C::Text7); break;
+    case C::Text7: disenos::pasar(s, {C::Text8, C::Text9}, C::Text8); break;
     case C::Text8: s.foco(C::Text9); break;
-    case C::Text9: siguiente({C::Text13}, C::Text13); break;
-    case C::Text13: siguiente({C::Text11}, C::Text11); break;
-    case C::Text11: siguiente({C::Text14}, C::Text14); break;
-    case C::Text14: siguiente({C::Text10}, C::Text10); break;
-    case C::Text10: siguiente({C::Text2}, C::Text2); break;
+    case C::Text9: disenos::pasar(s, {C::Text13}, C::Text13); break;
+    case C::Text13: disenos::pasar(s, {C::Text11}, C::Text11); break;
+    case C::Text11: disenos::pasar(s, {C::Text14}, C::Text14); break;
+    case C::Text14: disenos::pasar(s, {C::Text10}, C::Text10); break;
+    case C::Text10: disenos::pasar(s, {C::Text2}, C::Text2); break;
     case C::Text2: s.foco(C::Text17); break;
     case C::Text17:
         // The supply question; the focus stays in the RL box.
@@ -286,14 +282,14 @@ void aceptar(Control caja, Valores& v, Superficie& s) {
         s.mostrar(C::Shape5, true);
         s.mostrar(C::Shape6, true);
         break;
-    case C::Text16: siguiente({C::Text19}, C::Text19); break;
+    case C::Text16: disenos::pasar(s, {C::Text19}, C::Text19); break;
     case C::Text19:
         s.mostrar(C::Text18, true);
-        siguiente({C::Text18}, C::Text18);
+        disenos::pasar(s, {C::Text18}, C::Text18);
         break;
     case C::Text18:
         s.mostrar(C::Text15, true);
-        siguiente({C::Text15}, C::Text15);
+        disenos::pasar(s, {C::Text15}, C::Text15);
         break;
     case C::Text15: analisis(v, s); break;
     default: break;

@@ -235,27 +235,23 @@ void entrar(Control caja, Valores& v, Superficie& s) {
 
 void aceptar(Control caja, Valores& v, Superficie& s) {
     // Where Enter moves on, enabling the next box first.
-    auto pasar = [&s](std::initializer_list<C> habilitar, C destino) {
-        for (C c : habilitar) s.habilitar(c, true);
-        s.foco(destino);
-    };
     switch (caja) {
-    case C::Text12: return pasar({}, C::Text5);
+    case C::Text12: return disenos::pasar(s, {}, C::Text5);
     case C::Text5: return aceptarText5(v, s);
-    case C::Text6: return pasar({}, C::Text7);
-    case C::Text7: return pasar({C::Text8, C::Text9}, C::Text8);
-    case C::Text8: return pasar({}, C::Text9);
-    case C::Text9: return pasar({C::Text13}, C::Text13);
-    case C::Text13: return pasar({C::Text11}, C::Text11);
-    case C::Text11: return pasar({C::Text14}, C::Text14);
-    case C::Text14: return pasar({C::Text10}, C::Text10);
-    case C::Text10: return pasar({C::Text2}, C::Text2);
-    case C::Text2: return pasar({}, C::Text17);
+    case C::Text6: return disenos::pasar(s, {}, C::Text7);
+    case C::Text7: return disenos::pasar(s, {C::Text8, C::Text9}, C::Text8);
+    case C::Text8: return disenos::pasar(s, {}, C::Text9);
+    case C::Text9: return disenos::pasar(s, {C::Text13}, C::Text13);
+    case C::Text13: return disenos::pasar(s, {C::Text11}, C::Text11);
+    case C::Text11: return disenos::pasar(s, {C::Text14}, C::Text14);
+    case C::Text14: return disenos::pasar(s, {C::Text10}, C::Text10);
+    case C::Text10: return disenos::pasar(s, {C::Text2}, C::Text2);
+    case C::Text2: return disenos::pasar(s, {}, C::Text17);
     case C::Text17: return aceptarText17(s);
-    case C::Text16: return pasar({C::Text19}, C::Text19);
+    case C::Text16: return disenos::pasar(s, {C::Text19}, C::Text19);
     case C::Text19:
         s.mostrar(C::Text15, true);
-        return pasar({C::Text15}, C::Text15);
+        return disenos::pasar(s, {C::Text15}, C::Text15);
     case C::Text15: return aceptarText15(v, s);
     default: return;
     }

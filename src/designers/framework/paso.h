@@ -67,6 +67,12 @@ void leerDeCajas(V& v, const Superficie<C>& s, std::initializer_list<DeCaja<V, C
     for (const DeCaja<V, C>& d : lista) v.*d.valor = s.valor(d.caja);
 }
 
+// Moving on from a box: the boxes of the list enabled, the focus to `destino`.
+template <class C> void pasar(Superficie<C>& s, std::initializer_list<C> habilitar, C destino) {
+    for (C c : habilitar) s.habilitar(c, true);
+    s.foco(destino);
+}
+
 // A box's hint (its row's) into the hint panel; a box without one leaves the
 // panel as it is.
 template <class C> void ponerPista(Superficie<C>& s, const Tabla<C>& tabla, C c, C panel) {
