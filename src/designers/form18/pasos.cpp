@@ -39,13 +39,6 @@ namespace {
 
 void indicar(Superficie& s, const Texto& t) { s.ponerTexto(C::Label33, t()); }
 
-// Enables and shows a box, then gives it the focus.
-void abrirYEnfocar(Superficie& s, Control c) {
-    s.habilitar(c, true);
-    s.mostrar(c, true);
-    s.foco(c);
-}
-
 // A step that cannot compute with the values given.
 void noCalculable(Superficie& s, Control corregir) { disenos::falla(s, av::NoCalculable, corregir, true); }
 
@@ -84,7 +77,7 @@ void lineaDeCarga(Valores& v, Superficie& s) {
     }
     if (l.salida == Salida::ErlBaja) {
         s.mensaje(mensajes::ErlBaja);
-        abrirYEnfocar(s, C::Text8);
+        disenos::siguiente(s, C::Text8, true);
         return;
     }
     s.mostrar(C::Label23, true);
@@ -99,13 +92,13 @@ void bandaRL(Valores& v, Superficie& s) {
     case Banda::Dentro: return;
     case Banda::SinRL:
         s.mensaje(mensajes::ErlBaja);
-        abrirYEnfocar(s, C::Text8);
+        disenos::siguiente(s, C::Text8, true);
         return;
     case Banda::Fuera: break;
     }
     if (s.mensaje(av::BandaRL) == plat::vbYes) {
         // The supply box is enabled too: a reopened design leaves it disabled.
-        abrirYEnfocar(s, C::Text16);
+        disenos::siguiente(s, C::Text16, true);
         indicar(s, realimentacion::pistas::Fuente);
     } else {
         s.habilitar(C::Text17, true);
@@ -185,7 +178,7 @@ void entrarGenerador(Valores& v, Superficie& s) {
     if (e.eqExcesiva) {
         s.mensaje(mensajes::EqSuperaEcMax);
         s.ponerTexto(C::Text10, QString::fromLatin1(rotulos::DudaS));
-        abrirYEnfocar(s, C::Text5);
+        disenos::siguiente(s, C::Text5, true);
         return;
     }
     if (!e.QIcObtenida) {
@@ -332,7 +325,7 @@ void clic(Control caja, Valores&, Superficie& s) {
 
 void cambiar(Valores&, Superficie& s) {
     ocultarPregunta(s);
-    abrirYEnfocar(s, C::Text16);
+    disenos::siguiente(s, C::Text16, true);
     indicar(s, realimentacion::pistas::Fuente);
 }
 
