@@ -10,7 +10,7 @@ namespace disenos {
 
 namespace {
 // Where the help boxes stand (twips).
-constexpr int kAyudaLeft = 0, kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6400;
+constexpr QRect kLugarAyudaClaseB{0, 5, 3735, 6400};
 } // namespace
 
 void VentanaClaseB::construirMarcos() {
@@ -26,12 +26,7 @@ QLineEdit* VentanaClaseB::caja(const char* nombre, const QString& inicio, int le
     return c;
 }
 
-void VentanaClaseB::construirAyuda(const Texto& ayuda) {
-    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ayuda.espanol(), kAyudaLeft, kAyudaTop, kAyudaAncho,
-                            kAyudaAlto);
-    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ayuda.ingles(), kAyudaLeft, kAyudaTop, kAyudaAncho,
-                            kAyudaAlto);
-}
+void VentanaClaseB::construirAyuda(const Texto& ayuda) { nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB); }
 
 void VentanaClaseB::cablearIconos() {
     ev.on(Image35).Click = [this] { Image35_Click(); };
@@ -41,7 +36,7 @@ void VentanaClaseB::cablearIconos() {
 }
 
 void VentanaClaseB::Image35_Click() {
-    mostrarCajasAyuda(Text22, Text23, Image35, Image34, kAyudaLeft, kAyudaTop, kAyudaAncho, kAyudaAlto);
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, kLugarAyudaClaseB);
 }
 
 void VentanaClaseB::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }

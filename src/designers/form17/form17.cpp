@@ -130,8 +130,7 @@ void Form17::construir() {
     colorTexto(Label19, QColor(0, 0, 128));
 
     // The help boxes (their place and size are set when they are shown).
-    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form17::rotulos::AyudaCaja.espanol(), 10, 0, 3735, 6500);
-    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form17::rotulos::AyudaCaja.ingles(), 10, 0, 3735, 6500);
+    nuevasCajasAyuda(Text22, Text23, ::form17::rotulos::AyudaCaja, kLugarAyuda);
 
     for (QLineEdit* c : {Text20, Text18}) colorTexto(c, kRojo);
     ponerPrimeraCaja(Text12);
@@ -326,7 +325,7 @@ void Form17::Image6_Click() {
 
 void Form17::Image7_Click() { abrirInforme(); }
 
-void Form17::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 10, 0, 3735, 6500); }
+void Form17::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, kLugarAyuda); }
 
 void Form17::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 

@@ -168,8 +168,7 @@ void Form4::construir() {
     construirEsquema();
     construirIconos();
 
-    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form4::rotulos::AyudaCaja.espanol(), 10, 0, 3735, 6500);
-    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form4::rotulos::AyudaCaja.ingles(), 10, 0, 3735, 6500);
+    nuevasCajasAyuda(Text22, Text23, ::form4::rotulos::AyudaCaja, kLugarAyuda);
 
     colorTexto(Text20, kRojo);
     ponerPrimeraCaja(Text1);
@@ -494,7 +493,7 @@ void Form4::Image7_Click() { abrirInforme(); }
 
 // The icon that takes the other's place comes to the front.
 void Form4::Image35_Click() {
-    mostrarCajasAyuda(Text22, Text23, Image35, Image34, 10, 0, 3735, 6500);
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, kLugarAyuda);
     Image34->raise();
 }
 

@@ -136,9 +136,7 @@ void Form8::construir() {
     construirIconos();
 
     // The help boxes (their place and size are set when they are shown).
-    const auto& ayuda = ::form8::rotulos::AyudaCaja;
-    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ayuda.espanol(), kAnchoTw - 3735 - 100, 0, 3735, 6500);
-    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ayuda.ingles(), kAnchoTw - 3735 - 100, 0, 3735, 6500);
+    nuevasCajasAyuda(Text22, Text23, ::form8::rotulos::AyudaCaja, QRect(kAnchoTw - 3735 - 100, 0, 3735, 6500));
 
     ponerPrimeraCaja(Text12);
     // The controls the steps address by name, with the state each opens in.

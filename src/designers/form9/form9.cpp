@@ -122,8 +122,7 @@ void Form9::construir() {
     construirIconos();
 
     // ---- the help boxes (placed when they are shown) ----
-    Text22 = nuevaCajaAyuda(this, QStringLiteral("Text22"), ::form9::rotulos::AyudaCaja.espanol(), 10, 0, 3735, 6500);
-    Text23 = nuevaCajaAyuda(this, QStringLiteral("Text23"), ::form9::rotulos::AyudaCaja.ingles(), 10, 0, 3735, 6500);
+    nuevasCajasAyuda(Text22, Text23, ::form9::rotulos::AyudaCaja, kLugarAyuda);
 
     // A locked box keeps its text readable.
     for (QLineEdit* c : findChildren<QLineEdit*>()) {
@@ -313,7 +312,7 @@ void Form9::Image7_Click() { abrirInforme(); }
 
 void Form9::Image10_Click() { mostrarCalculadora(); }
 
-void Form9::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, 10, 0, 3735, 6500); }
+void Form9::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, kLugarAyuda); }
 
 void Form9::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 

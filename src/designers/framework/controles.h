@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -129,6 +130,10 @@ QPlainTextEdit* nuevaCajaAyuda(QWidget* padre, const QString& nombre, const QStr
 // the other one hidden; the "off" icon takes the "on" icon's turn.
 void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left, int top,
                        int width, int height);
+void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, const QRect& lugar);
+// The help boxes' place in most windows (twips): the left edge, over the
+// data column.
+inline constexpr QRect kLugarAyuda{10, 0, 3735, 6500};
 // The "off" icon: both boxes hidden, the "on" icon back.
 void ocultarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo);
 

@@ -763,6 +763,13 @@ void Disenador::mostrarCalculadora() {
     if (QWidget* c = anfitrion().ventana(QStringLiteral("Calculator"))) c->show();
 }
 
+void Disenador::nuevasCajasAyuda(QPlainTextEdit*& es, QPlainTextEdit*& en, const Texto& texto, const QRect& lugar) {
+    es = nuevaCajaAyuda(this, QStringLiteral("Text22"), texto.espanol(), lugar.x(), lugar.y(), lugar.width(),
+                        lugar.height());
+    en = nuevaCajaAyuda(this, QStringLiteral("Text23"), texto.ingles(), lugar.x(), lugar.y(), lugar.width(),
+                        lugar.height());
+}
+
 void Disenador::cerrarCalculadora() {
     if (QWidget* c = anfitrion().ventanaSiExiste(QStringLiteral("Calculator"))) {
         c->hide();

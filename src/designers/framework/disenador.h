@@ -323,6 +323,9 @@ public:
     void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                                      int margen, int top, int ancho, int alto);
     static void mostrarAyudaGeneral();
+    // The two help boxes, the Spanish "Text22" and the English "Text23", with
+    // the designer's help text, at `lugar` (twips), hidden.
+    void nuevasCajasAyuda(QPlainTextEdit*& es, QPlainTextEdit*& en, const Texto& texto, const QRect& lugar);
     // A circuit picture pressed: the main window's menus by button and
     // shift (left: File; right with Ctrl: Options; right with Shift:
     // circuits; right otherwise: the general help), at the mouse.
