@@ -10,13 +10,6 @@
 
 namespace {
 
-QStringList lineas(const QString& hoja) {
-    EXPECT_TRUE(hoja.endsWith(QStringLiteral("\r\n")));
-    QStringList l = hoja.split(QStringLiteral("\r\n"));
-    l.removeLast();  // after the last CR LF
-    return l;
-}
-
 std::string s(const QString& q) { return q.toStdString(); }
 
 } // namespace
@@ -71,7 +64,7 @@ TEST(Informe, DarlingtonSheetInBothLanguages) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ingles ? "English" : "Spanish");
-        const QStringList l = lineas(form20::informe(d, c.ingles));
+        const QStringList l = prueba::lineasDeHoja(form20::informe(d, c.ingles));
         ASSERT_EQ(l.size(), c.cantidad);
         for (const auto& [n, texto] : c.lineas) EXPECT_EQ(s(l[n - 1]), texto) << "line " << n;
     }
@@ -83,11 +76,11 @@ TEST(Informe, DarlingtonSheetOfANewWindow) {
     form20::DatosInforme d;
     d.Text1 = QStringLiteral("0.78");
     d.Text2 = QStringLiteral("16");
-    const QStringList es = lineas(form20::informe(d, false));
+    const QStringList es = prueba::lineasDeHoja(form20::informe(d, false));
     EXPECT_EQ(s(es[37]), "\tVg (Q1)= 0   Valor con circuito activo y completo");
     EXPECT_EQ(s(es[39]), "\tEopp = 0   Valor con circuito activo");
     EXPECT_EQ(s(es[40]), "\tIcmáx (A)= ");
-    const QStringList en = lineas(form20::informe(d, true));
+    const QStringList en = prueba::lineasDeHoja(form20::informe(d, true));
     EXPECT_EQ(s(en[41]), "\tVg (Q1)= 0   Value with complete and active circuit.. ");
     EXPECT_EQ(s(en[43]), "\tEopp = 0  Value with active circuit ");
 }

@@ -28,13 +28,7 @@ desaco::DatosInforme datos() {
     return d;
 }
 
-QStringList lineas(const desaco::DatosInforme& d) {
-    const QString t = desaco::Informe(d);
-    EXPECT_TRUE(t.endsWith("\r\n"));
-    QStringList l = t.split("\r\n");
-    l.removeLast();
-    return l;
-}
+QStringList lineas(const desaco::DatosInforme& d) { return prueba::lineasDeHoja(desaco::Informe(d)); }
 
 } // namespace
 

@@ -10,13 +10,6 @@
 
 namespace {
 
-QStringList lineas(const QString& hoja) {
-    EXPECT_TRUE(hoja.endsWith("\r\n"));
-    QStringList l = hoja.split("\r\n");
-    l.removeLast();
-    return l;
-}
-
 form10::DatosInforme nuevo() {
     form10::DatosInforme d;
     d.Text1 = "4";
@@ -32,13 +25,13 @@ form10::DatosInforme nuevo() {
 TEST(Informe10, LineCountsWithAndWithoutThePgLine) {
     form10::DatosInforme d = nuevo();
     // A new window: no Pg line.
-    EXPECT_EQ(lineas(form10::informe(d, false)).size(), 53);
-    EXPECT_EQ(lineas(form10::informe(d, true)).size(), 54);
+    EXPECT_EQ(prueba::lineasDeHoja(form10::informe(d, false)).size(), 53);
+    EXPECT_EQ(prueba::lineasDeHoja(form10::informe(d, true)).size(), 54);
     EXPECT_FALSE(form10::informe(d, false).contains("Pg = "));
     // After the main computation (Zin known, no Rs yet): Pg is 0.
     d.Zin = 1181.8944;
-    EXPECT_EQ(lineas(form10::informe(d, false)).size(), 54);
-    EXPECT_EQ(lineas(form10::informe(d, true)).size(), 55);
+    EXPECT_EQ(prueba::lineasDeHoja(form10::informe(d, false)).size(), 54);
+    EXPECT_EQ(prueba::lineasDeHoja(form10::informe(d, true)).size(), 55);
     EXPECT_TRUE(form10::informe(d, false).contains("\tPg = 0  microW,  Valor con circuito activo y completo\r\n"));
 }
 
@@ -52,7 +45,7 @@ TEST(Informe10, ValuesOfTheWorkedDesign) {
     d.Zin = 1181.8944;
     d.RsComercial = 23.6379;
     d.Ein = 22.1292;
-    const QStringList es = lineas(form10::informe(d, false));
+    const QStringList es = prueba::lineasDeHoja(form10::informe(d, false));
     ASSERT_EQ(es.size(), 54);
     EXPECT_EQ(es[0].toStdString(), "                Elaboración de Informe : Clase B Simple");
     EXPECT_EQ(es[4].toStdString(), "        Fecha: 14/12/2026");
@@ -64,7 +57,7 @@ TEST(Informe10, ValuesOfTheWorkedDesign) {
     EXPECT_EQ(es[42].toStdString(), "\tVg (Q1)= 20   Valor con circuito activo y completo");
     EXPECT_EQ(es[44].toStdString(), "\tEopp = 22.6   Valor con circuito activo");
     EXPECT_EQ(es.last().toStdString(), "\tAconsejo continuar con el diseño de Clase B mejorada (Darlington) ");
-    const QStringList en = lineas(form10::informe(d, true));
+    const QStringList en = prueba::lineasDeHoja(form10::informe(d, true));
     ASSERT_EQ(en.size(), 55);
     EXPECT_EQ(en[7].toStdString(), "                Design :   Class B Simple ");
     EXPECT_EQ(en[8].toStdString(), "");

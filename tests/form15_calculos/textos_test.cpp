@@ -4,6 +4,7 @@
 #include "designers/form15/archivo.h"
 #include "designers/form15/informe.h"
 #include "designers/form15/textos.h"
+#include "support/huella.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -122,13 +123,6 @@ TEST(Textos, MessagesOfTheSteps) {
 
 // ---- the report
 
-QStringList lineas(const QString& hoja) {
-    EXPECT_TRUE(hoja.endsWith(QStringLiteral("\r\n")));
-    QStringList l = hoja.split(QStringLiteral("\r\n"));
-    l.removeLast();
-    return l;
-}
-
 TEST(Informe, SheetsHoldTheirLinesWithTheValuesAsShown) {
     form15::DatosInforme d;
     d.Text1 = QStringLiteral("0.78");
@@ -141,8 +135,8 @@ TEST(Informe, SheetsHoldTheirLinesWithTheValuesAsShown) {
     d.Eopp = 22.627416;
     d.fecha = QStringLiteral("14/12/26");
     d.hora = QStringLiteral("10:30");
-    const QStringList es = lineas(form15::informe(d, false));
-    const QStringList en = lineas(form15::informe(d, true));
+    const QStringList es = prueba::lineasDeHoja(form15::informe(d, false));
+    const QStringList en = prueba::lineasDeHoja(form15::informe(d, true));
     // The table's lines and an empty line after each double line end.
     EXPECT_EQ(es.size(), 50 + 3);
     EXPECT_EQ(en.size(), 48 + 4);

@@ -30,18 +30,10 @@ form17::DatosInforme ejemplo(std::map<C, QString> cambios = {}) {
     return d;
 }
 
-QStringList lineas(const QString& s) {
-    EXPECT_TRUE(s.endsWith("\r\n"));
-    QStringList l = s.split("\r\n");
-    l.removeLast();
-    for (const auto& x : l) EXPECT_FALSE(x.contains('\r') || x.contains('\n')) << x.toStdString();
-    return l;
-}
-
 } // namespace
 
 TEST(Informe, SpanishSheetLineByLine) {
-    const QStringList l = lineas(form17::informe(ejemplo(), false));
+    const QStringList l = prueba::lineasDeHoja(form17::informe(ejemplo(), false));
     ASSERT_EQ(l.size(), 65);
     const QString b16(16, ' '), b8(8, ' ');
     EXPECT_EQ(l[0], b16 + QString::fromUtf8("Elaboración de Informe : Colector Común"));
@@ -67,13 +59,13 @@ TEST(Informe, SpanishSheetLineByLine) {
 }
 
 TEST(Informe, EmptyBoxLeavesItsLabelAlone) {
-    const QStringList l = lineas(form17::informe(ejemplo({{C::Text16, ""}}), false));
+    const QStringList l = prueba::lineasDeHoja(form17::informe(ejemplo({{C::Text16, ""}}), false));
     EXPECT_EQ(l[50], "\tRb2 (kohm) = ");
 }
 
 TEST(Informe, EnglishSheetHasTheSameLayout) {
-    const QStringList es = lineas(form17::informe(ejemplo(), false));
-    const QStringList en = lineas(form17::informe(ejemplo(), true));
+    const QStringList es = prueba::lineasDeHoja(form17::informe(ejemplo(), false));
+    const QStringList en = prueba::lineasDeHoja(form17::informe(ejemplo(), true));
     ASSERT_EQ(en.size(), es.size());
     for (int i = 0; i < es.size(); ++i) {
         // Same indentation on every line, empty lines in the same places.

@@ -1,5 +1,6 @@
 // The exercise and result sheet in both languages and its four variants.
 #include "designers/form2/informe.h"
+#include "support/huella.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -38,14 +39,6 @@ DatosInforme diseno() {
     return d;
 }
 
-QStringList lineas(const QString& hoja) {
-    EXPECT_TRUE(hoja.endsWith("\r\n"));
-    QStringList l = hoja.split("\r\n");
-    l.removeLast();  // after the last CR LF
-    for (const QString& s : l) EXPECT_FALSE(s.contains(u'\r') || s.contains(u'\n')) << s.toStdString();
-    return l;
-}
-
 const QString T = "\t";
 const QString B8(8, u' ');
 const QString B16(16, u' ');
@@ -53,7 +46,7 @@ const QString B16(16, u' ');
 } // namespace
 
 TEST(Informe, SpanishBasePolarisedSheetLineByLine) {
-    const QStringList l = lineas(Informe(diseno()));
+    const QStringList l = prueba::lineasDeHoja(Informe(diseno()));
     const QStringList esperado = {
         B16 + "Elaboración de Informe",
         B8 + "Alumno: ",
@@ -141,7 +134,7 @@ TEST(Informe, SpanishCurrentCheckBoundsAreInclusive) {
     d = diseno();
     d.image2 = true;
     d.corrienteObtenida = 2;
-    const QStringList l = lineas(Informe(d));
+    const QStringList l = prueba::lineasDeHoja(Informe(d));
     const int i = l.indexOf(aviso);
     ASSERT_GE(i, 0);
     EXPECT_EQ(l[i + 2].toStdString(),
@@ -153,7 +146,7 @@ TEST(Informe, SpanishVariants) {
     DatosInforme d = diseno();
     d.image2 = true;
     d.text21Visible = true;
-    QStringList l = lineas(Informe(d));
+    QStringList l = prueba::lineasDeHoja(Informe(d));
     EXPECT_EQ(l[0].toStdString(), (B16 + "Elaboración de Informe").toStdString());
     EXPECT_EQ(l[5].toStdString(),
               (B16 + "Emisor Común Realimentado p/ corriente, polarizado p/ Emisor, totalmente desacoplado").toStdString());
@@ -167,7 +160,7 @@ TEST(Informe, SpanishVariants) {
     EXPECT_EQ(l[h + 2], T + "%/\\Qic = 10");
 
     d.text21Visible = false;  // base-polarised, bypassed
-    l = lineas(Informe(d));
+    l = prueba::lineasDeHoja(Informe(d));
     EXPECT_EQ(l[0].toStdString(), (B16 + "Elaboración de Informe Desacoplado").toStdString());
     EXPECT_EQ(l[8], B16 + "Realice un diseño con datos predeterminados: ");
     EXPECT_EQ(l[9], B8 + "Ejercicio N° 2 ");
@@ -178,7 +171,7 @@ TEST(Informe, SpanishVariants) {
 
     d.image2 = false;  // emitter-polarised, not bypassed: straight to the values
     d.text21Visible = true;
-    l = lineas(Informe(d));
+    l = prueba::lineasDeHoja(Informe(d));
     EXPECT_EQ(l[0], T + "%/\\Qic = 10");
     EXPECT_EQ(l.size(), 19 + 10);
 }
@@ -186,7 +179,7 @@ TEST(Informe, SpanishVariants) {
 TEST(Informe, EnglishSheet) {
     DatosInforme d = diseno();
     d.ingles = true;
-    QStringList l = lineas(Informe(d));
+    QStringList l = prueba::lineasDeHoja(Informe(d));
     EXPECT_EQ(l[0], B16 + "Report Design");
     EXPECT_EQ(l[1], B8 + "Student: ");
     EXPECT_EQ(l[2], B8 + "Course: ");
@@ -220,20 +213,20 @@ TEST(Informe, EnglishSheet) {
 
     // Bypassed variants: gains 55 and 200; the emitter-polarised has no Rb1 line.
     d.image2 = true;
-    l = lineas(Informe(d));
+    l = prueba::lineasDeHoja(Informe(d));
     EXPECT_EQ(l[5], B16 + "  Common Emitter, Feedback for Current, polarized for Base, Bypass");
     EXPECT_TRUE(l.contains(T + "Vg =  55"));
     EXPECT_TRUE(l.contains(T + "Vg = 200"));
     EXPECT_TRUE(l.contains(B8 + "Result of Bypass design: "));
     d.text21Visible = true;
-    l = lineas(Informe(d));
+    l = prueba::lineasDeHoja(Informe(d));
     EXPECT_EQ(l[5], B16 + "  Common Emitter, Feedback for Current, polarized for Emitter, Bypass");
     EXPECT_EQ(l[9], B8 + "Exercise N° 2 ");
     EXPECT_TRUE(l.contains(B8 + "Result of  Bypass polarized by Emitter design: "));
 
     // Emitter-polarised, not bypassed: heading and closing advice, no exercises, no result heading.
     d.image2 = false;
-    l = lineas(Informe(d));
+    l = prueba::lineasDeHoja(Informe(d));
     EXPECT_EQ(l[4], B8 + "Time: 10:30:00");
     EXPECT_EQ(l[5], T + " Arrives at the end of the exercises assigning predetermined  and normalized values.");
     EXPECT_EQ(l[7], B8);
@@ -242,7 +235,7 @@ TEST(Informe, EnglishSheet) {
 
 TEST(Informe, EmptyBoxesEndRightAfterTheirLabel) {
     DatosInforme d;
-    const QStringList l = lineas(Informe(d));
+    const QStringList l = prueba::lineasDeHoja(Informe(d));
     EXPECT_TRUE(l.contains(T + "Res = "));
     EXPECT_TRUE(l.contains(T + "Rb1 (kohm) = "));
 }

@@ -1,6 +1,7 @@
 // The exercise and results sheets of the simple voltage-feedback designer,
 // built from the window's texts as they stand, with a fixed date and time.
 #include "designers/form8/informe.h"
+#include "support/huella.h"
 
 #include <QStringList>
 #include <map>
@@ -36,14 +37,6 @@ form8::DatosInforme disenio(std::map<C, QString> cambios = {}) {
     return d;
 }
 
-QStringList lineas(const QString& hoja) {
-    EXPECT_TRUE(hoja.endsWith("\r\n"));
-    QStringList l = hoja.split("\r\n");
-    l.removeLast();
-    for (const QString& x : l) EXPECT_FALSE(x.contains('\r') || x.contains('\n')) << x.toStdString();
-    return l;
-}
-
 TEST(Form8Informe, LineCountsAndTheValueSectionOfEachSheet) {
     const struct {
         bool resultados, ingles;
@@ -54,7 +47,7 @@ TEST(Form8Informe, LineCountsAndTheValueSectionOfEachSheet) {
     for (const auto& c : casos) {
         const auto d = disenio();
         const QStringList l =
-            lineas(c.resultados ? form8::informeResultados(d, c.ingles) : form8::informe(d, c.ingles));
+            prueba::lineasDeHoja(c.resultados ? form8::informeResultados(d, c.ingles) : form8::informe(d, c.ingles));
         ASSERT_EQ(l.size(), c.total) << c.resultados << c.ingles;
         EXPECT_TRUE(l[c.fecha - 1].endsWith(": 14/12/2026")) << l[c.fecha - 1].toStdString();
         EXPECT_TRUE(l[c.fecha].endsWith(": 10:30"));
@@ -70,8 +63,8 @@ TEST(Form8Informe, LineCountsAndTheValueSectionOfEachSheet) {
 
 TEST(Form8Informe, SpanishSheetsDifferInOneWordOfTheClippingQuestion) {
     const auto d = disenio();
-    const QStringList ej = lineas(form8::informe(d, false));
-    const QStringList res = lineas(form8::informeResultados(d, false));
+    const QStringList ej = prueba::lineasDeHoja(form8::informe(d, false));
+    const QStringList res = prueba::lineasDeHoja(form8::informeResultados(d, false));
     EXPECT_EQ(ej[66], QString::fromUtf8("\tMencione y justifique cuales son las Tensiónes que influyen en el recorte de la señal..?"));
     EXPECT_EQ(res[39], QString::fromUtf8("\tMencione y justifique cuales son las tensiones que influyen en el recorte de la señal..?"));
     for (int i = 0; i < 32; ++i)
@@ -88,7 +81,7 @@ TEST(Form8Informe, SpanishSheetsDifferInOneWordOfTheClippingQuestion) {
 
 TEST(Form8Informe, EnglishOrderAndAnEmptyBox) {
     const auto d = disenio({{C::Text15, ""}});
-    const QStringList ej = lineas(form8::informe(d, true));
+    const QStringList ej = prueba::lineasDeHoja(form8::informe(d, true));
     EXPECT_EQ(ej[5], "                  Common Emitter, Feedback for Voltage, polarized for Base");
     EXPECT_EQ(ej[13], QString::fromUtf8("\tRLw =  0.4 °"));
     EXPECT_EQ(ej[29], "        Date :");
@@ -98,7 +91,7 @@ TEST(Form8Informe, EnglishOrderAndAnEmptyBox) {
     EXPECT_EQ(ej[45], "\tRL (kohm) = 10.35");
     EXPECT_EQ(ej[50], "\tZin del Generador (Kohm) =  K ");
     EXPECT_EQ(ej[63], "\tpolarized by Emitter..?");
-    const QStringList res = lineas(form8::informeResultados(d, true));
+    const QStringList res = prueba::lineasDeHoja(form8::informeResultados(d, true));
     EXPECT_EQ(res[7], QString::fromUtf8("        Exercise N°: "));
     EXPECT_EQ(res[8], "        Date :");
 }

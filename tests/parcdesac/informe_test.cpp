@@ -3,19 +3,13 @@
 #include "designers/parcdesac/informe.h"
 #include "maqueta.h"
 #include "platform/idioma.h"
+#include "support/huella.h"
 
 #include <gtest/gtest.h>
 
 using namespace parcdesac;
 
 namespace {
-
-QStringList lineas(const QString& hoja) {
-    EXPECT_TRUE(hoja.endsWith("\r\n"));
-    QStringList l = hoja.split("\r\n");
-    l.removeLast();  // after the last CR LF
-    return l;
-}
 
 DatosInforme datos(bool ingles) {
     DatosInforme d;
@@ -34,7 +28,7 @@ const QString T = "\t", B8(8, ' '), B16(16, ' ');
 } // namespace
 
 TEST(InformeParcDesac, EnglishSheetRowByRow) {
-    const QStringList l = lineas(Informe(datos(true)));
+    const QStringList l = prueba::lineasDeHoja(Informe(datos(true)));
     const QStringList esperadas{
         B16 + "Report Design", B8 + "Student: ", B8 + "Course: ", B8 + "Date: 15/12/2026", B8 + "Time: 01:02",
         B16 + "  Common Emitter, Feedback for Current, polarized for Base, Bypass", "", B8 + "Exercise N° 1 ",
@@ -64,7 +58,7 @@ TEST(InformeParcDesac, EnglishSheetRowByRow) {
 TEST(InformeParcDesac, SpanishSheetWritesItsExercisesInEnglish) {
     DatosInforme d = datos(false);
     d.corrienteObtenida = 1;  // QIc 1: no check rows
-    const QStringList l = lineas(Informe(d));
+    const QStringList l = prueba::lineasDeHoja(Informe(d));
     ASSERT_EQ(l.size(), 52);
     EXPECT_EQ(l[0], B16 + "Elaboración de Informe Parcialmente Desacoplado");
     EXPECT_EQ(l[4], B8 + "Hora: 01:02");
@@ -105,7 +99,7 @@ TEST(InformeParcDesac, SpanishBiasCurrentCheck) {
         DatosInforme d = datos(false);
         d.corrienteObtenida = c.obtenida;
         d.text8 = c.qic;
-        const QStringList l = lineas(Informe(d));
+        const QStringList l = prueba::lineasDeHoja(Informe(d));
         ASSERT_EQ(l.size(), c.filas ? 55 : 52) << c.qic;
         if (c.filas) {
             EXPECT_EQ(l[5], T + "El valor de corriente obtenido con el ajuste de Rb1");
