@@ -260,11 +260,7 @@ void Form12::Image6_Click() {
 }
 
 void Form12::Informe() {
-    ::form12::DatosInforme d;
-    d.valor = [this](C c) { return vista_->texto(c); };
-    d.fecha = fechaCorta();
-    d.hora = horaCorta();
-    ponerInforme(::form12::informe(d, plat::IdiomaIngles));
+    ponerInforme(::form12::informe(datosHoja(*vista_), plat::IdiomaIngles));
 }
 
 } // namespace disenos

@@ -330,11 +330,7 @@ void Form17::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image3
 void Form17::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void Form17::Informe() {
-    ::form17::DatosInforme d;
-    d.valor = [this](C c) { return vista_->texto(c); };
-    d.fecha = fechaCorta();
-    d.hora = horaCorta();
-    ponerInforme(::form17::informe(d, plat::IdiomaIngles));
+    ponerInforme(::form17::informe(datosHoja(*vista_), plat::IdiomaIngles));
 }
 
 } // namespace disenos

@@ -400,11 +400,7 @@ void Form18::Image35_Click() { mostrarCajasAyudaALaDerecha(Text22, Text23, Image
 void Form18::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 ::form18::DatosInforme Form18::datosInforme() const {
-    ::form18::DatosInforme d;
-    d.valor = [this](C c) { return vista_->texto(c); };
-    d.fecha = fechaCorta();
-    d.hora = horaCorta();
-    return d;
+    return datosHoja(*vista_);
 }
 
 QString Form18::InformeResultados() const {

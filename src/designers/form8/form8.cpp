@@ -363,11 +363,7 @@ void Form8::Image35_Click() {
 void Form8::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 ::form8::DatosInforme Form8::datosInforme() const {
-    ::form8::DatosInforme d;
-    d.valor = [this](C c) { return vista_->texto(c); };
-    d.fecha = fechaCorta();
-    d.hora = horaCorta();
-    return d;
+    return datosHoja(*vista_);
 }
 
 void Form8::Informe() { ponerInforme(::form8::informe(datosInforme(), plat::IdiomaIngles)); }

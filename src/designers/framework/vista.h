@@ -4,6 +4,7 @@
 // (poner) as it builds its widgets; a designer whose Superficie asks for
 // more derives from Vista and adds those calls.
 #include "designers/framework/filas.h"
+#include "designers/framework/hoja.h"
 #include "designers/framework/superficie.h"
 #include "designers/framework/texto.h"
 #include "platform/eventos.h"
@@ -105,5 +106,11 @@ private:
     QWidget* ventanaFoco_ = nullptr;
     bool soltarAlOcultar_ = false;
 };
+
+// The report sheet's data (hoja.h) as the window shows it: each control's
+// text, with the short date and time.
+template <class S> DatosHoja<typename S::Control> datosHoja(const Vista<S>& v) {
+    return {[&v](typename S::Control c) { return v.texto(c); }, fechaCorta(), horaCorta()};
+}
 
 } // namespace disenos
