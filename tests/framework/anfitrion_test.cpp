@@ -136,6 +136,15 @@ TEST_F(ConAnfitrionFalso, FieldHelpAsksForThePageTheLanguageAndFeaturesSay) {
     plat::IdiomaIngles = false;
 }
 
+// Every designer opens with the main window's side panel out of the way: the
+// load asks the host once, before the designer's own load runs.
+TEST_F(ConAnfitrionFalso, TheLoadHidesTheSidePanelOnce) {
+    const int paneles = falso.paneles;
+    auto* c = new Chico(Rasgos{});
+    EXPECT_EQ(falso.paneles, paneles + 1);
+    delete c;
+}
+
 TEST_F(ConAnfitrionFalso, ClosingTakesTheCalculatorAlongOnlyWhereTheFeatureSaysSo) {
     for (const bool cierra : {false, true}) {
         falso.calculadora = new QWidget;

@@ -139,6 +139,42 @@ TEST_F(ArchivoAjeno, WithoutTheFeatureAShortFileIsTheIncompleteCase) {
     delete d;
 }
 
+// A window whose boxes and labels are drawn small for the texts a design file
+// may bring back.
+class Estrecho : public disenos::Disenador {
+public:
+    QLineEdit* A;
+    QLabel* R;
+
+    explicit Estrecho(bool crecer) {
+        prepararVentana({.nombre = QStringLiteral("Estrecho"), .anchoTw = 6000, .altoTw = 3000,
+                         .crecerAlAbrir = crecer});
+        A = disenos::nuevaCaja(this, "A", "a", 120, 120, 300);
+        R = disenos::nuevoRotulo(this, "R", "r", 1500, 120, 300, 300);
+        using L = disenos::LineaArchivo;
+        ponerArchivo({L::de(0), L::de(1, L::Tipo::Rotulo)},
+                     [this](int id) { return id == 0 ? static_cast<QWidget*>(A) : R; });
+        cargar();
+    }
+};
+
+// A complete read grows the controls of the file's lines to their texts
+// where the window asks for it, and leaves them at their size elsewhere.
+TEST_F(ArchivoAjeno, ACompleteReadGrowsTheControlsReadWhereTheWindowAsks) {
+    const QString r = escribir("largo.PRB", "12345678901234567890\r\nun texto largo para un rotulo chico\r\n\r\n");
+    for (const bool crecer : {false, true}) {
+        auto* d = new Estrecho(crecer);
+        const QSize caja = d->A->size(), rotulo = d->R->size();
+        d->setNombreArchivo(r);
+        d->Abrir();
+        EXPECT_TRUE(guion->mensajes.empty());
+        EXPECT_EQ(d->A->text(), "12345678901234567890");
+        EXPECT_EQ(d->A->width() > caja.width(), crecer);
+        EXPECT_EQ(d->R->width() > rotulo.width() || d->R->height() > rotulo.height(), crecer);
+        delete d;
+    }
+}
+
 TEST_F(ArchivoAjeno, WindowNeverShownClosesWithoutTheSaveQuestion) {
     QPointer<Compartido> d = new Compartido;
     d->setModificado(true);
