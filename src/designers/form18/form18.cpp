@@ -5,7 +5,7 @@
 #include "designers/form18/textos.h"
 #include "designers/framework/anfitrion.h"
 #include "designers/framework/hoja.h"
-#include "designers/realimentacion/hoja_realimentacion.h"
+#include "designers/realimentacion/ventana_realimentacion.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
@@ -329,17 +329,12 @@ void Form18::Form_Load() {
     for (QLineEdit* c : {Text16, Text17, Text18, Text19}) ventanas::ponerFondo(c, fondo);
     ventanas::ponerFondo(Frame1, fondo);
     ventanas::ponerFondo(Shape5, fondo);
-    namespace r = ::form18::rotulos;
-    Label11->setText(r::Label11());
-    Label6->setText(r::Label6());
-    Label5->setText(r::Label5());
+    realimentacion::ponerTitulos(Label11, Label6, Label5);
 }
 
 void Form18::alActivar() {
-    namespace r = ::form18::rotulos;
-    Label11->setText(r::Label11());
-    Label6->setText(r::Label6());
-    Label25->setText(r::Label25());
+    realimentacion::ponerTitulos(Label11, Label6);
+    Label25->setText(::form18::rotulos::Label25());
     // Every activation brings the student to the frequency box.
     Text12->setEnabled(true);
     ev.SetFocus(Text12);

@@ -4,7 +4,7 @@
 #include "designers/form8/esquema_form8.h"
 #include "designers/form8/textos.h"
 #include "designers/framework/hoja.h"
-#include "designers/realimentacion/hoja_realimentacion.h"
+#include "designers/realimentacion/ventana_realimentacion.h"
 #include "editors/editor.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -280,17 +280,10 @@ void Form8::describirPasos() {
 
 void Form8::Form_Load() {
     for (QWidget* c : {Text16, Text19, Text17}) fondoBoton(c);
-    namespace r = ::form8::rotulos;
-    Label11->setText(r::Label11());
-    Label6->setText(r::Label6());
-    Label5->setText(r::Label5());
+    realimentacion::ponerTitulos(Label11, Label6, Label5);
 }
 
-void Form8::alActivar() {
-    namespace r = ::form8::rotulos;
-    Label11->setText(r::Label11());
-    Label6->setText(r::Label6());
-}
+void Form8::alActivar() { realimentacion::ponerTitulos(Label11, Label6); }
 
 void Form8::alDescargar() {
     ventanas::descargar<ventanas::Form6>();

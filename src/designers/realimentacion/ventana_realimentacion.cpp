@@ -1,7 +1,10 @@
-#include "designers/realimentacion/hoja_realimentacion.h"
+#include "designers/realimentacion/ventana_realimentacion.h"
 
+#include "designers/realimentacion/textos.h"
 #include "platform/instancias.h"
 #include "windows/form6.h"
+
+#include <QLabel>
 
 namespace realimentacion {
 
@@ -12,6 +15,12 @@ void mostrarHojaAnalisis(const QString& texto, bool limpia) {
     h->Label1->setText(texto);
     h->image2->setVisible(limpia);
     h->Image5->setVisible(!limpia);
+}
+
+void ponerTitulos(QLabel* circuito, QLabel* transistor, QLabel* estabilidad) {
+    circuito->setText(rotulos::Label11());
+    transistor->setText(rotulos::Label6());
+    if (estabilidad) estabilidad->setText(rotulos::Label5());
 }
 
 } // namespace realimentacion
