@@ -64,11 +64,7 @@ Pintor semaforo(bool rojo, bool ambar, bool verde) {
 class Form17::Vista : public disenos::Vista<::form17::Superficie> {
 public:
     using disenos::Vista<::form17::Superficie>::Vista;
-    void cargarHojaAnalisis() override {
-        auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
-        h->Top(4100);
-        h->Left(40);
-    }
+    void cargarHojaAnalisis() override { hojaAnalisisAbajo(); }
 };
 
 // ---------------------------------------------------------------- the window
@@ -281,10 +277,8 @@ void Form17::Picture2_Click() {
     Picture1->show();
     Picture1->raise();
     Picture2->hide();
-    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    auto* h = hojaAnalisisAbajo();
     h->show();
-    h->Top(4100);
-    h->Left(40);
     const ::form17::Analisis a = ::form17::analizar(v_, *vista_);
     if (a.valido) {
         h->Label1->setText(a.label1);

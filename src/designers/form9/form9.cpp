@@ -281,10 +281,8 @@ void Form9::Picture2_Click() {
     if (!hoja) return;
     vista_->mostrar(C::Picture1, true);
     Picture2->hide();
-    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    auto* h = hojaAnalisisAbajo();
     h->show();
-    h->Top(4100);
-    h->Left(40);
     if (hoja->zinMayorQueRg) {
         h->Label1->setText(hoja->texto);
         h->image2->show();

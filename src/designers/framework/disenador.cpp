@@ -7,6 +7,7 @@
 #include "platform/activacion.h"
 #include "platform/ansi.h"
 #include "platform/aplicacion.h"
+#include "windows/form6.h"
 #include "platform/commondialog.h"
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
@@ -61,6 +62,13 @@ Disenador::~Disenador() {
         sw->hide();
         sw->deleteLater();
     }
+}
+
+ventanas::Form6* hojaAnalisisAbajo() {
+    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    h->Top(4100);
+    h->Left(40);
+    return h;
 }
 
 esquema::Esquema* nuevoEsquema(QWidget* padre, const QString& nombre, esquema::Dibujo d, const esquema::Colocacion& k) {

@@ -47,6 +47,9 @@
 #include <vector>
 
 class QMdiSubWindow;
+namespace ventanas {
+class Form6;
+}
 
 namespace esquema { class Esquema; }
 
@@ -79,6 +82,10 @@ template <class C> QLabel* rotuloDe(QWidget* padre, const Tabla<C>& t, C c) {
     const Fila<C>* f = t.fila(c);
     return nuevoRotulo(padre, QString::fromLatin1(f->nombre), QString::fromUtf8(f->inicio), 0, 0, 100, 100);
 }
+
+// The analysis sheet loaded (not shown) and placed low at the left edge,
+// under the designer's picture: Top 4100, Left 40 twips.
+ventanas::Form6* hojaAnalisisAbajo();
 
 // ---- the circuit picture and the controls standing on it ----
 
