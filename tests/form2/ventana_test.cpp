@@ -355,6 +355,49 @@ TEST_F(Ventana, ActivationHidesTheStripAndClosesTheTopicWindow) {
     EXPECT_EQ(f->status[1]->text(), " Para comenzar: \n CLICK aqui...\nDerecho del Mouse da Ayuda");
 }
 
+TEST_F(Ventana, FrameHeadingsFollowTheLanguageOnActivation) {
+    const struct {
+        bool ingles;
+        const char* transistor;
+        const char* circuito;
+    } casos[] = {{true, "Transistor Parameters", "Circuit Parameters"},
+                 {false, "Parámetros del transistor", "Parámetros del Circuito"}};
+    for (const auto& c : casos) {
+        plat::IdiomaIngles = c.ingles;
+        f->Form_Activate();
+        EXPECT_EQ(f->Label6->text(), QString::fromUtf8(c.transistor));
+        EXPECT_EQ(f->Label11->text(), QString::fromUtf8(c.circuito));
+    }
+}
+
+// The variant keys name themselves in Boost under the mouse; over the
+// pressed emitter key only the name changes.
+TEST_F(Ventana, VariantKeysNameThemselvesUnderTheMouse) {
+    const struct {
+        const char* tecla;
+        bool ingles;
+        const char* nombre;
+        bool visible;
+    } casos[] = {
+        {"Picture11", false, "Polarizado p/emisor", true}, {"Picture11", true, "Polarized by Emitter", true},
+        {"Picture10", false, "Polarizado p/Emisor", false}, {"Picture2", false, "Boots...", true},
+        {"Picture7", true, "Boots...", true},                {"Picture4", false, "Parcialmente desacoplado", true},
+        {"Picture4", true, "Parcial Bypass", true},          {"Picture6", false, "Desacoplado", true},
+        {"Picture1", true, "Bypass", true},
+    };
+    for (const auto& c : casos) {
+        plat::IdiomaIngles = c.ingles;
+        f->Boost->setText("antes");
+        f->Boost->hide();
+        QWidget* w = f->findChild<QWidget*>(c.tecla);
+        ASSERT_NE(w, nullptr) << c.tecla;
+        f->ev.on(w).MouseMove(0, 0, 0, 0);
+        EXPECT_EQ(f->Boost->text(), QString::fromUtf8(c.nombre)) << c.tecla;
+        EXPECT_EQ(f->Boost->isVisible(), c.visible) << c.tecla;
+    }
+    plat::IdiomaIngles = false;
+}
+
 TEST_F(Ventana, GuideFollowsLanguageAndBypass) {
     const struct {
         bool ingles;

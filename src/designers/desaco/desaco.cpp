@@ -229,16 +229,11 @@ void desaco::cablearVentana() {
 
 // ---------------------------------------------------------------- life cycle
 
-void desaco::titulos() {
-    Label6->setText(plat::L("Parámetros del transistor", "Transistor Parameters"));
-    Label11->setText(plat::L("Parámetros del Circuito", "Circuit Parameters"));
-}
-
 void desaco::Form_Load() {
-    titulos();
+    ponerTitulos();
 }
 
-void desaco::alActivar() { titulos(); }
+void desaco::alActivar() { ponerTitulos(); }
 
 void desaco::alAbrir() {
     for (QWidget* w : {static_cast<QWidget*>(Text20), static_cast<QWidget*>(statu25), static_cast<QWidget*>(sta2),

@@ -54,7 +54,6 @@ private:
     void construirIconos();
     void describirPasos();
     void cablearVentana();
-    void titulos();
 
     ::desaco::Estado e_;
 };

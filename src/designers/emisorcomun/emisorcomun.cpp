@@ -1,6 +1,8 @@
 #include "designers/emisorcomun/emisorcomun.h"
 
+#include "designers/form2/textos.h"
 #include "designers/framework/anfitrion.h"
+#include "designers/framework/textos_comunes.h"
 #include "designers/framework/vista.h"
 #include "platform/idioma.h"
 #include "schematic/esquema.h"
@@ -94,7 +96,7 @@ void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4
         Line[2]->show();
     };
     for (QWidget* b : {static_cast<QWidget*>(Picture6), static_cast<QWidget*>(Picture1)})
-        ev.on(b).MouseMove = [this](int, int, double, double) { rotuloVariante("Desacoplado", "Bypass"); };
+        ev.on(b).MouseMove = [this](int, int, double, double) { rotuloVariante({"Desacoplado", "Bypass"}); };
 
     auto texto = [this](QWidget* w, Texto t) {
         if (t.vacio()) return;
@@ -328,12 +330,32 @@ void VentanaEmisorComun::statu23_MouseMove() {
                  QStringLiteral("Resistance that would find the generator of signs, without Rb1 being"));
 }
 
-void VentanaEmisorComun::rotuloVariante(const QString& es, const QString& en, bool mostrar) {
-    Boost->setText(plat::L(es, en));
+void VentanaEmisorComun::rotuloVariante(const Texto& nombre, bool mostrar) {
+    Boost->setText(nombre());
     if (mostrar) {
         Boost->show();
         Boost->raise();
     }
+}
+
+void VentanaEmisorComun::nombrarTeclasVariante(QWidget* emisorOfrecido, QWidget* emisorPulsado,
+                                               QWidget* bootsPulsado, QWidget* parcial) {
+    namespace v = ::form2::textos::variante;
+    const std::pair<QWidget*, std::pair<const Texto*, bool>> teclas[] = {
+        {emisorOfrecido, {&v::kBoostEmisorOfrecido, true}},
+        {emisorPulsado, {&v::kBoostEmisor, false}},  // only the name changes
+        {bootsPulsado, {&v::kBoostBoots, true}},
+        {parcial, {&v::kBoostParcial, true}},
+    };
+    for (const auto& [tecla, nombre] : teclas)
+        ev.on(tecla).MouseMove = [this, t = nombre.first, mostrar = nombre.second](int, int, double, double) {
+            rotuloVariante(*t, mostrar);
+        };
+}
+
+void VentanaEmisorComun::ponerTitulos() {
+    Label6->setText(comun::rotulos::ParametrosTransistorMinuscula());
+    Label11->setText(comun::rotulos::ParametrosCircuito());
 }
 
 Imagen* VentanaEmisorComun::icono(const char* nombre, Pintor pintor, int left, int top, int lado) {

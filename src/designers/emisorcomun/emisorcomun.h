@@ -170,7 +170,16 @@ protected:
     Imagen* icono(const char* nombre, Pintor pintor, int left, int top, int lado);
 
     // The variant key under the mouse names itself.
-    void rotuloVariante(const QString& es, const QString& en, bool mostrar = true);
+    void rotuloVariante(const Texto& nombre, bool mostrar = true);
+    // The variant keys both the common-emitter and the partially bypassed
+    // designers offer name themselves under the mouse: the emitter key
+    // offered and pressed, the bootstrapping key pressed and the partially
+    // bypassed one. (The bootstrapping key offered hides balloons too, each
+    // window its own.)
+    void nombrarTeclasVariante(QWidget* emisorOfrecido, QWidget* emisorPulsado, QWidget* bootsPulsado,
+                               QWidget* parcial);
+    // The two frames' headings (Label6, Label11) in the current language.
+    void ponerTitulos();
     // The topic help window goes with this designer (the steps close it,
     // size it and show its button through the host).
     void ponerVentanaTemas(bool si) { temas_ = si; }

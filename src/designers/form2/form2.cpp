@@ -390,29 +390,20 @@ void Form2::Form_Load() {
     status[1]->hide();
     statu17->hide();
     statu18->hide();
-    if (plat::IdiomaIngles) {
-        Label6->setText(QStringLiteral("Transistor Parameters"));
-        Label11->setText(QStringLiteral("Circuit Parameters"));
-        status[1]->setText(QStringLiteral(" Beginning with CLICK here...."));
-    } else {
-        Label11->setText(QStringLiteral("Parámetros del Circuito"));
-        Label6->setText(QStringLiteral("Parámetros del transistor"));
-        status[1]->setText(QStringLiteral(" Para comenzar: \n CLICK aqui..."));
-    }
+    ponerTitulos();
+    status[1]->setText(plat::IdiomaIngles ? QStringLiteral(" Beginning with CLICK here....")
+                                          : QStringLiteral(" Para comenzar: \n CLICK aqui..."));
 }
 
 void Form2::alActivar() {
     status[1]->show();
     Line[1]->show();
+    ponerTitulos();
     if (plat::IdiomaIngles) {
         Label22->setText(QStringLiteral("Bottons"));
-        Label6->setText(QStringLiteral("Transistor Parameters"));
-        Label11->setText(QStringLiteral("Circuit Parameters"));
         status[1]->setText(QStringLiteral(" Beginning with CLICK here...."));
     } else {
         Label22->setText(QStringLiteral("Botones"));
-        Label11->setText(QStringLiteral("Parámetros del Circuito"));
-        Label6->setText(QStringLiteral("Parámetros del transistor"));
         status[1]->setText(QStringLiteral(" Para comenzar: \n CLICK aqui...\nDerecho del Mouse da Ayuda"));
     }
     ajustarGlobo(status[1]);
@@ -436,25 +427,16 @@ void Form2::cablearVentana() {
     ev.on(Picture1).Click = [this] { Picture1_Click(); };
     ev.on(Picture1).LostFocus = [this] { Picture1_LostFocus(); };
     ev.on(Picture11).Click = [this] { Picture11_Click(); };
-    ev.on(Picture11).MouseMove = [this](int, int, double, double) {
-        rotuloVariante("Polarizado p/emisor", "Polarized by Emitter");
-    };
     ev.on(Picture10).Click = [this] { Picture10_Click(); };
-    ev.on(Picture10).MouseMove = [this](int, int, double, double) {
-        rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter", false);
-    };
     ev.on(Picture2).Click = [this] { Picture2_Click(); };
     ev.on(Picture2).MouseMove = [this](int, int, double, double) {
-        rotuloVariante("Boots...", "Boots...");
+        rotuloVariante(::form2::textos::variante::kBoostBoots);
         for (int n = 5; n <= 9; ++n) status[n]->hide();
     };
     ev.on(Picture2).KeyPress = [this](int&) { status[13]->hide(); };
     ev.on(Picture7).Click = [this] { Picture7_Click(); };
-    ev.on(Picture7).MouseMove = [this](int, int, double, double) { rotuloVariante("Boots...", "Boots..."); };
     ev.on(Picture4).Click = [this] { Picture4_Click(); };
-    ev.on(Picture4).MouseMove = [this](int, int, double, double) {
-        rotuloVariante("Parcialmente desacoplado", "Parcial Bypass");
-    };
+    nombrarTeclasVariante(Picture11, Picture10, Picture7, Picture4);
 }
 
 void Form2::Label10_MouseMove() { Boost->hide(); }
@@ -504,7 +486,7 @@ void Form2::Picture4_Click() {
 }
 
 void Form2::Picture11_Click() {
-    rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter");
+    rotuloVariante(::form2::textos::variante::kBoostEmisor);
     ::form2::clic(C::Picture11, v_, superficie());
 }
 
@@ -519,7 +501,7 @@ void Form2::Picture1_LostFocus() {
 }
 
 void Form2::Picture2_Click() {
-    rotuloVariante("Bootstrapping", "Bootstrapping");
+    rotuloVariante(::form2::textos::variante::kBoostBootstrapping);
     Line[20]->show();
     // The capacitor whose reactance at fo is a tenth of half of Rb1.
     const double fo = plat::Val(Text12->text());
@@ -546,7 +528,7 @@ void Form2::Picture2_Click() {
 }
 
 void Form2::Picture7_Click() {
-    rotuloVariante("Bootstrapping", "Bootstrapping");
+    rotuloVariante(::form2::textos::variante::kBoostBootstrapping);
     ::form2::ver(v_, superficie(), C::Picture2, true);
     ::form2::ver(v_, superficie(), C::Picture7, false);
     for (QWidget* w : {static_cast<QWidget*>(statu61), Picture3, Line[20], Picture5, static_cast<QWidget*>(statu62),

@@ -107,6 +107,13 @@ inline const Mensaje kMensajeDesacoplado{
 // The bypass pressed.
 inline const Bilingue kInstruccionDesacoplado{" Pulsando DESACOPLADO, obtendra mas ganancia..",
                                               "Pressing Bypass, you will obtain more gain.."};
+// Boost: the name of the variant a key stands for, under the mouse and once
+// it is pressed.
+inline const Bilingue kBoostEmisor{"Polarizado p/Emisor", "Polarized by Emitter"};
+inline const Bilingue kBoostEmisorOfrecido{"Polarizado p/emisor", "Polarized by Emitter"};
+inline const Bilingue kBoostBoots{"Boots...", "Boots..."};
+inline const Bilingue kBoostBootstrapping{"Bootstrapping", "Bootstrapping"};
+inline const Bilingue kBoostParcial{"Parcialmente desacoplado", "Parcial Bypass"};
 } // namespace variante
 
 // ---------------------------------------------------------------------------

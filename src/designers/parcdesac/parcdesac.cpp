@@ -269,22 +269,16 @@ void ParcDesac::cablearVentana() {
     ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
     ev.on(Picture8).Click = [this] { Picture8_Click(); };
 
-    // The other keys name themselves in Boost; over the pressed emitter key
-    // only the name changes.
-    auto raton = [this](QWidget* w, std::function<void()> f) {
-        ev.on(w).MouseMove = [f = std::move(f)](int, int, double, double) { f(); };
-    };
-    raton(Picture10, [this] { rotuloVariante("Polarizado p/Emisor", "Polarized by Emitter", false); });
-    raton(Picture11, [this] { rotuloVariante("Polarizado p/emisor", "Polarized by Emitter"); });
-    raton(Picture2, [this] {
+    // The variant keys name themselves in Boost; the bootstrapping key
+    // offered also takes this window's balloons and their lines away.
+    ev.on(Picture2).MouseMove = [this](int, int, double, double) {
         for (int n = 5; n <= 9; ++n) {
             status[n]->hide();
             Line[n]->hide();
         }
-        rotuloVariante("Boots...", "Boots...");
-    });
-    raton(Picture7, [this] { rotuloVariante("Boots...", "Boots..."); });
-    raton(Picture8, [this] { rotuloVariante("Parcialmente desacoplado", "Parcial Bypass"); });
+        rotuloVariante(::form2::textos::variante::kBoostBoots);
+    };
+    nombrarTeclasVariante(Picture11, Picture10, Picture7, Picture8);
 }
 
 // The mouse over the schematic: the balloons standing over it go, and the
@@ -342,23 +336,18 @@ void ParcDesac::Informe() {
 
 // ---------------------------------------------------------------- life cycle
 
-void ParcDesac::titulos() {
-    Label6->setText(plat::L("Parámetros del transistor", "Transistor Parameters"));
-    Label11->setText(plat::L("Parámetros del Circuito", "Circuit Parameters"));
-}
-
 void ParcDesac::Form_Load() {
     for (QWidget* w : {static_cast<QWidget*>(status[1]), static_cast<QWidget*>(statu17),
                        static_cast<QWidget*>(statu18)})
         w->hide();
     v_.ERes = plat::Val(Voltaje->text());
-    titulos();
+    ponerTitulos();
     ponerVariante(v_.variante);
 }
 
 void ParcDesac::alActivar() {
     ::parcdesac::activar(v_, superficie());
-    titulos();
+    ponerTitulos();
 }
 
 void ParcDesac::alAbrir() {

@@ -70,7 +70,6 @@ private:
     void construirIconos();
     void describirPasos();
     void cablearVentana();
-    void titulos();
     // The schematic drawn as the variant says.
     void redibujar();
 

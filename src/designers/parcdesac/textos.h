@@ -122,9 +122,9 @@ inline const Bilingue kExplicacionFoco{form2::textos::t19::kExplicacionFoco.es,
 } // namespace t19
 
 namespace variante {
-// Boost over the keys a click shows.
-inline const Bilingue kBoostEmisor{"Polarizado p/Emisor", "Polarized by Emitter"};
-inline const Bilingue kBoostBootstrapping{"Bootstrapping", "Bootstrapping"};
+// Boost over the keys a click shows: the names Form2 gives them.
+using form2::textos::variante::kBoostBootstrapping;
+using form2::textos::variante::kBoostEmisor;
 } // namespace variante
 
 } // namespace parcdesac::textos
