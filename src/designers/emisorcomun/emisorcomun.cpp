@@ -341,15 +341,19 @@ void VentanaEmisorComun::rotuloVariante(const Texto& nombre, bool mostrar) {
 void VentanaEmisorComun::nombrarTeclasVariante(QWidget* emisorOfrecido, QWidget* emisorPulsado,
                                                QWidget* bootsPulsado, QWidget* parcial) {
     namespace v = ::form2::textos::variante;
-    const std::pair<QWidget*, std::pair<const Texto*, bool>> teclas[] = {
-        {emisorOfrecido, {&v::kBoostEmisorOfrecido, true}},
-        {emisorPulsado, {&v::kBoostEmisor, false}},  // only the name changes
-        {bootsPulsado, {&v::kBoostBoots, true}},
-        {parcial, {&v::kBoostParcial, true}},
+    const struct {
+        QWidget* tecla;
+        const Texto& nombre;
+        bool mostrar;  // false: over the pressed emitter key only the name changes
+    } teclas[] = {
+        {emisorOfrecido, v::kBoostEmisorOfrecido, true},
+        {emisorPulsado, v::kBoostEmisor, false},
+        {bootsPulsado, v::kBoostBoots, true},
+        {parcial, v::kBoostParcial, true},
     };
-    for (const auto& [tecla, nombre] : teclas)
-        ev.on(tecla).MouseMove = [this, t = nombre.first, mostrar = nombre.second](int, int, double, double) {
-            rotuloVariante(*t, mostrar);
+    for (const auto& t : teclas)
+        ev.on(t.tecla).MouseMove = [this, nombre = &t.nombre, mostrar = t.mostrar](int, int, double, double) {
+            rotuloVariante(*nombre, mostrar);
         };
 }
 
