@@ -58,10 +58,12 @@ desaco::desaco() {
 desaco::~desaco() = default;
 
 void desaco::construir() {
-    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 120, 0, 3000, 1680);
-    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 120, 1680, 3000, 4260);
+    // The transistor's frame closes a pixel under its last box (which ends
+    // at 1680), the circuit's frame and heading follow just under it.
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 120, 0, 3000, 1710);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 120, 1710, 3000, 4230);
     Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QString(), 180, 15, 2880, 225);
-    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QString(), 180, 1695, 2880, 225);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QString(), 180, 1725, 2880, 195);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
     const FilasDe fila{::desaco::tabla()};
@@ -141,6 +143,8 @@ void desaco::construirEsquema() {
                       {C::statu35, s::statu35}, {C::statu18, s::statu18}, {C::statu32, s::statu32},
                       {C::statu23, s::statu23}, {C::statu31, s::statu31}, {C::statu22, s::statu22}, {C::res, s::res},
                       {C::VRes, s::VRes}, {C::Text20, s::Text20}});
+    // RLw's caption stands against the load it names.
+    statu35->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), 0, 0, 100, 100);
     Label19->hide();
     statu19 = nuevoGlobo(this, QStringLiteral("statu19"), QString(), 0, 0, 100, 100);

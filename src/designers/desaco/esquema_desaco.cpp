@@ -10,12 +10,12 @@ namespace {
 // Rb2 boxes, the collector line right of the RL and Res boxes, the rail
 // ending at the supply box, Ce inside the capacitor picture's place. The
 // grounds end above a strip along the bottom edge, and the load's ground
-// above the emitter line, where the widest results lie.
+// high above the emitter line: the supply's Eq lies between them.
 const esquema::GeometriaEmisorComun kGeometria{
-    .yRiel = 4.5, .xFuente = 38.5, .xDivisor = 17, .yBase = 24, .yRb1 = 13, .yRb2 = 29, .yMasa = 38,
-    .xEntrada = 1.5, .xCin = 3, .xCinMas = 13,
-    .xColector = 31.5, .yRL = 13, .ySalida = 19.5, .xCout = 34.5, .xCoutMenos = 39.5, .xCarga = 43.5,
-    .yCargaMasa = 26, .yEmisor = 31.5, .xCe = 35.5, .yCeMasa = 37.5
+    .yRiel = 4.5, .xFuente = 41.5, .xDivisor = 20, .yBase = 24, .yRb1 = 13, .yRb2 = 29, .yMasa = 38,
+    .xEntrada = 4.5, .xCin = 6, .xCinMas = 16,
+    .xColector = 34.5, .yRL = 13, .ySalida = 19.5, .xCout = 37.5, .xCoutMenos = 42.5, .xCarga = 46.5,
+    .yCargaMasa = 25.5, .yEmisor = 32.5, .xCe = 38.5, .yCeMasa = 37.5
 };
 
 } // namespace
