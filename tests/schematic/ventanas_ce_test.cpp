@@ -2,6 +2,7 @@
 // window shows names the parts of its circuit, keeps the places of the
 // window's boxes and labels free and lies on its sheet.
 #include "designers/desaco/esquema_desaco.h"
+#include "designers/form2/esquema_form2.h"
 #include "designers/parcdesac/esquema_parcdesac.h"
 #include "platform/twips.h"
 #include "schematic/piezas.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <set>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,7 +238,8 @@ QRect medida(const QFontMetrics& fm, const esquema::Colocacion& colocacion, cons
 // Text21, which ends up holding one.
 bool esEtiqueta(const char* control) {
     const QString c = QString::fromLatin1(control);
-    if (c.startsWith("STA70") || c.startsWith("Boost") || c.startsWith("SSCommand")) return false;
+    if (c.startsWith("STA70") || c.startsWith("Boost") || c.startsWith("SSCommand") || c.startsWith("Image"))
+        return false;
     return !esCaja(control) || c == "Text21";
 }
 
@@ -267,6 +270,110 @@ TEST(VentanasEmisorComun, CadaRotuloCabeEnSuSitio) {
                     EXPECT_LE(fm.horizontalAdvance(palabra), anchoUtil(colocacion, s))
                         << ventana << " " << s.control << ": " << palabra.toStdString();
             }
+        }
+}
+
+// The gap between two rectangles of the sheet (0 when they touch or meet).
+double distancia(const QRectF& a, const QRectF& b) {
+    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Each caption and box on the picture stands beside the resistor or
+// capacitor it names: of all those the drawing shows, that one is the
+// nearest, and close. The three common-emitter windows, each in the
+// variants that show the control.
+TEST(VentanasEmisorComun, CadaRotuloEstaJuntoALaPiezaQueNombra) {
+    namespace pd = disenos::esquemaparcdesac;
+    namespace dd = disenos::esquemadesaco;
+    namespace f2 = disenos::form2;
+    struct Junto {
+        const char* control;
+        QRectF sitio;
+        const char* pieza;
+    };
+    struct Ventana {
+        const char* nombre;
+        esquema::Dibujo dibujo;
+        std::vector<Junto> rotulos;
+    };
+    const std::vector<Ventana> ventanas = {
+        {"desaco", dd::dibujo(true),
+         {{"statu35", dd::sitio::statu35, "RLw"}, {"sta2", dd::sitio::sta2, "RL"},
+          {"statu19", dd::sitio::statu19, "RL"}, {"Text17", dd::sitio::Text17, "RL"},
+          {"sta4", dd::sitio::sta4, "Rb1"}, {"Text19", dd::sitio::Text19, "Rb1"},
+          {"sta3", dd::sitio::sta3, "Rb2"}, {"Text18", dd::sitio::Text18, "Rb2"},
+          {"sta1", dd::sitio::sta1, "Res"}, {"Text15", dd::sitio::Text15, "Res"},
+          {"Text20", dd::sitio::Text20, "Ce"}, {"statu32", dd::sitio::statu32, "Cin"},
+          {"statu33", dd::sitio::statu33, "Cout"}}},
+        {"parcdesac", pd::dibujo(pd::Teclas{}),
+         {{"statu35", pd::sitio::statu35, "RLw"}, {"sta2", pd::sitio::sta2, "RL"},
+          {"Text17", pd::sitio::Text17, "RL"}, {"sta4", pd::sitio::sta4, "Rb1"},
+          {"Text19", pd::sitio::Text19, "Rb1"}, {"sta3", pd::sitio::sta3, "Rb2"},
+          {"Text18", pd::sitio::Text18, "Rb2"}, {"Text15", pd::sitio::Text15, "Res"},
+          {"Text20", pd::sitio::Text20, "Ce"}, {"statu32", pd::sitio::statu32, "Cin"},
+          {"statu33", pd::sitio::statu33, "Cout"}}},
+        {"parcdesac bootstrapped", pd::dibujo(pd::Teclas{.image2 = false, .Picture7 = true}),
+         {{"statu71", pd::sitio::statu71, "Cbp1"}, {"statu72", pd::sitio::statu72, "Cbp2"}}},
+        {"Form2", f2::dibujo({}),
+         {{"statu35", f2::sitio::statu35, "RLw"}, {"sta2", f2::sitio::sta2, "RL"},
+          {"Text17", f2::sitio::Text17, "RL"}, {"sta4", f2::sitio::sta4, "Rb1"},
+          {"Text19", f2::sitio::Text19, "Rb1"}, {"sta3", f2::sitio::sta3, "Rb2"},
+          {"Text18", f2::sitio::Text18, "Rb2"}, {"sta1", f2::sitio::sta1, "Res"},
+          {"Text15", f2::sitio::Text15, "Res"}, {"statu32", f2::sitio::statu32, "Cin"},
+          {"statu33", f2::sitio::statu33, "Cout"}}},
+        {"Form2 bypassed", f2::dibujo({.desacople = true}), {{"Text20", f2::sitio::Text20, "Ce"}}},
+        {"Form2 bootstrapped", f2::dibujo({.bootstrap = true}), {{"statu72", f2::sitio::statu72, "Cbp2"}}},
+    };
+    // Farther than this (grid units) a caption no longer reads as the part's.
+    constexpr double kJunto = 3.0;
+    for (const auto& v : ventanas) {
+        std::vector<esquema::Pieza> componentes;
+        for (const auto& p : piezas(v.dibujo))
+            if (!p.etiqueta.isEmpty() && QStringList{"R", "P", "C", "CE"}.contains(p.tipo)) componentes.push_back(p);
+        const auto lugar = [](const esquema::Pieza& p) { return p.nucleo.isEmpty() ? p.cuerpo : p.nucleo.boundingRect(); };
+        for (const auto& r : v.rotulos) {
+            const auto mas = std::min_element(componentes.begin(), componentes.end(), [&](const auto& a, const auto& b) {
+                return distancia(r.sitio, lugar(a)) < distancia(r.sitio, lugar(b));
+            });
+            ASSERT_NE(mas, componentes.end()) << v.nombre;
+            EXPECT_EQ(mas->etiqueta.toStdString(), r.pieza) << v.nombre << " " << r.control;
+            const auto suya = std::find_if(componentes.begin(), componentes.end(),
+                                           [&](const auto& p) { return p.etiqueta == r.pieza; });
+            ASSERT_NE(suya, componentes.end()) << v.nombre << " " << r.pieza;
+            EXPECT_LE(distancia(r.sitio, lugar(*suya)), kJunto) << v.nombre << " " << r.control;
+        }
+    }
+}
+
+// The boxes that receive a proposal in the full form (fifteen digits) hold
+// it whole, at each window's scale and in the tests' type: the supply and
+// the collector resistor.
+TEST(VentanasEmisorComun, LasCajasDePropuestaLaMuestranEntera) {
+    namespace pd = disenos::esquemaparcdesac;
+    namespace dd = disenos::esquemadesaco;
+    namespace f2 = disenos::form2;
+    struct Caja {
+        const char* ventana;
+        const esquema::Colocacion& colocacion;
+        const char* control;
+        QRectF sitio;
+    };
+    const Caja cajas[] = {
+        {"desaco", dd::kColocacion, "Text16", dd::sitio::Text16},
+        {"desaco", dd::kColocacion, "Text17", dd::sitio::Text17},
+        {"parcdesac", pd::kColocacion, "Text16", pd::sitio::Text16},
+        {"parcdesac", pd::kColocacion, "Text17", pd::sitio::Text17},
+        {"Form2", f2::kColocacion, "Text16", f2::sitio::Text16},
+        {"Form2", f2::kColocacion, "Text17", f2::sitio::Text17},
+    };
+    const QFontMetrics fm(QApplication::font());
+    for (const auto& c : cajas)
+        for (const char* numero : {"10.9404761904762", "1.59420289855072", "4.96920289855072"}) {
+            // The box's frame and text margins take four pixels a side.
+            const int ancho = plat::px(c.colocacion.enTwips(c.sitio).width()) - 8;
+            EXPECT_LE(fm.horizontalAdvance(QString::fromLatin1(numero)), ancho) << c.ventana << " " << c.control;
         }
 }
 

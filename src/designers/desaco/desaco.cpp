@@ -28,8 +28,9 @@ constexpr int kBoxLeft = 2280, kBoxWidth = 735, kBoxHeight = 360, kFila = 360;
 constexpr int kFilaTransistor = 240, kFilaCircuito = 1920;
 // The balloons stand over the schematic's left part, beside the column.
 constexpr int kGlobosLeft = 3120, kGlobosWidth = 2520;
-// The toolbar on the right edge.
-constexpr int kIcono = 375;
+// The toolbar: a column on the right edge, 375 twips a key, under the
+// supply and collector-resistor boxes.
+constexpr int kIcono = 375, kIconoLeft = 9240, kIconoTop = 1890, kIconoPaso = 420;
 // The help boxes.
 constexpr int kAyudaTop = 5, kAyudaAncho = 3735, kAyudaAlto = 6000, kAyudaMargen = 5000;
 
@@ -191,13 +192,14 @@ void desaco::construirGlobos() {
 }
 
 void desaco::construirIconos() {
-    Image5 = icono("Image5", pictogramas::clonar, 9240, 1920, kIcono);
-    Image4 = icono("Image4", pictogramas::clonarAlterno, 9240, 1920, kIcono);
-    SSCommand3 = icono("SSCommand3", pictogramas::informe, 9240, 1500, kIcono);
-    SSCommand1 = icono("SSCommand1", pictogramas::guia, 8820, 2520, kIcono);
-    Image3 = icono("Image3", pictogramas::calculadora, 9240, 2520, kIcono);
-    Image35 = icono("Image35", pictogramas::ayuda, 9240, 3240, kIcono);
-    Image34 = icono("Image34", pictogramas::ayuda, 9240, 3240, kIcono);
+    // One column on the right edge, under the supply and RL boxes.
+    SSCommand3 = icono("SSCommand3", pictogramas::informe, kIconoLeft, kIconoTop, kIcono);
+    Image5 = icono("Image5", pictogramas::clonar, kIconoLeft, kIconoTop + kIconoPaso, kIcono);
+    Image4 = icono("Image4", pictogramas::clonarAlterno, kIconoLeft, kIconoTop + kIconoPaso, kIcono);
+    SSCommand1 = icono("SSCommand1", pictogramas::guia, kIconoLeft, kIconoTop + 2 * kIconoPaso, kIcono);
+    Image3 = icono("Image3", pictogramas::calculadora, kIconoLeft, kIconoTop + 3 * kIconoPaso, kIcono);
+    Image35 = icono("Image35", pictogramas::ayuda, kIconoLeft, kIconoTop + 4 * kIconoPaso, kIcono);
+    Image34 = icono("Image34", pictogramas::ayuda, kIconoLeft, kIconoTop + 4 * kIconoPaso, kIcono);
     Image4->hide();
     Image34->hide();
 }

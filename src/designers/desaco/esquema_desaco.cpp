@@ -32,7 +32,10 @@ std::vector<esquema::Sitio> sitios() {
     return {
         en("STA70", s::STA70),
         en("SSCommand3", s::SSCommand3),
+        en("Image5", s::Image5),
         en("SSCommand1", s::SSCommand1),
+        en("Image3", s::Image3),
+        en("Image35", s::Image35),
         en("Text16", s::Text16),
         en("Text19", s::Text19),
         en("Text17", s::Text17),

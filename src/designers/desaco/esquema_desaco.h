@@ -3,10 +3,10 @@
 // designer window, and the places (in its grid) where the window puts its
 // boxes and result labels: the drawing leaves those places free.
 //
-// The sheet is 49.625 x 45.125 grid units and the window shows it at Left
-// 3180, Top 480, 5955 x 5415 twips, so one unit is exactly 120 twips: from
-// just right of the data column, so that the captions left of the divider
-// hold a value with its name and unit on one line. The
+// The sheet is 52 x 45.125 grid units and the window shows it at Left 3180,
+// Top 480, 6240 x 5415 twips, so one unit is exactly 120 twips: from just
+// right of the data column, so that the captions left of the divider hold a
+// value with its name and unit on one line, to the toolbar's column. The
 // five boxes on the picture, the bypass-capacitor picture and the toolbar
 // controls that reach over its edges stand where the window puts them; the
 // captions and result labels are placed beside the parts they name.
@@ -24,8 +24,8 @@ namespace disenos::esquemadesaco {
 esquema::Dibujo dibujo(bool capacitor = true);
 
 // Where the drawing sits on the window: the picture Image1 at Left 3180,
-// Top 480, 5955 x 5415 twips.
-inline const esquema::Colocacion kColocacion{3180, 480, 120, QSizeF(49.625, 45.125)};
+// Top 480, 6240 x 5415 twips.
+inline const esquema::Colocacion kColocacion{3180, 480, 120, QSizeF(52.0, 45.125)};
 
 // Grid rectangles kept free for the boxes and labels on the schematic, each
 // as large as the longest text its control shows in the program's font
@@ -34,14 +34,18 @@ inline const esquema::Colocacion kColocacion{3180, 480, 120, QSizeF(49.625, 45.1
 namespace sitio {
 // Controls of the window that reach over the picture.
 inline const QRectF STA70{0.5, 0.0, 41.125, 3.125};           // instruction line, over the top edge
-inline const QRectF SSCommand3{47.667, 11.417, 1.958, 3.875}; // report icon, its left part
-inline const QRectF SSCommand1{47.5, 17.0, 2.125, 3.875};     // guide icon, its left part
+// The toolbar's column, its left part: report, clone, guide, calculator, help.
+inline const QRectF SSCommand3{51.5, 12.25, 0.5, 3.125};
+inline const QRectF Image5{51.5, 15.75, 0.5, 3.125};
+inline const QRectF SSCommand1{51.5, 19.25, 0.5, 3.125};
+inline const QRectF Image3{51.5, 22.75, 0.5, 3.125};
+inline const QRectF Image35{51.5, 26.25, 0.5, 3.125};
 // The boxes.
 // Es and RL take a proposal in the full form (fifteen digits): their boxes
 // stand one over the other right of the collector resistor, under the
-// supply rail's end, as wide as the sheet leaves.
-inline const QRectF Text16{35.1, 5.0, 14.5, 3.0};  // Es, under the rail's end
-inline const QRectF Text17{35.1, 8.3, 14.5, 3.0};  // RL, beside the collector resistor
+// supply rail's end, reaching over the toolbar's column.
+inline const QRectF Text16{35.1, 5.0, 16.9, 3.0};  // Es, under the rail's end
+inline const QRectF Text17{35.1, 8.3, 16.9, 3.0};  // RL, beside the collector resistor
 inline const QRectF Text19{12.5, 7.0, 5.125, 3.0};  // Rb1, left of the preset
 inline const QRectF Text18{12.5, 34.0, 5.125, 3.0}; // Rb2, left of its resistor
 inline const QRectF Text15{26.5, 34.0, 6.125, 3.0}; // Res, left of the emitter resistor
@@ -65,7 +69,7 @@ inline const QRectF statu30{0.2, 19.4, 19.5, 3.5};  // voltage across Rb1
 inline const QRectF statu32{3.2, 26.5, 11.0, 1.8};  // Cin, under it
 inline const QRectF statu23{21.0, 13.3, 12.8, 7.1}; // B x Res and Rin, right of the divider, clear of its wire
 inline const QRectF statu31{3.2, 28.4, 16.0, 1.8};  // Zin
-inline const QRectF sta3{8.5, 34.6, 3.8, 1.8};      // "Rb2", left of its box
+inline const QRectF sta3{12.5, 32.1, 5.0, 1.75};    // "Rb2", over its box
 // The emitter.
 inline const QRectF statu17{21.6, 27.3, 12.4, 3.5}; // r'e, left of the emitter
 inline const QRectF sta1{23.5, 32.1, 10.0, 1.8};    // "Res  (ohms)"

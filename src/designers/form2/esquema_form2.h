@@ -34,7 +34,7 @@ void capacitorDesacople(esquema::Lienzo& l);
 // Grid rectangles kept free for the boxes and labels on the schematic (one
 // unit is 7.8 pixels; a line of text takes 1.8 units).
 namespace sitio {
-inline const QRectF Text16{49.5, 0.6, 8.0, 2.6};    // Es, at the supply rail's end
+inline const QRectF Text16{48.0, 0.6, 16.8, 2.6};   // Es, over the rail's end, wide enough for a proposal in full
 inline const QRectF statu21{49.5, 3.4, 8.0, 2.8};   // the supply balloon
 inline const QRectF sta4{11.5, 7.2, 10.8, 1.8};     // "Rb1 (Kohm)"
 inline const QRectF Text19{5.6, 9.2, 16.6, 2.6};    // Rb1, wide enough for a plain number

@@ -6,12 +6,13 @@ namespace {
 
 // The current-feedback designer's arrangement, with the collector line moved
 // right to make room for Res's box, its caption and results under the
-// bootstrapping line, the emitter network in two parts, and the load's
+// bootstrapping line, the emitter network in two parts, the load far enough
+// right for Eq to hold one line beside the transistor, and the load's
 // ground high enough to leave room for the results right of the capacitor.
 const esquema::GeometriaEmisorComun kGeometria{
     .yRiel = 4, .xFuente = 49.5, .xDivisor = 23, .yBase = 22, .yRb1 = 16, .yMasa = 40,
     .xEntrada = 3, .xCin = 5, .xCinMas = 16,
-    .xColector = 38, .yRL = 13, .ySalida = 17, .xCout = 43.5, .xCoutMenos = 50, .xCarga = 53, .yCargaMasa = 25,
+    .xColector = 38, .yRL = 13, .ySalida = 17, .xCout = 43.5, .xCoutMenos = 50, .xCarga = 54, .yCargaMasa = 25,
     .yEmisor = 27, .yParte = 34, .xCe = 42.5, .yCeMasa = 40, .yEbias = 40,
     .yMitadRb1 = 12, .yMitadRb2 = 31, .xBootstrap = 27, .largoCbp2 = 6
 };

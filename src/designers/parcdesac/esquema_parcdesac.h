@@ -50,8 +50,10 @@ inline const esquema::Colocacion kColocacion{3540, 960, 120, QSizeF(62.5, 46.5)}
 // statu32's (bootstrapping hides the ones it replaces).
 namespace sitio {
 // The supply and the collector side.
-inline const QRectF Text16{50.0, 2.7, 8.0, 2.6};    // Es, at the supply rail's end
-inline const QRectF statu21{44.5, 1.8, 5.0, 1.8};   // "Es", above the rail's end
+// Es takes a proposal in the full form (fifteen digits): its box stands
+// over the rail's end, as wide as such a number, its caption left of it.
+inline const QRectF Text16{44.5, 0.8, 17.0, 2.6};
+inline const QRectF statu21{40.5, 1.2, 3.8, 1.8};   // "Es"
 inline const QRectF sta2{39.2, 5.0, 6.0, 1.8};      // "RL "
 inline const QRectF Text17{39.2, 7.0, 16.6, 2.6};   // RL, right of the collector resistor, wide enough
                                                      // for a plain number
@@ -59,8 +61,8 @@ inline const QRectF statu19{52.2, 9.8, 8.4, 2.6};   // RL in whole kohms, under 
 inline const QRectF ER{39.2, 10.0, 12.6, 1.8};      // voltage across RL
 inline const QRectF Label24{39.2, 11.9, 12.0, 1.8}; // collector current obtained
 inline const QRectF statu33{42.0, 13.9, 11.0, 1.8}; // Cout, above it
-inline const QRectF statu25{39.2, 19.5, 13.0, 5.3}; // Eq or its warning, beside the transistor
-inline const QRectF statu35{53.8, 19.0, 8.6, 1.8};  // RLw, right of the load
+inline const QRectF statu25{39.2, 19.5, 14.1, 5.3}; // Eq (on one line) or its warning, beside the transistor
+inline const QRectF statu35{54.7, 19.2, 7.8, 3.6};  // RLw, right of the load
 // Right of the bypass capacitor.
 inline const QRectF statu17{44.0, 26.8, 18.3, 5.25}; // r'e
 inline const QRectF statu18{44.0, 32.1, 18.3, 5.25}; // Rlac
