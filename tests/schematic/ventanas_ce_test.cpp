@@ -273,6 +273,10 @@ TEST(VentanasEmisorComun, CadaRotuloCabeEnSuSitio) {
         }
 }
 
+namespace pd = disenos::esquemaparcdesac;
+namespace dd = disenos::esquemadesaco;
+namespace f2 = disenos::form2;
+
 // The gap between two rectangles of the sheet (0 when they touch or meet).
 double distancia(const QRectF& a, const QRectF& b) {
     const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
@@ -285,9 +289,6 @@ double distancia(const QRectF& a, const QRectF& b) {
 // nearest, and close. The three common-emitter windows, each in the
 // variants that show the control.
 TEST(VentanasEmisorComun, CadaRotuloEstaJuntoALaPiezaQueNombra) {
-    namespace pd = disenos::esquemaparcdesac;
-    namespace dd = disenos::esquemadesaco;
-    namespace f2 = disenos::form2;
     struct Junto {
         const char* control;
         QRectF sitio;
@@ -351,9 +352,6 @@ TEST(VentanasEmisorComun, CadaRotuloEstaJuntoALaPiezaQueNombra) {
 // it whole, at each window's scale and in the tests' type: the supply and
 // the collector resistor.
 TEST(VentanasEmisorComun, LasCajasDePropuestaLaMuestranEntera) {
-    namespace pd = disenos::esquemaparcdesac;
-    namespace dd = disenos::esquemadesaco;
-    namespace f2 = disenos::form2;
     struct Caja {
         const char* ventana;
         const esquema::Colocacion& colocacion;
