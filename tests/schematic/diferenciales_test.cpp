@@ -205,11 +205,11 @@ const std::vector<Vista>& vistas() {
         }
         // Q1..Q5; RL1 x2, RL2 x2, Res, Res1, RLw, the base resistor; C1; the current source.
         r.push_back(Vista{"form13", "completo", disenos::esquema13::dibujoCompleto,
-                          disenos::esquema13::kColocacion.rectangulo(), disenos::esquema13::kColocacion, sitios13(false), {}, {"+Es", "-Ebias"},
+                          disenos::esquema13::kLugarCompleto.rectangulo(), disenos::esquema13::kColocacion, sitios13(false), {}, {"+Es", "-Ebias"},
                           {{"Q", 5}, {"R", 8}, {"CE", 1}, {"I", 1}, {"T", 2}, {"GND", 5}, {"V", 2}}});
         // Q1, Q4, Q5; RL1, RL2, Res, Res1, RLw; the current source.
         r.push_back(Vista{"form13", "espejo", disenos::esquema13::dibujoEspejo,
-                          disenos::esquema13::kColocacionEspejo.rectangulo(), disenos::esquema13::kColocacion, sitios13(true), {}, {"+Es", "-Ebias"},
+                          disenos::esquema13::kLugarEspejo.rectangulo(), disenos::esquema13::kColocacion, sitios13(true), {}, {"+Es", "-Ebias"},
                           {{"Q", 3}, {"R", 5}, {"CE", 0}, {"I", 1}, {"T", 2}, {"GND", 3}, {"V", 2}}});
         return r;
     }();

@@ -122,8 +122,8 @@ void dibujarEspejo(esquema::Lienzo& l) {
 
 } // namespace
 
-esquema::Dibujo dibujoCompleto() { return kColocacion.dibujo(dibujarCompleto); }
-esquema::Dibujo dibujoEspejo() { return kColocacionEspejo.dibujo(dibujarEspejo); }
+esquema::Dibujo dibujoCompleto() { return esquema::Dibujo{kLugarCompleto.hoja, dibujarCompleto, kOrigenVisible}; }
+esquema::Dibujo dibujoEspejo() { return esquema::Dibujo{kLugarEspejo.hoja, dibujarEspejo, kOrigenVisible}; }
 
 
 } // namespace disenos::esquema13

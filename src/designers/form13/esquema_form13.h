@@ -3,11 +3,10 @@
 // places on them where the window lays its boxes, labels, panels and icons:
 // the drawings leave those places free.
 //
-// Both pictures fill the window: Image1 (the full circuit) at Left -120,
-// Top 0, 9795 x 6255 twips and image2 (the mirror view) at Left -120, Top 0,
-// 9855 x 6255. They share one grid of 120 twips per unit whose origin is
-// their top-left corner, window twips (-120, 0); the sheets are 81.625 x
-// 52.125 and 82.125 x 52.125 units.
+// Both pictures fill the window: Image1 (the full circuit) and image2 (the
+// mirror view) share one grid of 120 twips per unit whose origin is window
+// twips (-120, 0); the sheets are 81.625 x 52.125 and 82.125 x 52.125 units
+// from that origin, shown from the window's left edge (grid 1.0) on.
 //
 //   - dibujoCompleto(): the input pair Q1-Q2 with RL1 on each collector and
 //     the constant-current source in the tail (to -Ebias), Ein coupled by C1
@@ -36,25 +35,33 @@ namespace disenos::esquema13 {
 esquema::Dibujo dibujoCompleto();
 esquema::Dibujo dibujoEspejo();
 
-// Where the pictures sit on the window (the sites are the same for both).
-inline const esquema::Colocacion kColocacion{-120, 0, 120, QSizeF(81.625, 52.125)};       // Image1
-inline const esquema::Colocacion kColocacionEspejo{-120, 0, 120, QSizeF(82.125, 52.125)}; // image2
+// The grid on the window: every site below is turned into twips with
+// kColocacion (the full circuit's sheet from the grid's origin).
+inline const esquema::Colocacion kColocacion{-120, 0, 120, QSizeF(81.625, 52.125)};
+// The pictures' widgets begin at the window's left edge, grid 1.0: the
+// strip of either sheet left of it holds nothing, and a widget there would
+// stand partly outside the window. dibujoCompleto() and dibujoEspejo()
+// carry that origin.
+inline const QPointF kOrigenVisible{1.0, 0.0};
+inline const esquema::Colocacion kLugarCompleto{0, 0, 120, QSizeF(80.625, 52.125)};
+inline const esquema::Colocacion kLugarEspejo{0, 0, 120, QSizeF(81.125, 52.125)};
 
 // Grid rectangles kept free for the window's controls.
 namespace sitio {
 // Along the top: the icons, the bar beside them, the instruction line, the
-// mirror button and the formulas panel.
-inline const QRectF Image3{0.6, 0.4, 3.125, 3.125};   // clone (Image4 at the same place)
-inline const QRectF Image5{4.4, 0.4, 3.125, 3.125};   // calculator
-inline const QRectF Image6{8.2, 0.4, 3.125, 3.125};   // lab guide
-inline const QRectF Image7{12.0, 0.4, 3.125, 3.125};  // report
-inline const QRectF Image35{15.8, 0.4, 3.125, 3.125}; // help on (Image34 at the same place)
+// mirror button and the formulas panel. The window's left edge is at 1.0 on
+// the grid: the first icon starts just inside it.
+inline const QRectF Image3{1.25, 0.4, 3.125, 3.125};  // clone (Image4 at the same place)
+inline const QRectF Image5{4.85, 0.4, 3.125, 3.125};  // calculator
+inline const QRectF Image6{8.45, 0.4, 3.125, 3.125};  // lab guide
+inline const QRectF Image7{12.05, 0.4, 3.125, 3.125}; // report
+inline const QRectF Image35{15.65, 0.4, 3.125, 3.125}; // help on (Image34 at the same place)
 inline const QRectF Label28{19.4, 0.3, 0.3, 3.4};     // the thin bar beside the icons
 inline const QRectF Label25{20.2, 0.3, 35.8, 3.4};    // instruction line (two lines)
 inline const QRectF SSCommand1{56.6, 0.6, 10.0, 2.6}; // mirror view
 inline const QRectF Label29{67.2, 0.3, 14.3, 16.125}; // "Formulas" (1935 twips high unfolded)
-// The window's left edge is at 1.0 on the grid: a box or label along it
-// starts 30 twips inside, at 1.25.
+// A box or label along the window's left edge starts 30 twips inside it,
+// at 1.25.
 // The one place of Text1 to Text5 and Text8 to Text10.
 inline const QRectF Text1{1.25, 4.6, 7.5, 2.4};
 // Supply.
@@ -93,8 +100,8 @@ inline const QRectF Shape3{63.5, 20.417, 5.0, 3.5}; // current marker of Q5 (750
 inline const QRectF Label33{63.917, 20.833, 4.167, 2.667};
 inline const QRectF Label24{68.7, 22.333, 11.8, 1.6}; // RLw (Top 2680)
 inline const QRectF Label12{68.083, 25.417, 10.2, 3.4}; // Res1 and its voltage (8050, 3050)
-inline const QRectF Label17{56.2, 26.5, 6.4, 3.5};  // voltage across Res1, wrapped on two lines (clear of the
-                                                    // mirror view's Res1)
+inline const QRectF Label17{68.6, 18.7, 13.0, 1.8}; // voltage across Res1 on one line, under EQ5 and right of
+                                                    // Q5's marker in either view (four decimals fit)
 inline const QRectF Text11{70.5, 30.4, 7.0, 2.4};   // RLw, beside the load
 inline const QRectF Label23{65.0, 34.3, 16.5, 3.6}; // Eopp and Eo (two lines)
 // Bottom: the two folding panels and the explanation label.

@@ -85,8 +85,8 @@ QWidget* Form13::control(C c) const { return vista_->control(c); }
 
 void Form13::construir() {
     // The two drawings under everything, the mirror view lowest.
-    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e13::dibujoCompleto(), e13::kColocacion);
-    image2 = nuevoEsquema(this, QStringLiteral("image2"), e13::dibujoEspejo(), e13::kColocacionEspejo);
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e13::dibujoCompleto(), e13::kLugarCompleto);
+    image2 = nuevoEsquema(this, QStringLiteral("image2"), e13::dibujoEspejo(), e13::kLugarEspejo);
 
     const auto& tabla = ::form13::tabla();
     auto colocar = [](QWidget* w, const QRectF& r) { colocarEn(w, e13::kColocacion, r); };
@@ -136,7 +136,7 @@ void Form13::construir() {
     rotulo(Label14, C::Label14, s::Label14);
     rotulo(Label15, C::Label15, s::Label15);
     rotulo(Label16, C::Label16, s::Label16);
-    rotulo(Label17, C::Label17, s::Label17, true);
+    rotulo(Label17, C::Label17, s::Label17);
     rotulo(Label18, C::Label18, s::Label18);
     rotulo(Label19, C::Label19, s::Label19);
     rotulo(Label20, C::Label20, s::Label20);
@@ -365,8 +365,10 @@ void Form13::colocarPanel(QLabel* panel) {
         // An open panel whose text runs past its height grows down to show
         // it all: the two bottom panels into the band under the drawing,
         // the formulas panel over the drawing (until the student folds it).
+        // The last line keeps a few pixels clear of the bottom border.
+        constexpr int kAire = 4;
         const int marco = panel->height() - rectanguloTexto(panel).height();
-        h = std::max(h, tamanoTexto(panel, rectanguloTexto(panel).width()).height() + marco);
+        h = std::max(h, tamanoTexto(panel, rectanguloTexto(panel).width()).height() + marco + kAire);
     }
     panel->setGeometry(panel->x(), plat::px(topes_[panel]), panel->width(), h);
     if (h > plat::px(alto)) panel->raise();
