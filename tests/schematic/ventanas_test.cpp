@@ -180,7 +180,9 @@ TEST(EsquemasDeVentanas, LugaresDadosEnTwips) {
         {"form4 Label19Fuente", e4::kColocacion, e4::sitio::Label19Fuente, {7300, 600, 2310, 735}},
         {"form4 Label19No", e4::kColocacion, e4::sitio::Label19No, {7680, 1200, 1935, 495}},
         {"form4 Label19Archivo", e4::kColocacion, e4::sitio::Label19Archivo, {7200, 1020, 1935, 495}},
-        {"form4 Label25", e4::kColocacion, e4::sitio::Label25, {3960, 3720, 855, 375}},
+        // Under the comparison's generator: the classic place (3960, 3720, 855 x 375) is too narrow for
+        // " Zin = 2500 Ohms" and cannot widen between the generator's lead and Rb2.
+        {"form4 Label25", e4::kColocacion, e4::sitio::Label25, {3384, 3912, 2052, 288}},
         {"form4 Label25Base", e4::kColocacion, e4::aparte::Label25Base, {7200, 4560, 855, 375}},
         {"form4 image2Base", e4::kColocacion, e4::sitio::image2Base, {7680, 3960, 735, 1965}},
         {"form4 image2Emisor", e4::kColocacion, e4::sitio::image2Emisor, {3370, 3125, 760, 2400}},

@@ -16,7 +16,9 @@ P borneGenerador(Arreglo a) {
 
 void dibujarGenerador(esquema::Lienzo& l, Arreglo a) {
     if (a == Arreglo::BaseComun) esquema::generadorAMasa(l, borneGenerador(a), 39.5, 43.5);
-    else esquema::generadorAMasa(l, borneGenerador(a), 34, 39.5);
+    // At the top of its place: the labels of the input impedance and Rb2
+    // take the width under it.
+    else esquema::generadorAMasa(l, borneGenerador(a), 24.5, 27);
 }
 
 void dibujarEtapa(esquema::Lienzo& l, Arreglo a) {

@@ -74,14 +74,21 @@ inline const QRectF Label24{0.5, 4.3333, 18.0, 8.0};  // tag "Rb1", Rb1 and its 
 inline const QRectF Label24Preset{0.5, 7.0, 18.0, 5.3};  // Rb1 once the preset is set: Top 1320
 inline const QRectF Label28{8.0, 16.8, 11.0, 2.0};   // C3, over the base capacitor
 inline const QRectF Text16{21.5, 26.3, 6.125, 3.0};  // Rb2, right of it
-inline const QRectF Label21{8.6, 31.167, 10.2, 11.0};  // tag "Rb2", Rb2 and its advice; Top 4220
-inline const QRectF Label21Rb2{8.6, 34.0, 10.2, 11.0};  // Rb2 accepted: Top 4560
+// Rb2's label takes the width left of Rb2 for its value and unit on one
+// line, the comparison's generator hanging above it.
+inline const QRectF Label21{3.0, 31.167, 16.3, 5.3};  // tag "Rb2", Rb2 and its advice; Top 4220
+inline const QRectF Label21Rb2{3.0, 34.0, 16.3, 2.4};  // Rb2 accepted: Top 4560
 // Emitter side.
 inline const QRectF Text18{26.2, 30.5, 6.125, 3.0};  // Res, left of it
-inline const QRectF Label20{21.6, 34.0, 10.2, 6.2};  // tag "Res", later the stability voltage
-inline const QRectF Label32{21.6, 40.6, 16.2, 4.2};  // Res, later r'e
-// The comparison's input impedance (bypassed common emitter).
-inline const QRectF Label25{7.0, 27.0, 7.125, 3.125};  // Left 3960 Top 3720, 855 x 375
+// Under the two grounds, right-aligned towards Res, wide enough for the
+// stability voltage and its unit on one line.
+inline const QRectF Label20{13.4, 37.6, 18.4, 3.6};  // tag "Res", later the stability voltage
+inline const QRectF Label32{21.6, 41.6, 16.2, 4.2};  // Res, later r'e
+// The comparison's input impedance (bypassed common emitter), under the
+// generator: the classic place (Left 3960 Top 3720, 855 x 375) holds
+// neither the value with its unit nor a wider label between the
+// generator's lead and Rb2.
+inline const QRectF Label25{2.2, 28.6, 17.1, 2.4};
 // The generator `image2` in each arrangement.
 inline const QRectF image2Base{38.0, 29.0, 6.125, 16.375};     // Left 7680 Top 3960, 735 x 1965
 inline const QRectF image2Emisor{2.0833, 22.0417, 6.3333, 20.0};  // Left 3370 Top 3125, 760 x 2400

@@ -231,6 +231,7 @@ void Form4::construirEsquema() {
     rotulo(Label20, C::Label20, s::Label20);
     rotulo(Label32, C::Label32, s::Label32);
     rotulo(Label25, C::Label25, e4::aparte::Label25Base);
+    Label20->setAlignment(Qt::AlignRight | Qt::AlignTop);
     colorTexto(Label22, kRojo);
     colorTexto(Label23, kRojo);
     colorTexto(Label2, kRojo);
