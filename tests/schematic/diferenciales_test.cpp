@@ -244,10 +244,16 @@ TEST(Diferenciales, DibujoYSitiosCabenEnLaHoja) {
         for (const auto& p : prueba::piezas(d))
             EXPECT_TRUE(hoja.contains(p.limites)) << v.carpeta << "/" << v.archivo << " " << p.tipo.toStdString()
                                                   << " " << p.etiqueta.toStdString();
+        // The finished circuit's picture starts right of the design picture's:
+        // a caption may take the bare window left of it, over the design
+        // picture's place, to hold a value and its unit on one line.
+        const QRectF lugar = QString::fromLatin1(v.carpeta) == QLatin1String("form3")
+                                 ? hoja.united(QRectF(QPointF(0, 0), disenos::esquema3::kColocacion.hoja))
+                                 : hoja;
         for (const auto& s : v.sitios) {
             // "Out 2" goes to Left 9040 on completion, past the finished picture's edge.
             if (s.rect == disenos::esquema3::sitio::Label43Circuito) continue;
-            EXPECT_TRUE(hoja.contains(s.rect)) << v.carpeta << "/" << v.archivo << " " << s.nombre;
+            EXPECT_TRUE(lugar.contains(s.rect)) << v.carpeta << "/" << v.archivo << " " << s.nombre;
         }
     }
 }

@@ -26,7 +26,8 @@
 // may lie under a point's transparent rectangle.
 //
 // The sites are sized for labels in an 8-point font (about 0.8 unit a
-// character, 1.8 units a line); Label28 and Label38 to Label40 wrap.
+// character, 1.8 units a line); Label28 and Label38 to Label40 wrap, the
+// capacitors' sites wide enough to hold a value and its unit on one line.
 #include "schematic/lienzo.h"
 
 #include <QPointF>
@@ -53,7 +54,8 @@ inline const QRectF Text18{32.0, 4.3, 7.0, 2.4};    // Es, beside +Es
 inline const QRectF Label31{32.0, 6.9, 23.0, 1.8};  // Es (min)
 inline const QRectF Label30{39.2, 8.9, 15.8, 5.1};  // right RL: proposal, then Rl and ERl
 inline const QRectF Text17{39.2, 16.3, 7.0, 2.4};   // RL, beside the right load
-inline const QRectF Label29{5.6, 13.5, 11.6, 3.6};  // left RL: Rlac, then RL and ERl
+inline const QRectF Label29{20.3, 12.5, 15.5, 4.3}; // left RL, at its right between the loads (clear of the
+                                                    // instrument): Rlac, then RL and ERl
 inline const QRectF Label32{19.3, 28.3, 17.4, 1.8}; // EQ1, between the transistors
 inline const QRectF Label35{19.3, 30.2, 17.4, 1.8}; // EQ2, under EQ1
 inline const QRectF Label22{30.8, 38.5, 11.4, 1.8}; // r'e, under the emitters
@@ -69,8 +71,9 @@ inline const QRectF Image16{5.7, 32.2, 2.8, 3.6};   // signal at Ent 1 (also Ima
 inline const QRectF Image18{51.3, 32.2, 3.2, 3.6};  // signal at Ent 2 (also Image21, Image17)
 // Over the finished circuit only.
 inline const QRectF Label43Circuito{52.833, 24.3, 4.6, 1.8}; // "Out 2" at Left 9040, by the output
-inline const QRectF Label38{5.6, 24.4, 9.2, 5.2};   // Cci into the left base (three lines)
-inline const QRectF Label40{41.2, 26.4, 9.7, 3.5};  // Cci holding the right base at signal ground
+inline const QRectF Label38{0.5, 25.6, 17.3, 2.0};  // Cci into the left base, over it
+inline const QRectF Label40{40.3, 46.6, 15.2, 1.8}; // Cci holding the right base at signal ground, under
+                                                    // Rb2 (beside it the value and unit take two lines)
 inline const QRectF Label39{39.2, 19.6, 16.0, 1.8}; // Cco over the output capacitor
 } // namespace sitio
 
