@@ -26,6 +26,15 @@ TEST_P(Ajuste17, WorkedDesignAndTheSupplyRoad) {
     prueba::comprobarAjuste(f, "help box");
 }
 
+// The current with its unit stands in its box with room on both sides, not
+// from border to border: the box is wider than the text by its frame and
+// margins (about ten pixels) and some more.
+TEST_P(Ajuste17, TheCurrentBoxHasRoomForItsValue) {
+    ejemplo();
+    ASSERT_EQ(f->Text8->text(), "1.0467135 mA");
+    EXPECT_GE(f->Text8->width() - f->Text8->fontMetrics().horizontalAdvance(f->Text8->text()), 16);
+}
+
 TEST_P(Ajuste17, SupplyTypedByTheStudent) {
     hastaQIc();
     enter();

@@ -22,7 +22,7 @@ inline const QRectF Text20{50.5, 1.5, 9.0, 3.0};   // Es, at the end of the supp
 inline const QRectF Text17{27.5, 8.0, 7.0, 3.0};   // Rb1, right of the preset
 inline const QRectF Label24{4.67, 9.0, 19.8, 5.0};   // Rb1 (Enter in Rb1 lifts it to Top 1320)
 inline const QRectF Label22{4.67, 14.2, 19.8, 2.2};  // ERb1
-inline const QRectF Label32{34.6, 10.0, 2.1, 2.0};   // "  A", beside the ammeter
+inline const QRectF Label32{34.5, 10.0, 2.1, 2.0};   // "  A", beside the ammeter
 inline const QRectF Text18{40.0, 9.5, 8.5, 3.0};   // collector current obtained
 inline const QRectF Label23{40.0, 16.2, 14.0, 4.2};  // T1, later Eq
 inline const QRectF Label26{10.0, 23.6, 11.0, 2.2};  // C1 under the input capacitor

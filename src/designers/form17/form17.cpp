@@ -25,9 +25,11 @@ const shell::Registro<Form17> registro("Form17");
 using C = ::form17::Control;
 
 // Left column: captions and boxes, one row every 360 twips; the boxes are
-// wide enough for the current with its unit ("1.0467135 mA").
-constexpr int kCaptionLeft = 100, kCaptionWidth = 2060;
-constexpr int kBoxLeft = 2160, kBoxWidth = 1380, kBoxHeight = 330;
+// wide enough for the current with its unit ("1.0467135 mA") and room to
+// spare. The frames reach into the drawing's empty left margin.
+constexpr int kMarcoLeft = 60, kMarcoAncho = 3660;
+constexpr int kCaptionLeft = 80, kCaptionWidth = 2065;
+constexpr int kBoxLeft = 2145, kBoxWidth = 1500, kBoxHeight = 330;
 constexpr int kFila = 360;
 constexpr int kFilaTransistor = 480;  // first row of the upper frame
 constexpr int kFilaCircuito = 2520;   // first row of the lower frame
@@ -89,12 +91,12 @@ QWidget* Form17::control(C c) const { return vista_->control(c); }
 
 void Form17::construir() {
     // ---- left column: frames, headings and rows ----
-    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3540, 1980);
-    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2100, 3540, 4080);
-    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120, 3420,
-                         285);
-    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2160, 3420,
-                          285);
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), kMarcoLeft, 60, kMarcoAncho, 1980);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), kMarcoLeft, 2100, kMarcoAncho, 4080);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120,
+                         kMarcoAncho - 120, 285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2160,
+                          kMarcoAncho - 120, 285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
     // A row of the column: its caption and box as the control table names them.
@@ -119,10 +121,10 @@ void Form17::construir() {
     construirEsquema();
     construirIconos();
 
-    // The note label beside the drawing.
+    // The note label beside the drawing, as wide as the window leaves it.
     const int finEsquema = esquema17::kColocacion.rectangulo().right() + 1;
-    Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), finEsquema + 90, 600,
-                          kAnchoTw - (finEsquema + 90) - 120, 5400);
+    Label19 = nuevoRotulo(this, QStringLiteral("Label19"), QString(), finEsquema + 30, 600,
+                          kAnchoTw - (finEsquema + 30) - 60, 5400);
     colorTexto(Label19, QColor(0, 0, 128));
 
     // The help boxes (their place and size are set when they are shown).
