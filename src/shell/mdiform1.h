@@ -190,9 +190,11 @@ public:
     // Arranges the child windows that are neither hidden nor minimised (the
     // check marks are not touched); a maximised child is restored first.
     // Cascade moves each window down and right of the one behind it and keeps
-    // its size; the tiles give each window a band of the workspace. No
-    // window ends smaller than its designed size, and none starts outside
-    // the workspace.
+    // its size, never below its designed size. The tiles give each window
+    // its own band of the workspace, side by side: a designer or an editor
+    // takes its band as it is and shows what fits of it; the transistor
+    // pictures, the launcher and the find windows keep their designed size.
+    // No window starts outside the workspace.
     void Arrange(int arreglo);
     void mnuCas_Click();
     void mnuHoriz_Click();

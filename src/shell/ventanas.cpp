@@ -133,6 +133,17 @@ QSize tamanoMinimo(const QMdiSubWindow* sw, const QSize& tam) {
     return disenado.isValid() ? tam.expandedTo(disenado) : tam;
 }
 
+// Windows that are of no use cut: the transistor pictures, the launcher and
+// the find windows keep at least their designed size in every arrangement.
+// Any other window takes its tile as it is and shows the part of it that
+// fits; maximising it or a cascade brings it whole again.
+bool conservaSuTamano(const QMdiSubWindow* sw) {
+    static const QStringList enteras = {QStringLiteral("trbaja"), QStringLiteral("altapot"),
+                                        QStringLiteral("frmDrag"), QStringLiteral("frmFind"),
+                                        QStringLiteral("frmReplace")};
+    return sw->widget() && enteras.contains(sw->widget()->objectName());
+}
+
 } // namespace
 
 QSize MDIForm1::tamanoDisenado(const QMdiSubWindow* sw) { return sw->property("tamanoDisenado").toSize(); }
@@ -185,9 +196,9 @@ void MDIForm1::Arrange(int arreglo) {
         return;
     }
 
-    // Tiles: the front window takes the first band. A window whose band is
-    // smaller than its designed size keeps that size and overlaps the next
-    // band, moved back inside the workspace as far as it fits.
+    // Tiles: every window its own band, the front window the first one. A
+    // window that keeps its size overlaps the next band where its band is
+    // smaller, moved back inside the workspace as far as it fits.
     std::reverse(lista.begin(), lista.end());
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* sw = lista[i];
@@ -200,6 +211,10 @@ void MDIForm1::Arrange(int arreglo) {
             // Side by side, each the full height.
             const int x0 = area.width() * i / n, x1 = area.width() * (i + 1) / n;
             banda = QRect(area.x() + x0, area.y(), x1 - x0, area.height());
+        }
+        if (!conservaSuTamano(sw)) {
+            sw->setGeometry(banda);
+            continue;
         }
         const QSize tam = tamanoMinimo(sw, banda.size());
         sw->setGeometry(QRect(dentroDe(area, banda.topLeft(), tam), tam));

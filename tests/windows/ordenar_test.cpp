@@ -5,6 +5,7 @@
 // appears; its icon.
 #include "support/prueba.h"
 #include "editors/buscar.h"
+#include "designers/framework/disenador.h"
 #include "editors/editor.h"
 #include "platform/twips.h"
 #include "shell/mdiform1.h"
@@ -26,12 +27,15 @@ namespace {
 using shell::MDIForm1;
 
 // One child window: its frame and the size its frame and its own window
-// were designed with.
+// were designed with. The transistor pictures, the launcher and the find
+// windows are of no use cut and stay whole in every arrangement; the others
+// take their tile as it is.
 struct Hija {
     const char* nombre;
     QPointer<QMdiSubWindow> marco;
     QSize marcoDisenado;
     QSize ventanaDisenada;
+    bool entera;
 };
 
 class Ordenar : public prueba::ConGuion {
@@ -91,7 +95,9 @@ protected:
         }
         EXPECT_EQ(MDIForm1::tamanoDisenado(marco), marco->size());
         enElArea(marco);
-        hijas.push_back({nombre, marco, marco->size(), marco->widget()->size()});
+        static const QStringList enteras = {"trbaja", "frmDrag", "altapot", "frmFind", "frmReplace"};
+        hijas.push_back({nombre, marco, marco->size(), marco->widget()->size(),
+                         enteras.contains(QLatin1String(nombre))});
     }
 
     void enElArea(const QMdiSubWindow* marco) const {
@@ -107,41 +113,42 @@ protected:
     }
 };
 
-TEST_F(Ordenar, NingunArregloAchicaUnaVentanaPorDebajoDeSuDiseno) {
+TEST_F(Ordenar, NingunArregloAchicaUnaVentanaEnteraPorDebajoDeSuDiseno) {
     abrirTodas();
     ASSERT_EQ(hijas.size(), 7u);
     struct Arreglo {
         const char* nombre;
+        bool cascada;
         std::function<void()> hacer;
     };
     const Arreglo arreglos[] = {
-        {"Ventana, Cascada", [this] { m->pulsar(QStringLiteral("mnuCas")); }},
-        {"Ventana, Horizontal", [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
-        {"Ventana, Vertical", [this] { m->pulsar(QStringLiteral("mnuVert")); }},
-        {"Herramientas, Editar sin marca", [this] {
+        {"Ventana, Cascada", true, [this] { m->pulsar(QStringLiteral("mnuCas")); }},
+        {"Ventana, Horizontal", false, [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
+        {"Ventana, Vertical", false, [this] { m->pulsar(QStringLiteral("mnuVert")); }},
+        {"Herramientas, Editar sin marca", false, [this] {
              prueba::sinOrdenMarcado(m);
              m->OrdenarVentanas(MDIForm1::vbTileHorizontal, MDIForm1::vbCascade);
          }},
-        {"Ayuda, Proyecto sin marca", [this] {
+        {"Ayuda, Proyecto sin marca", true, [this] {
              prueba::sinOrdenMarcado(m);
              m->OrdenarVentanas(MDIForm1::vbCascade, MDIForm1::vbCascade);
          }},
-        {"informe de un disenador sin marca", [this] {
+        {"informe de un disenador sin marca", false, [this] {
              prueba::sinOrdenMarcado(m);
              m->OrdenarVentanas(MDIForm1::vbTileVertical, MDIForm1::vbTileVertical);
          }},
-        {"editor, Ventana, Cascada", [this] { editor->mnuArrange_Click(0); }},
-        {"editor, Ventana, Horizontal", [this] { editor->mnuArrange_Click(1); }},
-        {"editor, Ventana, Vertical", [this] { editor->mnuArrange_Click(2); }},
-        {"cascada con el disenador maximizado", [this] {
+        {"editor, Ventana, Cascada", true, [this] { editor->mnuArrange_Click(0); }},
+        {"editor, Ventana, Horizontal", false, [this] { editor->mnuArrange_Click(1); }},
+        {"editor, Ventana, Vertical", false, [this] { editor->mnuArrange_Click(2); }},
+        {"cascada con el disenador maximizado", true, [this] {
              hijas[0].marco->showMaximized();
              m->pulsar(QStringLiteral("mnuCas"));
          }},
-        {"horizontal con una lamina achicada a mano", [this] {
+        {"horizontal con una lamina achicada a mano", false, [this] {
              hijas[1].marco->resize(200, 120);
              m->pulsar(QStringLiteral("mnuHoriz"));
          }},
-        {"la cascada de la carga de la ventana principal", [this] { m->MDIForm_Load(); }},
+        {"la cascada de la carga de la ventana principal", true, [this] { m->MDIForm_Load(); }},
     };
     for (const auto& a : arreglos) {
         SCOPED_TRACE(a.nombre);
@@ -151,12 +158,22 @@ TEST_F(Ordenar, NingunArregloAchicaUnaVentanaPorDebajoDeSuDiseno) {
             ASSERT_TRUE(h.marco);
             EXPECT_TRUE(h.marco->isVisible());
             EXPECT_FALSE(h.marco->isMaximized());
+            EXPECT_GE(h.marco->x(), 0);
+            EXPECT_GE(h.marco->y(), 0);
+            // The designer and the editor take their tile, inside the
+            // workspace; the tile cuts the designer, it does not squeeze it.
+            if (!h.entera && !a.cascada) {
+                EXPECT_TRUE(area().contains(h.marco->geometry()));
+                if (QLatin1String(h.nombre) == QLatin1String("Form2")) {
+                    EXPECT_GE(h.marco->widget()->width(), h.ventanaDisenada.width());
+                    EXPECT_GE(h.marco->widget()->height(), h.ventanaDisenada.height());
+                }
+                continue;
+            }
             EXPECT_GE(h.marco->width(), h.marcoDisenado.width());
             EXPECT_GE(h.marco->height(), h.marcoDisenado.height());
             EXPECT_GE(h.marco->widget()->width(), h.ventanaDisenada.width());
             EXPECT_GE(h.marco->widget()->height(), h.ventanaDisenada.height());
-            EXPECT_GE(h.marco->x(), 0);
-            EXPECT_GE(h.marco->y(), 0);
         }
     }
 }
@@ -199,6 +216,100 @@ TEST_F(Ordenar, CascadaEscalonaYTilesReparten) {
     m->pulsar(QStringLiteral("mnuVert"));
     EXPECT_EQ(otra->geometry(), QRect(0, 0, area().width() / 2, area().height()));
     EXPECT_EQ(lanzador->geometry(), QRect(area().width() / 2, 0, area().width() - area().width() / 2, area().height()));
+}
+
+// Designers open side by side: the tiles give each its own band, where it
+// shows what fits of it, cut and not squeezed; a cascade or maximising brings
+// it whole again.
+TEST_F(Ordenar, LosTilesDanACadaDisenadorSuPropiaBanda) {
+    const char* const nuevos[] = {"uno", "Dos", "tres", "cuatro", "cinco", "seis"};
+    struct Arreglo {
+        const char* nombre;
+        bool horizontal;
+        std::function<void()> hacer;
+    };
+    const Arreglo arreglos[] = {
+        {"Ventana, Horizontal", true, [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
+        {"Ventana, Vertical", false, [this] { m->pulsar(QStringLiteral("mnuVert")); }},
+        {"Herramientas, Editar sin marca", true, [this] {
+             prueba::sinOrdenMarcado(m);
+             m->OrdenarVentanas(MDIForm1::vbTileHorizontal, MDIForm1::vbCascade);
+         }},
+        {"informe de un disenador sin marca", false, [this] {
+             prueba::sinOrdenMarcado(m);
+             disenos::Disenador::OrdenarVentanas(disenos::Disenador::Orden::Informe);
+         }},
+        {"guia de un disenador con Vertical marcado", false, [this] {
+             prueba::sinOrdenMarcado(m);
+             m->item(QStringLiteral("mnuVert"))->setChecked(true);
+             disenos::Disenador::OrdenarVentanas(disenos::Disenador::Orden::Guia);
+         }},
+    };
+    struct Abierto {
+        QPointer<QMdiSubWindow> marco;
+        QSize marcoDisenado, ventanaDisenada;
+        std::vector<std::pair<QPointer<QWidget>, QRect>> controles;
+    };
+    for (int n = 3; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<Abierto> abiertos;
+        for (int i = 0; i < n; ++i) {
+            QWidget* w = m->NuevoCircuito(QString::fromUtf8(nuevos[i]));
+            ASSERT_NE(w, nullptr) << nuevos[i];
+            Abierto a{MDIForm1::marcoDe(w), {}, w->size(), {}};
+            ASSERT_TRUE(a.marco);
+            a.marcoDisenado = a.marco->size();
+            for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) a.controles.emplace_back(c, c->geometry());
+            abiertos.push_back(std::move(a));
+        }
+        m->showNormal();
+        m->resize(1000, 796);
+        for (const auto& arreglo : arreglos) {
+            SCOPED_TRACE(arreglo.nombre);
+            arreglo.hacer();
+            for (size_t i = 0; i < abiertos.size(); ++i) {
+                const Abierto& a = abiertos[i];
+                SCOPED_TRACE(nuevos[i]);
+                const QRect g = a.marco->geometry();
+                // Its band: inside the workspace, the whole width or height.
+                EXPECT_TRUE(area().contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+                EXPECT_EQ(arreglo.horizontal ? g.width() : g.height(),
+                          arreglo.horizontal ? area().width() : area().height());
+                // Its own: no other designer over it, so its title bar shows.
+                for (size_t j = i + 1; j < abiertos.size(); ++j)
+                    EXPECT_FALSE(g.intersects(abiertos[j].marco->geometry())) << nuevos[j];
+                const int barra = a.marco->contentsMargins().top();
+                EXPECT_GE(barra, 15);
+                EXPECT_GE(g.height(), barra);
+                // The window keeps its designed size and its controls their
+                // places: the band cuts it.
+                QWidget* w = a.marco->widget();
+                EXPECT_GE(w->width(), a.ventanaDisenada.width());
+                EXPECT_GE(w->height(), a.ventanaDisenada.height());
+                for (const auto& [c, lugar] : a.controles) {
+                    ASSERT_TRUE(c);
+                    EXPECT_EQ(c->geometry(), lugar) << c->objectName().toStdString();
+                }
+            }
+        }
+        // Cascade brings every designer whole again, maximising the front one too.
+        m->pulsar(QStringLiteral("mnuCas"));
+        for (const Abierto& a : abiertos) {
+            EXPECT_GE(a.marco->width(), a.marcoDisenado.width());
+            EXPECT_GE(a.marco->height(), a.marcoDisenado.height());
+        }
+        m->pulsar(QStringLiteral("mnuHoriz"));
+        abiertos.back().marco->showMaximized();
+        EXPECT_GE(abiertos.back().marco->widget()->width(), abiertos.back().ventanaDisenada.width());
+        EXPECT_GE(abiertos.back().marco->widget()->height(), abiertos.back().ventanaDisenada.height());
+        EXPECT_EQ(abiertos.back().marco->widget()->rect(),
+                  abiertos.back().marco->widget()->visibleRegion().boundingRect());
+        // A design never saved asks before it closes.
+        guion->respuestas.assign(abiertos.size(), plat::vbNo);
+        for (const Abierto& a : abiertos) a.marco->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(m->mdi()->subWindowList().isEmpty()) << guion->inesperados.join(u'|').toStdString();
+    }
 }
 
 TEST_F(Ordenar, UnaHijaNuevaApareceDentroDelAreaVisible) {
