@@ -1,6 +1,7 @@
 #include "platform/dialogos.h"
 
 #include "platform/aplicacion.h"
+#include "platform/traduccion.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -74,39 +75,52 @@ QString filtroQt(const QString& filtro) {
 
 // ---- the real dialogs ----
 
-int DialogosQt::msgBox(const QString& texto, int estilo, const QString& titulo) {
-    QMessageBox box(ventanaPrincipal());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(titulo);
-    box.setText(texto);
-    switch (estilo & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    struct Boton { QMessageBox::StandardButton qt; int codigo; };
-    std::vector<Boton> botones;
+namespace {
+struct Boton {
+    QMessageBox::StandardButton qt;
+    int codigo;
+};
+// The buttons of a message box style, in the classic order.
+std::vector<Boton> botonesDe(int estilo) {
     switch (estilo & 7) {
-    case vbOKCancel: botones = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case vbAbortRetryIgnore:
-        botones = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-        break;
-    case vbYesNoCancel:
-        botones = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-        break;
-    case vbYesNo: botones = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: botones = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: botones = {{QMessageBox::Ok, vbOK}}; break;
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
     }
+}
+} // namespace
+
+std::unique_ptr<QMessageBox> DialogosQt::cajaMensaje(const QString& texto, int estilo, const QString& titulo) const {
+    IdiomaDelToolkit();
+    auto box = std::make_unique<QMessageBox>(ventanaPrincipal());
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(titulo);
+    box->setText(texto);
+    switch (estilo & 0x70) {
+    case vbCritical: box->setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box->setIcon(QMessageBox::Question); break;
+    case vbExclamation: box->setIcon(QMessageBox::Warning); break;
+    case vbInformation: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
+    }
+    const std::vector<Boton> botones = botonesDe(estilo);
     QMessageBox::StandardButtons todos;
     for (const auto& b : botones) todos |= b.qt;
-    box.setStandardButtons(todos);
+    box->setStandardButtons(todos);
     size_t porDefecto = (estilo & vbDefaultButton3) ? 2 : (estilo & vbDefaultButton2) ? 1 : 0;
-    if (porDefecto < botones.size()) box.setDefaultButton(botones[porDefecto].qt);
-    box.exec();
-    auto pulsado = box.standardButton(box.clickedButton());
+    if (porDefecto < botones.size()) box->setDefaultButton(botones[porDefecto].qt);
+    return box;
+}
+
+int DialogosQt::msgBox(const QString& texto, int estilo, const QString& titulo) {
+    const auto box = cajaMensaje(texto, estilo, titulo);
+    box->exec();
+    const std::vector<Boton> botones = botonesDe(estilo);
+    auto pulsado = box->standardButton(box->clickedButton());
     for (const auto& b : botones)
         if (b.qt == pulsado) return b.codigo;
     // Closed by Esc or the close box: Cancel where there is one, else the only button.
@@ -117,6 +131,7 @@ int DialogosQt::msgBox(const QString& texto, int estilo, const QString& titulo) 
 
 std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString& titulo,
                                             const QString& predeterminado) {
+    IdiomaDelToolkit();
     bool ok = false;
     QString r = QInputDialog::getText(ventanaPrincipal(), titulo, texto, QLineEdit::Normal, predeterminado, &ok);
     if (!ok) return std::nullopt;
@@ -136,6 +151,7 @@ QString DialogosQt::carpetaDe(const PedidoArchivo& p) const {
 }
 
 std::unique_ptr<QFileDialog> DialogosQt::dialogoArchivo(const PedidoArchivo& p) const {
+    IdiomaDelToolkit();
     auto dlg = std::make_unique<QFileDialog>(ventanaPrincipal(), p.titulo, carpetaDe(p), filtroQt(p.filtro));
     dlg->setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg->setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -161,12 +177,14 @@ std::optional<QString> DialogosQt::archivo(const PedidoArchivo& p) {
 }
 
 std::optional<unsigned> DialogosQt::color(unsigned inicial) {
+    IdiomaDelToolkit();
     QColor c = QColorDialog::getColor(QColor::fromRgb(inicial), ventanaPrincipal());
     if (!c.isValid()) return std::nullopt;
     return unsigned(c.rgb() & 0xFFFFFF);
 }
 
 std::optional<PedidoFuente> DialogosQt::fuente(const PedidoFuente& inicial) {
+    IdiomaDelToolkit();
     return elegirFuente(inicial, ventanaPrincipal());
 }
 

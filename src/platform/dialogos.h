@@ -2,7 +2,8 @@
 // Message boxes, input boxes, the beep and the file dialogs. Every window of
 // the program goes through these; the program installs the real Qt dialogs,
 // tests install a scripted stand-in that records each call and answers from
-// a queue.
+// a queue. The real dialogs speak the program's language in the toolkit's
+// own words too (their buttons and labels).
 #include "platform/estilos.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace plat {
@@ -85,6 +87,8 @@ public:
     std::optional<QString> archivo(const PedidoArchivo& pedido) override;
     std::optional<unsigned> color(unsigned inicial) override;
     std::optional<PedidoFuente> fuente(const PedidoFuente& inicial) override;
+    // The message box a call shows, set up but not yet shown.
+    std::unique_ptr<QMessageBox> cajaMensaje(const QString& texto, int estilo, const QString& titulo) const;
     // The file dialog a request shows, set up but not yet shown.
     std::unique_ptr<QFileDialog> dialogoArchivo(const PedidoArchivo& pedido) const;
     // The folder a request's dialog starts in.

@@ -2,6 +2,7 @@
 
 #include "platform/aplicacion.h"
 #include "platform/locale.h"
+#include "platform/traduccion.h"
 #include "shell/mdiform1.h"
 
 #include <QScreen>
@@ -16,6 +17,9 @@ void Main() {
     const QString app = plat::TituloPrograma();
     IdiomaIngles = TextoABooleano(plat::GetSetting(app, QStringLiteral("Predeterminados"), QStringLiteral("fCastIng"),
                                                    QStringLiteral("0")));
+    // The toolkit's own words (dialog buttons, text box menus) in the same language.
+    QString motivo;
+    if (!plat::IdiomaDelToolkit(&motivo)) qWarning("%s", qPrintable(motivo));
     (void)plat::GetSetting(app, QStringLiteral("Predeterminados"), QStringLiteral("Pantalla"), QStringLiteral("1"));
     plat::SetLocaleInfoA(plat::LOCALE_USER_DEFAULT, plat::LOCALE_SDECIMAL, QStringLiteral("."));
     plat::SetLocaleInfoA(plat::LOCALE_USER_DEFAULT, plat::LOCALE_IMEASURE, QStringLiteral("0"));

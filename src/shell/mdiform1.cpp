@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/instancias.h"
 #include "platform/locale.h"
+#include "platform/traduccion.h"
 #include "platform/twips.h"
 #include "schematic/iconos.h"
 #include "shell/menus.h"
@@ -423,6 +424,7 @@ void MDIForm1::MDIForm_Activate() {
 
 void MDIForm1::mnuIng_Click() {
     IdiomaIngles = true;
+    plat::IdiomaDelToolkit();
     item(QStringLiteral("mnuIng"))->setChecked(true);
     item(QStringLiteral("mnuEsp"))->setChecked(false);
     MDIForm_Activate();
@@ -430,6 +432,7 @@ void MDIForm1::mnuIng_Click() {
 
 void MDIForm1::mnuEsp_Click() {
     IdiomaIngles = false;
+    plat::IdiomaDelToolkit();
     item(QStringLiteral("mnuIng"))->setChecked(false);
     item(QStringLiteral("mnuEsp"))->setChecked(true);
     MDIForm_Activate();
@@ -449,6 +452,7 @@ void MDIForm1::mnuLenguaje_Click(int Index) {
         ing->setChecked(false);
         IdiomaIngles = !antes;
     }
+    plat::IdiomaDelToolkit();
 }
 
 // ---- Size, minimising, the workspace's mouse ----

@@ -1,6 +1,7 @@
 #include "platform/aplicacion.h"
 #include "platform/instancias.h"
 #include "platform/locale.h"
+#include "platform/traduccion.h"
 #include "shell/inicio.h"
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
@@ -23,6 +24,13 @@ QString ajuste(const char* clave) {
 
 class Arranque : public prueba::ConGuion {
 protected:
+    // The toolkit back to its own English words, as the test process started.
+    void TearDown() override {
+        IdiomaIngles = true;
+        IdiomaDelToolkit();
+        IdiomaIngles = false;
+        ConGuion::TearDown();
+    }
     MDIForm1* arrancar() {
         shell::ModoPantalla = 0;
         LimpiarLlamadasLocale();
@@ -72,6 +80,9 @@ TEST_F(Arranque, LanguageSettingOtherThanZeroMeansEnglish) {
         SaveSetting(TituloPrograma(), "Predeterminados", "fCastIng", c.valor);
         MDIForm1* m = arrancar();
         EXPECT_EQ(IdiomaIngles, c.ingles) << '"' << c.valor << '"';
+        // The toolkit's own words (dialog buttons) in the same language.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), c.ingles ? "&Yes" : "&Sí")
+            << '"' << c.valor << '"';
         EXPECT_EQ(m->item("mnuLenguaje(0)")->isChecked(), c.ingles);
         plat::Predeterminada<MDIForm1>::descargar();
     }
