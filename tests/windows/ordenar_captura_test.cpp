@@ -7,6 +7,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -23,6 +24,8 @@ TEST_P(CapturaOrden, SeisDisenadoresEnCadaArreglo) {
     m->MDIForm_Activate();
     for (const char* nuevo : {"uno", "Dos", "tres", "cuatro", "cinco", "seis"})
         ASSERT_NE(m->NuevoCircuito(QString::fromUtf8(nuevo)), nullptr) << nuevo;
+    // The whole screen, also where no window manager maximises it.
+    if (QScreen* pantalla = m->screen()) m->setGeometry(pantalla->availableGeometry());
     (void)QTest::qWaitFor([m] { return m->isMaximized(); }, 1000);
     for (const char* item : {"mnuCas", "mnuHoriz", "mnuVert"}) {
         m->pulsar(QString::fromUtf8(item));
