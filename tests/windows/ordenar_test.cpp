@@ -56,6 +56,44 @@ protected:
 
     QRect area() const { return m->mdi()->viewport()->rect(); }
 
+    // A road to an arrangement and the arrangement it ends in.
+    struct Arreglo {
+        const char* nombre;
+        int modo;  // MDIForm1::vbCascade, vbTileHorizontal or vbTileVertical
+        std::function<void()> hacer;
+    };
+    // The Window menu's items and the arrangement steps before an editor
+    // opens: the shell's, and a designer's through the framework.
+    std::vector<Arreglo> arreglosDelPrograma() {
+        using disenos::Disenador;
+        return {
+            {"Ventana, Cascada", MDIForm1::vbCascade, [this] { m->pulsar(QStringLiteral("mnuCas")); }},
+            {"Ventana, Horizontal", MDIForm1::vbTileHorizontal, [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
+            {"Ventana, Vertical", MDIForm1::vbTileVertical, [this] { m->pulsar(QStringLiteral("mnuVert")); }},
+            {"Herramientas, Editar sin marca", MDIForm1::vbTileHorizontal, [this] {
+                 prueba::sinOrdenMarcado(m);
+                 m->OrdenarVentanas(MDIForm1::vbTileHorizontal, MDIForm1::vbCascade);
+             }},
+            {"Ayuda, Proyecto sin marca", MDIForm1::vbCascade, [this] {
+                 prueba::sinOrdenMarcado(m);
+                 m->OrdenarVentanas(MDIForm1::vbCascade, MDIForm1::vbCascade);
+             }},
+            {"informe de un disenador sin marca", MDIForm1::vbTileVertical, [this] {
+                 prueba::sinOrdenMarcado(m);
+                 m->OrdenarVentanas(MDIForm1::vbTileVertical, MDIForm1::vbTileVertical);
+             }},
+            {"icono de informe sin marca", MDIForm1::vbTileVertical, [this] {
+                 prueba::sinOrdenMarcado(m);
+                 Disenador::OrdenarVentanas(Disenador::Orden::Informe);
+             }},
+            {"icono de guia con Horizontal marcado", MDIForm1::vbTileHorizontal, [this] {
+                 prueba::sinOrdenMarcado(m);
+                 m->item(QStringLiteral("mnuHoriz"))->setChecked(true);
+                 Disenador::OrdenarVentanas(Disenador::Orden::Guia);
+             }},
+        };
+    }
+
     // Opens the windows as the menus do and notes what they were designed with.
     void abrirTodas() {
         QWidget* f2 = m->NuevoCircuito(QStringLiteral("once"));
@@ -116,40 +154,21 @@ protected:
 TEST_F(Ordenar, NingunArregloAchicaUnaVentanaEnteraPorDebajoDeSuDiseno) {
     abrirTodas();
     ASSERT_EQ(hijas.size(), 7u);
-    struct Arreglo {
-        const char* nombre;
-        bool cascada;
-        std::function<void()> hacer;
-    };
-    const Arreglo arreglos[] = {
-        {"Ventana, Cascada", true, [this] { m->pulsar(QStringLiteral("mnuCas")); }},
-        {"Ventana, Horizontal", false, [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
-        {"Ventana, Vertical", false, [this] { m->pulsar(QStringLiteral("mnuVert")); }},
-        {"Herramientas, Editar sin marca", false, [this] {
-             prueba::sinOrdenMarcado(m);
-             m->OrdenarVentanas(MDIForm1::vbTileHorizontal, MDIForm1::vbCascade);
-         }},
-        {"Ayuda, Proyecto sin marca", true, [this] {
-             prueba::sinOrdenMarcado(m);
-             m->OrdenarVentanas(MDIForm1::vbCascade, MDIForm1::vbCascade);
-         }},
-        {"informe de un disenador sin marca", false, [this] {
-             prueba::sinOrdenMarcado(m);
-             m->OrdenarVentanas(MDIForm1::vbTileVertical, MDIForm1::vbTileVertical);
-         }},
-        {"editor, Ventana, Cascada", true, [this] { editor->mnuArrange_Click(0); }},
-        {"editor, Ventana, Horizontal", false, [this] { editor->mnuArrange_Click(1); }},
-        {"editor, Ventana, Vertical", false, [this] { editor->mnuArrange_Click(2); }},
-        {"cascada con el disenador maximizado", true, [this] {
+    std::vector<Arreglo> arreglos = arreglosDelPrograma();
+    arreglos.insert(arreglos.end(), {
+        {"editor, Ventana, Cascada", MDIForm1::vbCascade, [this] { editor->mnuArrange_Click(0); }},
+        {"editor, Ventana, Horizontal", MDIForm1::vbTileHorizontal, [this] { editor->mnuArrange_Click(1); }},
+        {"editor, Ventana, Vertical", MDIForm1::vbTileVertical, [this] { editor->mnuArrange_Click(2); }},
+        {"cascada con el disenador maximizado", MDIForm1::vbCascade, [this] {
              hijas[0].marco->showMaximized();
              m->pulsar(QStringLiteral("mnuCas"));
          }},
-        {"horizontal con una lamina achicada a mano", false, [this] {
+        {"horizontal con una lamina achicada a mano", MDIForm1::vbTileHorizontal, [this] {
              hijas[1].marco->resize(200, 120);
              m->pulsar(QStringLiteral("mnuHoriz"));
          }},
-        {"la cascada de la carga de la ventana principal", true, [this] { m->MDIForm_Load(); }},
-    };
+        {"la cascada de la carga de la ventana principal", MDIForm1::vbCascade, [this] { m->MDIForm_Load(); }},
+    });
     for (const auto& a : arreglos) {
         SCOPED_TRACE(a.nombre);
         a.hacer();
@@ -162,7 +181,7 @@ TEST_F(Ordenar, NingunArregloAchicaUnaVentanaEnteraPorDebajoDeSuDiseno) {
             EXPECT_GE(h.marco->y(), 0);
             // The designer and the editor take their tile, inside the
             // workspace; the tile cuts the designer, it does not squeeze it.
-            if (!h.entera && !a.cascada) {
+            if (!h.entera && a.modo != MDIForm1::vbCascade) {
                 EXPECT_TRUE(area().contains(h.marco->geometry()));
                 if (QLatin1String(h.nombre) == QLatin1String("Form2")) {
                     EXPECT_GE(h.marco->widget()->width(), h.ventanaDisenada.width());
@@ -223,28 +242,8 @@ TEST_F(Ordenar, CascadaEscalonaYTilesReparten) {
 // it whole again.
 TEST_F(Ordenar, LosTilesDanACadaDisenadorSuPropiaBanda) {
     const char* const nuevos[] = {"uno", "Dos", "tres", "cuatro", "cinco", "seis"};
-    struct Arreglo {
-        const char* nombre;
-        bool horizontal;
-        std::function<void()> hacer;
-    };
-    const Arreglo arreglos[] = {
-        {"Ventana, Horizontal", true, [this] { m->pulsar(QStringLiteral("mnuHoriz")); }},
-        {"Ventana, Vertical", false, [this] { m->pulsar(QStringLiteral("mnuVert")); }},
-        {"Herramientas, Editar sin marca", true, [this] {
-             prueba::sinOrdenMarcado(m);
-             m->OrdenarVentanas(MDIForm1::vbTileHorizontal, MDIForm1::vbCascade);
-         }},
-        {"informe de un disenador sin marca", false, [this] {
-             prueba::sinOrdenMarcado(m);
-             disenos::Disenador::OrdenarVentanas(disenos::Disenador::Orden::Informe);
-         }},
-        {"guia de un disenador con Vertical marcado", false, [this] {
-             prueba::sinOrdenMarcado(m);
-             m->item(QStringLiteral("mnuVert"))->setChecked(true);
-             disenos::Disenador::OrdenarVentanas(disenos::Disenador::Orden::Guia);
-         }},
-    };
+    std::vector<Arreglo> arreglos = arreglosDelPrograma();
+    std::erase_if(arreglos, [](const Arreglo& a) { return a.modo == MDIForm1::vbCascade; });
     struct Abierto {
         QPointer<QMdiSubWindow> marco;
         QSize marcoDisenado, ventanaDisenada;
@@ -266,6 +265,7 @@ TEST_F(Ordenar, LosTilesDanACadaDisenadorSuPropiaBanda) {
         m->resize(1000, 796);
         for (const auto& arreglo : arreglos) {
             SCOPED_TRACE(arreglo.nombre);
+            const bool horizontal = arreglo.modo == MDIForm1::vbTileHorizontal;
             arreglo.hacer();
             for (size_t i = 0; i < abiertos.size(); ++i) {
                 const Abierto& a = abiertos[i];
@@ -273,8 +273,7 @@ TEST_F(Ordenar, LosTilesDanACadaDisenadorSuPropiaBanda) {
                 const QRect g = a.marco->geometry();
                 // Its band: inside the workspace, the whole width or height.
                 EXPECT_TRUE(area().contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
-                EXPECT_EQ(arreglo.horizontal ? g.width() : g.height(),
-                          arreglo.horizontal ? area().width() : area().height());
+                EXPECT_EQ(horizontal ? g.width() : g.height(), horizontal ? area().width() : area().height());
                 // Its own: no other designer over it, so its title bar shows.
                 for (size_t j = i + 1; j < abiertos.size(); ++j)
                     EXPECT_FALSE(g.intersects(abiertos[j].marco->geometry())) << nuevos[j];
