@@ -15,7 +15,7 @@ const esquema::GeometriaEmisorComun kGeometria{
     .yRiel = 4.5, .xFuente = 41.5, .xDivisor = 20, .yBase = 24, .yRb1 = 13, .yRb2 = 29, .yMasa = 38,
     .xEntrada = 4.5, .xCin = 6, .xCinMas = 16,
     .xColector = 34.5, .yRL = 13, .ySalida = 19.5, .xCout = 37.5, .xCoutMenos = 42.5, .xCarga = 46.5,
-    .yCargaMasa = 25.5, .yEmisor = 32.5, .xCe = 38.5, .yCeMasa = 37.5
+    .yCargaMasa = 25, .yEmisor = 32.5, .xCe = 38.5, .yCeMasa = 37.5
 };
 
 } // namespace

@@ -48,9 +48,9 @@ inline const QRectF Label24{37.6, 12.0, 12.0, 1.8}; // collector current with th
 inline const QRectF statu33{44.0, 14.0, 9.0, 1.8};  // Cout
 inline const QRectF statu25{37.4, 19.6, 17.6, 3.6}; // Eq, or the low-voltage warning (two lines)
 inline const QRectF statu17{37.4, 23.4, 13.8, 1.8}; // R'e
-inline const QRectF statu18{42.0, 25.4, 13.2, 3.6}; // Rlac (two lines)
+inline const QRectF statu18{41.6, 33.6, 23.0, 3.6}; // Rlac, its name, value and unit on one line, beside the bypass capacitor
 inline const QRectF statu35{57.0, 22.0, 8.0, 1.8};  // Rlw
-inline const QRectF Label10{0.5, 19.0, 4.0, 1.8};   // "Ein"
+inline const QRectF Label10{0.1, 21.1, 2.4, 1.8};   // "Ein", left of the input terminal (the start balloon stands above)
 inline const QRectF statu32{6.5, 18.6, 10.0, 1.8};  // Cin
 inline const QRectF statu23{0.3, 24.4, 13.0, 3.6};  // Rint, B x Res, clear of the Cin tag
 inline const QRectF sta3{11.5, 28.0, 10.8, 1.8};    // "Rb2 (Kohm)"

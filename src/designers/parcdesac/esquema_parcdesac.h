@@ -65,7 +65,9 @@ inline const QRectF statu25{39.2, 19.5, 14.1, 5.3}; // Eq (on one line) or its w
 inline const QRectF statu35{54.7, 19.2, 7.8, 3.6};  // RLw, right of the load
 // Right of the bypass capacitor.
 inline const QRectF statu17{44.0, 26.8, 18.3, 5.25}; // r'e
-inline const QRectF statu18{44.0, 32.1, 18.3, 5.25}; // Rlac
+// Rlac, in the strip under the divider's ground, wide enough for its first
+// caption (its name, value and unit) on one line.
+inline const QRectF statu18{0.3, 41.8, 21.4, 3.5};
 inline const QRectF Text20{44.0, 37.4, 12.0, 1.8};  // the emitter capacitor at the end of the design
 inline const QRectF Label19{44.0, 39.3, 18.3, 3.5}; // the caption of -Ebias
 // -Ebias, under the emitter. The end of the design writes "- Ebias =12 Volts"

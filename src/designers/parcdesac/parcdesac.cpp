@@ -103,7 +103,8 @@ void ParcDesac::construir() {
     STA70 = nuevoRotulo(this, QStringLiteral("STA70"), QString::fromUtf8(tabla.fila(C::STA70)->inicio), kGlobosLeft, 60,
                         5580, 840);
     colorTexto(STA70, QColor(0, 0, 160));
-    Boost = nuevoRotulo(this, QStringLiteral("Boost"), QString(), kTecla1 - 300, 540, 2400, 300);
+    // Right of the instruction line's end.
+    Boost = nuevoRotulo(this, QStringLiteral("Boost"), QString(), kTecla1 - 60, 540, 2640, 300);
     colorTexto(Boost, QColor(192, 0, 0));
 
     // ---- bottom: the explanation panel ----
@@ -185,16 +186,17 @@ void ParcDesac::construirEsquema() {
 void ParcDesac::construirGlobos() {
     // Balloon of each row: status[n] beside the box of its row.
     construirGlobosColumnaDatos(kGlobosLeft, kGlobosWidth);
-    // The formula balloons of the result labels on the schematic: r'e and
-    // Rlac to their left, over the emitter, the input resistance under it.
+    // The formula balloons of the result labels on the schematic: r'e's
+    // left of it, over the emitter, Rlac's over the picture right of it, the
+    // input resistance's under it.
     namespace s = ep::sitio;
     const esquema::Colocacion& k = ep::kColocacion;
     const QPoint re = k.enTwips(QPointF(s::statu17.left(), s::statu17.center().y()));
     sta5 = nuevoGlobo(this, QStringLiteral("sta5"), QString(), re.x() - 2700, re.y() - 1900, 2400, 1900);
     Line[19] = nuevaLinea(this, QStringLiteral("Line19"), re.x(), re.y(), re.x() - 300, re.y() - 300);
-    const QPoint rl = k.enTwips(QPointF(s::statu18.left(), s::statu18.center().y()));
-    statu36 = nuevoGlobo(this, QStringLiteral("statu36"), QString(), rl.x() - 3000, rl.y() + 300, 2700, 1000);
-    Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x() - 300, rl.y() + 300);
+    const QPoint rl = k.enTwips(QPointF(s::statu18.right(), s::statu18.center().y()));
+    statu36 = nuevoGlobo(this, QStringLiteral("statu36"), QString(), rl.x() + 300, rl.y() - 1300, 2700, 1000);
+    Line[17] = nuevaLinea(this, QStringLiteral("Line17"), rl.x(), rl.y(), rl.x() + 300, rl.y() - 300);
     const QPoint ri = k.enTwips(s::statu23.bottomLeft());
     Label21 = nuevoGlobo(this, QStringLiteral("Label21"), QString(), ri.x(), ri.y() + 60, 1800, 1300);
 
