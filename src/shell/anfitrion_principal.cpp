@@ -63,6 +63,7 @@ public:
     void mostrarTema(const disenos::PaginaTema& p) override {
         using D = disenos::PaginaTema::Donde;
         auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+        disenos::colocarJunto(f, p.junto);
         f->show();
         if (p.titulada) f->setWindowTitle(QStringLiteral(" Ayuda"));
         f->Text22->setVisible(p.donde == D::Pista);
@@ -80,8 +81,9 @@ public:
         auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
         f->ponerTamanoTw(plat::tw(f->width()), altoTw);
     }
-    void temaBootstrap() override {
+    void temaBootstrap(const disenos::Junto& junto) override {
         auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
+        disenos::colocarJunto(f, junto);
         f->show();
         f->Image1->setVisible(true);
         f->ponerTamanoTw(14475, 9285);

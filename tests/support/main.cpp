@@ -1,6 +1,7 @@
 // Test main: a headless QApplication with its own settings and runtime
 // folders, so that tests running in parallel never share a settings file nor
 // the lock that tells a second copy of the program apart.
+#include "support/pantallas.h"
 #include "support/prueba.h"
 
 #include <QApplication>
@@ -9,7 +10,11 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless, with the small screens of the students beside the platform's own.
+    QTemporaryDir pantallas;
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty() || plataforma == "offscreen")
+        qputenv("QT_QPA_PLATFORM", prueba::plataformaConPantallas(pantallas.path()));
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("HOME", config.path().toLocal8Bit());

@@ -299,7 +299,7 @@ void VentanaClaseA::SSCommand1_Click() {
     abrirGuia();
 }
 
-void VentanaClaseA::SSCommand3_Click() { mostrarCalculadora(); }
+void VentanaClaseA::SSCommand3_Click() { mostrarCalculadora(SSCommand3); }
 
 void VentanaClaseA::sscommand5_Click() { abrirInforme(); }
 

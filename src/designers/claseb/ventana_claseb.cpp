@@ -43,7 +43,7 @@ void VentanaClaseB::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35,
 
 void VentanaClaseB::SSCommand1_Click() { abrirGuia(); }
 
-void VentanaClaseB::SSCommand3_Click() { mostrarCalculadora(); }
+void VentanaClaseB::SSCommand3_Click() { mostrarCalculadora(SSCommand3); }
 
 void VentanaClaseB::alMoverSobreVentana() { Label7->hide(); }
 

@@ -260,7 +260,7 @@ void desaco::alMostrarControl(C c, bool si) {
     if (c == C::image2) Image1->setDibujo(ed::dibujo(si));
 }
 
-void desaco::Image3_Click() { mostrarCalculadora(); }
+void desaco::Image3_Click() { mostrarCalculadora(Image3); }
 
 void desaco::Image35_Click() {
     mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);

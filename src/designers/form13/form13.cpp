@@ -255,7 +255,7 @@ void Form13::describirPasos() {
 void Form13::cablearVentana() {
     ev.on(Image3).Click = [this] { Image3_Click(); };
     ev.on(Image4).Click = [this] { Image4_Click(); };
-    ev.on(Image5).Click = [] { mostrarCalculadora(); };
+    ev.on(Image5).Click = [this] { mostrarCalculadora(Image5); };
     ev.on(Image6).Click = [this] { Image6_Click(); };
     ev.on(Image7).Click = [this] { Image7_Click(); };
     ev.on(Image35).Click = [this] { Image35_Click(); };

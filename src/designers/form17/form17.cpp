@@ -313,7 +313,7 @@ void Form17::Image3_Click() { clonar(Image3, Image4, true); }
 
 void Form17::Image4_Click() { clonar(Image4, Image3, false); }
 
-void Form17::Image5_Click() { mostrarCalculadora(); }
+void Form17::Image5_Click() { mostrarCalculadora(Image5); }
 
 void Form17::Image6_Click() {
     abrirGuia();

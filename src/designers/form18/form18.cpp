@@ -388,7 +388,7 @@ void Form18::Image3_Click() { clonar(Image3, Image4, true); }
 
 void Form18::Image4_Click() { clonar(Image4, Image3, false); }
 
-void Form18::Image5_Click() { mostrarCalculadora(); }
+void Form18::Image5_Click() { mostrarCalculadora(Image5); }
 
 void Form18::Image35_Click() { mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, 100, 0, 3735, 6500); }
 

@@ -441,7 +441,7 @@ void Form2::cablearVentana() {
 
 void Form2::Label10_MouseMove() { Boost->hide(); }
 
-void Form2::Image3_Click() { mostrarCalculadora(); }
+void Form2::Image3_Click() { mostrarCalculadora(Image3); }
 
 void Form2::Image35_Click() { mostrarAyudaGeneral(); }
 
@@ -524,7 +524,7 @@ void Form2::Picture2_Click() {
     for (QWidget* w : {static_cast<QWidget*>(sta1), static_cast<QWidget*>(statu32), static_cast<QWidget*>(statu31)})
         w->hide();
     for (int n = 5; n <= 9; ++n) status[n]->hide();
-    anfitrion().temaBootstrap();
+    anfitrion().temaBootstrap(junto(Picture2));
 }
 
 void Form2::Picture7_Click() {

@@ -377,7 +377,7 @@ void Form3::image2_MouseMove() {
     StatusBar1->setText(reposo(true));
 }
 
-void Form3::Image27_Click() { mostrarCalculadora(); }
+void Form3::Image27_Click() { mostrarCalculadora(Image27); }
 
 void Form3::Image28_Click() { abrirInforme(); }
 

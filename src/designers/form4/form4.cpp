@@ -368,7 +368,7 @@ void Form4::cablearVentana() {
     ev.on(Picture1).Click = [this] { Picture1_Click(); };
     ev.on(Image8).Click = [this] { Image8_Click(); };
     ev.on(Image9).Click = [this] { Image9_Click(); };
-    ev.on(Image10).Click = [] { mostrarCalculadora(); };
+    ev.on(Image10).Click = [this] { mostrarCalculadora(Image10); };
     ev.on(Image6).Click = [this] { Image6_Click(); };
     ev.on(Image7).Click = [this] { Image7_Click(); };
     ev.on(Image35).Click = [this] { Image35_Click(); };

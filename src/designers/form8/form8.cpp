@@ -323,7 +323,7 @@ void Form8::Image3_Click() { clonar(Image3, Image4, true); }
 
 void Form8::Image4_Click() { clonar(Image4, Image3, false); }
 
-void Form8::Image5_Click() { mostrarCalculadora(); }
+void Form8::Image5_Click() { mostrarCalculadora(Image5); }
 
 void Form8::Image6_Click() {
     OrdenarVentanas(Orden::Informe);

@@ -308,7 +308,7 @@ void Form9::Image6_Click() {
 
 void Form9::Image7_Click() { abrirInforme(); }
 
-void Form9::Image10_Click() { mostrarCalculadora(); }
+void Form9::Image10_Click() { mostrarCalculadora(Image10); }
 
 void Form9::Image35_Click() { mostrarCajasAyuda(Text22, Text23, Image35, Image34, kLugarAyuda); }
 

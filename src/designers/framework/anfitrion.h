@@ -7,8 +7,12 @@
 //
 // Nothing in the framework names the main window, the gallery or the topic
 // help window's controls: it asks the host.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QMdiArea;
 class QWidget;
@@ -17,6 +21,15 @@ namespace plat { class CommonDialog; }
 namespace editores { class EditorTexto; }
 
 namespace disenos {
+
+// A tool window the student asks for (the resistor table, the temperature
+// converter, the calculator, the topic help) opens beside the control that
+// asked for it and covers neither that control nor the box that holds the
+// focus at that moment (the box the student is filling).
+struct Junto {
+    const QWidget* pidio = nullptr;
+    const QWidget* foco = nullptr;
+};
 
 // What the topic help window is to show for the field help.
 struct PaginaTema {
@@ -30,6 +43,8 @@ struct PaginaTema {
     // The topic button's caption and the hint; none: both keep what they
     // showed before (no box is marked).
     std::optional<QString> clave, pista;
+    // The box the help is for: the window opens beside it.
+    Junto junto;
 };
 
 // How the workspace arranges its windows (the Window menu's items).
@@ -60,16 +75,20 @@ public:
     virtual void marcarArreglo(Arreglo a) = 0;
     // The general help (the Help menu's command).
     virtual void ayudaGeneral() = 0;
-    // The topic help window: shown with a page, or closed.
+    // A tool window by class ("Form14", "Form22", "Calculator"), its default
+    // window, shown beside the control that asked for it (colocarJunto);
+    // nullptr for a class that is not built.
+    virtual QWidget* mostrarJunto(const QString& clase, const Junto& junto);
+    // The topic help window: shown with a page (beside its box), or closed.
     virtual void mostrarTema(const PaginaTema& p) = 0;
     virtual void cerrarTemas() = 0;
     // More of the topic help window (loaded hidden when it is not yet):
     // its topic button shown; its height set (twips); the bootstrapping
-    // page shown with the bootstrapped stage's drawing. A host without the
-    // window does nothing.
+    // page shown with the bootstrapped stage's drawing, beside the control
+    // that asked for it. A host without the window does nothing.
     virtual void mostrarBotonTemas() {}
     virtual void alturaTemas(int altoTw) { (void)altoTw; }
-    virtual void temaBootstrap() {}
+    virtual void temaBootstrap(const Junto& junto) { (void)junto; }
     // Pops up one of the main window's menus (by its objectName, "mnuOp")
     // at the mouse. A host without a main window does nothing.
     virtual void menuEmergente(const QString& nombre) { (void)nombre; }
@@ -85,6 +104,25 @@ public:
     // nullopt when there is none.
     virtual std::optional<int> anchoPrincipal() { return std::nullopt; }
 };
+
+// Where a tool window's frame of size `marco` stands beside the rectangle
+// `pidio`, inside `zona` (all global coordinates; the result is the frame's
+// top-left corner). The places tried, in this order: at the right of
+// `pidio`, below it, at its left, above it (each aligned with one edge of
+// `pidio`, then with the other), each brought inside the zone. The first
+// that covers neither `pidio` nor `foco` nor any rectangle of `evitar` is
+// taken; else the first that covers neither `pidio` nor `foco`; else the
+// one that covers least of them.
+QPoint lugarJunto(const QSize& marco, const QRect& pidio, const QRect& foco, const QRect& zona,
+                  const std::vector<QRect>& evitar = {});
+
+// Puts a top-level window (shown or about to be) beside the control that
+// asked for it, by lugarJunto: inside that control's screen, below the menu
+// bar of the control's window, clear of the focus box and, where it can, of
+// the program's other top-level windows. While the window stays open it
+// keeps clear: when it changes size and then leaves that zone or covers
+// either control, it is placed again. Without a control nothing moves.
+void colocarJunto(QWidget* herramienta, const Junto& junto);
 
 // The installed host.
 Anfitrion& anfitrion();

@@ -432,8 +432,9 @@ const Disenador::Tema* Disenador::temaMarcado() const {
     return nullptr;
 }
 
-void Disenador::AyudaCampo() {
+void Disenador::AyudaCampo(const QWidget* pidio) {
     PaginaTema p;
+    p.junto = junto(pidio);
     p.titulada = rasgos_.ayudaTitulada;
     const Tema* t = temaMarcado();
     if (!plat::IdiomaIngles) {
@@ -656,11 +657,9 @@ void Disenador::derechoCaja(PasoCaja& p, int Button) {
     if (Button != plat::vbRightButton) return;
     if (p.derechoLimpia) LimpiarMarcas();
     if (p.derechoMarca) ponerTag(p.caja, QStringLiteral("1"));
-    if (!p.derechoAntes.isEmpty())
-        if (QWidget* w = anfitrion().ventana(p.derechoAntes)) w->show();
-    if (p.derechoAyuda) AyudaCampo();
-    if (!p.derechoDespues.isEmpty())
-        if (QWidget* w = anfitrion().ventana(p.derechoDespues)) w->show();
+    if (!p.derechoAntes.isEmpty()) anfitrion().mostrarJunto(p.derechoAntes, junto(p.caja));
+    if (p.derechoAyuda) AyudaCampo(p.caja);
+    if (!p.derechoDespues.isEmpty()) anfitrion().mostrarJunto(p.derechoDespues, junto(p.caja));
 }
 
 void Disenador::enfocarParaCorregir(QWidget* w) {
@@ -767,9 +766,11 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
 }
 
-void Disenador::mostrarCalculadora() {
-    if (QWidget* c = anfitrion().ventana(QStringLiteral("Calculator"))) c->show();
+void Disenador::mostrarCalculadora(const QWidget* icono) {
+    anfitrion().mostrarJunto(QStringLiteral("Calculator"), junto(icono));
 }
+
+Junto Disenador::junto(const QWidget* pidio) const { return {pidio, ev.ActiveControl()}; }
 
 void Disenador::nuevasCajasAyuda(QPlainTextEdit*& es, QPlainTextEdit*& en, const Texto& texto, const QRect& lugar) {
     es = nuevaCajaAyuda(this, QStringLiteral("Text22"), texto.espanol(), lugar.x(), lugar.y(), lugar.width(),

@@ -225,7 +225,9 @@ public:
     // marker counts as not marked.
     static bool marcada(const QWidget* w);
     void LimpiarMarcas();
-    void AyudaCampo();
+    // The field help, its window beside the box that asked for it (none:
+    // where the window stands).
+    void AyudaCampo(const QWidget* pidio = nullptr);
 
     // ---- panel, instruction line, balloons ----
     void RestaurarAyuda();
@@ -322,7 +324,11 @@ public:
     // sheet into the text editor of the current language ("frmEdito1",
     // "frmEdito3"), shown in its normal state, replacing whatever it held.
     static void mostrarResultados(const QString& hoja, Orden orden = Orden::Informe);
-    static void mostrarCalculadora();
+    // The calculator, beside the icon that asked for it.
+    void mostrarCalculadora(const QWidget* icono);
+    // A tool window asked for by `pidio`, as the host places it: beside it,
+    // clear of it and of the box that holds the focus now.
+    Junto junto(const QWidget* pidio) const;
     // Closes the calculator, when one is open.
     static void cerrarCalculadora();
     // The help boxes at the main window's right edge (its width less the

@@ -314,7 +314,7 @@ void ParcDesac::alMostrarControl(C c, bool) {
 // The r'e balloon shows only while the bootstrapping key is offered.
 bool ParcDesac::formulaReOculta() const { return !v_.variante.bootstrap; }
 
-void ParcDesac::Image3_Click() { mostrarCalculadora(); }
+void ParcDesac::Image3_Click() { mostrarCalculadora(Image3); }
 
 void ParcDesac::Image35_Click() {
     mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);

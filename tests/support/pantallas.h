@@ -1,0 +1,25 @@
+#pragma once
+// The screens of the headless tests. Beside its own 800 x 800 screen (the
+// first, where every window opens) the platform is given the two small
+// screens students work on, 1024 x 768 and 1366 x 768, so that a test can
+// put the main window on one of them and see what a student sees there.
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+class QScreen;
+
+namespace prueba {
+
+// The platform argument that gives the headless platform those screens; the
+// description is written into `carpeta`, which must outlive the application.
+QByteArray plataformaConPantallas(const QString& carpeta);
+
+// The screen of that size, or nullptr (a real display without one).
+QScreen* pantallaDe(const QSize& tam);
+
+// The main window maximised on that screen, as start-up leaves it on the
+// student's screen, and the gallery at its place on the same screen.
+void principalEn(QScreen* pantalla);
+
+} // namespace prueba

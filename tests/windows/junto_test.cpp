@@ -1,0 +1,177 @@
+// The tool windows a designer opens for the student (the resistor table, the
+// temperature converter, the calculator, the topic help) stand beside the
+// control that asked for them: inside the screen, below the menu bar, over
+// neither that control nor the box that holds the focus.
+#include "designers/framework/anfitrion.h"
+#include "designers/framework/disenador.h"
+#include "shell/mdiform1.h"
+#include "shell/registro.h"
+#include "support/pantallas.h"
+#include "support/prueba.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- The placing rule on its own ----
+
+struct CasoLugar {
+    const char* nombre;
+    QRect pidio, foco;
+    std::vector<QRect> evitar;
+    QPoint esperado;
+};
+
+void PrintTo(const CasoLugar& c, std::ostream* os) { *os << c.nombre; }
+
+class LugarJunto : public ::testing::TestWithParam<CasoLugar> {};
+
+// A 1024 x 768 screen whose top 40 pixels are the title and menu bars; a
+// 200 x 100 frame.
+const QRect kZona(0, 40, 1024, 728);
+const QSize kMarco(200, 100);
+
+TEST_P(LugarJunto, StandsBesideWhatAskedAndClearOfTheBoxes) {
+    const CasoLugar& c = GetParam();
+    const QPoint p = disenos::lugarJunto(kMarco, c.pidio, c.foco, kZona, c.evitar);
+    EXPECT_EQ(p, c.esperado);
+    const QRect f(p, kMarco);
+    EXPECT_TRUE(kZona.contains(f));
+    EXPECT_FALSE(f.intersects(c.pidio));
+    EXPECT_FALSE(f.intersects(c.foco));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LugarJunto,
+    ::testing::Values(
+        CasoLugar{"RoomAtTheRight", {100, 300, 60, 20}, {}, {}, {162, 300}},
+        // Too near the bottom: the right-hand place rises to the screen's bottom.
+        CasoLugar{"RightRaisedFromTheBottom", {100, 700, 60, 20}, {}, {}, {162, 668}},
+        // At the screen's right edge: below the box, inside the screen.
+        CasoLugar{"BelowAtTheRightEdge", {980, 300, 40, 40}, {}, {}, {824, 342}},
+        // In the bottom right corner: at the left.
+        CasoLugar{"LeftInTheCorner", {980, 720, 40, 40}, {}, {}, {778, 668}},
+        // Under the menu bar: never above the zone's top.
+        CasoLugar{"BelowTheMenuBar", {500, 45, 60, 20}, {}, {}, {562, 45}},
+        // The focus box stands at the right: the window goes below.
+        CasoLugar{"ClearOfTheFocus", {100, 300, 60, 20}, {170, 300, 60, 20}, {}, {100, 322}},
+        // Another window at the right: below, where nothing stands.
+        CasoLugar{"ClearOfAnotherWindow", {100, 300, 60, 20}, {}, {{162, 200, 300, 121}}, {100, 322}},
+        // Other windows everywhere: the boxes still stay clear.
+        CasoLugar{"OtherWindowsGiveWay", {100, 300, 60, 20}, {}, {{0, 40, 1024, 728}}, {162, 300}}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST(LugarJuntoGrande, AWindowLargerThanTheRoomCoversTheLeastOfTheBox) {
+    // Nowhere inside the zone does it miss the box: it stands as far right
+    // as it can, over the box's last 6 columns only.
+    const QSize grande(1000, 700);
+    const QRect pidio(10, 100, 20, 20);
+    const QPoint p = disenos::lugarJunto(grande, pidio, {}, kZona);
+    EXPECT_TRUE(kZona.contains(QRect(p, grande)));
+    EXPECT_EQ(p.x(), 24);
+    EXPECT_EQ((QRect(p, grande) & pidio).width(), 6);
+}
+
+// ---- The real windows ----
+
+struct CasoHerramienta {
+    const char* clase;    // the designer
+    const char* control;  // the box right-clicked or the icon clicked
+    bool derecho;         // right click on a box, else a click
+    const char* foco;     // the box the student is filling before
+    std::vector<const char*> ventanas;  // the tool windows that open
+};
+
+void PrintTo(const CasoHerramienta& c, std::ostream* os) { *os << c.clase << "." << c.control; }
+
+struct Herramientas
+    : public prueba::ConGuion,
+      public ::testing::WithParamInterface<std::tuple<CasoHerramienta, QSize>> {};
+
+QRect rectGlobal(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+TEST_P(Herramientas, OpenBesideWhatAskedInsideTheScreenAndBelowTheMenuBar) {
+    const auto& [c, tam] = GetParam();
+    QScreen* pantalla = prueba::pantallaDe(tam);
+    if (!pantalla) GTEST_SKIP() << "no screen of that size";
+    auto* m = shell::MDIForm1::instancia();
+    m->MDIForm_Load();
+    prueba::principalEn(pantalla);
+    auto* d = qobject_cast<disenos::Disenador*>(shell::crearVentana(QString::fromUtf8(c.clase)));
+    ASSERT_NE(d, nullptr);
+    m->mostrarHija(d);
+    QApplication::processEvents();
+    auto* control = d->findChild<QWidget*>(QString::fromUtf8(c.control));
+    auto* foco = d->findChild<QLineEdit*>(QString::fromUtf8(c.foco));
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(foco, nullptr);
+    // Both reachable, as earlier steps leave them; the student fills `foco`.
+    for (QWidget* w : {control, static_cast<QWidget*>(foco)}) {
+        w->show();
+        w->setEnabled(true);
+    }
+    d->ev.SetFocusAhora(foco);
+    if (c.derecho) {
+        QTest::mousePress(control, Qt::RightButton);
+        QTest::mouseRelease(control, Qt::RightButton);
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+
+    const QRect zona = pantalla->availableGeometry();
+    const int barra = rectGlobal(m->menuBar()).bottom();
+    QWidget* ahora = d->ev.ActiveControl();
+    for (const char* clase : c.ventanas) {
+        SCOPED_TRACE(clase);
+        QWidget* w = shell::ventanaPredeterminadaSiExiste(QString::fromUtf8(clase));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        const QRect marco = w->frameGeometry();
+        EXPECT_TRUE(zona.contains(marco)) << marco.x() << "," << marco.y() << " " << marco.width() << "x"
+                                          << marco.height();
+        EXPECT_GT(marco.top(), barra);
+        EXPECT_FALSE(marco.intersects(rectGlobal(control))) << c.control;
+        // The box the student fills now: the one filled before, or the box
+        // the right click gave the focus.
+        const QWidget* caja = ahora ? ahora : foco;
+        EXPECT_FALSE(marco.intersects(rectGlobal(caja))) << caja->objectName().toStdString();
+    }
+}
+
+const CasoHerramienta kHerramientas[] = {
+    // The common-emitter designer: temperature, the resistors, field help, the calculator.
+    {"Form2", "Text3", true, "Text1", {"Form21", "Form22"}},
+    {"Form2", "Text18", true, "Text1", {"Form14", "Form21"}},
+    {"Form2", "Text15", true, "Text14", {"Form21", "Form14"}},
+    {"Form2", "Text11", true, "Text12", {"Form21"}},
+    {"Form2", "Image3", false, "Text4", {"Calculator"}},
+    {"desaco", "Text3", true, "Text1", {"Form22"}},
+    {"desaco", "Text17", true, "Text12", {"Form14"}},
+    {"desaco", "Image3", false, "Text1", {"Calculator"}},
+    {"ParcDesac", "Text19", true, "Text14", {"Form14"}},
+    {"ParcDesac", "Image3", false, "Text13", {"Calculator"}},
+    // Other designers: the common base, the current source, the power stages.
+    {"Form4", "Text3", true, "Text1", {"Form22"}},
+    {"Form4", "Text17", true, "Text2", {"Form14"}},
+    {"Form4", "Image10", false, "Text1", {"Calculator"}},
+    {"Form12", "Text6", true, "Text1", {"Form14"}},
+    {"Form10", "SSCommand3", false, "Text1", {"Calculator"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, Herramientas,
+                         ::testing::Combine(::testing::ValuesIn(kHerramientas),
+                                            ::testing::Values(QSize(1024, 768), QSize(1366, 768))),
+                         [](const auto& i) {
+                             const CasoHerramienta& c = std::get<0>(i.param);
+                             return std::string(c.clase) + "_" + c.control + "_"
+                                    + std::to_string(std::get<1>(i.param).width());
+                         });
+
+} // namespace
