@@ -43,7 +43,7 @@ TEST_P(Captura12, PicturesOfTheDesignGrowing) {
     foto("rb1");
     enterEn("Text6");
     escribirEnter("Text7", "6.8");
-    foto("analisis");
+    fotoYPantalla(shell::MDIForm1::instancia(), "analisis");
     clic(f->Image35);
     foto("ayuda");
     clic(f->Image34);

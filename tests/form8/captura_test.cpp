@@ -48,6 +48,8 @@ TEST_P(Captura8, PicturesOfTheDesign) {
     enter();
     auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
     prueba::guardarFoto(h, ruta("form8", "form6"));
+    encuadrar(f);
+    fotoYPantalla(f, "final");
     QTest::mouseClick(f->Image35, Qt::LeftButton);
     foto("ayuda");
 }

@@ -31,10 +31,22 @@ void dentroDeLaVentana(const QWidget* v, const std::string& donde) {
     }
 }
 
+// Every box of the data column lies inside its frame, with the texts the
+// design gave them (the stability in full among them).
+void dentroDeSusMarcos(const disenos::Form9* v, const std::string& donde) {
+    for (QLineEdit* c : {v->Text5, v->Text6, v->Text7, v->Text2})
+        EXPECT_TRUE(v->Shape3->geometry().contains(c->geometry())) << donde << ": " << c->objectName().toStdString();
+    for (QLineEdit* c : {v->Text4, v->Text8, v->Text9, v->Text13, v->Text14, v->Text11, v->Text10, v->Text12,
+                         v->Text1, v->Text3})
+        EXPECT_TRUE(v->Shape4->geometry().contains(c->geometry())) << donde << ": " << c->objectName().toStdString();
+}
+
 TEST_P(Ajuste9, WorkedDesignAnalysisSheetHelpAndReopening) {
     prueba::comprobarAjuste(f, "window opened");
     ejemplo();
     dentroDeLaVentana(f, "worked design");
+    ASSERT_EQ(f->Text10->text().size(), 16);
+    dentroDeSusMarcos(f, "worked design");
     clic(f->Picture2);
     prueba::comprobarAjuste(plat::Predeterminada<ventanas::Form6>::obtener(), "analysis sheet");
     for (QWidget* w : {f->Image10, f->Image6, f->Image7, f->Image8, f->Image35}) {
@@ -48,6 +60,7 @@ TEST_P(Ajuste9, WorkedDesignAnalysisSheetHelpAndReopening) {
     auto* g = guardarYReabrir(r);
     prueba::comprobarAjuste(g, "reopened design");
     dentroDeLaVentana(g, "reopened design");
+    dentroDeSusMarcos(g, "reopened design");
 }
 
 TEST_P(Ajuste9, SupplyAndRLRoads) {

@@ -20,9 +20,10 @@ const shell::Registro<Form9> registro("Form9");
 using C = ::form9::Control;
 
 // The data column: captions and boxes, one row every 330 twips; the boxes
-// are wide enough for the stability the Rb1 step writes in plain form.
-constexpr int kCaptionLeft = 100, kCaptionWidth = 1260;
-constexpr int kBoxLeft = 1360, kBoxWidth = 1680, kBoxHeight = 300;
+// are wide enough for the stability the Rb1 step writes in plain form
+// ("8.00497552363374") and end inside their frame.
+constexpr int kCaptionLeft = 90, kCaptionWidth = 1170;
+constexpr int kBoxLeft = 1260, kBoxWidth = 1800, kBoxHeight = 300;
 constexpr int kFila = 330;
 constexpr int kFilaTransistor = 450;  // first row of the upper frame
 constexpr int kFilaCircuito = 2280;   // first row of the lower frame
@@ -86,10 +87,11 @@ QWidget* Form9::control(C c) const { return vista_->control(c); }
 
 void Form9::construir() {
     // ---- left column: frames, headings and rows ----
-    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3000, 1770);
-    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 1890, 3000, 4110);
-    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), ::form9::rotulos::Label6.espanol(), 120, 120, 2880, 285);
-    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), ::form9::rotulos::Label11.espanol(), 120, 1950, 2880, 285);
+    // The frames reach to just before the drawing (Left 3120).
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 3045, 1770);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 1890, 3045, 4110);
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), ::form9::rotulos::Label6.espanol(), 120, 120, 2925, 285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), ::form9::rotulos::Label11.espanol(), 120, 1950, 2925, 285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 30, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
     const FilasDe fila{::form9::tabla()};
