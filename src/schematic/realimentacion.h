@@ -88,7 +88,7 @@ inline const QRectF Label21{0.5, 15.0, 18.8, 2.0};   // Zin
 inline const QRectF statu32{0.5, 17.5, 18.8, 2.0};   // Cin, above the input capacitor
 inline const QRectF Label23{44.0, 20.3, 14.0, 2.0};  // Eq, beside the transistor
 inline const QRectF Label24{67.0, 21.5, 10.0, 4.0};  // RLw, beside the load (two lines)
-inline const QRectF Label25{6.0, 26.5, 18.0, 4.0};   // the generator's heading (two lines)
+inline const QRectF Label25{6.0, 26.5, 20.0, 4.0};   // the generator's heading (two lines)
 inline const QRectF Text15{6.0, 31.0, 7.0, 3.0};     // Rg
 inline const QRectF Label32{31.0, 31.0, 15.5, 2.0};  // r'e, later "Rb2(Kohm)=" beside Rb2
 inline const QRectF statu18{54.3, 33.0, 25.5, 2.0};  // Rlac, under the load
