@@ -1,6 +1,6 @@
 // Every text the stabilised voltage-feedback window shows fits its label or
-// box, at each step of the worked design and in each input network, in
-// both languages.
+// box, at each step of the worked design, in each input network and in the
+// reopened design, in both languages.
 #include "apoyo.h"
 #include "platform/idioma.h"
 #include "windows/form6.h"
@@ -37,6 +37,11 @@ TEST_P(Ajuste18, WorkedDesignBothNetworksAndTheSheets) {
     prueba::comprobarAjuste(f, "plain network");
     clic(f->Image35);
     prueba::comprobarAjuste(f, "help box");
+    clic(f->Image34);
+    // The design saved and opened in a new window: the labels the file
+    // brings back, in the places reading it gives them.
+    auto* g = guardarYReabrir(rutaTemporal("A.RTE"));
+    prueba::comprobarAjuste(g, "reopened design");
 }
 
 TEST_P(Ajuste18, ContinuarRoadAndTheStepMessages) {

@@ -1,6 +1,6 @@
 // Every text the simple voltage-feedback window shows fits its label or
-// box, at each step of the worked design and in both input networks, in
-// both languages.
+// box, at each step of the worked design, in both input networks and in the
+// reopened design, in both languages.
 #include "apoyo.h"
 #include "platform/idioma.h"
 #include "windows/form6.h"
@@ -37,6 +37,11 @@ TEST_P(Ajuste8, WorkedDesignBothNetworksAndTheSheets) {
     }
     QTest::mouseClick(f->Image35, Qt::LeftButton);
     prueba::comprobarAjuste(f, "help box");
+    QTest::mouseClick(f->Image34, Qt::LeftButton);
+    // The design saved and opened in a new window: the labels the file
+    // brings back, in the places reading it gives them.
+    auto* g = guardarYReabrir(rutaTemporal("A.RPT"));
+    prueba::comprobarAjuste(g, "reopened design");
 }
 
 TEST_P(Ajuste8, ContinuarAndTheWarningInStatu18) {
