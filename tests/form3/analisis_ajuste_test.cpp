@@ -1,0 +1,75 @@
+// Every text of the analysis panel fits and stands clear of the others, in
+// both languages: the generator with each drive on the inputs and every
+// measuring point of the design picture, the multimeter with each coupling,
+// key and point of the finished circuit.
+#include "apoyo.h"
+
+#include "platform/arrastre.h"
+#include "platform/idioma.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class AjustePanel3 : public prueba3::Ventana3, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        plat::IdiomaIngles = GetParam();
+        prueba3::Ventana3::SetUp();
+        plat::IdiomaIngles = GetParam();
+        // The window opened in the language of the case.
+        reabrir();
+        comprobarCadaPaso = true;
+    }
+    void soltarEn(QWidget* senal, QWidget* entrada) {
+        arrastre->destinos.push_back({entrada, QPointF(3, 3)});
+        QTest::mousePress(senal, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(senal, Qt::LeftButton, {}, QPoint(4, 4));
+        comprobar("signal dropped on " + entrada->objectName().toStdString());
+    }
+    // Each measuring point shown, clicked in turn.
+    void medirTodos(const std::string& donde) {
+        for (QWidget* p : {f->Image4, f->Image5, f->Image6, f->Image7, f->Image8, f->Image9, f->Image10, f->Image11,
+                           f->Image12, f->Image22, f->Image24, f->Image26}) {
+            if (!p->isVisible()) continue;
+            SCOPED_TRACE(donde + ", " + p->objectName().toStdString());
+            clic(p);
+        }
+    }
+};
+
+TEST_P(AjustePanel3, GeneratorWithEachDriveAtEveryPoint) {
+    clic(f->Image30);
+    medirTodos("no signal");
+    struct Entrada {
+        QWidget *ent1, *ent2;  // the signal dropped on each input (none: nothing)
+    };
+    const Entrada casos[] = {
+        {f->Image14, nullptr}, {f->Image14, f->Image15}, {f->Image14, f->Image14}, {f->Image15, f->Image14},
+    };
+    for (const Entrada& e : casos) {
+        clic(f->Image1);  // closes the panel: the inputs start without signal
+        clic(f->Image30);
+        if (e.ent1) soltarEn(e.ent1, f->Image12);
+        if (e.ent2) soltarEn(e.ent2, f->Image11);
+        medirTodos(std::string("drive ") + (e.ent2 ? (e.ent2 == e.ent1 ? "common" : "differential") : "single"));
+        for (QWidget* b : {f->c6, f->c7}) clic(b);
+    }
+}
+
+TEST_P(AjustePanel3, MultimeterWithEachCouplingAndKeyAtEveryPoint) {
+    ejemplo();
+    clic(f->Image33);
+    for (QRadioButton* acople : {f->Option2, f->Option1})
+        for (QPushButton* tecla : {f->c1, f->C3, f->c4, f->c5}) {
+            clic(acople);
+            if (tecla->isEnabled()) clic(tecla);
+            medirTodos(acople->text().toStdString() + " " + tecla->text().toStdString());
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, AjustePanel3, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "English" : "Spanish"; });
+
+} // namespace
