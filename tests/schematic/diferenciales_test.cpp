@@ -205,11 +205,11 @@ const std::vector<Vista>& vistas() {
         }
         // Q1..Q5; RL1 x2, RL2 x2, Res, Res1, RLw, the base resistor; C1; the current source.
         r.push_back(Vista{"form13", "completo", disenos::esquema13::dibujoCompleto,
-                          disenos::esquema13::kLugarCompleto.rectangulo(), disenos::esquema13::kColocacion, sitios13(false), {}, {"+Es", "-Ebias"},
+                          disenos::esquema13::kLugar.rectangulo(), disenos::esquema13::kColocacion, sitios13(false), {}, {"+Es", "-Ebias"},
                           {{"Q", 5}, {"R", 8}, {"CE", 1}, {"I", 1}, {"T", 2}, {"GND", 5}, {"V", 2}}});
         // Q1, Q4, Q5; RL1, RL2, Res, Res1, RLw; the current source.
         r.push_back(Vista{"form13", "espejo", disenos::esquema13::dibujoEspejo,
-                          disenos::esquema13::kLugarEspejo.rectangulo(), disenos::esquema13::kColocacion, sitios13(true), {}, {"+Es", "-Ebias"},
+                          disenos::esquema13::kLugar.rectangulo(), disenos::esquema13::kColocacion, sitios13(true), {}, {"+Es", "-Ebias"},
                           {{"Q", 3}, {"R", 5}, {"CE", 0}, {"I", 1}, {"T", 2}, {"GND", 3}, {"V", 2}}});
         return r;
     }();
@@ -244,12 +244,14 @@ TEST(Diferenciales, DibujoYSitiosCabenEnLaHoja) {
         for (const auto& p : prueba::piezas(d))
             EXPECT_TRUE(hoja.contains(p.limites)) << v.carpeta << "/" << v.archivo << " " << p.tipo.toStdString()
                                                   << " " << p.etiqueta.toStdString();
-        // The finished circuit's picture starts right of the design picture's:
-        // a caption may take the bare window left of it, over the design
-        // picture's place, to hold a value and its unit on one line.
-        const QRectF lugar = QString::fromLatin1(v.carpeta) == QLatin1String("form3")
+        // A caption may take the bare window beside the picture: left of the
+        // finished circuit's picture, over the design picture's place, to
+        // hold a value and its unit on one line; under the compound pair's
+        // pictures, the band of its long folding panels.
+        const QString carpeta = QString::fromLatin1(v.carpeta);
+        const QRectF lugar = carpeta == QLatin1String("form3")
                                  ? hoja.united(QRectF(QPointF(0, 0), disenos::esquema3::kColocacion.hoja))
-                                 : hoja;
+                                 : hoja.united(disenos::esquema13::kVentana);
         for (const auto& s : v.sitios) {
             // "Out 2" goes to Left 9040 on completion, past the finished picture's edge.
             if (s.rect == disenos::esquema3::sitio::Label43Circuito) continue;

@@ -122,8 +122,8 @@ void dibujarEspejo(esquema::Lienzo& l) {
 
 } // namespace
 
-esquema::Dibujo dibujoCompleto() { return esquema::Dibujo{kLugarCompleto.hoja, dibujarCompleto, kOrigenVisible}; }
-esquema::Dibujo dibujoEspejo() { return esquema::Dibujo{kLugarEspejo.hoja, dibujarEspejo, kOrigenVisible}; }
+esquema::Dibujo dibujoCompleto() { return esquema::Dibujo{kLugar.hoja, dibujarCompleto, kOrigenVisible}; }
+esquema::Dibujo dibujoEspejo() { return esquema::Dibujo{kLugar.hoja, dibujarEspejo, kOrigenVisible}; }
 
 
 } // namespace disenos::esquema13

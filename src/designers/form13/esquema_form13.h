@@ -3,10 +3,11 @@
 // places on them where the window lays its boxes, labels, panels and icons:
 // the drawings leave those places free.
 //
-// Both pictures fill the window: Image1 (the full circuit) and image2 (the
-// mirror view) share one grid of 120 twips per unit whose origin is window
-// twips (-120, 0); the sheets are 81.625 x 52.125 and 82.125 x 52.125 units
-// from that origin, shown from the window's left edge (grid 1.0) on.
+// Both pictures fill the window's width: Image1 (the full circuit) and
+// image2 (the mirror view) share one grid of 120 twips per unit whose origin
+// is window twips (-120, 0); the sheet is 82.5 x 52.125 units from that
+// origin (the window's right edge), shown from the window's left edge (grid
+// 1.0) on.
 //
 //   - dibujoCompleto(): the input pair Q1-Q2 with RL1 on each collector and
 //     the constant-current source in the tail (to -Ebias), Ein coupled by C1
@@ -36,15 +37,18 @@ esquema::Dibujo dibujoCompleto();
 esquema::Dibujo dibujoEspejo();
 
 // The grid on the window: every site below is turned into twips with
-// kColocacion (the full circuit's sheet from the grid's origin).
-inline const esquema::Colocacion kColocacion{-120, 0, 120, QSizeF(81.625, 52.125)};
+// kColocacion (the sheet from the grid's origin).
+inline const esquema::Colocacion kColocacion{-120, 0, 120, QSizeF(82.5, 52.125)};
 // The pictures' widgets begin at the window's left edge, grid 1.0: the
-// strip of either sheet left of it holds nothing, and a widget there would
+// strip of the sheet left of it holds nothing, and a widget there would
 // stand partly outside the window. dibujoCompleto() and dibujoEspejo()
 // carry that origin.
 inline const QPointF kOrigenVisible{1.0, 0.0};
-inline const esquema::Colocacion kLugarCompleto{0, 0, 120, QSizeF(80.625, 52.125)};
-inline const esquema::Colocacion kLugarEspejo{0, 0, 120, QSizeF(81.125, 52.125)};
+inline const esquema::Colocacion kLugar{0, 0, 120, QSizeF(81.5, 52.125)};
+// The window's client area on the grid (Form13::kAnchoTw x kAltoTw): the
+// pictures and, under them, the band that takes the folding panels' long
+// texts.
+inline const QRectF kVentana{1.0, 0.0, 81.5, 72.5};
 
 // Grid rectangles kept free for the window's controls.
 namespace sitio {
@@ -59,7 +63,7 @@ inline const QRectF Image35{15.65, 0.4, 3.125, 3.125}; // help on (Image34 at th
 inline const QRectF Label28{19.4, 0.3, 0.3, 3.4};     // the thin bar beside the icons
 inline const QRectF Label25{20.2, 0.3, 35.8, 3.4};    // instruction line (two lines)
 inline const QRectF SSCommand1{56.6, 0.6, 10.0, 2.6}; // mirror view
-inline const QRectF Label29{67.2, 0.3, 14.3, 16.125}; // "Formulas" (1935 twips high unfolded)
+inline const QRectF Label29{67.2, 0.3, 15.2, 16.125}; // "Formulas" (1935 twips high unfolded), to the window's edge
 // A box or label along the window's left edge starts 30 twips inside it,
 // at 1.25.
 // The one place of Text1 to Text5 and Text8 to Text10.
@@ -95,18 +99,20 @@ inline const QRectF Label7{17.0, 27.0, 8.8, 3.6};   // QIc of Q3-Q4 (two lines)
 inline const QRectF Text7{27.85, 28.0, 6.0, 2.4};    // Res, beside the tail resistor
 // Output stage.
 inline const QRectF Label30{51.6, 16.4, 10.4, 1.8}; // Zin of Q5 (clear of the mirror view's Q5 too)
-inline const QRectF Label21{66.4, 16.7, 11.2, 1.8}; // Q5, later EQ5
+inline const QRectF Label21{66.4, 18.2, 11.2, 1.8}; // Q5, later EQ5, under the formulas panel at its tallest
 inline const QRectF Shape3{63.5, 20.417, 5.0, 3.5}; // current marker of Q5 (7500, 2450), on its emitter lead
 inline const QRectF Label33{63.917, 20.833, 4.167, 2.667};
 inline const QRectF Label24{68.7, 22.333, 11.8, 1.6}; // RLw (Top 2680)
 inline const QRectF Label12{68.083, 25.417, 10.2, 3.4}; // Res1 and its voltage (8050, 3050)
-inline const QRectF Label17{68.6, 18.7, 13.0, 1.8}; // voltage across Res1 on one line, under EQ5 and right of
+inline const QRectF Label17{68.6, 20.1, 13.0, 1.8}; // voltage across Res1 on one line, under EQ5 and right of
                                                     // Q5's marker in either view (four decimals fit)
 inline const QRectF Text11{70.5, 30.4, 7.0, 2.4};   // RLw, beside the load
 inline const QRectF Label23{65.0, 34.3, 16.5, 3.6}; // Eopp and Eo (two lines)
-// Bottom: the two folding panels and the explanation label.
+// Bottom: the two folding panels and the explanation label; "Datos" open
+// ends where the band under the drawing begins.
 inline const QRectF Label26{49.0, 36.6, 15.6, 15.375}; // "Datos" (1845 twips high at first)
-inline const QRectF Label27{65.0, 40.9, 16.5, 11.125}; // "Consideraciones" (1335 twips high at first)
+inline const QRectF Label27{49.0, 52.3, 33.4, 11.125}; // "Consideraciones" (1335 twips high at first), under "Datos"
+                                                      // as wide as it and Eopp's label together
 inline const QRectF Label6{22.2, 44.3, 26.4, 7.6};     // explanation and icon names (red)
 
 // The places the mirror view moves labels to.

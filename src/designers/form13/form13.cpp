@@ -85,8 +85,8 @@ QWidget* Form13::control(C c) const { return vista_->control(c); }
 
 void Form13::construir() {
     // The two drawings under everything, the mirror view lowest.
-    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e13::dibujoCompleto(), e13::kLugarCompleto);
-    image2 = nuevoEsquema(this, QStringLiteral("image2"), e13::dibujoEspejo(), e13::kLugarEspejo);
+    Image1 = nuevoEsquema(this, QStringLiteral("Image1"), e13::dibujoCompleto(), e13::kLugar);
+    image2 = nuevoEsquema(this, QStringLiteral("image2"), e13::dibujoEspejo(), e13::kLugar);
 
     const auto& tabla = ::form13::tabla();
     auto colocar = [](QWidget* w, const QRectF& r) { colocarEn(w, e13::kColocacion, r); };
