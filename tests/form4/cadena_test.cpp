@@ -131,6 +131,31 @@ TEST_P(Ajuste4, EveryTextFitsThroughAWholeDesign) {
     prueba::comprobarAjuste(f, "return");
 }
 
+// The low-current road (No to the question: the load's advice in the RL
+// label) and the worked design read back into a new window, where the
+// labels take their places for a read design and the comparison's Zin shows
+// in the common base.
+TEST_P(Ajuste4, TheLowCurrentRoadAndAReadDesign) {
+    plat::IdiomaIngles = GetParam();
+    f->Form_Activate();
+    comprobarCadaPaso = true;
+    hasta("Text11");
+    teclear(QStringLiteral("2.78"));
+    hasta("Text20");
+    guion->respuestas.push_back(plat::vbNo);
+    enter();
+    ASSERT_EQ(nombreFoco(), "Text15");
+    EXPECT_TRUE(f->Label19->text().startsWith(QStringLiteral("= 0.07")));
+
+    f = nuevaVentana();
+    f->Form_Activate();
+    ejemplo();
+    QTemporaryDir dir;
+    auto* g = guardarYReabrir(dir.filePath(QStringLiteral("A.BCO")));
+    ASSERT_FALSE(g->Label25->isHidden());
+    prueba::comprobarAjuste(g, "read design");
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste4, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "English" : "Spanish"; });
 

@@ -183,7 +183,9 @@ TEST(EsquemasDeVentanas, LugaresDadosEnTwips) {
         // Under the comparison's generator: the classic place (3960, 3720, 855 x 375) is too narrow for
         // " Zin = 2500 Ohms" and cannot widen between the generator's lead and Rb2.
         {"form4 Label25", e4::kColocacion, e4::sitio::Label25, {3384, 3912, 2052, 288}},
-        {"form4 Label25Base", e4::kColocacion, e4::aparte::Label25Base, {7200, 4560, 855, 375}},
+        // Under Zin's label (the classic place, 7200, 4560, 855 x 375, is too narrow for "Zin=25 Ohm" and
+        // cannot widen across the generator's lead).
+        {"form4 Label25Base", e4::kColocacion, e4::aparte::Label25Base, {8640, 4392, 1920, 240}},
         {"form4 image2Base", e4::kColocacion, e4::sitio::image2Base, {7680, 3960, 735, 1965}},
         {"form4 image2Emisor", e4::kColocacion, e4::sitio::image2Emisor, {3370, 3125, 760, 2400}},
         {"form4 Label24", e4::kColocacion, e4::sitio::Label24, {0, 1000, 0, 0}},

@@ -83,7 +83,8 @@ inline const QRectF Text18{26.2, 30.5, 6.125, 3.0};  // Res, left of it
 // Under the two grounds, right-aligned towards Res, wide enough for the
 // stability voltage and its unit on one line.
 inline const QRectF Label20{13.4, 37.6, 18.4, 3.6};  // tag "Res", later the stability voltage
-inline const QRectF Label32{21.6, 41.6, 16.2, 4.2};  // Res, later r'e
+inline const QRectF Label32{13.4, 41.6, 18.4, 4.2};  // Res, later r'e (left-aligned: clear of the tag "Res"
+                                                    // that a read design leaves in Label20)
 // The comparison's input impedance (bypassed common emitter), under the
 // generator: the classic place (Left 3960 Top 3720, 855 x 375) holds
 // neither the value with its unit nor a wider label between the
@@ -95,10 +96,12 @@ inline const QRectF image2Emisor{2.0833, 22.0417, 6.3333, 20.0};  // Left 3370 T
 } // namespace sitio
 
 // Not kept free: `Label25` parked where the common base hides it (it shows
-// there only after a design file is read), and the drop target `Image4`, a
-// transparent rectangle over the base capacitor C3.
+// there only after a design file is read: under Zin's label, wide enough for
+// the value with its unit; the classic place, Left 7200 Top 4560, 855 x 375,
+// is too narrow and cannot widen across the generator's lead), and the drop
+// target `Image4`, a transparent rectangle over the base capacitor C3.
 namespace aparte {
-inline const QRectF Label25Base{34.0, 34.0, 7.125, 3.125};  // Left 7200 Top 4560
+inline const QRectF Label25Base{46.0, 32.6, 16.0, 2.0};
 inline const QRectF Image4{11.5, 18.0, 4.0, 4.0};
 } // namespace aparte
 
