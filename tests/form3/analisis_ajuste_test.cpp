@@ -1,12 +1,15 @@
-// Every text of the analysis panel fits and stands clear of the others, in
-// both languages: the generator with each drive on the inputs and every
-// measuring point of the design picture, the multimeter with each coupling,
-// key and point of the finished circuit.
+// Every text of the analysis panel and of the mouse's helpers fits and
+// stands clear of the others, in both languages: the generator with each
+// drive on the inputs and every measuring point of the design picture, the
+// multimeter with each coupling, key and point of the finished circuit, and
+// the formula balloon, the resistor table and the instruction line over
+// each result.
 #include "apoyo.h"
 
 #include "platform/arrastre.h"
 #include "platform/idioma.h"
 
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -67,6 +70,25 @@ TEST_P(AjustePanel3, MultimeterWithEachCouplingAndKeyAtEveryPoint) {
             if (tecla->isEnabled()) clic(tecla);
             medirTodos(acople->text().toStdString() + " " + tecla->text().toStdString());
         }
+}
+
+// The mouse over each result that shows its formula, while the design
+// stands at RL (the resistor table shows too) and when it is finished.
+TEST_P(AjustePanel3, FormulaBalloonOverEachResult) {
+    auto sobrevolar = [this](const std::string& donde) {
+        for (QWidget* w : std::initializer_list<QWidget*>{f->Text8, f->Text16, f->Text17, f->Text18, f->Label22, f->Label30}) {
+            if (!w->isVisible()) continue;
+            const QPointF c(w->width() / 2.0, w->height() / 2.0);
+            QMouseEvent e(QEvent::MouseMove, c, w->mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+            comprobar(donde + ", mouse over " + w->objectName().toStdString());
+        }
+    };
+    enterHasta("Text17");
+    sobrevolar("at RL");
+    EXPECT_TRUE(f->Label34->isVisible());
+    ejemplo();
+    sobrevolar("finished design");
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, AjustePanel3, ::testing::Values(false, true),

@@ -31,6 +31,12 @@ constexpr int kUnidadLeft = 2100, kUnidadWidth = 570, kFila = 345;
 constexpr int kTituloTransistor = 60, kTituloCircuito = 1860, kTituloAlto = 285;
 // The right column: icon row, icon caption, formula balloon, instruction line.
 constexpr int kDerecha = 9420, kDerechaAncho = 4320;
+// The formula balloon stands right of the resistor table (Left 9600, 1104
+// wide, 4536 high from Top 690), which shows with it over the results' boxes,
+// as wide as its widest formula line (a fraction's numerator); the
+// instruction line under the table, the column's whole width.
+constexpr int kGloboLeft = 10740, kGloboTop = 780, kGloboAncho = 3300, kGloboAlto = 2700;
+constexpr int kIndicacionesTop = 5265;
 constexpr int kIconoTop = 60, kIcono = 375, kIconoPaso = 600;
 // The explanation panel along the bottom edge.
 constexpr int kPanelTop = 6300, kPanelAlto = 780;
@@ -48,16 +54,19 @@ void fondo(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// The standard resistor values of the 10 % series, a decade a column.
+// The standard resistor values of the 10 % series, a decade a column (the
+// columns at tab stops, so that a row holds on one line of the narrow table).
 QString tablaResistores() {
     const char* serie[] = {"1", "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6", "6.8", "8.2"};
-    QString t = QStringLiteral("  Kohm\n");
+    QString t = QStringLiteral("Kohm\n");
     for (const char* v : serie) {
         const double x = QString::fromLatin1(v).toDouble();
-        t += QStringLiteral("%1  %2  %3\n").arg(QString::fromLatin1(v), -4).arg(x * 10, -4).arg(x * 100);
+        t += QStringLiteral("%1\t%2\t%3\n").arg(QString::fromLatin1(v)).arg(x * 10).arg(x * 100);
     }
     return t;
 }
+// The table's tab stop: a column as wide as "8.2" and a blank.
+constexpr int kColumnaTabla = 20;
 
 } // namespace
 
@@ -84,10 +93,16 @@ public:
         mostrar(C::Image30, false);
         mostrar(C::Image33, true);
     }
-    // A label grows to the text a step gives it (the panels wrap instead).
+    // A label grows to the text a step gives it (the panels wrap instead);
+    // the formula balloon takes the height of each formula.
     void ponerTexto(C c, const QString& t) override {
         disenos::Vista<::form3::Superficie>::ponerTexto(c, t);
-        if (c != C::SSPanel1 && c != C::StatusBar1 && c != C::Label34 && c < C::Image3) crecerATexto(control(c));
+        if (c == C::Label34) {
+            ventana_->Label34->resize(ventana_->Label34->width(), plat::px(kGloboAlto));
+            crecerATexto(ventana_->Label34);
+        } else if (c != C::SSPanel1 && c != C::StatusBar1 && c < C::Image3) {
+            crecerATexto(control(c));
+        }
     }
     // A step that sends the focus to a box the generator hid closes the
     // panel first, as a click on a box does.
@@ -173,11 +188,12 @@ void Form3::construir() {
                           kDerechaAncho, 255);
     Label36->setWordWrap(false);
     colorTexto(Label36, kAzul);
-    Label34 = nuevoGlobo(this, QStringLiteral("Label34"), QString(), kDerecha + 1260, 780, kDerechaAncho - 1320,
-                         2700);
-    Label34->setWordWrap(false);
+    Label34 = nuevoGlobo(this, QStringLiteral("Label34"), QString(), kGloboLeft, kGloboTop, kGloboAncho, kGloboAlto);
     Text21 = nuevaCajaAyuda(this, QStringLiteral("Text21"), tablaResistores(), 9600, 690, 1104, 4536);
-    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), kDerecha, 3600, kDerechaAncho, 2600);
+    Text21->setTabStopDistance(kColumnaTabla);
+    Text21->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SSPanel1 = nuevoRotulo(this, QStringLiteral("SSPanel1"), QString(), kDerecha, kIndicacionesTop,
+                           kAnchoTw - kDerecha - 30, kPanelTop - 30 - kIndicacionesTop);
     SSPanel1->setFrameShape(QFrame::Panel);
     SSPanel1->setFrameShadow(QFrame::Raised);
     SSPanel1->setAutoFillBackground(true);

@@ -91,8 +91,9 @@ public:
     // The resting text of the explanation panel, now.
     static QString reposo(bool circuito = false);
 
-    // The window's client area in twips.
-    static constexpr int kAnchoTw = 13800;
+    // The window's client area in twips (wide enough for the formula
+    // balloon and the instruction line right of the resistor table).
+    static constexpr int kAnchoTw = 14100;
     static constexpr int kAltoTw = 7140;
 
 protected:
