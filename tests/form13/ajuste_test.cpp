@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "support/ajuste.h"
 
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,6 +54,29 @@ TEST_P(Ajuste13, OpenPanelsKeepRoomUnderTheirLastLine) {
     revisar("step 8");
     disenoCompletoDesdePaso8();
     revisar("finished design");
+}
+
+// The current tooltip of each marker, in both views of the finished design,
+// and the explanation of each box and icon under the mouse.
+TEST_P(Ajuste13, TooltipsAndExplanationsUnderTheMouse) {
+    disenoCompleto();
+    auto sobre = [this](QWidget* w, const std::string& donde) {
+        const QPointF c(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent e(QEvent::MouseMove, c, w->mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+        comprobar(donde + ", mouse over " + w->objectName().toStdString());
+    };
+    for (const char* vista : {"full circuit", "mirror view"}) {
+        for (QLabel* m : {f->Label4, f->Label31, f->Label33}) {
+            if (m->isHidden()) continue;
+            sobre(m, vista);
+            EXPECT_TRUE(f->Label34->isVisible()) << vista << " " << m->objectName().toStdString();
+        }
+        f->SSCommand1_Click();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Text7, f->Text10, f->Text11, f->Image3, f->Image5, f->Image6,
+                                                      f->Image7, f->Image35, f->SSCommand1})
+        sobre(w, "finished design");
 }
 
 TEST_P(Ajuste13, OutputTooLargeAnsweredNo) {

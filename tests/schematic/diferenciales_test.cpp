@@ -163,6 +163,7 @@ std::vector<Sitio> sitios13(bool espejo) {
         {"Label6", s13::Label6,
          "Haciendo click sobre carteles de Formulas, \u00f3 Consideraciones, \u00f3 Datos, logra minimizarlos "
          "\u00f3 maximizarlos..."},
+        {"Label34", s13::Label34, " Corriente en transistor Q1 \u00f3 Q2\n QIc(1-2) = 0.89 mA"},
     };
     if (!espejo) {
         v.push_back({"Label10", s13::Label10, "RL1 = 11.4K"});

@@ -113,7 +113,8 @@ inline const QRectF Label23{65.0, 34.3, 16.5, 3.6}; // Eopp and Eo (two lines)
 inline const QRectF Label26{49.0, 36.6, 15.6, 15.375}; // "Datos" (1845 twips high at first)
 inline const QRectF Label27{49.0, 52.3, 33.4, 11.125}; // "Consideraciones" (1335 twips high at first), under "Datos"
                                                       // as wide as it and Eopp's label together
-inline const QRectF Label6{22.2, 44.3, 26.4, 7.6};     // explanation and icon names (red)
+inline const QRectF Label6{22.2, 44.3, 26.4, 8.4};     // explanation and icon names (red)
+inline const QRectF Label34{22.2, 53.0, 26.4, 5.0};    // the current tooltip, in the band under the explanation
 
 // The places the mirror view moves labels to.
 namespace espejo {

@@ -184,8 +184,9 @@ void Form13::construir() {
     Label18->setFont(subrayada);
     Label18->setCursor(Qt::PointingHandCursor);
     Label25->setCursor(Qt::PointingHandCursor);
-    // The current tooltip, light yellow, at a fixed place over the drawing.
-    Label34 = nuevoRotulo(this, QStringLiteral("Label34"), QStringLiteral("Label34"), 2400, 4300, 2600, 420);
+    // The current tooltip, light yellow, at a fixed place clear of the drawing.
+    Label34 = nuevoRotulo(this, QStringLiteral("Label34"), QStringLiteral("Label34"), 0, 0, 0, 0);
+    colocar(Label34, s::Label34);
     Label34->setAutoFillBackground(true);
     fondo(Label34, QColor(255, 255, 192));
     Label34->setFrameStyle(QFrame::Box | QFrame::Plain);
