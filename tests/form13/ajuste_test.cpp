@@ -13,15 +13,7 @@
 
 namespace {
 
-class Ajuste13 : public prueba13::Ventana13, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba13::Ventana13::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste13 = prueba::EnIdioma<prueba13::Ventana13>;
 
 TEST_P(Ajuste13, WorkedDesignMirrorViewAndTheReopenedDesign) {
     comprobar("opening");
@@ -87,7 +79,6 @@ TEST_P(Ajuste13, OutputTooLargeAnsweredNo) {
     ASSERT_EQ(nombreFoco(), "Text5");
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste13, ::testing::Values(false, true),
-                         [](const auto& i) { return i.param ? "English" : "Spanish"; });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste13, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

@@ -6,15 +6,7 @@
 
 namespace {
 
-class Ajuste17 : public prueba17::Ventana17, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba17::Ventana17::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste17 = prueba::EnIdioma<prueba17::Ventana17>;
 
 TEST_P(Ajuste17, WorkedDesignAndTheSupplyRoad) {
     prueba::comprobarAjuste(f, "window opened");
@@ -47,7 +39,6 @@ TEST_P(Ajuste17, SupplyTypedByTheStudent) {
     enter();
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste17, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste17, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

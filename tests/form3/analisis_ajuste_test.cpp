@@ -6,8 +6,6 @@
 // each result.
 #include "apoyo.h"
 
-#include "platform/arrastre.h"
-#include "platform/idioma.h"
 
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -15,20 +13,10 @@
 
 namespace {
 
-class AjustePanel3 : public prueba3::Ventana3, public ::testing::WithParamInterface<bool> {
+class AjustePanel3 : public prueba::EnIdioma<prueba3::Ventana3> {
 protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba3::Ventana3::SetUp();
-        plat::IdiomaIngles = GetParam();
-        // The window opened in the language of the case.
-        reabrir();
-        comprobarCadaPaso = true;
-    }
     void soltarEn(QWidget* senal, QWidget* entrada) {
-        arrastre->destinos.push_back({entrada, QPointF(3, 3)});
-        QTest::mousePress(senal, Qt::LeftButton, {}, QPoint(4, 4));
-        QTest::mouseRelease(senal, Qt::LeftButton, {}, QPoint(4, 4));
+        arrastrar(senal, entrada);
         comprobar("signal dropped on " + entrada->objectName().toStdString());
     }
     // Each measuring point shown, clicked in turn.
@@ -91,7 +79,6 @@ TEST_P(AjustePanel3, FormulaBalloonOverEachResult) {
     sobrevolar("finished design");
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, AjustePanel3, ::testing::Values(false, true),
-                         [](const auto& i) { return i.param ? "English" : "Spanish"; });
+INSTANTIATE_TEST_SUITE_P(Idiomas, AjustePanel3, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

@@ -2,6 +2,7 @@
 // A simple differential-pair designer window in the main window's
 // workspace, with its worked design played as a student types it.
 #include "designers/form3/form3.h"
+#include "platform/arrastre.h"
 #include "support/ventana.h"
 
 #include <QLineEdit>
@@ -22,6 +23,13 @@ protected:
         f->cerrarVentana();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         f = nuevaVentana();
+    }
+    // Drags `origen` (the button goes down on it) and drops it on `destino`,
+    // through the platform's drag stand-in.
+    void arrastrar(QWidget* origen, QWidget* destino) {
+        arrastre->destinos.push_back({destino, QPointF(3, 3)});
+        QTest::mousePress(origen, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(origen, Qt::LeftButton, {}, QPoint(4, 4));
     }
     // Enter in every box, in chain order, up to (not including) `hasta`.
     void enterHasta(const char* hasta) {

@@ -19,11 +19,6 @@ protected:
         reabrir();
         comprobarCadaPaso = true;
     }
-    void arrastrar(QWidget* origen, QWidget* destino) {
-        arrastre->destinos.push_back({destino, QPointF(3, 3)});
-        QTest::mousePress(origen, Qt::LeftButton, {}, QPoint(4, 4));
-        QTest::mouseRelease(origen, Qt::LeftButton, {}, QPoint(4, 4));
-    }
 };
 
 TEST_P(Captura3, BothWalksAndTheHelpBoxesFit) {

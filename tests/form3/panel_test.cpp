@@ -17,12 +17,6 @@ namespace {
 
 class Panel3 : public Ventana3 {
 protected:
-    // Drags `origen` (the button goes down on it) and drops it on `destino`.
-    void arrastrar(QWidget* origen, QWidget* destino) {
-        arrastre->destinos.push_back({destino, QPointF(3, 3)});
-        QTest::mousePress(origen, Qt::LeftButton, {}, QPoint(4, 4));
-        QTest::mouseRelease(origen, Qt::LeftButton, {}, QPoint(4, 4));
-    }
     // The click of a measuring point, which no widget of the window covers.
     void medir(QWidget* punto) {
         ASSERT_EQ(f->childAt(punto->geometry().center()), punto) << punto->objectName().toStdString();

@@ -109,12 +109,10 @@ TEST_F(Ventana4, WorkedChainSavedAndReopened) {
 
 // A walk through a whole design, the supply warning, the questions and the
 // analysis with its comparison, every shown text checked after each Enter.
-class Ajuste4 : public Ventana4, public ::testing::WithParamInterface<bool> {};
+using Ajuste4 = prueba::EnIdioma<Ventana4>;
 
 TEST_P(Ajuste4, EveryTextFitsThroughAWholeDesign) {
-    plat::IdiomaIngles = GetParam();
     f->Form_Activate();
-    comprobarCadaPaso = true;
     hasta("Text20");
     teclear(QStringLiteral("5"));
     guion->respuestas.push_back(plat::vbOK);
@@ -136,9 +134,7 @@ TEST_P(Ajuste4, EveryTextFitsThroughAWholeDesign) {
 // labels take their places for a read design and the comparison's Zin shows
 // in the common base.
 TEST_P(Ajuste4, TheLowCurrentRoadAndAReadDesign) {
-    plat::IdiomaIngles = GetParam();
     f->Form_Activate();
-    comprobarCadaPaso = true;
     hasta("Text11");
     teclear(QStringLiteral("2.78"));
     hasta("Text20");
@@ -156,7 +152,6 @@ TEST_P(Ajuste4, TheLowCurrentRoadAndAReadDesign) {
     prueba::comprobarAjuste(g, "read design");
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste4, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "English" : "Spanish"; });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste4, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

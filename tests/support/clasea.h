@@ -213,9 +213,4 @@ protected:
     }
 };
 
-// The name of a case run in each language.
-inline std::string nombreIdioma(const ::testing::TestParamInfo<bool>& i) {
-    return i.param ? std::string("English") : std::string("Spanish");
-}
-
 } // namespace prueba

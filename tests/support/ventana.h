@@ -180,4 +180,28 @@ private:
     mutable std::optional<QTemporaryDir> temporal_;
 };
 
+// A designer's window fixture whose cases run in the language the test's
+// parameter names (true: English): the case's window is made in that
+// language (the one of the fixture's set-up closed unsaved), and every step
+// is checked to fit.
+template <class Base> class EnIdioma : public Base, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        plat::IdiomaIngles = this->GetParam();
+        auto* anterior = this->f;
+        this->f = this->nuevaVentana();
+        anterior->setModificado(false);
+        anterior->setOperCancelo(true);
+        anterior->cerrarVentana();
+        this->borrar();
+        this->comprobarCadaPaso = true;
+    }
+};
+
+// The name of a case run in each language (an EnIdioma fixture's too).
+inline std::string nombreIdioma(const ::testing::TestParamInfo<bool>& i) {
+    return i.param ? std::string("English") : std::string("Spanish");
+}
+
 } // namespace prueba
