@@ -39,6 +39,15 @@ TEST_P(Ajuste17, SupplyTypedByTheStudent) {
     enter();
 }
 
+// The worked design read back into a new window: the labels at the places
+// a read design gives them.
+TEST_P(Ajuste17, AFinishedDesignReadBack) {
+    ejemplo();
+    auto* g = guardarYReabrir(rutaTemporal(QStringLiteral("A.CCC")));
+    ASSERT_NE(g, nullptr);
+    prueba::comprobarAjuste(g, "read design");
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste17, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace
