@@ -9,7 +9,6 @@
 #include "support/ajuste.h"
 
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -21,9 +20,7 @@ TEST_P(Ajuste13, WorkedDesignMirrorViewAndTheReopenedDesign) {
     f->SSCommand1_Click();
     comprobar("mirror view");
     f->SSCommand1_Click();
-    QTemporaryDir dir;
-    auto* g = guardarYReabrir(dir.filePath("A.DCC"));
-    prueba::comprobarAjuste(g, "reopened design");
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.DCC")), nullptr);
 }
 
 // An open folding panel grown to its text keeps its last line clear of its

@@ -43,9 +43,7 @@ TEST_P(Ajuste17, SupplyTypedByTheStudent) {
 // a read design gives them.
 TEST_P(Ajuste17, AFinishedDesignReadBack) {
     ejemplo();
-    auto* g = guardarYReabrir(rutaTemporal(QStringLiteral("A.CCC")));
-    ASSERT_NE(g, nullptr);
-    prueba::comprobarAjuste(g, "read design");
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.CCC")), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste17, ::testing::Bool(), prueba::nombreIdioma);

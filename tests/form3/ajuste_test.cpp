@@ -5,8 +5,6 @@
 #include "apoyo.h"
 #include "schematic/esquema.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
 using Ajuste3 = prueba::EnIdioma<prueba3::Ventana3>;
@@ -26,10 +24,9 @@ TEST_P(Ajuste3, TheCurrentTooLowForTheLoad) {
 
 TEST_P(Ajuste3, AFinishedDesignReadBack) {
     ejemplo();
-    QTemporaryDir dir;
-    auto* g = guardarYReabrir(dir.filePath(QStringLiteral("PAR.CDS")));
-    ASSERT_TRUE(g->image2->isVisible());
-    prueba::comprobarAjuste(g, "read design");
+    auto* g = guardarReabrirYComprobar(QStringLiteral("PAR.CDS"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->image2->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste3, ::testing::Bool(), prueba::nombreIdioma);

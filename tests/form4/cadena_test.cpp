@@ -146,10 +146,9 @@ TEST_P(Ajuste4, TheLowCurrentRoadAndAReadDesign) {
     f = nuevaVentana();
     f->Form_Activate();
     ejemplo();
-    QTemporaryDir dir;
-    auto* g = guardarYReabrir(dir.filePath(QStringLiteral("A.BCO")));
-    ASSERT_FALSE(g->Label25->isHidden());
-    prueba::comprobarAjuste(g, "read design");
+    auto* g = guardarReabrirYComprobar(QStringLiteral("A.BCO"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->Label25->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste4, ::testing::Bool(), prueba::nombreIdioma);

@@ -72,6 +72,13 @@ protected:
         EXPECT_TRUE(f->Guardar()) << ruta.toStdString();
         return abrirArchivo(ruta);
     }
+    // The same in the test's temporary folder as `archivo`, and every text
+    // of the new window checked to fit.
+    W* guardarReabrirYComprobar(const QString& archivo) {
+        W* g = guardarYReabrir(rutaTemporal(archivo));
+        if (g) comprobarAjuste(g, "design read back");
+        return g;
+    }
 
     QWidget* foco() const { return f->ev.ActiveControl(); }
     std::string nombreFoco() const { return foco() ? foco()->objectName().toStdString() : std::string("(none)"); }
