@@ -11,6 +11,7 @@ Esquema::Esquema(Dibujo d, QWidget* padre) : QWidget(padre), dibujo_(std::move(d
 
 void Esquema::setDibujo(Dibujo d) {
     dibujo_ = std::move(d);
+    piezas_.reset();
     update();
 }
 
@@ -20,6 +21,11 @@ void Esquema::setFondo(const QColor& c) {
 }
 
 QTransform Esquema::transformacion() const { return ajuste(dibujo_, QRectF(rect())); }
+
+const std::vector<Pieza>& Esquema::piezas() const {
+    if (!piezas_) piezas_ = esquema::piezas(dibujo_);
+    return *piezas_;
+}
 
 QSize Esquema::sizeHint() const {
     if (dibujo_.tamano.isEmpty()) return QSize(320, 240);

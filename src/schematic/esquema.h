@@ -5,6 +5,8 @@
 #include "schematic/lienzo.h"
 
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace esquema {
 
@@ -26,6 +28,10 @@ public:
     QPointF aWidget(QPointF grid) const { return transformacion().map(grid); }
     QRectF aWidget(const QRectF& grid) const { return transformacion().mapRect(grid); }
 
+    // The symbols of the drawing shown (esquema::piezas), drawn once per
+    // drawing and kept until the next setDibujo.
+    const std::vector<Pieza>& piezas() const;
+
     QSize sizeHint() const override;
 
 protected:
@@ -34,6 +40,7 @@ protected:
 private:
     Dibujo dibujo_;
     QColor fondo_{Qt::transparent};
+    mutable std::optional<std::vector<Pieza>> piezas_;
 };
 
 } // namespace esquema

@@ -677,6 +677,14 @@ std::vector<Falta> revisarConexiones(const Lienzo& l, double tol) {
     return faltas;
 }
 
+std::vector<Pieza> piezas(const Dibujo& d) {
+    QImage prueba(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&prueba);
+    Lienzo l(p);
+    if (d.dibujar) d.dibujar(l);
+    return l.piezas();
+}
+
 std::vector<Falta> revisarConexiones(const Dibujo& d, double tolerancia) {
     QImage prueba(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&prueba);

@@ -239,6 +239,9 @@ QTransform pintar(QPainter& p, const Dibujo& d, const QRectF& destino, Qt::Align
 // (white by default; Qt::transparent for none).
 QImage imagen(const Dibujo& d, QSize tamano, const QColor& fondo = Qt::white);
 
+// The symbols a drawing records (in grid units), drawn once on a scratch image.
+std::vector<Pieza> piezas(const Dibujo& d);
+
 // ---- the connection check -------------------------------------------------
 
 // Two points closer than this (grid units) are the same point.

@@ -1,11 +1,10 @@
 // The labels and current markers of the compound differential-pair window
 // against the picture shown under them: the mirror button's places on the
-// real window, each marker on a lead of the drawing in either view, and no
-// caption a step writes running over a part or a wire.
+// real window and each marker on a lead of the drawing in either view. (No
+// caption over a part or a wire is the fit check's, at every step.)
 #include "apoyo.h"
 
 #include "designers/form13/esquema_form13.h"
-#include "designers/framework/ajuste.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
@@ -22,21 +21,6 @@ QRectF enRejilla(const QRect& r) {
     auto x = [](int p) { return (plat::tw(p) - e13::kColocacion.left) / double(e13::kColocacion.twipsPorUnidad); };
     auto y = [](int p) { return plat::tw(p) / double(e13::kColocacion.twipsPorUnidad); };
     return QRectF(QPointF(x(r.left()), y(r.top())), QPointF(x(r.right() + 1), y(r.bottom() + 1)));
-}
-
-// Where a label's text stands, by its alignment.
-QRect rectanguloDelTexto(const QLabel* l) {
-    const QRect caja = disenos::rectanguloTexto(l);
-    const QSize t = disenos::tamanoTexto(l, caja.width()).boundedTo(caja.size());
-    QRect r(caja.topLeft(), t);
-    if (l->alignment() & Qt::AlignRight) r.moveRight(caja.right());
-    else if (l->alignment() & Qt::AlignHCenter) r.moveLeft(caja.left() + (caja.width() - t.width()) / 2);
-    return r.translated(l->pos());
-}
-
-double solape(const QRectF& a, const QRectF& b) {
-    const QRectF x = a.intersected(b);
-    return x.isEmpty() ? 0 : x.width() * x.height();
 }
 
 class Dibujo13 : public Ventana13 {
@@ -101,37 +85,6 @@ TEST_F(Dibujo13, MirrorButtonPlacesOnTheWindow) {
         EXPECT_EQ(f->Label14->isHidden(), !aEspejo);
         marcadoresSobreConductores(aEspejo ? "mirror" : "full");
     }
-}
-
-// The worked design's captions, the longest the steps write, in both views
-// and both languages: none runs over a part or a wire of the picture shown.
-TEST_F(Dibujo13, NoCaptionOverTheDrawing) {
-    for (bool ingles : {false, true}) {
-        plat::IdiomaIngles = ingles;
-        if (ingles) f = nuevaVentana();
-        disenoCompleto();
-        for (int vista = 0; vista < 2; ++vista) {
-            const std::string donde = std::string(ingles ? "English, " : "Spanish, ") + (espejo() ? "mirror" : "full");
-            const auto ps = piezas();
-            for (QLabel* l : f->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-                // The panels, the instruction line, the explanation and the
-                // tooltip lie in the free band and corners; a marker's number
-                // sits on its lead.
-                if (l->isHidden() || l->text().isEmpty() ||
-                    QList<QWidget*>{f->Label6, f->Label25, f->Label26, f->Label27, f->Label29, f->Label34, f->Label4,
-                                    f->Label31, f->Label33}
-                        .contains(l))
-                    continue;
-                const QRectF r = enRejilla(rectanguloDelTexto(l));
-                for (const auto& p : ps)
-                    EXPECT_LT(solape(r, p.cuerpo) + solape(r, p.rotulo), 0.02)
-                        << donde << ": " << s(l->objectName()) << " \"" << s(l->text()) << "\" over "
-                        << s(p.tipo) << " " << s(p.etiqueta) << " text " << r.left() << "-" << r.right() << "," << r.top() << "-" << r.bottom() << " piece " << p.cuerpo.left() << "-" << p.cuerpo.right() << "," << p.cuerpo.top() << "-" << p.cuerpo.bottom();
-            }
-            f->SSCommand1_Click();
-        }
-    }
-    plat::IdiomaIngles = false;
 }
 
 } // namespace

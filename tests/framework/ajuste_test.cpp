@@ -2,9 +2,13 @@
 #include "designers/framework/ajuste.h"
 #include "designers/framework/controles.h"
 #include "platform/twips.h"
+#include "schematic/esquema.h"
 #include "support/prueba.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <algorithm>
 
 using namespace disenos;
 
@@ -111,6 +115,318 @@ TEST(Ajuste, APanelsTextMovesOutFromUnderAWindowStandingOverIt) {
     apartarTexto(panel, QRect());
     EXPECT_EQ(panel->contentsMargins(), QMargins());
     EXPECT_TRUE(textosQueNoCaben(&w).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A designers' label at a place in pixels.
+QLabel* rotuloPx(QWidget* padre, const char* nombre, const QString& texto, const QRect& r,
+                 Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop) {
+    QLabel* l = nuevoRotulo(padre, nombre, texto, 0, 0, 100, 100);
+    l->setGeometry(r);
+    l->setAlignment(a);
+    return l;
+}
+
+QStringList nombresDe(const std::vector<ControlConTexto>& l) {
+    QStringList r;
+    for (const auto& c : l) r << c.control->objectName();
+    r.sort();
+    return r;
+}
+
+// What a rectangle over a window covers: the labels by where their text
+// stands (their alignment, their containers' edges), the boxes (empty too)
+// and the editors by their text area; hidden controls, pictures and blank
+// labels not at all.
+TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
+    QWidget w;
+    w.resize(400, 300);
+    rotuloPx(&w, "izquierda", "Zin", QRect(10, 10, 200, 20));
+    rotuloPx(&w, "derecha", "Zout", QRect(10, 40, 200, 20), Qt::AlignRight | Qt::AlignTop);
+    rotuloPx(&w, "centro", "Ein = 2 V", QRect(10, 70, 200, 20), Qt::AlignHCenter | Qt::AlignTop);
+    QLineEdit* caja = nuevaCaja(&w, "caja", "", 0, 0, 100, 100);
+    caja->setGeometry(10, 100, 80, 22);
+    auto* editor = new QPlainTextEdit(QStringLiteral("Informe"), &w);
+    editor->setObjectName("editor");
+    editor->setGeometry(220, 10, 150, 120);
+    rotuloPx(&w, "oculto", "RL", QRect(10, 130, 100, 20))->hide();
+    rotuloPx(&w, "blanco", "   ", QRect(10, 160, 100, 20));
+    QPixmap px(20, 20);
+    px.fill(Qt::red);
+    rotuloPx(&w, "imagen", "", QRect(10, 190, 20, 20))->setPixmap(px);
+    auto* marco = new QWidget(&w);
+    marco->setGeometry(220, 150, 100, 40);
+    rotuloPx(marco, "cortado", "Rb1 = 47 K  (comercial)", QRect(10, 0, 200, 20));
+    auto* cerrado = new QWidget(&w);
+    cerrado->setGeometry(10, 220, 100, 40);
+    rotuloPx(cerrado, "dentro", "Eq", QRect(0, 0, 100, 20));
+    cerrado->hide();
+
+    struct Caso {
+        const char* donde;
+        QRect cubre;  // in the window's coordinates
+        QStringList bajo;
+    };
+    const Caso casos[] = {
+        {"the blank right part of a left-aligned label", QRect(150, 10, 60, 20), {}},
+        {"the text of a right-aligned label", QRect(180, 40, 30, 20), {"derecha"}},
+        {"the blank left part of a right-aligned label", QRect(10, 40, 60, 20), {}},
+        {"the middle of a centred label", QRect(105, 70, 20, 20), {"centro"}},
+        {"the blank ends of a centred label", QRect(10, 70, 30, 20), {}},
+        {"an empty box", QRect(80, 105, 30, 5), {"caja"}},
+        {"an editor", QRect(300, 50, 10, 10), {"editor"}},
+        {"a hidden label, a blank one, a picture", QRect(10, 130, 50, 90), {}},
+        {"a label's text past its container's edge", QRect(321, 150, 60, 20), {}},
+        {"the same text inside the container", QRect(240, 150, 20, 20), {"cortado"}},
+        {"the whole window", w.rect(), {"caja", "centro", "cortado", "derecha", "editor", "izquierda"}},
+    };
+    // Before the window is shown and once it is (its editor laid out).
+    for (bool mostrada : {false, true}) {
+        SCOPED_TRACE(mostrada ? "shown" : "not shown yet");
+        if (mostrada) {
+            w.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        }
+        const QPoint g = w.mapToGlobal(QPoint());
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.donde);
+            EXPECT_EQ(nombresDe(controlesBajo(&w, c.cubre.translated(g))), c.bajo);
+        }
+    }
+    // The areas are global, inside the control, and the texts are the controls'.
+    for (const ControlConTexto& c : controlesConTexto(&w)) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        const QRect en(c.control->mapToGlobal(QPoint()), c.control->size());
+        EXPECT_TRUE(en.contains(c.area)) << c.area.x() << "," << c.area.y();
+        if (c.control == caja) EXPECT_TRUE(c.texto.isEmpty());
+        if (c.control == editor) EXPECT_EQ(c.texto, QStringLiteral("Informe"));
+    }
+}
+
+// The lines a label draws: those the text writes, those the word wrap
+// makes, each line's ink by the label's alignment.
+TEST(Ajuste, TheLinesALabelDraws) {
+    QWidget w;
+    const QFontMetrics fm = w.fontMetrics();
+    QLabel* l = rotuloPx(&w, "l", "Rb1 =\ncircuito de entrada", QRect(0, 0, fm.horizontalAdvance("circuito de") + 8, 60));
+    l->setMargin(0);
+    auto lineas = lineasDibujadas(l);
+    ASSERT_EQ(lineas.size(), 3u);
+    EXPECT_EQ(lineas[0].texto, "Rb1 =");
+    EXPECT_TRUE(lineas[0].escrita);
+    EXPECT_TRUE(lineas[1].escrita);   // after the written line feed
+    EXPECT_FALSE(lineas[2].escrita);  // the word wrap's
+    EXPECT_EQ(lineas[2].texto.trimmed(), "entrada");
+    EXPECT_LT(lineas[0].tinta.bottom(), lineas[1].tinta.top() + 1);
+    EXPECT_EQ(lineas[0].tinta.left(), 0);
+    // Centred and right-aligned, each line by itself.
+    const QString dos = QStringLiteral("Zin\ncircuito");
+    for (Qt::Alignment a : {Qt::AlignHCenter, Qt::AlignRight}) {
+        l->setText(dos);
+        l->setAlignment(a | Qt::AlignTop);
+        lineas = lineasDibujadas(l);
+        ASSERT_EQ(lineas.size(), 2u);
+        const int derecha = l->width() - 1;
+        if (a == Qt::AlignRight) {
+            EXPECT_NEAR(lineas[0].tinta.right(), derecha, 1);
+            EXPECT_NEAR(lineas[1].tinta.right(), derecha, 1);
+        } else {
+            EXPECT_NEAR(lineas[0].tinta.center().x(), l->width() / 2, 1);
+            EXPECT_NEAR(lineas[1].tinta.center().x(), l->width() / 2, 1);
+        }
+        EXPECT_LT(lineas[0].tinta.width(), lineas[1].tinta.width());
+        EXPECT_EQ(areaTexto(l), lineas[0].tinta | lineas[1].tinta);
+    }
+    // Blanks are not ink.
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setText(QStringLiteral("     Eq"));
+    lineas = lineasDibujadas(l);
+    ASSERT_EQ(lineas.size(), 1u);
+    EXPECT_EQ(lineas[0].tinta.left(), fm.horizontalAdvance(QStringLiteral("     ")));
+}
+
+// Each finding of the window as "rule: control", in order.
+using Hallados = std::vector<std::string>;
+std::string hallazgo(Regla r, const QString& control) {
+    return std::string(nombreRegla(r)) + ": " + control.toStdString();
+}
+Hallados hallados(const QWidget* w) {
+    Hallados r;
+    for (const Hallazgo& h : revisarLectura(w)) r.push_back(hallazgo(h.regla, h.control));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// A value split by the word wrap: from its unit, from its name; a written
+// line feed is the text's own. Where the whole group fits a line the label
+// keeps it together, so the wrap breaks before it.
+TEST(Ajuste, AValueTheWordWrapSplits) {
+    QWidget w;
+    w.resize(600, 400);
+    const QFontMetrics fm = w.fontMetrics();
+    const int todo = fm.horizontalAdvance(QStringLiteral("Cci = 7.9618 microF"));
+    const int valor = fm.horizontalAdvance(QStringLiteral("7.9618 microF"));
+    const int numero = fm.horizontalAdvance(QStringLiteral("Cci = 7.9618"));
+    struct Caso {
+        const char* donde;
+        QString texto;
+        int ancho;   // of the text
+        bool falla;  // the check finds a split
+    };
+    const Caso casos[] = {
+        {"one line", "Cci = 7.9618 microF", todo + 4, false},
+        {"the value and its unit on the second line", "Cci = 7.9618 microF", valor + 4, true},
+        {"the unit alone on the second line", "Cci = 7.9618 microF", std::max(numero, valor) - 2, true},
+        {"a line feed the text writes", "Cci =\n7.9618 microF", valor + 4, false},
+        {"a line feed between the number and the unit", "Rlw= 0.5\nK", numero, false},
+        {"the name and the value kept on the prose's next line",
+         "El programa asume una estabilidad S = 10 para todo el circuito",
+         fm.horizontalAdvance(QStringLiteral("El programa asume una estabilidad S =")) + 2, false},
+        {"a heading's unit alone on a line", "Impedancia  (ohm)",
+         fm.horizontalAdvance(QStringLiteral("Impedancia  (oh")), true},
+        {"a plain word after a number", "Ganancia 10 veces", fm.horizontalAdvance(QStringLiteral("Ganancia 10")) + 2,
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        QWidget v;
+        v.resize(600, 400);
+        QLabel* l = rotuloPx(&v, "l", c.texto, QRect(0, 0, c.ancho, 80));
+        l->setMargin(0);
+        const auto h = hallados(&v);
+        const Hallados esperado = c.falla ? Hallados{hallazgo(Regla::Partido, "l")} : Hallados{};
+        EXPECT_EQ(h, esperado) << describir(revisarLectura(&v)).toStdString();
+        EXPECT_TRUE(textosQueNoCaben(&v).empty()) << describir(textosQueNoCaben(&v)).toStdString();
+    }
+    // Joining never makes a text need more room than its label has: here
+    // the number and unit joined would take a third line.
+    QLabel* l = rotuloPx(&w, "bajo", "Ccin= 169.0605 mF (200 c/s)",
+                         QRect(0, 0, fm.horizontalAdvance(QStringLiteral("Ccin= 169.0605 m")), 2 * fm.height() + 2));
+    l->setMargin(0);
+    EXPECT_EQ(textoDibujado(l), l->text());
+    EXPECT_TRUE(textosQueNoCaben(&w).empty()) << describir(textosQueNoCaben(&w)).toStdString();
+    EXPECT_EQ(hallados(&w), (Hallados{hallazgo(Regla::Partido, "bajo")}));
+}
+
+} // namespace
+
+namespace {
+
+// How many times the window's check names a control under a rule.
+long cuantos(const QWidget* w, Regla r, const char* control) {
+    const Hallados h = hallados(w);
+    return std::count(h.begin(), h.end(), hallazgo(r, QString::fromLatin1(control)));
+}
+
+// A label, box or balloon over another control's text; the controls that
+// share a place on purpose, declared by the window, and a help box, which
+// declares itself, are let be.
+TEST(Ajuste, AControlOverAnotherOnesText) {
+    QWidget w;
+    w.resize(400, 300);
+    rotuloPx(&w, "zin", "Zin = 2500 ohms", QRect(10, 10, 200, 20));
+    nuevaCaja(&w, "caja", "12", 0, 0, 100, 100)->setGeometry(60, 12, 60, 22);  // over Zin's value
+    rotuloPx(&w, "rl", "RL", QRect(20, 60, 100, 20));
+    QLabel* globo = nuevoGlobo(&w, "globo", "Resistencia de carga", 0, 0, 100, 100);
+    globo->setGeometry(10, 50, 150, 40);
+    globo->show();
+    // Their rectangles overlap, their texts do not: both transparent.
+    rotuloPx(&w, "eq", "Eq", QRect(10, 100, 200, 20));
+    rotuloPx(&w, "volts", "12 V", QRect(100, 100, 100, 20));
+    rotuloPx(&w, "rb1", "Rb1 = 47 K", QRect(10, 130, 200, 20));
+    rotuloPx(&w, "rb2", "Rb2", QRect(30, 130, 100, 20));
+    // Two boxes on one place, one shown over the other.
+    for (const char* n : {"Text8", "Text9"}) nuevaCaja(&w, n, "10", 0, 0, 100, 100)->setGeometry(10, 170, 60, 22);
+    declararSolapes(&w, {{"Text8 Text9", "Text8 Text9"}});
+    QPlainTextEdit* ayuda = nuevaCajaAyuda(&w, "Text22", "Ayuda", 0, 0, 100, 100);
+    ayuda->setGeometry(0, 0, 130, 200);
+    ayuda->show();
+    const Hallados esperado{hallazgo(Regla::Tapa, "caja"), hallazgo(Regla::Tapa, "globo"), hallazgo(Regla::Tapa, "rb2")};
+    EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
+    // What it says names both controls and the covered text.
+    const QString d = describir(revisarLectura(&w));
+    EXPECT_TRUE(d.contains("covers zin")) << d.toStdString();
+    EXPECT_TRUE(d.contains("\"Zin = 2500 ohms\"")) << d.toStdString();
+    // Without the declarations the boxes on one place are found too.
+    declararSolapes(&w, {});
+    EXPECT_EQ(cuantos(&w, Regla::Tapa, "Text9"), 1);
+    // The help box's own declaration: over anything.
+    ayuda->setProperty("disenos_solape", QVariant());
+    EXPECT_GE(cuantos(&w, Regla::Tapa, "Text22"), 3);
+}
+
+// A caption over a wire or a part of the circuit picture, whether painted
+// over it or under it; its own background hides the picture; a marker
+// meant to stand on its lead is declared. A two-terminal part counts by its
+// body and its lead, not by the rectangle round both.
+TEST(Ajuste, ACaptionOverTheCircuitPicture) {
+    using P = QPointF;
+    auto dibujo = [](double yCable) {
+        return esquema::Dibujo{QSizeF(40, 30), [yCable](esquema::Lienzo& l) {
+                                   l.cable({P(2, yCable), P(38, yCable)});
+                                   l.resistor(P(20, 12), P(20, 28), QStringLiteral("R1"));
+                                   l.voltimetro(P(5, 12), P(5, 28));
+                               }};
+    };
+    QWidget w;
+    w.resize(400, 300);
+    // 10 pixels a grid unit.
+    rotuloPx(&w, "debajo", "Vcc", QRect(300, 92, 60, 16));
+    auto* e = new esquema::Esquema(dibujo(10), &w);
+    e->setObjectName("Image1");
+    e->setGeometry(0, 0, 400, 300);
+    rotuloPx(&w, "sobreCable", "Eq = 12 V", QRect(100, 92, 100, 20));
+    rotuloPx(&w, "junto", "Rb1 = 47 K", QRect(100, 42, 100, 16));
+    rotuloPx(&w, "sobreR", "Rb", QRect(190, 190, 100, 20));
+    rotuloPx(&w, "junto al voltimetro", "Vx", QRect(70, 125, 60, 15));
+    rotuloPx(&w, "marcador", "0.6", QRect(170, 92, 40, 16));
+    QLabel* globo = nuevoGlobo(&w, "globo", "Ayuda", 0, 0, 100, 100);
+    globo->setGeometry(240, 85, 50, 30);
+    globo->show();
+    declararSolapes(&w, {{"marcador", kDibujo}});
+    const Hallados esperado{
+        hallazgo(Regla::SobreDibujo, "debajo"), hallazgo(Regla::SobreDibujo, "sobreCable"), hallazgo(Regla::SobreDibujo, "sobreR")};
+    EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
+    const QString d = describir(revisarLectura(&w));
+    EXPECT_TRUE(d.contains("R R1 ")) << d.toStdString();
+    // The pieces are drawn once per drawing; another drawing is read anew.
+    EXPECT_EQ(&e->piezas(), &e->piezas());
+    e->setDibujo(dibujo(5));
+    const Hallados otro{hallazgo(Regla::SobreDibujo, "junto"), hallazgo(Regla::SobreDibujo, "sobreR")};
+    EXPECT_EQ(hallados(&w), otro) << describir(revisarLectura(&w)).toStdString();
+    // A hidden picture is no picture.
+    e->hide();
+    EXPECT_TRUE(hallados(&w).empty());
+}
+
+// A control partly outside the client area the window was designed for
+// (also when the window is larger) or outside its container; a picture by
+// what it draws, not by its sheet.
+TEST(Ajuste, AControlOutOfTheWindow) {
+    QWidget w;
+    w.setMinimumSize(300, 200);
+    w.resize(400, 300);
+    rotuloPx(&w, "dentro", "Zin", QRect(10, 10, 100, 20));
+    rotuloPx(&w, "pasado", "Zout", QRect(250, 10, 100, 20));
+    nuevaCaja(&w, "izquierda", "", 0, 0, 100, 100)->setGeometry(-3, 50, 60, 22);
+    auto* marco = new QWidget(&w);
+    marco->setObjectName("marco");
+    marco->setGeometry(10, 100, 100, 50);
+    rotuloPx(marco, "hijo", "Si / Ge", QRect(50, 0, 100, 20));
+    rotuloPx(&w, "oculto", "RL", QRect(290, 180, 100, 40))->hide();
+    // A sheet a little wider than the window, drawn in its middle.
+    auto* e = new esquema::Esquema(
+        esquema::Dibujo{QSizeF(30, 5), [](esquema::Lienzo& l) { l.cable({QPointF(2, 2), QPointF(20, 2)}); }}, &w);
+    e->setObjectName("Image1");
+    e->setGeometry(-8, 150, 300, 50);
+    const Hallados esperado{hallazgo(Regla::Fuera, "hijo"), hallazgo(Regla::Fuera, "izquierda"), hallazgo(Regla::Fuera, "pasado")};
+    EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
+    // Drawn from the sheet's edge, the picture runs out.
+    e->setDibujo(esquema::Dibujo{QSizeF(30, 5), [](esquema::Lienzo& l) { l.cable({QPointF(0, 2), QPointF(20, 2)}); }});
+    EXPECT_EQ(cuantos(&w, Regla::Fuera, "Image1"), 1);
 }
 
 } // namespace

@@ -1,12 +1,76 @@
 #include "support/ajuste.h"
 
 #include "designers/framework/ajuste.h"
+#include "platform/idioma.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace prueba {
+
+namespace {
+
+using disenos::Regla;
+
+// The windows and rules whose layouts are still being mended. Whoever mends
+// a window's layout deletes its line here, and the check holds that window
+// to that rule from then on; nothing else is let through.
+const std::set<std::pair<QString, Regla>> kPendientes = {
+    // caja-ce
+    {QStringLiteral("Form2"), Regla::Partido},
+    {QStringLiteral("Form2"), Regla::Tapa},
+    {QStringLiteral("ParcDesac"), Regla::Partido},
+    {QStringLiteral("ParcDesac"), Regla::Tapa},
+    {QStringLiteral("desaco"), Regla::Partido},
+    {QStringLiteral("desaco"), Regla::Tapa},
+    // potencia
+    {QStringLiteral("Form10"), Regla::Fuera},
+    {QStringLiteral("Form10"), Regla::Partido},
+    {QStringLiteral("Form10"), Regla::Tapa},
+    {QStringLiteral("Form11"), Regla::Partido},
+    {QStringLiteral("Form11"), Regla::SobreDibujo},
+    {QStringLiteral("Form11"), Regla::Tapa},
+    {QStringLiteral("Form15"), Regla::Fuera},
+    {QStringLiteral("Form15"), Regla::Partido},
+    {QStringLiteral("Form15"), Regla::SobreDibujo},
+    {QStringLiteral("Form15"), Regla::Tapa},
+    {QStringLiteral("form20"), Regla::Fuera},
+    {QStringLiteral("form20"), Regla::Partido},
+    {QStringLiteral("form20"), Regla::SobreDibujo},
+    {QStringLiteral("form20"), Regla::Tapa},
+    // disenos-a
+    {QStringLiteral("Form13"), Regla::Fuera},
+    {QStringLiteral("Form13"), Regla::Partido},
+    {QStringLiteral("Form13"), Regla::Tapa},
+    {QStringLiteral("Form17"), Regla::SobreDibujo},
+    {QStringLiteral("Form3"), Regla::Partido},
+    {QStringLiteral("Form4"), Regla::Partido},
+    // disenos-b
+    {QStringLiteral("Form18"), Regla::Partido},
+};
+
+bool pendiente(const QWidget* ventana, Regla r) { return kPendientes.count({ventana->objectName(), r}) > 0; }
+
+// With VELMORA_AJUSTE_INFORME naming a file, every finding (let through or
+// not) is added to it as a line: window, language, step, rule, control,
+// text and what is wrong.
+void anotar(const QWidget* ventana, const std::string& donde, const QString& linea) {
+    const char* ruta = std::getenv("VELMORA_AJUSTE_INFORME");
+    if (!ruta || !*ruta) return;
+    QFile f(QString::fromLocal8Bit(ruta));
+    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    const QString l = QStringLiteral("%1\t%2\t%3\t%4\n")
+                          .arg(ventana->objectName(), plat::IdiomaIngles ? QStringLiteral("English") : QStringLiteral("Spanish"),
+                               QString::fromStdString(donde), linea);
+    f.write(l.toUtf8());
+}
+
+} // namespace
 
 void comprobarAjuste(const QWidget* ventana, const std::string& donde) {
     ASSERT_NE(ventana, nullptr);
@@ -14,8 +78,16 @@ void comprobarAjuste(const QWidget* ventana, const std::string& donde) {
     // layouts are made for.
     ASSERT_EQ(ventana->logicalDpiY(), 96) << donde;
     ASSERT_EQ(QFontInfo(ventana->font()).family().toStdString(), "DejaVu Sans") << donde;
-    for (const auto& t : disenos::textosQueNoCaben(ventana))
-        ADD_FAILURE() << donde << ": " << disenos::describir({t}).toStdString();
+    for (const auto& t : disenos::textosQueNoCaben(ventana)) {
+        const QString d = disenos::describir({t});
+        anotar(ventana, donde, QStringLiteral("[fit] ") + d);
+        ADD_FAILURE() << donde << ": " << d.toStdString();
+    }
+    for (const auto& h : disenos::revisarLectura(ventana)) {
+        const QString d = disenos::describir({h});
+        anotar(ventana, donde, d);
+        if (!pendiente(ventana, h.regla)) ADD_FAILURE() << donde << ": " << d.toStdString();
+    }
 }
 
 } // namespace prueba

@@ -16,6 +16,10 @@ namespace form10 {
 // class B kind.
 inline constexpr disenos::Rasgos kRasgos = claseb::kRasgos;
 
+// The results panel covers the window, whose boxes it hides, until its
+// close button.
+inline constexpr disenos::Solape kSolapes[] = {{"SSPanel2", disenos::kCualquiera}};
+
 using disenos::Mensaje;
 using disenos::Texto;
 

@@ -1,18 +1,23 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/controles.h"
+#include "schematic/esquema.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMargins>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QStyle>
 #include <QStringList>
 #include <QStyleOptionFrame>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -34,14 +39,82 @@ QRect rectanguloTexto(const QLabel* l) {
     return cr;
 }
 
-QString textoDibujado(const QLabel* l) {
+namespace {
+
+// A number, alone or as the value of a name written against it ("=13.5", "Rb1=13.5").
+bool esNumero(const QString& palabra) {
+    static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?[,;:]?$"));
+    return re.match(palabra.section(QLatin1Char('='), -1)).hasMatch();
+}
+
+bool esUnidad(const QString& palabra) {
+    static const QRegularExpression re(QStringLiteral(
+        "^[(\\[]?((micro|mili|nano|pico|kilo|mega|[munpkKM\\x{00B5}])?(V|Volts?|A|Amps?|F|Hz|W|Watts?|[oO]hms?|"
+        "\\x{2126}|dB|seg|s)|K|M|%|K\\x{2126})[)\\]]?[.,;:]?$"));
+    return re.match(palabra).hasMatch();
+}
+
+// A paragraph with what a student reads as one joined by no-break spaces:
+// a number and the unit after it; an equals sign, the name before it and
+// the value after it. A group wider than the line stays breakable (first
+// the name and value, then the number and unit), so that the word wrap
+// never lets a text run past the edge on its account.
+void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
+    struct Palabra {
+        int desde, hasta;  // [desde, hasta) in p
+    };
+    std::vector<Palabra> ps;
+    for (int i = 0; i < p.size();) {
+        if (p[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        const int desde = i;
+        while (i < p.size() && p[i] != QLatin1Char(' ')) ++i;
+        ps.push_back({desde, i});
+    }
+    if (ps.size() < 2) return;
+    enum Union { Ninguna, Unidad, Valor };
+    std::vector<Union> u(ps.size() - 1, Ninguna);  // between word i and word i + 1
+    auto palabra = [&](size_t i) { return p.mid(ps[i].desde, ps[i].hasta - ps[i].desde); };
+    for (size_t i = 0; i + 1 < ps.size(); ++i) {
+        const QString a = palabra(i), b = palabra(i + 1);
+        if (esNumero(a) && esUnidad(b)) u[i] = Unidad;
+        else if (a.endsWith(QLatin1Char('=')) || b.startsWith(QLatin1Char('='))) u[i] = Valor;
+    }
+    auto ancho_ = [&](size_t a, size_t b) { return fm.horizontalAdvance(p.mid(ps[a].desde, ps[b].hasta - ps[a].desde)); };
+    // Each run of joined words: the whole run if it fits the line, else
+    // each number with its unit that fits.
+    for (size_t i = 0; i < u.size();) {
+        if (u[i] == Ninguna) {
+            ++i;
+            continue;
+        }
+        size_t fin = i;
+        while (fin < u.size() && u[fin] != Ninguna) ++fin;
+        const bool cabe = ancho_(i, fin) < ancho;
+        for (size_t k = i; k < fin; ++k) {
+            const bool unir = cabe || (u[k] == Unidad && ancho_(k, k + 1) < ancho);
+            if (!unir) continue;
+            for (int c = ps[k].hasta; c < ps[k + 1].desde; ++c) p[c] = QChar::Nbsp;
+        }
+        i = fin;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The text as typed, a run of blanks opening a paragraph given a line of
+// its own where needed, and, with `unir`, what is read as one joined.
+QString disponer(const QLabel* l, bool unir) {
     const QString texto = l->text();
-    if (!l->wordWrap() || !texto.contains(QStringLiteral("  "))) return texto;
     const int ancho = rectanguloTexto(l).width();
     const QFontMetrics fm = l->fontMetrics();
     QStringList parrafos = texto.split(QLatin1Char('\n'));
-    bool cambio = false;
     for (QString& p : parrafos) {
+        if (unir) unirValores(p, fm, ancho);
         int blancos = 0;
         while (blancos < p.size() && p[blancos] == QLatin1Char(' ')) ++blancos;
         if (blancos == 0 || blancos == p.size()) continue;
@@ -49,18 +122,36 @@ QString textoDibujado(const QLabel* l) {
         while (fin < p.size() && p[fin] != QLatin1Char(' ')) ++fin;
         if (fm.horizontalAdvance(p.left(fin)) <= ancho) continue;
         p = QLatin1Char('\n') + p.mid(blancos);
-        cambio = true;
     }
-    return cambio ? parrafos.join(QLatin1Char('\n')) : texto;
+    return parrafos.join(QLatin1Char('\n'));
 }
 
-QSize tamanoTexto(const QLabel* l, int ancho) {
-    const QString dibujado = qobject_cast<const Rotulo*>(l) ? textoDibujado(l) : l->text();
+QSize medir(const QLabel* l, const QString& texto, int ancho) {
     int banderas = int(l->alignment()) | Qt::TextExpandTabs;
     if (l->wordWrap()) banderas |= Qt::TextWordWrap;
     return l->fontMetrics()
-        .boundingRect(QRect(0, 0, std::max(ancho, 1), std::numeric_limits<int>::max() / 4), banderas, dibujado)
+        .boundingRect(QRect(0, 0, std::max(ancho, 1), std::numeric_limits<int>::max() / 4), banderas, texto)
         .size();
+}
+
+} // namespace
+
+QString textoDibujado(const QLabel* l) {
+    const QString texto = l->text();
+    if (!l->wordWrap() || !texto.contains(QLatin1Char(' '))) return texto;
+    const QString unido = disponer(l, true);
+    if (unido == texto) return texto;
+    // Joined, the text must still fit where it did.
+    const QRect caja = rectanguloTexto(l);
+    const QSize n = medir(l, unido, caja.width());
+    if (n.width() <= caja.width() && n.height() <= caja.height()) return unido;
+    const QString suelto = disponer(l, false);
+    const QSize m = medir(l, suelto, caja.width());
+    return m.width() <= caja.width() && m.height() <= caja.height() ? suelto : unido;
+}
+
+QSize tamanoTexto(const QLabel* l, int ancho) {
+    return medir(l, qobject_cast<const Rotulo*>(l) ? textoDibujado(l) : l->text(), ancho);
 }
 
 void apartarTexto(QLabel* l, const QRect& cubre) {
@@ -159,11 +250,9 @@ std::optional<TextoQueNoCabe> medirRotulo(const QLabel* l) {
     return TextoQueNoCabe{l->objectName(), texto, t, cr.size()};
 }
 
-std::optional<TextoQueNoCabe> medirCaja(const QLineEdit* c) {
-    const QString texto = c->displayText();
-    if (texto.isEmpty()) return std::nullopt;
-    // The box's text area as the box paints it: inside the style's frame
-    // and the text margins, less the two pixels the box keeps at each side.
+// The box's text area as the box paints it: inside the style's frame and
+// the text margins, less the two pixels the box keeps at each side.
+QRect areaCaja(const QLineEdit* c) {
     QStyleOptionFrame op;
     op.initFrom(c);
     op.rect = c->contentsRect();
@@ -174,7 +263,13 @@ std::optional<TextoQueNoCabe> medirCaja(const QLineEdit* c) {
     QRect r = c->style()->subElementRect(QStyle::SE_LineEditContents, &op, c);
     r = r.marginsRemoved(c->textMargins());
     constexpr int kMargenHorizontal = 2;
-    const QSize tiene(r.width() - 2 * kMargenHorizontal, r.height());
+    return r.adjusted(kMargenHorizontal, 0, -kMargenHorizontal, 0);
+}
+
+std::optional<TextoQueNoCabe> medirCaja(const QLineEdit* c) {
+    const QString texto = c->displayText();
+    if (texto.isEmpty()) return std::nullopt;
+    const QSize tiene = areaCaja(c).size();
     const QFontMetrics fm = c->fontMetrics();
     const QSize necesita(fm.horizontalAdvance(texto), fm.height());
     if (necesita.width() <= tiene.width() && necesita.height() <= tiene.height()) return std::nullopt;
@@ -224,6 +319,402 @@ void crecerATexto(QWidget* w) {
         const int h = e->fontMetrics().height() + 6;
         if (n > e->width() || h > e->height()) e->resize(std::max(n, e->width()), std::max(h, e->height()));
     }
+}
+
+// ---- where a text stands ----
+
+std::vector<LineaDibujada> lineasDibujadas(const QLabel* l) {
+    std::vector<LineaDibujada> r;
+    if (!l->pixmap().isNull()) return r;
+    QString t = qobject_cast<const Rotulo*>(l) ? textoDibujado(l) : l->text();
+    if (t.isEmpty()) return r;
+    // As the painter lays out a label's text: a carriage return is a blank,
+    // a line feed ends a line, the words wrap at the text rectangle's width;
+    // each line is aligned by itself, the block of lines as a whole.
+    for (QChar& c : t) {
+        if (c == QLatin1Char('\r')) c = QLatin1Char(' ');
+        else if (c == QLatin1Char('\n')) c = QChar::LineSeparator;
+    }
+    const QRect caja = rectanguloTexto(l);
+    QTextLayout capa(t, l->font());
+    QTextOption op;
+    op.setWrapMode(QTextOption::WordWrap);
+    capa.setTextOption(op);
+    const double ancho = l->wordWrap() ? std::max(0, caja.width()) : 1e7;
+    const double interlinea = QFontMetricsF(l->font()).leading();
+    double alto = -interlinea;
+    capa.beginLayout();
+    for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
+        linea.setLineWidth(ancho);
+        alto = std::ceil(alto + interlinea);
+        linea.setPosition(QPointF(0, alto));
+        alto += linea.height();
+    }
+    capa.endLayout();
+    const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    double dy = 0;
+    if (a & Qt::AlignBottom) dy = caja.height() - alto;
+    else if (a & Qt::AlignVCenter) dy = (caja.height() - alto) / 2;
+    auto blanco = [](QChar c) { return c.isSpace() || c == QChar::LineSeparator; };
+    for (int i = 0; i < capa.lineCount(); ++i) {
+        const QTextLine linea = capa.lineAt(i);
+        const int desde = linea.textStart(), hasta = desde + linea.textLength();
+        LineaDibujada d;
+        d.texto = t.mid(desde, hasta - desde);
+        if (d.texto.endsWith(QChar::LineSeparator)) d.texto.chop(1);
+        d.texto.replace(QChar::Nbsp, QLatin1Char(' '));
+        d.escrita = desde == 0 || t[desde - 1] == QChar::LineSeparator;
+        int primero = desde, ultimo = hasta - 1;
+        while (primero < hasta && blanco(t[primero])) ++primero;
+        while (ultimo >= primero && blanco(t[ultimo])) --ultimo;
+        if (primero <= ultimo) {
+            double dx = 0;
+            const double natural = linea.naturalTextWidth();
+            if (a & Qt::AlignRight) dx = caja.width() - natural;
+            else if (a & Qt::AlignHCenter) dx = (caja.width() - natural) / 2;
+            const double x1 = caja.left() + dx + linea.cursorToX(primero);
+            const double x2 = caja.left() + dx + linea.cursorToX(ultimo + 1);
+            const double y1 = caja.top() + dy + linea.y();
+            d.tinta = QRect(QPoint(int(std::floor(x1)), int(std::floor(y1))),
+                            QPoint(int(std::ceil(x2)) - 1, int(std::ceil(y1 + linea.height())) - 1));
+        }
+        r.push_back(std::move(d));
+    }
+    return r;
+}
+
+QRect areaTexto(const QLabel* l) {
+    QRect r;
+    for (const LineaDibujada& d : lineasDibujadas(l)) r |= d.tinta;
+    return r & l->rect();
+}
+
+namespace {
+
+// A shown control with text, in the window's coordinates, with what it
+// hides of the controls painted before it.
+struct ConTexto {
+    const QWidget* control;
+    QString texto;
+    QRect area;    // its text, cut to what its containers show
+    QRect huella;  // what it hides of what lies under it: all of it when it paints its background, else its text
+    QPoint origen; // its top-left corner in the window's coordinates
+    int orden;     // its turn in the painting
+    bool opaco;    // it paints its own background
+};
+
+// A circuit picture shown on the window.
+struct DibujoVisto {
+    const esquema::Esquema* esquema;
+    QRect visible;  // in the window's coordinates
+    QPoint origen;
+    int orden;
+};
+
+struct Recorrido {
+    std::vector<ConTexto> textos;  // in the order they are painted
+    std::vector<DibujoVisto> dibujos;
+    std::vector<Hallazgo> fuera;
+    int pintados = 0;
+};
+
+bool opaco(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) || w->autoFillBackground();
+}
+
+QString rectangulo(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What a picture draws (its pieces with their labels), in grid units.
+QRectF dibujado(const esquema::Esquema& d) {
+    QRectF r;
+    for (const esquema::Pieza& p : d.piezas()) r = r.isNull() ? p.limites : r.united(p.limites);
+    return r;
+}
+
+// Walks the shown widgets of the window in painting order (a container
+// before its children, the children in their stacking order), each with its
+// place in the window and the part of it its containers show.
+void recorrer(const QWidget* w, const QPoint& origen, const QRect& corte, const QRect& cliente, Recorrido& r) {
+    for (const QObject* o : w->children()) {
+        const auto* h = qobject_cast<const QWidget*>(o);
+        if (!h || h->isHidden() || h->isWindow()) continue;
+        const QPoint en = origen + h->pos();
+        const int orden = r.pintados++;
+        const auto* d = qobject_cast<const esquema::Esquema*>(h);
+        // A picture's sheet may run past the window where it is blank: what
+        // counts is what it draws.
+        const QRect lugar = d ? d->transformacion().mapRect(dibujado(*d)).toAlignedRect().translated(en) : QRect(en, h->size());
+        if (!lugar.isEmpty()) {
+            if (!cliente.contains(lugar))
+                r.fuera.push_back({Regla::Fuera, h->objectName(), QString(),
+                                   QStringLiteral("at %1 runs out of the window's client area %2")
+                                       .arg(rectangulo(lugar), rectangulo(cliente))});
+            else if (!corte.contains(lugar))
+                r.fuera.push_back({Regla::Fuera, h->objectName(), QString(),
+                                   QStringLiteral("at %1 runs out of its container %2 %3")
+                                       .arg(rectangulo(lugar), w->objectName(), rectangulo(corte))});
+        }
+        const QRect ve = QRect(en, h->size()) & corte;
+        if (const auto* l = qobject_cast<const QLabel*>(h)) {
+            if (!l->text().trimmed().isEmpty() && l->pixmap().isNull()) {
+                const QRect a = areaTexto(l).translated(en) & ve;
+                if (!a.isEmpty()) r.textos.push_back({l, l->text(), a, opaco(l) ? ve : a, en, orden, opaco(l)});
+            }
+        } else if (const auto* c = qobject_cast<const QLineEdit*>(h)) {
+            const QRect a = areaCaja(c).translated(en) & ve;
+            if (!a.isEmpty()) r.textos.push_back({c, c->displayText(), a, ve, en, orden, true});
+            continue;
+        } else if (const auto* e = qobject_cast<const QAbstractScrollArea*>(h)) {
+            // The viewport is laid out once the editor is shown.
+            const QWidget* v = e->viewport();
+            const QRect vista = e->isVisible() ? v->geometry() : e->contentsRect();
+            const QRect a = vista.translated(en) & ve;
+            QString texto;
+            if (const auto* p = qobject_cast<const QPlainTextEdit*>(e)) texto = p->toPlainText();
+            if (!a.isEmpty()) r.textos.push_back({e, texto, a, ve, en, orden, true});
+            continue;
+        } else if (d && !ve.isEmpty()) {
+            r.dibujos.push_back({d, ve, en, orden});
+        }
+        if (!ve.isEmpty()) recorrer(h, en, ve, cliente, r);
+    }
+}
+
+// The client area a window was designed for: its least size, when it has one.
+QRect clienteDisenado(const QWidget* v) {
+    const QSize m = v->minimumSize();
+    return m.isEmpty() ? v->rect() : QRect(QPoint(), m);
+}
+
+Recorrido recorrer(const QWidget* ventana) {
+    Recorrido r;
+    if (ventana) recorrer(ventana, QPoint(), ventana->rect(), clienteDisenado(ventana), r);
+    return r;
+}
+
+} // namespace
+
+std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana) {
+    std::vector<ControlConTexto> r;
+    if (!ventana) return r;
+    const QPoint global = ventana->mapToGlobal(QPoint());
+    for (const ConTexto& t : recorrer(ventana).textos) r.push_back({t.control, t.texto, t.area.translated(global)});
+    return r;
+}
+
+std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& cubreGlobal) {
+    std::vector<ControlConTexto> r;
+    for (ControlConTexto& c : controlesConTexto(ventana))
+        if (c.area.intersects(cubreGlobal)) r.push_back(std::move(c));
+    return r;
+}
+
+// ---- the reading rules ----
+
+namespace {
+
+// Holds a window's declared overlaps as a child object.
+class Solapes : public QObject {
+public:
+    Solapes(QWidget* ventana, std::vector<Solape> s) : QObject(ventana), lista(std::move(s)) {
+        setObjectName(QStringLiteral("disenos::Solapes"));
+    }
+    std::vector<Solape> lista;
+};
+
+const Solapes* solapesDe(const QWidget* ventana) {
+    return dynamic_cast<const Solapes*>(
+        ventana->findChild<QObject*>(QStringLiteral("disenos::Solapes"), Qt::FindDirectChildrenOnly));
+}
+
+constexpr char kPropiedadSolape[] = "disenos_solape";
+
+// Whether `sobre` (a Solape's) names the control: it or kCualquiera, or a
+// list of names separated by blanks that holds it.
+bool nombra(const char* sobre, const QString& nombre) {
+    const QLatin1String s(sobre);
+    if (s == QLatin1String(kCualquiera)) return true;
+    if (s == QLatin1String(kDibujo)) return false;
+    for (const QString& n : QString(s).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (n == nombre) return true;
+    return false;
+}
+
+bool declarado(const std::vector<Solape>& lista, const QWidget* a, const QWidget* b) {
+    const QString na = a->objectName(), nb = b->objectName();
+    const auto de = [](const QWidget* w) { return w->property(kPropiedadSolape).toByteArray(); };
+    if (nombra(de(a).constData(), nb) || nombra(de(b).constData(), na)) return true;
+    return std::any_of(lista.begin(), lista.end(), [&](const Solape& s) {
+        return (nombra(s.control, na) && nombra(s.sobre, nb)) || (nombra(s.control, nb) && nombra(s.sobre, na));
+    });
+}
+
+bool sobreDibujoDeclarado(const std::vector<Solape>& lista, const QWidget* a) {
+    if (a->property(kPropiedadSolape).toByteArray() == kDibujo) return true;
+    const QString n = a->objectName();
+    return std::any_of(lista.begin(), lista.end(), [&](const Solape& s) {
+        return QLatin1String(s.sobre) == QLatin1String(kDibujo) && nombra(s.control, n);
+    });
+}
+
+// The word-wrap breaks that part what a student reads as one: a number from
+// its unit, a name and its equals sign from the value.
+QString primera(const QString& linea) { return linea.simplified().section(QLatin1Char(' '), 0, 0); }
+QString ultima(const QString& linea) { return linea.simplified().section(QLatin1Char(' '), -1); }
+
+std::optional<QString> corteDeValor(const std::vector<LineaDibujada>& lineas) {
+    for (size_t i = 1; i < lineas.size(); ++i) {
+        if (lineas[i].escrita) continue;
+        const QString antes = lineas[i - 1].texto.simplified(), despues = lineas[i].texto.simplified();
+        if (antes.isEmpty() || despues.isEmpty()) continue;
+        const auto corte = [&] { return QStringLiteral("\"%1\" | \"%2\"").arg(antes, despues); };
+        if (esNumero(ultima(antes)) && esUnidad(primera(despues)))
+            return QStringLiteral("the word wrap splits a number from its unit: ") + corte();
+        if (antes.endsWith(QLatin1Char('=')))
+            return QStringLiteral("the word wrap splits a name from its value: ") + corte();
+        if (esUnidad(despues)) return QStringLiteral("the word wrap leaves a unit alone on a line: ") + corte();
+    }
+    return std::nullopt;
+}
+
+double solape(const QRectF& a, const QRectF& b) {
+    const QRectF x = a.intersected(b);
+    return x.isEmpty() ? 0 : x.width() * x.height();
+}
+
+// A caption's line over a piece of the picture: more than this much of the
+// grid's area in common (a fiftieth of a grid square).
+constexpr double kSolapeDibujo = 0.02;
+// Two texts, or a text and a control over it, share more than a pixel's
+// width each way.
+constexpr int kSolapeTexto = 2;
+
+bool seTapan(const QRect& a, const QRect& b) {
+    const QRect x = a & b;
+    return x.width() >= kSolapeTexto && x.height() >= kSolapeTexto;
+}
+
+// What a piece covers of the picture: a two-terminal symbol (and a meter)
+// its body and the thin lead between its pins, anything else its bounds.
+struct Ocupa {
+    QRectF r[2];
+    int n;
+};
+Ocupa ocupa(const esquema::Pieza& p) {
+    if (p.pines.size() == 2 && !p.nucleo.isEmpty()) {
+        constexpr double kMedioTrazo = 0.07;
+        return {{p.nucleo.boundingRect(), QRectF(p.pines[0], p.pines[1])
+                                              .normalized()
+                                              .adjusted(-kMedioTrazo, -kMedioTrazo, kMedioTrazo, kMedioTrazo)},
+                2};
+    }
+    return {{p.cuerpo, QRectF()}, 1};
+}
+
+// A rectangle of the picture's grid, for a message.
+QString enRejilla(const QRectF& r) {
+    return QStringLiteral("(grid %1-%2, %3-%4)")
+        .arg(r.left(), 0, 'f', 1)
+        .arg(r.right(), 0, 'f', 1)
+        .arg(r.top(), 0, 'f', 1)
+        .arg(r.bottom(), 0, 'f', 1);
+}
+
+QString nombrePieza(const esquema::Pieza& p) {
+    return p.etiqueta.isEmpty() ? p.tipo : p.tipo + QLatin1Char(' ') + QString(p.etiqueta).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
+
+void declararSolapes(QWidget* ventana, std::vector<Solape> solapes) {
+    delete const_cast<Solapes*>(solapesDe(ventana));
+    if (!solapes.empty()) new Solapes(ventana, std::move(solapes));
+}
+
+void declararSolape(QWidget* control, const char* sobre) { control->setProperty(kPropiedadSolape, QByteArray(sobre)); }
+
+std::vector<Solape> solapesDeclarados(const QWidget* ventana) {
+    const Solapes* s = ventana ? solapesDe(ventana) : nullptr;
+    return s ? s->lista : std::vector<Solape>{};
+}
+
+const char* nombreRegla(Regla r) {
+    switch (r) {
+    case Regla::Partido: return "split";
+    case Regla::Tapa: return "covers";
+    case Regla::SobreDibujo: return "over the drawing";
+    case Regla::Fuera: return "outside";
+    }
+    return "";
+}
+
+std::vector<Hallazgo> revisarLectura(const QWidget* ventana) {
+    std::vector<Hallazgo> r;
+    if (!ventana) return r;
+    const Recorrido todo = recorrer(ventana);
+    const std::vector<Solape> solapes = solapesDeclarados(ventana);
+    r = todo.fuera;
+    const auto& t = todo.textos;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const auto* l = qobject_cast<const QLabel*>(t[i].control);
+        std::vector<LineaDibujada> lineas;
+        if (l) {
+            lineas = lineasDibujadas(l);
+            if (auto d = corteDeValor(lineas)) r.push_back({Regla::Partido, l->objectName(), t[i].texto, *d});
+        }
+        // Each later control over this one's text.
+        for (size_t j = i + 1; j < t.size(); ++j) {
+            if (!seTapan(t[j].huella, t[i].area)) continue;
+            const QString a = t[j].control->objectName(), b = t[i].control->objectName();
+            if (declarado(solapes, t[j].control, t[i].control)) continue;
+            QString otro = t[i].texto;
+            otro.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            r.push_back({Regla::Tapa, a, t[j].texto,
+                         QStringLiteral("%1 covers %2 %3 \"%4\"")
+                             .arg(rectangulo(t[j].huella), b, rectangulo(t[i].area), otro.left(60))});
+        }
+        // A caption over the picture's parts and wires.
+        if (!l || todo.dibujos.empty() || sobreDibujoDeclarado(solapes, l)) continue;
+        std::optional<QString> sobre;
+        for (const DibujoVisto& d : todo.dibujos) {
+            // A label painting its own background over the picture hides it.
+            if (!d.visible.intersects(t[i].area) || (t[i].opaco && t[i].orden > d.orden)) continue;
+            const QTransform aRejilla = d.esquema->transformacion().inverted();
+            for (const LineaDibujada& ln : lineas) {
+                const QRect enVentana = ln.tinta.translated(t[i].origen) & t[i].area & d.visible;
+                if (enVentana.isEmpty()) continue;
+                const QRectF g = aRejilla.mapRect(QRectF(enVentana.translated(-d.origen)));
+                for (const esquema::Pieza& p : d.esquema->piezas()) {
+                    const Ocupa o = ocupa(p);
+                    const QRectF* tocado = nullptr;
+                    for (int k = 0; k < o.n && !tocado; ++k)
+                        if (solape(g, o.r[k]) + solape(g, p.rotulo) >= kSolapeDibujo)
+                            tocado = solape(g, o.r[k]) > 0 ? &o.r[k] : &p.rotulo;
+                    if (!tocado) continue;
+                    sobre = QStringLiteral("its line \"%1\" %2 lies over %3 %4 of %5")
+                                .arg(ln.texto.trimmed(), enRejilla(g), nombrePieza(p), enRejilla(*tocado),
+                                     d.esquema->objectName());
+                    break;
+                }
+                if (sobre) break;
+            }
+            if (sobre) break;
+        }
+        if (sobre) r.push_back({Regla::SobreDibujo, l->objectName(), t[i].texto, *sobre});
+    }
+    return r;
+}
+
+QString describir(const std::vector<Hallazgo>& lista) {
+    QStringList l;
+    for (const auto& h : lista) {
+        QString texto = h.texto;
+        texto.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        l << QStringLiteral("[%1] %2 \"%3\": %4").arg(QLatin1String(nombreRegla(h.regla)), h.control, texto, h.detalle);
+    }
+    return l.join(QLatin1Char('\n'));
 }
 
 } // namespace disenos
