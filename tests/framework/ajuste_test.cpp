@@ -201,8 +201,12 @@ TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         const QRect en(c.control->mapToGlobal(QPoint()), c.control->size());
         EXPECT_TRUE(en.contains(c.area)) << c.area.x() << "," << c.area.y();
-        if (c.control == caja) EXPECT_TRUE(c.texto.isEmpty());
-        if (c.control == editor) EXPECT_EQ(c.texto, QStringLiteral("Informe"));
+        if (c.control == caja) {
+            EXPECT_TRUE(c.texto.isEmpty());
+        }
+        if (c.control == editor) {
+            EXPECT_EQ(c.texto, QStringLiteral("Informe"));
+        }
     }
 }
 
@@ -221,7 +225,7 @@ TEST(Ajuste, TheLinesALabelDraws) {
     EXPECT_FALSE(lineas[2].escrita);  // the word wrap's
     EXPECT_EQ(lineas[2].texto.trimmed(), "entrada");
     EXPECT_LT(lineas[0].tinta.bottom(), lineas[1].tinta.top() + 1);
-    EXPECT_EQ(lineas[0].tinta.left(), 0);
+    EXPECT_NEAR(lineas[0].tinta.left(), 0, 1);  // the ink, less the first letter's bearing
     // Centred and right-aligned, each line by itself.
     const QString dos = QStringLiteral("Zin\ncircuito");
     for (Qt::Alignment a : {Qt::AlignHCenter, Qt::AlignRight}) {
@@ -245,7 +249,7 @@ TEST(Ajuste, TheLinesALabelDraws) {
     l->setText(QStringLiteral("     Eq"));
     lineas = lineasDibujadas(l);
     ASSERT_EQ(lineas.size(), 1u);
-    EXPECT_EQ(lineas[0].tinta.left(), fm.horizontalAdvance(QStringLiteral("     ")));
+    EXPECT_NEAR(lineas[0].tinta.left(), fm.horizontalAdvance(QStringLiteral("     ")), 1);
 }
 
 // Each finding of the window as "rule: control", in order.

@@ -26,7 +26,6 @@ const std::set<std::pair<QString, Regla>> kPendientes = {
     {QStringLiteral("Form2"), Regla::Tapa},
     {QStringLiteral("ParcDesac"), Regla::Partido},
     {QStringLiteral("ParcDesac"), Regla::Tapa},
-    {QStringLiteral("desaco"), Regla::Partido},
     {QStringLiteral("desaco"), Regla::Tapa},
     // potencia
     {QStringLiteral("Form10"), Regla::Fuera},

@@ -292,11 +292,17 @@ std::vector<TextoQueNoCabe> textosQueNoCaben(const QWidget* ventana) {
     return r;
 }
 
+namespace {
+
+// A text on one line of a message: its line feeds written as \n.
+QString enUnaLinea(QString texto) { return texto.replace(QLatin1Char('\n'), QStringLiteral("\\n")); }
+
+} // namespace
+
 QString describir(const std::vector<TextoQueNoCabe>& lista) {
     QStringList l;
     for (const auto& t : lista) {
-        QString texto = t.texto;
-        texto.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        const QString texto = enUnaLinea(t.texto);
         l << QStringLiteral("%1 needs %2x%3 px, has %4x%5: \"%6\"")
                  .arg(t.control)
                  .arg(t.necesita.width())
@@ -341,7 +347,8 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l) {
     op.setWrapMode(QTextOption::WordWrap);
     capa.setTextOption(op);
     const double ancho = l->wordWrap() ? std::max(0, caja.width()) : 1e7;
-    const double interlinea = QFontMetricsF(l->font()).leading();
+    const QFontMetricsF fmf(l->font());
+    const double interlinea = fmf.leading();
     double alto = -interlinea;
     capa.beginLayout();
     for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
@@ -372,11 +379,11 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l) {
             const double natural = linea.naturalTextWidth();
             if (a & Qt::AlignRight) dx = caja.width() - natural;
             else if (a & Qt::AlignHCenter) dx = (caja.width() - natural) / 2;
-            const double x1 = caja.left() + dx + linea.cursorToX(primero);
-            const double x2 = caja.left() + dx + linea.cursorToX(ultimo + 1);
-            const double y1 = caja.top() + dy + linea.y();
-            d.tinta = QRect(QPoint(int(std::floor(x1)), int(std::floor(y1))),
-                            QPoint(int(std::ceil(x2)) - 1, int(std::ceil(y1 + linea.height())) - 1));
+            // The glyphs' own ink, from the line's baseline.
+            const QPointF origen(caja.left() + dx + linea.cursorToX(primero), caja.top() + dy + linea.y() + linea.ascent());
+            const QRectF tinta = fmf.tightBoundingRect(t.mid(primero, ultimo + 1 - primero)).translated(origen);
+            d.tinta = QRect(QPoint(int(std::floor(tinta.left())), int(std::floor(tinta.top()))),
+                            QPoint(int(std::ceil(tinta.right())) - 1, int(std::ceil(tinta.bottom())) - 1));
         }
         r.push_back(std::move(d));
     }
@@ -669,8 +676,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana) {
             if (!seTapan(t[j].huella, t[i].area)) continue;
             const QString a = t[j].control->objectName(), b = t[i].control->objectName();
             if (declarado(solapes, t[j].control, t[i].control)) continue;
-            QString otro = t[i].texto;
-            otro.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            const QString otro = enUnaLinea(t[i].texto);
             r.push_back({Regla::Tapa, a, t[j].texto,
                          QStringLiteral("%1 covers %2 %3 \"%4\"")
                              .arg(rectangulo(t[j].huella), b, rectangulo(t[i].area), otro.left(60))});
@@ -709,11 +715,9 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana) {
 
 QString describir(const std::vector<Hallazgo>& lista) {
     QStringList l;
-    for (const auto& h : lista) {
-        QString texto = h.texto;
-        texto.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-        l << QStringLiteral("[%1] %2 \"%3\": %4").arg(QLatin1String(nombreRegla(h.regla)), h.control, texto, h.detalle);
-    }
+    for (const auto& h : lista)
+        l << QStringLiteral("[%1] %2 \"%3\": %4")
+                 .arg(QLatin1String(nombreRegla(h.regla)), h.control, enUnaLinea(h.texto), h.detalle);
     return l.join(QLatin1Char('\n'));
 }
 

@@ -60,7 +60,7 @@ QString describir(const std::vector<TextoQueNoCabe>& lista);
 // One line of a label's text as the label lays it out.
 struct LineaDibujada {
     QString texto;   // its characters as the text has them, blanks included
-    QRect tinta;     // where its non-blank characters stand, in the label's coordinates (empty: a blank line)
+    QRect tinta;     // the ink of its characters, in the label's coordinates (empty: a blank line)
     bool escrita;    // it opens the text or follows a line feed of the text (else the word wrap made it)
 };
 std::vector<LineaDibujada> lineasDibujadas(const QLabel* l);
