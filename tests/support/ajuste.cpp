@@ -43,12 +43,7 @@ const std::set<std::pair<QString, Regla>> kPendientes = {
     {QStringLiteral("form20"), Regla::SobreDibujo},
     {QStringLiteral("form20"), Regla::Tapa},
     // disenos-a
-    {QStringLiteral("Form13"), Regla::Fuera},
-    {QStringLiteral("Form13"), Regla::Partido},
     {QStringLiteral("Form13"), Regla::Tapa},
-    {QStringLiteral("Form17"), Regla::SobreDibujo},
-    {QStringLiteral("Form3"), Regla::Partido},
-    {QStringLiteral("Form4"), Regla::Partido},
     // disenos-b
     {QStringLiteral("Form18"), Regla::Partido},
 };
