@@ -22,9 +22,7 @@ using disenos::Regla;
 // to that rule from then on; nothing else is let through.
 const std::set<std::pair<QString, Regla>> kPendientes = {
     // caja-ce
-    {QStringLiteral("Form2"), Regla::Partido},
     {QStringLiteral("Form2"), Regla::Tapa},
-    {QStringLiteral("ParcDesac"), Regla::Partido},
     {QStringLiteral("ParcDesac"), Regla::Tapa},
     {QStringLiteral("desaco"), Regla::Tapa},
     // potencia
