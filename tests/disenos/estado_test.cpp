@@ -45,8 +45,7 @@ TEST_P(EstadoNueva, WindowStateChangesRunNoStepOnTheFirstBox) {
     prueba::mostrarYEsperar(m);
     const QString clase = QString::fromLatin1(c.clase);
     const QString es = QString::fromUtf8(c.es), en = QString::fromUtf8(c.en);
-    // Another window of the workspace, behind the one tried: the
-    // arrangements move both.
+    // A window of the same designer behind it.
     ASSERT_NE(m->AbrirDisenador(clase, es, en), nullptr);
     auto* d = qobject_cast<disenos::Disenador*>(m->AbrirDisenador(clase, es, en));
     ASSERT_NE(d, nullptr);

@@ -82,6 +82,18 @@ void cambiarEstados(disenos::Disenador* d, const plat::DialogosGuion& guion, con
     shell::MDIForm1* m = shell::MDIForm1::instancia();
     QMdiSubWindow* sw = d->subventana();
     ASSERT_NE(sw, nullptr);
+    // Another window of the workspace besides this one: the arrangements
+    // move both, and minimising this one leaves the other in sight. Where
+    // there is none, one is opened and the student comes back from it (the
+    // window's activation, before what is compared).
+    QPointer<QMdiSubWindow> otra;
+    if (m->mdi()->subWindowList().size() < 2) {
+        otra = m->mdi()->addSubWindow(new QWidget);
+        otra->resize(300, 200);
+        otra->show();
+        m->mdi()->setActiveSubWindow(sw);
+        QApplication::processEvents();
+    }
     const Estado antes = estado(d, guion);
     const struct {
         const char* nombre;
@@ -120,6 +132,8 @@ void cambiarEstados(disenos::Disenador* d, const plat::DialogosGuion& guion, con
         comparar(antes, d, guion, c.nombre, c.minimizada);
     }
     prueba::sinOrdenMarcado(m);
+    if (otra) otra->close();
+    QApplication::processEvents();
 }
 
 } // namespace prueba_disenos

@@ -9,7 +9,11 @@
 #include "shell/mdiform1.h"
 #include "support/prueba.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <map>
 #include <string>
@@ -51,9 +55,15 @@ protected:
         ASSERT_TRUE(plat::escribirArchivoAnsi(ruta, plat::desdeAnsi(original)));
         m = shell::MDIForm1::instancia();
         prueba::mostrarYEsperar(m);
+        // Another window in the workspace, which had the focus before the
+        // design is opened.
+        QMdiSubWindow* otra = m->mdi()->addSubWindow(new QLineEdit);
+        otra->show();
+        m->mdi()->setActiveSubWindow(otra);
     }
 
-    // The design opened by the Open item: the window it went into.
+    // The design opened by the Open item: the window it went into, which is
+    // the active one.
     disenos::Disenador* abrir() {
         guion->archivos = {ruta};
         m->pulsar(QString::fromLatin1(fila().abrir));

@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -144,6 +145,12 @@ void Disenador::setVisible(bool visible) {
         // Offscreen or without a window manager the system never activates
         // the main window, so no focus event would bring the first box in.
         entrarPrimeraCaja();
+        // A window that opens with no box to type in (the student begins
+        // with a click) holds the toolkit's focus in its frame: the
+        // workspace keeps it the active child when the program gets the
+        // activation back (a file dialog closing), instead of handing it to
+        // the window that held the focus before.
+        if (!ev.ActiveControl() && !sw->isAncestorOf(QApplication::focusWidget())) sw->setFocus(Qt::OtherFocusReason);
         return;
     }
     QWidget::setVisible(visible);
