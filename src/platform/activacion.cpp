@@ -1,5 +1,8 @@
 #include "platform/activacion.h"
 
+#include "platform/eventos.h"
+
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -19,5 +22,20 @@ ActivacionHijas::ActivacionHijas(QMdiArea* area) : QObject(area) {
         emit activada(hija);
     });
 }
+
+MarcoHija::MarcoHija(QWidget* ventana) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(ventana);
+}
+
+void MarcoHija::changeEvent(QEvent* e) {
+    auto* modelo = e->type() == QEvent::WindowStateChange && widget()
+                       ? widget()->findChild<ModeloEventos*>(QString(), Qt::FindDirectChildrenOnly)
+                       : nullptr;
+    if (modelo) modelo->sinMoverFoco([this, e] { QMdiSubWindow::changeEvent(e); });
+    else QMdiSubWindow::changeEvent(e);
+}
+
+QMdiSubWindow* meterEnMarco(QMdiArea* area, QWidget* ventana) { return area->addSubWindow(new MarcoHija(ventana)); }
 
 } // namespace plat

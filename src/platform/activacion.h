@@ -8,11 +8,11 @@
 // in between; after the student worked in another program. The child the
 // student was working in gets nothing new then, and its window's activation
 // (which restarts a designer's steps) must not run.
+#include <QMdiSubWindow>
 #include <QObject>
 #include <QPointer>
 
 class QMdiArea;
-class QMdiSubWindow;
 
 namespace plat {
 
@@ -31,5 +31,22 @@ private:
     explicit ActivacionHijas(QMdiArea* area);
     QPointer<QMdiSubWindow> ultima_;
 };
+
+// The frame of a child window whose controls' focus its event model keeps
+// (ModeloEventos): maximising, minimising and restoring it, by its buttons,
+// its menu or the program, move no focus between the window's controls and
+// run none of their handlers (ModeloEventos::sinMoverFoco). It closes with
+// its window (WA_DeleteOnClose).
+class MarcoHija : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit MarcoHija(QWidget* ventana);
+
+protected:
+    void changeEvent(QEvent* e) override;
+};
+
+// `ventana` put into the workspace in a frame of its own (MarcoHija).
+QMdiSubWindow* meterEnMarco(QMdiArea* area, QWidget* ventana);
 
 } // namespace plat

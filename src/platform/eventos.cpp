@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -119,6 +121,30 @@ void ModeloEventos::despachar(const std::function<void()>& f) { cola_.despachar(
 
 void ModeloEventos::ejecutar(const std::function<void()>& f) { despachar(f); }
 
+void ModeloEventos::sinMoverFoco(const std::function<void()>& cambio) {
+    QPointer<ModeloEventos> vivo(this);
+    ++cambiandoMarco_;
+    cambio();
+    if (!vivo) return;
+    --cambiandoMarco_;
+    if (cambiandoMarco_ == 0) devolverFoco();
+}
+
+void ModeloEventos::devolverFoco() {
+    QWidget* w = cola_.actual();
+    if (!w || !form_ || !form_->isVisible() || w->hasFocus() || !puedeRecibirFoco(w)) return;
+    // The window in use: a top-level window, or the workspace's active child.
+    QWidget* marco = form_;
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(form_->parentWidget())) {
+        if (sw->mdiArea() && sw->mdiArea()->activeSubWindow() != sw) return;
+        marco = sw;
+    }
+    // The toolkit's focus stays where the student put it outside the window.
+    QWidget* qt = form_->window()->focusWidget();
+    if (qt && qt != marco && !marco->isAncestorOf(qt)) return;
+    focoQt(w);
+}
+
 bool ModeloEventos::puedeRecibirFoco(QWidget* w) const {
     if (!w || !form_) return false;
     if (!w->isEnabled() && w->window() == form_->window()) {
@@ -155,6 +181,9 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     switch (ev->type()) {
     case QEvent::FocusIn: {
         if (moviendoQt_ || !w) return false;
+        // The toolkit hands the focus on as the window's frame changes: no
+        // control was entered.
+        if (cambiandoMarco_ > 0) return false;
         const auto razon = static_cast<QFocusEvent*>(ev)->reason();
         if (w == cola_.actual()) return false;
         if (enManejador()) {

@@ -24,6 +24,11 @@
 //    change the code; 0 drops the key.
 //  - Mouse moves and clicks over a registered label or picture stay there:
 //    they do not reach the window underneath.
+//  - A change of the window's state (maximised, minimised, restored) is
+//    nobody's focus move: the toolkit moves its focus about while the
+//    window's frame changes (sinMoverFoco), and the model follows none of it
+//    and runs no handler; once the change is over, the control the model
+//    holds gets the toolkit's focus again.
 #include "platform/colafoco.h"
 
 #include <QObject>
@@ -74,6 +79,11 @@ public:
 
     // Runs code as a handler: focus moves it asks for wait until it returns.
     void ejecutar(const std::function<void()>& f);
+    // Runs a change of the window's frame (its state, its place): the focus
+    // moves the toolkit makes meanwhile move nothing in the model and run no
+    // handler; afterwards the model's holder has the toolkit's focus back
+    // (while the window is in sight and the one in use).
+    void sinMoverFoco(const std::function<void()>& cambio);
     bool enManejador() const { return cola_.enManejador(); }
 
     QWidget* formulario() const { return form_; }
@@ -91,11 +101,15 @@ private:
     // the model moves its focus there now, leave before enter. False when a
     // leave handler sent the focus elsewhere.
     bool seguirFoco(QWidget* w);
+    // The toolkit's focus back on the model's holder, where the window is in
+    // sight, is the one in use and its focus went elsewhere.
+    void devolverFoco();
 
     QPointer<QWidget> form_;
     std::map<QObject*, Manejadores> controles_;
     ColaFoco<QPointer<QWidget>> cola_;
     bool moviendoQt_ = false;
+    int cambiandoMarco_ = 0;
     QPointer<QWidget> presionado_;
 };
 

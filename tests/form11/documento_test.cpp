@@ -63,15 +63,14 @@ TEST_F(Ventana11, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     EXPECT_FALSE(g->Text11->isVisible());
     EXPECT_EQ(g->Label2->pos(), QPoint(plat::px(20), plat::px(4900)));
     EXPECT_EQ(g->Label8->geometry().topLeft(), QPoint(plat::px(3360), plat::px(4400)));
-    // Saved again: the same lines, but for the two the power box's focus
-    // rewrote when the design came back (the substitute circuit's notes).
-    QStringList l2 = prueba::guardarComo(g, dir.filePath("OTRA.CBC")).lineas;
+    // Saved again: the same lines, the step text and Cin among them (no
+    // step ran as the design came back).
+    const auto [r2, b2, l2] = prueba::guardarComo(g, dir.filePath("OTRA.CBC"));
     ASSERT_EQ(l2.size(), 32);
-    EXPECT_EQ(l2[11], "Circuito sustituto de Rd y Diodos, para mejor control de corriente de reposo");
-    EXPECT_EQ(l2[19], "C= 0");
-    l2[11] = l[11];
-    l2[19] = l[19];
+    EXPECT_EQ(l2[11].toStdString(), l[11].toStdString());
+    EXPECT_EQ(l2[19], "Cin = 6 microF");
     EXPECT_EQ(l2, l);
+    EXPECT_EQ(b2, b);
 }
 
 TEST_F(Ventana11, ReportOfTheWorkedDesignInBothLanguages) {

@@ -1,7 +1,7 @@
 // The class B Darlington window's tools and life cycle: the report icon, the
 // resistor table on the right button, the mouse-over texts, the step-8
 // display on activation (also of a reopened design, whose values read 0),
-// the power box of a reopened design, and closing, which unloads the
+// a reopened design's texts as saved, and closing, which unloads the
 // analysis sheet and the results panel.
 #include "apoyo.h"
 #include "editors/informes.h"
@@ -67,16 +67,19 @@ TEST_F(Ventana11, ActivationShowsStepEightAgainWhileRb1aIsLocked) {
     EXPECT_TRUE(f->Image5->isVisible());
 }
 
-TEST_F(Ventana11, AReopenedDesignShowsStepEightFromZerosAndItsPowerBoxTheSubstitute) {
+TEST_F(Ventana11, AReopenedDesignShowsItsSavedTextsAndStepEightFromZerosWhenActivated) {
     disenoCompleto();
     QTemporaryDir dir;
     auto* g = guardarYReabrir(dir.filePath("a.CBC"));
     ASSERT_EQ(g->ev.ActiveControl(), g->Text1);
-    EXPECT_EQ(s(g->Label1->text()),
-              "Circuito sustituto de Rd y Diodos, para mejor control de corriente de reposo");
-    EXPECT_EQ(s(g->Label9->text()), "C= 0");
-    EXPECT_TRUE(g->Label27->isVisible());
-    EXPECT_EQ(s(g->Label27->text()), "Click ... : \nCriterios de Armado");
+    // The power box's entering step does not run for the design read: the
+    // last step's text and Cin stay as saved, the substitute circuit's note
+    // stays away.
+    EXPECT_EQ(s(g->Label1->text()), s(f->Label1->text()));
+    EXPECT_TRUE(g->Label1->text().startsWith(" La corriente pico que circula a máxima potencia es :2.0875  Amper"));
+    EXPECT_EQ(s(g->Label9->text()), "Cin = 6 microF");
+    EXPECT_FALSE(g->Label27->isVisible());
+    // The student comes back to the window: the preset step shows again.
     g->ev.ejecutar([g] { g->Form_Activate(); });
     EXPECT_EQ(s(g->Label8->text()), "Rb1(total) =\n0 Kohms\nERb1 = 0 V");
     EXPECT_EQ(s(g->Label10->text()), "IRb2 =0 microA\n Rb2=0 Kohms");

@@ -47,10 +47,9 @@ TEST_F(Documento18, WorkedDesignSavedLineByLineAndReopened) {
     Form18* g = abrirArchivo(r);
     EXPECT_TRUE(guion->mensajes.empty()) << ultimoMensaje();
     EXPECT_EQ(g->windowTitle(), "estable");
-    // The same lines come back; the instruction line shows the Fo hint.
-    QStringList leidas = g->Datos().split("\r\n"), escritas = f->Datos().split("\r\n");
+    // The same lines come back, the instruction line as it was saved.
+    const QStringList leidas = g->Datos().split("\r\n"), escritas = f->Datos().split("\r\n");
     ASSERT_EQ(leidas.size(), escritas.size());
-    escritas[29] = g->Label33->text();
     for (int i = 0; i < leidas.size(); ++i) EXPECT_EQ(leidas[i], escritas[i]) << "line " << i + 1;
     EXPECT_EQ(g->Label24->text(), "RLw = \n4 K");  // the inner line feed comes back
     for (QLineEdit* c : {g->Text2, g->Text15, g->Text16, g->Text17, g->Text18, g->Text19}) {
@@ -59,7 +58,8 @@ TEST_F(Documento18, WorkedDesignSavedLineByLineAndReopened) {
     }
     EXPECT_FALSE(plat::Visible(g->Label22));
     EXPECT_FALSE(plat::Visible(g->Label23));
-    EXPECT_TRUE(g->Label33->text().startsWith(" Como los valores de impedancia de entrada (Zin)"));
+    EXPECT_TRUE(g->Label33->text().startsWith("Haga Click sobre el boton superior para hacer Bootstrapping"));
+    EXPECT_TRUE(plat::Visible(g->Label33));
     EXPECT_TRUE(g->preset());
     EXPECT_FALSE(g->modificado());
     EXPECT_EQ(g->NombreArchivo(), r);

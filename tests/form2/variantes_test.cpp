@@ -1,5 +1,6 @@
 // One complete design in each circuit variant, typed through the real window
 // to its end and saved: the file's 31 lines are compared line by line.
+#include "form2/archivos_variantes.h"
 #include "form2/conducir.h"
 #include "platform/ansi.h"
 
@@ -35,22 +36,12 @@ protected:
     }
 };
 
-QStringList lineas(std::initializer_list<const char*> l) {
-    QStringList r;
-    for (const char* s : l) r << QString::fromUtf8(s);
-    return r;
-}
-
 TEST_F(Variantes, BasePolarisedDesignToThePreset) {
     disenoBase();
     paso(f->Text19, "60");
     EXPECT_TRUE(guion->mensajes.empty());
     EXPECT_FALSE(f->HayCapacitorDesacople());
-    comparar(guardar("base.RPC"),
-             lineas({"10", "80", "60", "2.5", "1", "25", "100", "0.6", "1", "10", "10", "3.1973", "20", "1",
-                     "0.1106", "1000", "12", "4.7", "10", "60", "", "  - Es = 20 V", " Eq=  6.3 Volts",
-                     " Rb2= 10 K         comercial...", "1  Volt", "4.7     Volts", "1000", "0", "1.0667 mA",
-                     "10.4 Volts", ""}));
+    comparar(guardar("base.RPC"), prueba::archivoForm2Base());
     // The design stays open in this variant: the preset box keeps its value.
     EXPECT_TRUE(plat::Enabled(f->Text19));
     EXPECT_FALSE(f->modificado());
@@ -102,10 +93,7 @@ TEST_F(Variantes, EmitterPolarisedDesignToItsEnd) {
     EXPECT_EQ(f->STA70->text(), " No se puede  realizar Bootstrapping \n Salvo indicacion, capacitores en microfaradios");
     ASSERT_EQ(guion->mensajes.size(), 2u);
     EXPECT_EQ(guion->mensajes[1].texto, "Es conveniente que Rb2 no sea menor a Res...");
-    comparar(guardar("emisor.RPC"),
-             lineas({"10", "80", "60", "2.5", "1", "25", "100", "0.6", "1", "10", "0", "52.1739", "20", "1",
-                     "0.0068", "12000", "10", "1.5", "10", "", "318 microF", "- Ebias =12 Volts", " Eq=  8.5 Volts",
-                     " Rb2= 120 K         comercial...", "", "1.5     Volts", "12000", "0", "", "", ""}));
+    comparar(guardar("emisor.RPC"), prueba::archivoForm2Emisor());
 }
 
 TEST_F(Variantes, BypassedDesignToThePreset) {
@@ -141,11 +129,7 @@ TEST_F(Variantes, BypassedDesignToThePreset) {
     EXPECT_FALSE(plat::Visible(f->Picture1));
     EXPECT_EQ(nombre(foco()), "Text19");
     EXPECT_TRUE(guion->mensajes.empty());
-    comparar(guardar("desac.RPC"),
-             lineas({"10", "80", "60", "2.5", "1", "25", "100", "0.6", "1", "10", "10", "99.2481", "20", "1",
-                     "0.0036", "1000", "12", "3.3", "10", "60", "318 microF", "  - Es = 20 V", " Eq=  7.7 Volts",
-                     " Rb2= 10 K         comercial...", "1  Volt", "3.3     Volts", "1000", "0", "", "10.4 Volts",
-                     ""}));
+    comparar(guardar("desac.RPC"), prueba::archivoForm2Desacoplado());
 }
 
 } // namespace

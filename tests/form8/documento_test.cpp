@@ -59,18 +59,15 @@ TEST_F(Documento8, WorkedDesignSavedLineByLineAndReopened) {
     for (QLabel* w : {g->Label2, g->Label10, g->Label19, g->Label21, g->Label22, g->Label23, g->Label24, g->Label25,
                       g->Label32, g->statu32, g->statu33})
         EXPECT_TRUE(plat::Visible(w)) << w->objectName().toStdString();
-    // Every line but the instruction line comes back; that one shows the
-    // frequency box's hint.
-    EXPECT_EQ(g->Label33->text(), form8::tabla().pista(form8::Control::Text12)->espanol());
+    // Every line comes back, the instruction line as it was saved.
+    EXPECT_EQ(g->Label33->text(), form8::notas::Rg.espanol());
+    EXPECT_TRUE(plat::Visible(g->Label33));
     QStringList reabierto = lineas(r);
     g->setNombreArchivo(rutaTemporal("otra.RPT"));
     ASSERT_TRUE(g->Guardar());
     const QStringList otra = lineas(rutaTemporal("otra.RPT"));
     ASSERT_EQ(otra.size(), 31);
-    for (int i = 0; i < 31; ++i)
-        if (i != 27) {
-            EXPECT_EQ(otra[i], reabierto[i]) << "line " << i + 1;
-        }
+    for (int i = 0; i < 31; ++i) EXPECT_EQ(otra[i], reabierto[i]) << "line " << i + 1;
     // Nothing is recomputed and no working value comes back.
     EXPECT_EQ(g->valores().QIc, 0);
     EXPECT_FALSE(plat::Visible(g->Picture4));

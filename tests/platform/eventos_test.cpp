@@ -1,9 +1,12 @@
+#include "platform/activacion.h"
 #include "platform/dialogos.h"
 #include "platform/eventos.h"
 #include "support/prueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -262,4 +265,90 @@ TEST_F(ModeloEventosTest, AWindowClosedInsideAHandlerDoesNotCrash) {
     QTest::keyClick(v->A, Qt::Key_Return);
     v = nullptr;
     SUCCEED();
+}
+
+namespace {
+
+// The window inside a frame of a larger window, as a workspace holds it,
+// with the focus in its middle box.
+class EnMarco : public prueba::ConGuion {
+protected:
+    QWidget* exterior = nullptr;
+    QWidget* marco = nullptr;
+    Ventana* v = nullptr;
+    QLineEdit* fuera = nullptr;
+    void SetUp() override {
+        ConGuion::SetUp();
+        exterior = new QWidget;
+        exterior->resize(400, 400);
+        marco = new QWidget(exterior);
+        marco->setGeometry(0, 0, 250, 350);
+        v = new Ventana;
+        v->setParent(marco);
+        fuera = new QLineEdit(exterior);
+        fuera->setGeometry(260, 0, 100, 30);
+        prueba::mostrarYEsperar(exterior);
+        v->ev.SetFocus(v->B);
+        QCoreApplication::processEvents();
+        v->log.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(EnMarco, AChangeOfTheFrameMovesNoFocusAndGivesItBack) {
+    // The frame's change hides and shows it, and the toolkit puts its focus
+    // on another box meanwhile.
+    v->ev.sinMoverFoco([this] {
+        marco->hide();
+        marco->show();
+        v->C->setFocus(Qt::OtherFocusReason);
+    });
+    EXPECT_TRUE(v->log.isEmpty()) << v->log.join(", ").toStdString();
+    EXPECT_EQ(v->ev.ActiveControl(), v->B);
+    EXPECT_EQ(QApplication::focusWidget(), v->B);
+    // The focus where the student put it outside the window stays there.
+    fuera->setFocus(Qt::MouseFocusReason);
+    v->ev.sinMoverFoco([this] {
+        marco->hide();
+        marco->show();
+    });
+    EXPECT_EQ(QApplication::focusWidget(), fuera);
+    EXPECT_TRUE(v->log.isEmpty()) << v->log.join(", ").toStdString();
+}
+
+// The window in a workspace frame, beside another child, with the focus in
+// its middle box: maximising, minimising and restoring the frame enter no
+// box, leave none, and end with the same box focused.
+TEST(MarcoHija, ItsChangesOfStateMoveNoFocus) {
+    QMdiArea area;
+    area.resize(600, 500);
+    area.addSubWindow(new QLineEdit)->show();
+    auto* v = new Ventana;
+    QMdiSubWindow* sw = plat::meterEnMarco(&area, v);
+    EXPECT_TRUE(sw->testAttribute(Qt::WA_DeleteOnClose));
+    sw->show();
+    prueba::mostrarYEsperar(&area);
+    area.setActiveSubWindow(sw);
+    v->ev.SetFocus(v->B);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), v->B);
+    v->log.clear();
+    const struct {
+        const char* cambio;
+        void (QWidget::*hacer)();
+    } cambios[] = {{"maximise", &QWidget::showMaximized},
+                   {"restore", &QWidget::showNormal},
+                   {"minimise", &QWidget::showMinimized},
+                   {"restore from minimised", &QWidget::showNormal}};
+    for (const auto& c : cambios) {
+        SCOPED_TRACE(c.cambio);
+        (sw->*c.hacer)();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(v->log.isEmpty()) << v->log.join(", ").toStdString();
+        EXPECT_EQ(v->ev.ActiveControl(), v->B);
+        if (!sw->isMinimized()) {
+            EXPECT_EQ(QApplication::focusWidget(), v->B);
+        }
+    }
 }

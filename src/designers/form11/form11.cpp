@@ -293,9 +293,6 @@ void Form11::alAbrir() {
     // The file's texts were put straight into the controls: each grows to
     // its text as a step's would.
     crecerControles();
-    // The focus comes back from the open dialog to the power box, which now
-    // tells about the substitute circuit shown with the design.
-    if (ev.ActiveControl() == Text1) ev.ejecutar([this] { ::form11::entrar(C::Text1, e_, *vista_); });
 }
 
 // ---------------------------------------------------------------- handlers

@@ -264,9 +264,6 @@ void Form18::alAbrir() {
     // saved again, and its reports, keep them.
     Label22->hide();
     Label23->hide();
-    // The instruction line shows the first box's hint, not the saved one.
-    Label33->show();
-    Label33->setText((*::form18::tabla().pista(C::Text12))());
     // A design read whole shows Rb1 as the preset it became.
     preset_ = true;
     dibujar();

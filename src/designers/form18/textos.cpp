@@ -534,7 +534,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Label33,
          .nombre = "Label33",
          .linea = 30,
-         .tipoLinea = T::Omitida},
+         .tipoLinea = T::RotuloVisible},
         {.control = C::Text22,
          .nombre = "Text22",
          .visible = false,

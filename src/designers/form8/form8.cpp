@@ -234,11 +234,6 @@ void Form8::describirArchivo() {
     ponerArchivo(::form8::lineasArchivo(), *vista_);
 }
 
-void Form8::alAbrir() {
-    // The instruction line is not read back: it shows the first box's hint.
-    Label33->show();
-    Label33->setText((*::form8::tabla().pista(C::Text12))());
-}
 
 // ---------------------------------------------------------------- steps, markers and topics
 

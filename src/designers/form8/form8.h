@@ -78,7 +78,6 @@ protected:
     void Informe() override;
     void Form_Load() override;
     void alActivar() override;
-    void alAbrir() override;
     void alDescargar() override;
 
 private:

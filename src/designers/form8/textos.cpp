@@ -290,11 +290,11 @@ const disenos::Tabla<Control>& tabla() {
          .tipoLinea = T::RotuloVisible},
         {.control = C::Label32, .nombre = "Label32", .inicio = "", .visible = false, .linea = 27,
          .tipoLinea = T::RotuloVisible},
-        // The instruction line: written, not read back (alAbrir shows the fo hint).
+        // The instruction line: read back as it was saved, as every line is.
         {.control = C::Label33, .nombre = "Label33",
          .inicio = "\"Para que los valores de tensiones obtenidas se cumplan, ajuste el preset que reemplaza a Rb1 "
                    "hasta medir en el Colector la tensión Eq calculada.\"",
-         .linea = 28, .tipoLinea = T::Omitida},
+         .linea = 28, .tipoLinea = T::RotuloVisible},
         {.control = C::statu18, .nombre = "statu18", .inicio = "  Rlac", .visible = false},
         {.control = C::statu32, .nombre = "statu32", .inicio = "Cin", .linea = 29, .tipoLinea = T::RotuloVisible},
         {.control = C::statu33, .nombre = "statu33", .inicio = "Cco", .linea = 30, .tipoLinea = T::RotuloVisible},

@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -125,8 +126,8 @@ void Disenador::setVisible(bool visible) {
     if (area) {
         metiendo_ = true;
         const QSize tam = size();
-        QMdiSubWindow* sw = area->addSubWindow(this);
-        sw->setAttribute(Qt::WA_DeleteOnClose);
+        // In a frame whose changes of state run no step.
+        QMdiSubWindow* sw = plat::meterEnMarco(area, this);
         if (!conectadoArea_) {
             conectadoArea_ = true;
             // Only a move from another child activates the window: the same
@@ -145,6 +146,12 @@ void Disenador::setVisible(bool visible) {
         // Offscreen or without a window manager the system never activates
         // the main window, so no focus event would bring the first box in.
         entrarPrimeraCaja();
+        // A window that opens with no box to type in (the student begins
+        // with a click) holds the toolkit's focus in its frame: the
+        // workspace keeps it the active child when the program gets the
+        // activation back (a file dialog closing), instead of handing it to
+        // the window that held the focus before.
+        if (!ev.ActiveControl() && !sw->isAncestorOf(QApplication::focusWidget())) sw->setFocus(Qt::OtherFocusReason);
         return;
     }
     QWidget::setVisible(visible);
@@ -363,7 +370,7 @@ void Disenador::Abrir() {
         // design counts as never saved (the warning said so; no second
         // message for a short file).
         ponerLeidos(r);
-        if (r.completa()) terminarLectura();
+        if (r.completa()) terminarLectura(r);
         NombreArchivo_.clear();
         modificado_ = true;
         return;
@@ -394,13 +401,30 @@ void Disenador::Abrir() {
         return;
     case LecturaArchivo::Estado::Completa: break;
     }
-    terminarLectura();
+    terminarLectura(r);
     modificado_ = false;
 }
 
-void Disenador::terminarLectura() {
+void Disenador::ponerTextosLeidos(const LecturaArchivo& r) {
+    for (int i = 0; i < r.leidas(); ++i) {
+        const LineaArchivo& l = lineas_[size_t(i)];
+        if (l.tipo == LineaArchivo::Tipo::Omitida) continue;
+        QWidget* w = controlArchivo_(l.control);
+        if (w && textoDeControl(w) != r.valores[i]) ponerTextoEnControl(w, r.valores[i]);
+    }
+}
+
+void Disenador::terminarLectura(const LecturaArchivo& r) {
     restaurarValores();
     alAbrir();
+    // A design read whole shows what it was saved with: the designer's own
+    // reading work shows and places, and a text it wrote over a line's
+    // control goes back to the line read. Saved again unchanged, the design
+    // is the same file.
+    ponerTextosLeidos(r);
+    // No step runs for the design read: the first box's entering step ran
+    // when the window opened, on the empty window, and is not tried again.
+    primeraEntrada_ = true;
     if (!crecerAlAbrir_) return;
     for (const LineaArchivo& l : lineas_)
         if (QWidget* w = controlArchivo_(l.control)) crecerATexto(w);

@@ -384,7 +384,9 @@ protected:
         ponerArchivo(std::move(lineas),
                      [&vista](int id) { return vista.control(static_cast<typename V::C>(id)); });
     }
-    // A complete read: the variant marks that follow from the values.
+    // A complete read: the variant marks that follow from the values, the
+    // controls a design shows besides its lines' own. It runs no step: the
+    // texts of the file's lines are put back as read after it.
     virtual void alAbrir() {}
     // A complete read: the working values the steps carry from box to box
     // (never saved) worked out again from the boxes just read, with the
@@ -450,7 +452,8 @@ protected:
     virtual void alDescargar() {}
     // The box that holds the focus when the window opens: its entering step
     // runs once, when the window first becomes the active child, by whatever
-    // road it was opened and whether or not the system activates windows.
+    // road it was opened and whether or not the system activates windows;
+    // never for a design read into the window.
     void ponerPrimeraCaja(QWidget* caja) { primeraCaja_ = caja; }
 
 public:
@@ -487,8 +490,10 @@ private:
     static void ocultarBarrasPrincipal();
     void entrarPrimeraCaja();
     // What a complete read does after putting the values in (restaurarValores,
-    // alAbrir, the growing of Ventana::crecerAlAbrir).
-    void terminarLectura();
+    // alAbrir, the texts read put back, the growing of Ventana::crecerAlAbrir).
+    void terminarLectura(const LecturaArchivo& r);
+    // The texts read put into the controls of their lines where they differ.
+    void ponerTextosLeidos(const LecturaArchivo& r);
 
     QString NombreArchivo_;
     bool modificado_ = false;

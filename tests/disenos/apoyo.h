@@ -1,0 +1,52 @@
+#pragma once
+// What the tests over every designer share.
+//
+// The fifteen designers' worked designs finished and saved, one row each
+// (the common-emitter designer once per circuit variant, whose files
+// differ): typed to their end through the designer's real window by its own
+// window fixture, or written from the lines its window tests compare the
+// saved file with. A typed design can also stop halfway.
+#include <QString>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace disenos {
+class Disenador;
+}
+namespace plat {
+class DialogosGuion;
+}
+
+namespace prueba_disenos {
+
+struct Terminado {
+    const char* nombre;  // the row's name in the test's name
+    const char* clase;   // the designer window class
+    const char* abrir;   // the File, Open item that reads it
+    const char* archivo; // a file name with the extension of the designer's filter
+    // Writes the finished design's file at `ruta`. A typed design runs
+    // `alFinal` (when given) on its window, with the fixture's scripted
+    // dialogs, just before the save.
+    using AlFinal = std::function<void(disenos::Disenador*, const plat::DialogosGuion&)>;
+    std::function<void(const QString& ruta, const AlFinal& alFinal)> hacer;
+    // For a typed design: its first steps typed on a new window, which is
+    // then given to `enMedio` (else empty).
+    std::function<void(const AlFinal& enMedio)> aMedias;
+};
+
+const std::vector<Terminado>& terminados();
+
+inline void PrintTo(const Terminado& t, std::ostream* os) { *os << t.nombre; }
+
+// A designer window taken through every change of window state a student
+// can make: maximise, restore, minimise, restore, and each arrangement of
+// the workspace (the Window menu's three, and those the report and guide
+// icons make with no item marked). None is a step of the design: after each
+// one no message has shown, the same control holds the focus (for the
+// window and for the toolkit), the design's modified flag is as it was and
+// every control shows the same text, shown and enabled as before.
+void cambiarEstados(disenos::Disenador* d, const plat::DialogosGuion& guion, const std::string& donde);
+
+} // namespace prueba_disenos

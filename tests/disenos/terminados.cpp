@@ -1,0 +1,182 @@
+#include "disenos/apoyo.h"
+
+#include "desaco/apoyo.h"
+#include "form10/apoyo.h"
+#include "form11/apoyo.h"
+#include "form12/apoyo.h"
+#include "form13/apoyo.h"
+#include "form15/apoyo.h"
+#include "form17/apoyo.h"
+#include "form18/apoyo.h"
+#include "form2/archivos_variantes.h"
+#include "form2/conducir.h"
+#include "form20/apoyo.h"
+#include "form3/apoyo.h"
+#include "form4/apoyo.h"
+#include "form8/apoyo.h"
+#include "form9/apoyo.h"
+#include "parcdesac/ventana.h"
+#include "platform/ansi.h"
+#include "support/guardado.h"
+
+namespace prueba_disenos {
+
+namespace {
+
+using AlFinal = Terminado::AlFinal;
+
+// A designer's window fixture run outside a test of its own: its set-up,
+// the worked design to its end (andar) and the save, or its first steps
+// (mitad), then its tear-down.
+template <class F> class Corrida : public F {
+public:
+    void TestBody() override {}
+    void hacer(const QString& ruta, const AlFinal& alFinal) {
+        this->SetUp();
+        andar();
+        if (alFinal) alFinal(this->f, *this->guion);
+        prueba::guardarComo(this->f, ruta);
+        this->TearDown();
+    }
+    void aMedias(const AlFinal& enMedio) {
+        this->SetUp();
+        mitad();
+        enMedio(this->f, *this->guion);
+        this->TearDown();
+    }
+
+protected:
+    virtual void andar() = 0;
+    virtual void mitad() = 0;
+};
+
+struct Form2Base : Corrida<prueba::ConForm2> {
+    void andar() override {
+        disenoBase();
+        paso(f->Text19, "60");
+    }
+    void mitad() override { hastaRL(); }
+};
+struct Parc : Corrida<prueba_parc::VentanaParc> {
+    void andar() override { hastaPreset(); }
+    void mitad() override { hastaFuente(); }
+};
+struct Desaco : Corrida<prueba_desaco::VentanaDesaco> {
+    void andar() override { disenoCompleto(); }
+    void mitad() override {
+        escribirEnter("Text1", "10");
+        escribirEnter("Text3", "75");
+        escribirEnter("Text4", "2.5");
+    }
+};
+struct Form18 : Corrida<prueba18::Ventana18> {
+    void andar() override {
+        hastaGenerador();
+        poner("1");
+    }
+    void mitad() override { hastaBeta(); }
+};
+struct Form8 : Corrida<prueba8::Ventana8> {
+    void andar() override {
+        hastaRg();
+        teclear("1");
+        enter();
+    }
+    void mitad() override { hastaBeta(); }
+};
+struct Form17 : Corrida<prueba17::Ventana17> {
+    void andar() override { ejemplo(); }
+    void mitad() override { hastaQIc(); }
+};
+struct Form4 : Corrida<prueba4::Ventana4> {
+    void andar() override { ejemplo(); }
+    void mitad() override { hasta("Text18"); }
+};
+struct Form9 : Corrida<prueba9::Ventana9> {
+    void andar() override { ejemplo(); }
+    void mitad() override { hastaFuente(); }
+};
+struct Form3 : Corrida<prueba3::Ventana3> {
+    void andar() override { ejemplo(); }
+    void mitad() override { enterHasta("Text5"); }
+};
+struct Form12 : Corrida<prueba12::Ventana12> {
+    void andar() override { disenoCompleto(); }
+    void mitad() override { hastaRb1(); }
+};
+struct Form13 : Corrida<prueba13::Ventana13> {
+    void andar() override { disenoCompleto(); }
+    void mitad() override { hastaPaso8(); }
+};
+struct Form10 : Corrida<prueba10::Ventana10> {
+    void andar() override { disenoCompleto(); }
+    void mitad() override { hastaPanelRb1(); }
+};
+struct Form11 : Corrida<prueba11::Ventana11> {
+    void andar() override { disenoCompleto(); }
+    void mitad() override {
+        hastaPanelRb1();
+        volver();
+    }
+};
+struct Form15 : Corrida<prueba15::Ventana15> {
+    void andar() override { ejemplo(); }
+    void mitad() override {
+        enterEn("Text1");
+        enterEn("Text2");
+    }
+};
+struct Form20 : Corrida<prueba20::Ventana20> {
+    void andar() override { ejemplo(); }
+    void mitad() override {
+        enterEn("Text1");
+        enterEn("Text2");
+    }
+};
+
+template <class C> void tecleado(const QString& ruta, const AlFinal& alFinal) {
+    C corrida;
+    corrida.hacer(ruta, alFinal);
+}
+template <class C> void aMedias(const AlFinal& enMedio) {
+    C corrida;
+    corrida.aMedias(enMedio);
+}
+
+// A file of these lines, each ended by CR LF (the last one is the empty
+// line after the values).
+std::function<void(const QString&, const AlFinal&)> deLineas(QStringList (*lineas)()) {
+    return [lineas](const QString& ruta, const AlFinal&) {
+        QStringList l = lineas();
+        l.removeLast();
+        const QString texto = l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n");
+        EXPECT_TRUE(plat::escribirArchivoAnsi(ruta, texto)) << ruta.toStdString();
+    };
+}
+
+} // namespace
+
+const std::vector<Terminado>& terminados() {
+    static const std::vector<Terminado> t = {
+        {"Form2Base", "Form2", "mnuEmisor", "base.RPC", tecleado<Form2Base>, aMedias<Form2Base>},
+        {"Form2Emisor", "Form2", "mnuEmisor", "emisor.RPC", deLineas(prueba::archivoForm2Emisor), {}},
+        {"Form2Desacoplado", "Form2", "mnuEmisor", "desac.RPC", deLineas(prueba::archivoForm2Desacoplado), {}},
+        {"ParcDesac", "ParcDesac", "MnuParc", "parc.RPCD", tecleado<Parc>, aMedias<Parc>},
+        {"desaco", "desaco", "mnuDesac", "desac.DES", tecleado<Desaco>, aMedias<Desaco>},
+        {"Form18", "Form18", "treceB", "estable.RTE", tecleado<Form18>, aMedias<Form18>},
+        {"Form8", "Form8", "doceB", "simple.RPT", tecleado<Form8>, aMedias<Form8>},
+        {"Form17", "Form17", "seisB", "colector.CCC", tecleado<Form17>, aMedias<Form17>},
+        {"Form4", "Form4", "tresB", "base.BCC", tecleado<Form4>, aMedias<Form4>},
+        {"Form9", "Form9", "cincoB", "parafase.CIF", tecleado<Form9>, aMedias<Form9>},
+        {"Form3", "Form3", "unoB", "diferencial.CDS", tecleado<Form3>, aMedias<Form3>},
+        {"Form12", "Form12", "cuatroB", "fuente.FCC", tecleado<Form12>, aMedias<Form12>},
+        {"Form13", "Form13", "dosB", "compuesto.DCC", tecleado<Form13>, aMedias<Form13>},
+        {"Form10", "Form10", "nueveB", "claseb.CBS", tecleado<Form10>, aMedias<Form10>},
+        {"Form11", "Form11", "diezB", "darling.CBC", tecleado<Form11>, aMedias<Form11>},
+        {"Form15", "Form15", "sieteB", "clasea.SAC", tecleado<Form15>, aMedias<Form15>},
+        {"form20", "form20", "ochoB", "darling.CAD", tecleado<Form20>, aMedias<Form20>},
+    };
+    return t;
+}
+
+} // namespace prueba_disenos
