@@ -13,13 +13,10 @@ using prueba_parc::VentanaParc;
 
 namespace {
 
-class AjusteParc : public VentanaParc, public ::testing::WithParamInterface<bool> {
+class AjusteParc : public prueba::EnIdioma<VentanaParc> {
 protected:
     void SetUp() override {
-        VentanaParc::SetUp();
-        plat::IdiomaIngles = GetParam();
-        f->Form_Activate();
-        comprobarCadaPaso = true;
+        EnIdioma::SetUp();
         // Every notice of the walks answered.
         guion->respuestas = std::vector<int>(20, plat::vbOK);
         comprobar("window opened");
@@ -106,7 +103,7 @@ TEST_P(AjusteParc, EmitterPolarisedDesignToItsEnd) {
     EXPECT_FALSE(f->Text21->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, AjusteParc, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Idiomas, AjusteParc, ::testing::Bool(), prueba::nombreIdioma);
 
 TEST_F(VentanaParc, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
     hastaPreset();
