@@ -33,6 +33,13 @@ TEST_P(Ajuste, BypassWithdrawnAndOfferedAgain) {
     disenoCompleto();
 }
 
+// The worked design read back into a new window: the captions the file
+// gives back, at the places a read design shows them.
+TEST_P(Ajuste, AFinishedDesignReadBack) {
+    disenoCompleto();
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.DES")), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

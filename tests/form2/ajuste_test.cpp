@@ -57,6 +57,14 @@ TEST_P(Ajuste, BypassedDesignToThePreset) {
            {f->Text19, "60"}});
 }
 
+// The base-polarised design read back into a new window: the captions the
+// file gives back, at the places a read design shows them.
+TEST_P(Ajuste, AFinishedDesignReadBack) {
+    disenoBase();
+    paso(f->Text19, "60");
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.RPC")), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

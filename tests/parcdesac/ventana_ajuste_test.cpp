@@ -103,6 +103,13 @@ TEST_P(AjusteParc, EmitterPolarisedDesignToItsEnd) {
     EXPECT_FALSE(f->Text21->text().isEmpty());
 }
 
+// The worked design read back into a new window: the captions the file
+// gives back, at the places a read design shows them.
+TEST_P(AjusteParc, AFinishedDesignReadBack) {
+    hastaPreset();
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.RPCD")), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, AjusteParc, ::testing::Bool(), prueba::nombreIdioma);
 
 TEST_F(VentanaParc, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
