@@ -7,18 +7,8 @@
 
 namespace {
 
-class Ajuste : public prueba_desaco::VentanaDesaco, public ::testing::WithParamInterface<bool> {
+class Ajuste : public prueba::EnIdioma<prueba_desaco::VentanaDesaco> {
 protected:
-    void SetUp() override {
-        VentanaDesaco::SetUp();
-        plat::IdiomaIngles = GetParam();
-        f->Form_Activate();
-        comprobarCadaPaso = true;
-    }
-    void TearDown() override {
-        plat::IdiomaIngles = false;
-        VentanaDesaco::TearDown();
-    }
     void sobre(QWidget* w) {
         f->ev.on(w).MouseMove(0, 0, 0, 0);
         prueba::comprobarAjuste(f, "mouse over " + w->objectName().toStdString());
@@ -43,7 +33,13 @@ TEST_P(Ajuste, BypassWithdrawnAndOfferedAgain) {
     disenoCompleto();
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+// The worked design read back into a new window: the captions the file
+// gives back, at the places a read design shows them.
+TEST_P(Ajuste, AFinishedDesignReadBack) {
+    disenoCompleto();
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.DES")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

@@ -6,13 +6,10 @@
 
 namespace {
 
-class Ajuste : public prueba::ConForm2, public ::testing::WithParamInterface<bool> {
+class Ajuste : public prueba::EnIdioma<prueba::ConForm2> {
 protected:
     void SetUp() override {
-        prueba::ConForm2::SetUp();
-        plat::IdiomaIngles = GetParam();
-        f->Form_Activate();
-        comprobarCadaPaso = true;
+        EnIdioma::SetUp();
         guion->respuestas = std::vector<int>(20, plat::vbOK);
     }
     void comprobar(const std::string& donde) { prueba::comprobarAjuste(f, donde); }
@@ -60,7 +57,14 @@ TEST_P(Ajuste, BypassedDesignToThePreset) {
            {f->Text19, "60"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+// The base-polarised design read back into a new window: the captions the
+// file gives back, at the places a read design shows them.
+TEST_P(Ajuste, AFinishedDesignReadBack) {
+    disenoBase();
+    paso(f->Text19, "60");
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.RPC")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

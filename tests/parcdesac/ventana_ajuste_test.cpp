@@ -13,13 +13,10 @@ using prueba_parc::VentanaParc;
 
 namespace {
 
-class AjusteParc : public VentanaParc, public ::testing::WithParamInterface<bool> {
+class AjusteParc : public prueba::EnIdioma<VentanaParc> {
 protected:
     void SetUp() override {
-        VentanaParc::SetUp();
-        plat::IdiomaIngles = GetParam();
-        f->Form_Activate();
-        comprobarCadaPaso = true;
+        EnIdioma::SetUp();
         // Every notice of the walks answered.
         guion->respuestas = std::vector<int>(20, plat::vbOK);
         comprobar("window opened");
@@ -106,7 +103,14 @@ TEST_P(AjusteParc, EmitterPolarisedDesignToItsEnd) {
     EXPECT_FALSE(f->Text21->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, AjusteParc, ::testing::Bool());
+// The worked design read back into a new window: the captions the file
+// gives back, at the places a read design shows them.
+TEST_P(AjusteParc, AFinishedDesignReadBack) {
+    hastaPreset();
+    EXPECT_NE(guardarReabrirYComprobar(QStringLiteral("A.RPCD")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, AjusteParc, ::testing::Bool(), prueba::nombreIdioma);
 
 TEST_F(VentanaParc, ResultsOfTheWholeDesignHaveTheirOwnPlaces) {
     hastaPreset();

@@ -349,8 +349,9 @@ TEST(VentanasEmisorComun, CadaRotuloEstaJuntoALaPiezaQueNombra) {
 }
 
 // The boxes that receive a proposal in the full form (fifteen digits) hold
-// it whole, at each window's scale and in the tests' type: the supply and
-// the collector resistor.
+// it whole with room on both sides, at each window's scale and in the
+// tests' type: the supply and the collector resistor. The box is wider than
+// the number by its frame and margins (about ten pixels) and some more.
 TEST(VentanasEmisorComun, LasCajasDePropuestaLaMuestranEntera) {
     struct Caja {
         const char* ventana;
@@ -369,9 +370,8 @@ TEST(VentanasEmisorComun, LasCajasDePropuestaLaMuestranEntera) {
     const QFontMetrics fm(QApplication::font());
     for (const auto& c : cajas)
         for (const char* numero : {"10.9404761904762", "1.59420289855072", "4.96920289855072"}) {
-            // The box's frame and text margins take four pixels a side.
-            const int ancho = plat::px(c.colocacion.enTwips(c.sitio).width()) - 8;
-            EXPECT_LE(fm.horizontalAdvance(QString::fromLatin1(numero)), ancho) << c.ventana << " " << c.control;
+            const int ancho = plat::px(c.colocacion.enTwips(c.sitio).width());
+            EXPECT_GE(ancho - fm.horizontalAdvance(QString::fromLatin1(numero)), 16) << c.ventana << " " << c.control;
         }
 }
 

@@ -34,14 +34,14 @@ void capacitorDesacople(esquema::Lienzo& l);
 // Grid rectangles kept free for the boxes and labels on the schematic (one
 // unit is 7.8 pixels; a line of text takes 1.8 units).
 namespace sitio {
-inline const QRectF Text16{48.0, 0.6, 16.8, 2.6};   // Es, over the rail's end, wide enough for a proposal in full
+inline const QRectF Text16{47.8, 0.6, 17.2, 2.6};   // Es, over the rail's end, wide enough for a proposal in full
 inline const QRectF statu21{49.5, 3.4, 8.0, 2.8};   // the supply balloon
 inline const QRectF sta4{11.5, 7.2, 10.8, 1.8};     // "Rb1 (Kohm)"
 inline const QRectF Text19{5.6, 9.2, 16.6, 2.6};    // Rb1, wide enough for a plain number
 inline const QRectF statu30{11.0, 12.2, 11.4, 1.8}; // ERb1
 inline const QRectF Label20{20.4, 14.2, 2.0, 2.0};  // the empty label by Rb1
 inline const QRectF sta2{37.6, 5.2, 10.0, 1.8};     // "RL (Kohm)"
-inline const QRectF Text17{36.6, 7.2, 16.6, 2.6};   // RL, wide enough for a plain number
+inline const QRectF Text17{36.6, 7.2, 17.2, 2.6};   // RL, wide enough for a proposal in full
 inline const QRectF statu19{37.6, 10.0, 8.4, 2.8};  // the RL proposal balloon, under its box
 inline const QRectF ER{37.6, 10.0, 12.0, 1.8};      // voltage across RL
 inline const QRectF Label24{37.6, 12.0, 12.0, 1.8}; // collector current with the preset

@@ -55,7 +55,7 @@ namespace sitio {
 inline const QRectF Text16{44.5, 0.8, 17.0, 2.6};
 inline const QRectF statu21{40.5, 1.2, 3.8, 1.8};   // "Es"
 inline const QRectF sta2{39.2, 5.0, 6.0, 1.8};      // "RL "
-inline const QRectF Text17{39.2, 7.0, 16.6, 2.6};   // RL, right of the collector resistor, wide enough
+inline const QRectF Text17{39.2, 7.0, 17.0, 2.6};   // RL, right of the collector resistor, wide enough
                                                      // for a plain number
 inline const QRectF statu19{52.2, 9.8, 8.4, 2.6};   // RL in whole kohms, under the RL box's end
 inline const QRectF ER{39.2, 10.0, 12.6, 1.8};      // voltage across RL
