@@ -60,6 +60,32 @@ TEST_P(Ajuste18, ContinuarRoadAndTheStepMessages) {
     prueba::comprobarAjuste(f, "Eq above Ec max");
 }
 
+// The load line writes the calculated RL in full: eighteen characters
+// below 0.1 K.
+TEST_P(Ajuste18, CalculatedRLInFull) {
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> datos;  // box, typed value
+        const char* rl;
+    };
+    const std::vector<Caso> casos = {
+        {{}, "6.66666666666667"},
+        {{{"Text5", "40"}, {"Text8", "5"}, {"Text9", "1"}, {"Text13", "12"}, {"Text11", "10"}, {"Text10", "3"}},
+         "0.0526315789473684"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rl);
+        f = nuevaVentana();
+        for (const auto& [caja, valor] : c.datos) {
+            for (int i = 0; i < 12 && nombreFoco() != caja; ++i) enter();
+            ASSERT_EQ(nombreFoco(), caja);
+            teclear(QString::fromLatin1(valor));
+        }
+        for (int i = 0; i < 12 && f->Text17->text() != c.rl; ++i) enter();
+        EXPECT_EQ(f->Text17->text(), c.rl);
+        prueba::comprobarAjuste(f, std::string("RL calculated: ") + c.rl);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste18, ::testing::Bool(),
                          [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
 
