@@ -7,15 +7,7 @@
 
 namespace {
 
-class Ajuste18 : public prueba18::Ventana18, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba18::Ventana18::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste18 = prueba::EnIdioma<prueba18::Ventana18>;
 
 TEST_P(Ajuste18, WorkedDesignBothNetworksAndTheSheets) {
     prueba::comprobarAjuste(f, "window opened");
@@ -86,7 +78,6 @@ TEST_P(Ajuste18, CalculatedRLInFull) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste18, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste18, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

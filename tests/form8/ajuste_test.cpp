@@ -7,15 +7,7 @@
 
 namespace {
 
-class Ajuste8 : public prueba8::Ventana8, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba8::Ventana8::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste8 = prueba::EnIdioma<prueba8::Ventana8>;
 
 TEST_P(Ajuste8, WorkedDesignBothNetworksAndTheSheets) {
     prueba::comprobarAjuste(f, "window opened");
@@ -90,7 +82,6 @@ TEST_P(Ajuste8, LongerNumbersOfOtherDesigns) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste8, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste8, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace
