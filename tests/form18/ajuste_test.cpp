@@ -67,11 +67,7 @@ TEST_P(Ajuste18, CalculatedRLInFull) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rl);
         f = nuevaVentana();
-        for (const auto& [caja, valor] : c.datos) {
-            for (int i = 0; i < 12 && nombreFoco() != caja; ++i) enter();
-            ASSERT_EQ(nombreFoco(), caja);
-            teclear(QString::fromLatin1(valor));
-        }
+        ASSERT_NO_FATAL_FAILURE(teclearEnCadena(c.datos));
         for (int i = 0; i < 12 && f->Text17->text() != c.rl; ++i) enter();
         EXPECT_EQ(f->Text17->text(), c.rl);
         prueba::comprobarAjuste(f, std::string("RL calculated: ") + c.rl);

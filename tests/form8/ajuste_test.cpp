@@ -62,13 +62,8 @@ TEST_P(Ajuste8, LongerNumbersOfOtherDesigns) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rb1);
         f = nuevaVentana();
-        for (const auto& [caja, valor] : c.datos) {
-            for (int i = 0; i < 12 && nombreFoco() != caja; ++i) enter();
-            ASSERT_EQ(nombreFoco(), caja);
-            teclear(QString::fromLatin1(valor));
-        }
-        for (int i = 0; i < 12 && nombreFoco() != "Text17"; ++i) enter();
-        ASSERT_EQ(nombreFoco(), "Text17");
+        ASSERT_NO_FATAL_FAILURE(teclearEnCadena(c.datos));
+        ASSERT_NO_FATAL_FAILURE(enterHasta("Text17"));
         EXPECT_EQ(f->Text13->text(), c.eopp);
         EXPECT_EQ(f->Text17->text(), c.rl);
         enter();
