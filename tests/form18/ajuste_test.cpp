@@ -32,8 +32,7 @@ TEST_P(Ajuste18, WorkedDesignBothNetworksAndTheSheets) {
     clic(f->Image34);
     // The design saved and opened in a new window: the labels the file
     // brings back, in the places reading it gives them.
-    auto* g = guardarYReabrir(rutaTemporal("A.RTE"));
-    prueba::comprobarAjuste(g, "reopened design");
+    guardarReabrirYComprobar("A.RTE");
 }
 
 TEST_P(Ajuste18, ContinuarRoadAndTheStepMessages) {

@@ -32,8 +32,7 @@ TEST_P(Ajuste8, WorkedDesignBothNetworksAndTheSheets) {
     QTest::mouseClick(f->Image34, Qt::LeftButton);
     // The design saved and opened in a new window: the labels the file
     // brings back, in the places reading it gives them.
-    auto* g = guardarYReabrir(rutaTemporal("A.RPT"));
-    prueba::comprobarAjuste(g, "reopened design");
+    guardarReabrirYComprobar("A.RPT");
 }
 
 TEST_P(Ajuste8, ContinuarAndTheWarningInStatu18) {

@@ -5,7 +5,6 @@
 #include "platform/idioma.h"
 #include "windows/form6.h"
 
-#include <QTemporaryDir>
 
 namespace {
 
@@ -43,10 +42,8 @@ TEST_P(Ajuste9, WorkedDesignAnalysisSheetHelpAndReopening) {
     }
     clic(f->Image35);
 
-    QTemporaryDir dir;
-    const QString r = dir.filePath("P.CIF");
-    auto* g = guardarYReabrir(r);
-    prueba::comprobarAjuste(g, "reopened design");
+    auto* g = guardarReabrirYComprobar("P.CIF");
+    ASSERT_NE(g, nullptr);
     dentroDeLaVentana(g, "reopened design");
     dentroDeSusMarcos(g, "reopened design");
 }
