@@ -82,7 +82,7 @@ inline const QRectF Text17{44.0, 7.7, 7.0, 3.0};     // RL
 inline const QRectF Label22{44.0, 11.0, 23.5, 2.0};  // ERl
 inline const QRectF statu33{44.0, 13.3, 15.5, 2.0};  // Cco, above the output capacitor
 inline const QRectF Label20{17.5, 7.5, 11.5, 2.0};   // "Rb1( Kohm ) =" above Rb1
-inline const QRectF Text19{29.2, 7.0, 7.0, 3.0};     // Rb1
+inline const QRectF Text19{29.2, 7.0, 9.5, 3.0};     // Rb1: four decimals of four whole digits
 inline const QRectF stas{29.9, 14.6, 9.8, 2.0};      // Cdp's value, beside it (decoupled variant)
 inline const QRectF Label21{0.5, 15.0, 18.8, 2.0};   // Zin
 inline const QRectF statu32{0.5, 17.5, 18.8, 2.0};   // Cin, above the input capacitor

@@ -10,15 +10,7 @@
 
 namespace {
 
-class Ajuste12 : public prueba12::Ventana12, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba12::Ventana12::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste12 = prueba::EnIdioma<prueba12::Ventana12>;
 
 TEST_P(Ajuste12, WorkedDesignRefusalsAndTheReopenedDesign) {
     comprobar("opening");
@@ -49,7 +41,6 @@ TEST_P(Ajuste12, LowCurrentRestartAndAStepOutOfOrder) {
     escribirEnter("Text1", "45");  // the 40 % criterion
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste12, ::testing::Values(false, true),
-                         [](const auto& i) { return i.param ? "English" : "Spanish"; });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste12, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

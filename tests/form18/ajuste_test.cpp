@@ -7,15 +7,7 @@
 
 namespace {
 
-class Ajuste18 : public prueba18::Ventana18, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba18::Ventana18::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
-};
+using Ajuste18 = prueba::EnIdioma<prueba18::Ventana18>;
 
 TEST_P(Ajuste18, WorkedDesignBothNetworksAndTheSheets) {
     prueba::comprobarAjuste(f, "window opened");
@@ -40,8 +32,7 @@ TEST_P(Ajuste18, WorkedDesignBothNetworksAndTheSheets) {
     clic(f->Image34);
     // The design saved and opened in a new window: the labels the file
     // brings back, in the places reading it gives them.
-    auto* g = guardarYReabrir(rutaTemporal("A.RTE"));
-    prueba::comprobarAjuste(g, "reopened design");
+    guardarReabrirYComprobar("A.RTE");
 }
 
 TEST_P(Ajuste18, ContinuarRoadAndTheStepMessages) {
@@ -60,7 +51,28 @@ TEST_P(Ajuste18, ContinuarRoadAndTheStepMessages) {
     prueba::comprobarAjuste(f, "Eq above Ec max");
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste18, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+// The load line writes the calculated RL in full: eighteen characters
+// below 0.1 K.
+TEST_P(Ajuste18, CalculatedRLInFull) {
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> datos;  // box, typed value
+        const char* rl;
+    };
+    const std::vector<Caso> casos = {
+        {{}, "6.66666666666667"},
+        {{{"Text5", "40"}, {"Text8", "5"}, {"Text9", "1"}, {"Text13", "12"}, {"Text11", "10"}, {"Text10", "3"}},
+         "0.0526315789473684"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rl);
+        f = nuevaVentana();
+        ASSERT_NO_FATAL_FAILURE(teclearEnCadena(c.datos));
+        for (int i = 0; i < 12 && f->Text17->text() != c.rl; ++i) enter();
+        EXPECT_EQ(f->Text17->text(), c.rl);
+        prueba::comprobarAjuste(f, std::string("RL calculated: ") + c.rl);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste18, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

@@ -5,23 +5,10 @@
 #include "platform/idioma.h"
 #include "windows/form6.h"
 
-#include <QTemporaryDir>
 
 namespace {
 
-class Ajuste9 : public prueba9::Ventana9, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba9::Ventana9::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
-    void TearDown() override {
-        prueba9::Ventana9::TearDown();
-        plat::IdiomaIngles = false;
-    }
-};
+using Ajuste9 = prueba::EnIdioma<prueba9::Ventana9>;
 
 // Every shown label and box lies inside the window's client area.
 void dentroDeLaVentana(const QWidget* v, const std::string& donde) {
@@ -55,10 +42,8 @@ TEST_P(Ajuste9, WorkedDesignAnalysisSheetHelpAndReopening) {
     }
     clic(f->Image35);
 
-    QTemporaryDir dir;
-    const QString r = dir.filePath("P.CIF");
-    auto* g = guardarYReabrir(r);
-    prueba::comprobarAjuste(g, "reopened design");
+    auto* g = guardarReabrirYComprobar("P.CIF");
+    ASSERT_NE(g, nullptr);
     dentroDeLaVentana(g, "reopened design");
     dentroDeSusMarcos(g, "reopened design");
 }
@@ -86,7 +71,6 @@ TEST_P(Ajuste9, SupplyAndRLRoads) {
     EXPECT_EQ(nombreFoco(), "Text20");
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste9, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste9, ::testing::Bool(), prueba::nombreIdioma);
 
 } // namespace

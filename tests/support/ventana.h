@@ -116,6 +116,19 @@ protected:
         enter();
     }
     void escribirEnter(const char* nombre, const char* texto) { escribirEnter(nombre, QString::fromUtf8(texto)); }
+    // Enter along the chain of boxes until the focus reaches `caja`.
+    void enterHasta(const char* caja, int maximo = 20) {
+        for (int i = 0; i < maximo && nombreFoco() != caja; ++i) enter();
+        ASSERT_EQ(nombreFoco(), caja);
+    }
+    // For each (box, value) in turn: Enter along the chain up to the box and
+    // the value typed there (no Enter after the last).
+    void teclearEnCadena(const std::vector<std::pair<const char*, const char*>>& datos) {
+        for (const auto& [caja, valor] : datos) {
+            ASSERT_NO_FATAL_FAILURE(enterHasta(caja));
+            teclear(QString::fromUtf8(valor));
+        }
+    }
     // Moves the focus to a control (its enabled and visible flags as they are).
     void ir(QWidget* c) { f->ev.SetFocusAhora(c); }
     // Makes a box reachable and puts the focus there, as an earlier step would.

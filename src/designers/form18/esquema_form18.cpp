@@ -8,10 +8,8 @@ esquema::Dibujo dibujo(bool desacoplado, bool preset) {
 
 std::vector<esquema::realimentada::Sitio> sitios() {
     auto v = esquema::realimentada::sitios();
-    for (auto& s : v) {
+    for (auto& s : v)
         if (QLatin1String(s.control) == QLatin1String("Text17")) s.rect = sitio::Text17;
-        if (QLatin1String(s.control) == QLatin1String("Text19")) s.rect = sitio::Text19;
-    }
     v.insert(v.end(), {{"Label28", sitio::Label28},
                        {"Text18", sitio::Text18},
                        {"Label26", sitio::Label26},

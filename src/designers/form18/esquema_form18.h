@@ -26,11 +26,10 @@ namespace sitio {
 using namespace esquema::realimentada::sitio;
 inline const QRectF Label28{3.0, 2.0, 13.1, 4.1};    // icon name (Left 3480, Top 840, 1572 x 492 twips)
 inline const QRectF Text18{31.0, 33.3, 9.5, 3.0};    // Rb2, under its heading Label32
-// This window's RL box shows the calculated RL in full ("6.66666666666667"),
-// its Rb1 box a four-decimal Rb1 of four whole digits: wider than the
-// simple designer's.
-inline const QRectF Text17{44.0, 7.7, 15.5, 3.0};    // RL
-inline const QRectF Text19{29.2, 7.0, 9.5, 3.0};     // Rb1
+// This window's RL box shows the calculated RL in full, below 0.1 K with
+// eighteen characters ("0.0526315789473684"): wider than the simple
+// designer's.
+inline const QRectF Text17{44.0, 7.7, 17.5, 3.0};    // RL
 inline const QRectF Label26{44.0, 22.7, 8.0, 2.0};   // collector current obtained, under Eq
 inline const QRectF Label27{20.0, 39.0, 32.0, 4.0};  // advice on Rb2 (two lines)
 inline const QRectF Label29{20.0, 43.3, 32.0, 2.0};  // warning on the collector current

@@ -28,9 +28,12 @@ const shell::Registro<Form8> registro("Form8");
 
 using C = ::form8::Control;
 
-// Left column: captions and boxes, one row every 360 twips.
-constexpr int kCaptionLeft = 120, kCaptionWidth = 2040;
-constexpr int kBoxLeft = 2160, kBoxWidth = 735, kBoxHeight = 330;
+// Left column: captions and boxes, one row every 360 twips. A box holds a
+// four-decimal number of two whole digits (the Eopp the Ein box gives back,
+// "11.9286"); the frames reach to just before the drawing (Left 3120).
+constexpr int kCaptionLeft = 120, kCaptionWidth = 1965;
+constexpr int kBoxLeft = 2085, kBoxWidth = 900, kBoxHeight = 330;
+constexpr int kMarcoLeft = 60, kMarcoAncho = 2985;
 constexpr int kFila = 360;
 constexpr int kFilaTransistor = 480;  // first row of each frame
 constexpr int kFilaCircuito = 2460;
@@ -95,15 +98,16 @@ void Form8::construir() {
     auto inicio = [&tabla](C c) { return QString::fromUtf8(tabla.fila(c)->inicio); };
 
     // ---- left column: frames, headings and rows ----
-    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), 60, 60, 2895, 1890);
-    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), 60, 2040, 2895, 2970);
-    Shape1 = nuevoMarco(this, QStringLiteral("Shape1"), 60, 5070, 2895, 1890);
-    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120, 2775,
-                         285);
-    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2100, 2775,
-                          285);
-    Label5 = nuevoTitulo(this, QStringLiteral("Label5"), QStringLiteral("Tension de estabilidad"), 120, 5130, 2775,
-                         285);
+    Shape3 = nuevoMarco(this, QStringLiteral("Shape3"), kMarcoLeft, 60, kMarcoAncho, 1890);
+    Shape4 = nuevoMarco(this, QStringLiteral("Shape4"), kMarcoLeft, 2040, kMarcoAncho, 2970);
+    Shape1 = nuevoMarco(this, QStringLiteral("Shape1"), kMarcoLeft, 5070, kMarcoAncho, 1890);
+    constexpr int kTituloAncho = kMarcoAncho - 120;
+    Label6 = nuevoTitulo(this, QStringLiteral("Label6"), QStringLiteral("Parametros del transistor"), 120, 120,
+                         kTituloAncho, 285);
+    Label11 = nuevoTitulo(this, QStringLiteral("Label11"), QStringLiteral("Parametros del Circuito"), 120, 2100,
+                          kTituloAncho, 285);
+    Label5 = nuevoTitulo(this, QStringLiteral("Label5"), QStringLiteral("Tension de estabilidad"), 120, 5130,
+                         kTituloAncho, 285);
 
     const ColumnaDatos columna{kCaptionLeft, kCaptionWidth, 45, kBoxLeft, kBoxWidth, kBoxHeight, kFila};
     const FilasDe fila{tabla};
