@@ -11,14 +11,19 @@
 #include "shell/presentacion.h"
 #include "shell/registro.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <unistd.h>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPointer>
 #include <memory>
@@ -109,6 +114,7 @@ Form16::Form16() {
     setWindowTitle(QStringLiteral("        Diseños posibles en Velmora."));
     setWindowIcon(esquema::iconoVentana(esquema::Icono::Galeria));
     move(plat::px(3480), plat::px(7620));
+    lugarPropio_ = puesto_ = pos();
 
     const int lefts[12] = {30, 390, 750, 1104, 1488, 1848, 2232, 2550, 2910, 3270, 3630, 3990};
     for (int i = 0; i < 12; ++i) {
@@ -168,6 +174,8 @@ Form16::Form16() {
         Shape1[static_cast<size_t>(i)] = s;
     }
     ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
+    // What the program's windows show decides where the gallery stands.
+    qApp->installEventFilter(this);
 }
 
 Form16::~Form16() = default;
@@ -180,6 +188,70 @@ void Form16::showEvent(QShowEvent* e) {
         Form_Load();
     }
     QWidget::showEvent(e);
+    apartarseLuego();
+}
+
+// ---- Its place ----
+
+bool Form16::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+    case QEvent::ZOrderChange:
+    case QEvent::WindowStateChange:
+        break;
+    default: return false;
+    }
+    if (isHidden() || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    // Any window of the program but the gallery, and what it holds; not
+    // the menus and tips that pop up over them.
+    const QWidget* ventana = w->window();
+    if (ventana == this || ventana->windowType() == Qt::Popup || ventana->windowType() == Qt::ToolTip) return false;
+    // An editor's lines move with its text and its scroll bars.
+    if (auto* editor = qobject_cast<QPlainTextEdit*>(w); editor && e->type() == QEvent::Show) {
+        connect(editor, &QPlainTextEdit::textChanged, this, &Form16::apartarseLuego, Qt::UniqueConnection);
+        connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &Form16::apartarseLuego, Qt::UniqueConnection);
+        for (QScrollBar* barra : {editor->verticalScrollBar(), editor->horizontalScrollBar()})
+            connect(barra, &QScrollBar::valueChanged, this, &Form16::apartarseLuego, Qt::UniqueConnection);
+    }
+    apartarseLuego();
+    return false;
+}
+
+void Form16::apartarseLuego() {
+    // Once for a whole run of changes, when they are all done.
+    if (apartandose_) return;
+    apartandose_ = true;
+    QTimer::singleShot(0, this, [this] {
+        apartandose_ = false;
+        apartarse();
+    });
+}
+
+namespace {
+// A small gap keeps the gallery off the edge of what it leaves clear.
+constexpr int kHueco = 3;
+} // namespace
+
+void Form16::apartarse() {
+    if (isHidden()) return;
+    // A place the gallery did not move itself to is the student's choice
+    // (the window manager may shift its own moves by a few pixels).
+    if ((pos() - puesto_).manhattanLength() > 8) lugarPropio_ = pos();
+    MDIForm1* m = MDIForm1::siExiste();
+    if (!m || !m->mdi()->isVisible()) return;
+    const QWidget* vista = m->mdi()->viewport();
+    QRect zona(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+    if (QScreen* pantalla = m->screen()) zona &= pantalla->availableGeometry();
+    std::vector<QRect> textos = textosAlrededor(this);
+    for (QRect& t : textos) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
+    const QPoint lugar = lugarLibre(frameGeometry().size(), lugarPropio_, zona, textos);
+    puesto_ = lugar;
+    if (lugar != pos()) move(lugar);
 }
 
 void Form16::changeEvent(QEvent* e) {
