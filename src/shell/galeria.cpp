@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <unistd.h>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QPainter>
@@ -33,6 +34,13 @@ namespace shell {
 namespace {
 
 const shell::Registro<Form16> registro("Form16");
+
+// A small gap keeps the gallery off the edge of what it leaves clear.
+constexpr int kHueco = 3;
+// The window manager may shift the gallery's own moves by a few pixels.
+constexpr int kTolerancia = 8;
+// How long after the student's last move of the gallery it is let go of.
+constexpr int kSoltadaMs = 400;
 
 // The thumbnail of a schematic painted over a label.
 class Miniatura : public QObject {
@@ -113,7 +121,10 @@ Form16::Form16() {
     setFixedSize(plat::px(6450), plat::px(435));
     setWindowTitle(QStringLiteral("        Diseños posibles en Velmora."));
     setWindowIcon(esquema::iconoVentana(esquema::Icono::Galeria));
-    move(plat::px(3480), plat::px(7620));
+    // On the screen the program works on: the main window's.
+    QPoint origen;
+    if (MDIForm1* m = MDIForm1::siExiste(); m && m->screen()) origen = m->screen()->geometry().topLeft();
+    move(origen + QPoint(plat::px(3480), plat::px(7620)));
     lugarPropio_ = puesto_ = pos();
 
     const int lefts[12] = {30, 390, 750, 1104, 1488, 1848, 2232, 2550, 2910, 3270, 3630, 3990};
@@ -176,6 +187,10 @@ Form16::Form16() {
     ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
     // What the program's windows show decides where the gallery stands.
     qApp->installEventFilter(this);
+    soltada_ = new QTimer(this);
+    soltada_->setSingleShot(true);
+    soltada_->setInterval(kSoltadaMs);
+    connect(soltada_, &QTimer::timeout, this, &Form16::apartarse);
 }
 
 Form16::~Form16() = default;
@@ -222,6 +237,13 @@ bool Form16::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
+void Form16::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // Moved by the student (or the window manager): where it is let go of
+    // is its own place, and it moves aside from there if it covers a text.
+    if ((pos() - puesto_).manhattanLength() > kTolerancia) soltada_->start();
+}
+
 void Form16::apartarseLuego() {
     // Once for a whole run of changes, when they are all done.
     if (apartandose_) return;
@@ -232,16 +254,11 @@ void Form16::apartarseLuego() {
     });
 }
 
-namespace {
-// A small gap keeps the gallery off the edge of what it leaves clear.
-constexpr int kHueco = 3;
-} // namespace
-
 void Form16::apartarse() {
-    if (isHidden()) return;
-    // A place the gallery did not move itself to is the student's choice
-    // (the window manager may shift its own moves by a few pixels).
-    if ((pos() - puesto_).manhattanLength() > 8) lugarPropio_ = pos();
+    // Not while the student is moving it: once let go of.
+    if (isHidden() || soltada_->isActive()) return;
+    // A place the gallery did not move itself to is the student's choice.
+    if ((pos() - puesto_).manhattanLength() > kTolerancia) lugarPropio_ = pos();
     MDIForm1* m = MDIForm1::siExiste();
     if (!m || !m->mdi()->isVisible()) return;
     const QWidget* vista = m->mdi()->viewport();

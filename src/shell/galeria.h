@@ -16,6 +16,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QTimer;
 
 namespace shell {
 
@@ -110,6 +111,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void descripcionDesacoplo(int cual);
@@ -120,6 +122,8 @@ private:
     // Its own place, and where it last stood by its own moves.
     QPoint lugarPropio_, puesto_;
     bool apartandose_ = false;
+    // Once the student has let go of it: a while after its last move.
+    QTimer* soltada_ = nullptr;
 };
 
 } // namespace shell

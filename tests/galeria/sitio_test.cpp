@@ -203,8 +203,8 @@ const Camino kCaminos[] = {
 
 void PrintTo(const Camino& c, std::ostream* os) { *os << c.nombre; }
 
-class SitioGaleria : public prueba::ConGuion,
-                     public ::testing::WithParamInterface<std::tuple<Camino, QSize, bool>> {
+// The program started on a screen of a student's size.
+class GaleriaEnPantalla : public prueba::ConGuion {
 protected:
     QTemporaryDir dir;
     MDIForm1* m = nullptr;
@@ -223,10 +223,10 @@ protected:
         QScreen* pantalla = prueba::pantallaDe(tam);
         if (!pantalla) return false;
         plat::SaveSetting(plat::TituloPrograma(), "Predeterminados", "fCastIng", ingles ? "1" : "0");
+        prueba::principalEn(pantalla);
         shell::Main();
         m = MDIForm1::instancia();
         g = plat::Predeterminada<Form16>::siExiste();
-        prueba::principalEn(pantalla);
         esperar();
         return g != nullptr;
     }
@@ -254,13 +254,16 @@ protected:
     }
 };
 
+class SitioGaleria : public GaleriaEnPantalla,
+                     public ::testing::WithParamInterface<std::tuple<Camino, QSize, bool>> {};
+
 TEST_P(SitioGaleria, NothingToReadUnderTheGallery) {
     const auto& [camino, tam, ingles] = GetParam();
     if (!arrancar(tam, ingles)) GTEST_SKIP() << "no screen of that size";
-    const QPoint propio = g->pos();
-    comprobar("start-up");
-    // At start-up the gallery keeps its own place.
+    // At start-up the gallery keeps its own place on the program's screen.
+    const QPoint propio = prueba::pantallaDe(tam)->geometry().topLeft() + QPoint(plat::px(3480), plat::px(7620));
     EXPECT_EQ(g->pos(), propio);
+    comprobar("start-up");
 
     camino.abrir(m, g);
     esperar();
@@ -279,6 +282,39 @@ TEST_P(SitioGaleria, NothingToReadUnderTheGallery) {
         }
     }
 }
+
+// Where the student puts the gallery is its own place from then on: a
+// clear place it keeps while windows come and go; over a text it moves
+// aside, and back when that text goes.
+class SitioPropio : public GaleriaEnPantalla, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(SitioPropio, TheStudentsPlaceIsItsOwn) {
+    if (!arrancar(GetParam(), false)) GTEST_SKIP() << "no screen of that size";
+    const QRect area = QRect(m->mdi()->viewport()->mapToGlobal(QPoint(0, 0)), m->mdi()->viewport()->size())
+                       & m->screen()->availableGeometry();
+    // The bottom right corner of the workspace, where nothing stands.
+    const QPoint rincon = area.bottomRight() - QPoint(g->frameGeometry().width(), g->frameGeometry().height()) + QPoint(1, 1);
+    g->move(rincon);
+    esperar();
+    g->image2_Click();
+    esperar();
+    comprobar("a window beside the student's place");
+    m->mdi()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    esperar();
+    EXPECT_EQ(g->pos(), rincon);
+
+    // Dropped over the start-up window's data column: aside once the
+    // student lets go of it, and nothing under it.
+    const QPoint columna = primerForm2()->Text8->mapToGlobal(QPoint(0, 0));
+    g->move(columna);
+    QTRY_VERIFY_WITH_TIMEOUT(g->pos() != columna, 3000);
+    esperar();
+    comprobar("dropped over the data column");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, SitioPropio, ::testing::Values(QSize(1024, 768), QSize(1366, 768)),
+                         [](const auto& i) { return std::to_string(i.param.width()); });
 
 INSTANTIATE_TEST_SUITE_P(Caminos, SitioGaleria,
                          ::testing::Combine(::testing::ValuesIn(kCaminos),
