@@ -313,7 +313,9 @@ void EditorTexto::Form_Load() {
     // A Save as cancelled in an earlier life of the window does not stop this load.
     OperacionCancelada_ = false;
     if (!perfil().hija) {
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
+        // The screen the program works on: the main window's.
+        const shell::MDIForm1* principal = shell::MDIForm1::siExiste();
+        if (QScreen* s = principal ? principal->screen() : QGuiApplication::primaryScreen()) {
             const QRect r = s->availableGeometry();
             move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
         }

@@ -11,14 +11,20 @@
 #include "shell/presentacion.h"
 #include "shell/registro.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <unistd.h>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPointer>
 #include <memory>
@@ -28,6 +34,13 @@ namespace shell {
 namespace {
 
 const shell::Registro<Form16> registro("Form16");
+
+// A small gap keeps the gallery off the edge of what it leaves clear.
+constexpr int kHueco = 3;
+// The window manager may shift the gallery's own moves by a few pixels.
+constexpr int kTolerancia = 8;
+// How long after the student's last move of the gallery it is let go of.
+constexpr int kSoltadaMs = 400;
 
 // The thumbnail of a schematic painted over a label.
 class Miniatura : public QObject {
@@ -108,7 +121,11 @@ Form16::Form16() {
     setFixedSize(plat::px(6450), plat::px(435));
     setWindowTitle(QStringLiteral("        Diseños posibles en Velmora."));
     setWindowIcon(esquema::iconoVentana(esquema::Icono::Galeria));
-    move(plat::px(3480), plat::px(7620));
+    // On the screen the program works on: the main window's.
+    QPoint origen;
+    if (MDIForm1* m = MDIForm1::siExiste(); m && m->screen()) origen = m->screen()->geometry().topLeft();
+    move(origen + QPoint(plat::px(3480), plat::px(7620)));
+    lugarPropio_ = puesto_ = pos();
 
     const int lefts[12] = {30, 390, 750, 1104, 1488, 1848, 2232, 2550, 2910, 3270, 3630, 3990};
     for (int i = 0; i < 12; ++i) {
@@ -168,6 +185,12 @@ Form16::Form16() {
         Shape1[static_cast<size_t>(i)] = s;
     }
     ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
+    // What the program's windows show decides where the gallery stands.
+    qApp->installEventFilter(this);
+    soltada_ = new QTimer(this);
+    soltada_->setSingleShot(true);
+    soltada_->setInterval(kSoltadaMs);
+    connect(soltada_, &QTimer::timeout, this, &Form16::apartarse);
 }
 
 Form16::~Form16() = default;
@@ -180,6 +203,72 @@ void Form16::showEvent(QShowEvent* e) {
         Form_Load();
     }
     QWidget::showEvent(e);
+    apartarseLuego();
+}
+
+// ---- Its place ----
+
+bool Form16::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+    case QEvent::ZOrderChange:
+    case QEvent::WindowStateChange:
+        break;
+    default: return false;
+    }
+    if (isHidden() || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    // Any window of the program but the gallery, and what it holds; not
+    // the menus and tips that pop up over them.
+    const QWidget* ventana = w->window();
+    if (ventana == this || ventana->windowType() == Qt::Popup || ventana->windowType() == Qt::ToolTip) return false;
+    // An editor's lines move with its text and its scroll bars.
+    if (auto* editor = qobject_cast<QPlainTextEdit*>(w); editor && e->type() == QEvent::Show) {
+        connect(editor, &QPlainTextEdit::textChanged, this, &Form16::apartarseLuego, Qt::UniqueConnection);
+        connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &Form16::apartarseLuego, Qt::UniqueConnection);
+        for (QScrollBar* barra : {editor->verticalScrollBar(), editor->horizontalScrollBar()})
+            connect(barra, &QScrollBar::valueChanged, this, &Form16::apartarseLuego, Qt::UniqueConnection);
+    }
+    apartarseLuego();
+    return false;
+}
+
+void Form16::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // Moved by the student (or the window manager): where it is let go of
+    // is its own place, and it moves aside from there if it covers a text.
+    if ((pos() - puesto_).manhattanLength() > kTolerancia) soltada_->start();
+}
+
+void Form16::apartarseLuego() {
+    // Once for a whole run of changes, when they are all done.
+    if (apartandose_) return;
+    apartandose_ = true;
+    QTimer::singleShot(0, this, [this] {
+        apartandose_ = false;
+        apartarse();
+    });
+}
+
+void Form16::apartarse() {
+    // Not while the student is moving it: once let go of.
+    if (isHidden() || soltada_->isActive()) return;
+    // A place the gallery did not move itself to is the student's choice.
+    if ((pos() - puesto_).manhattanLength() > kTolerancia) lugarPropio_ = pos();
+    MDIForm1* m = MDIForm1::siExiste();
+    if (!m || !m->mdi()->isVisible()) return;
+    const QWidget* vista = m->mdi()->viewport();
+    QRect zona(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+    if (QScreen* pantalla = m->screen()) zona &= pantalla->availableGeometry();
+    std::vector<QRect> textos = textosAlrededor(this);
+    for (QRect& t : textos) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
+    const QPoint lugar = lugarLibre(frameGeometry().size(), lugarPropio_, zona, textos);
+    puesto_ = lugar;
+    if (lugar != pos()) move(lugar);
 }
 
 void Form16::changeEvent(QEvent* e) {

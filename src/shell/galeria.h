@@ -9,10 +9,34 @@
 #include "shell/tira.h"
 
 #include <QLabel>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <array>
+#include <vector>
+
+class QPlainTextEdit;
+class QTimer;
 
 namespace shell {
+
+// Where a window of size `tam` stands nearest to `deseado` inside `zona`
+// without covering any rectangle of `ocupado` (all global coordinates):
+// `deseado` itself when it covers none of them, inside the zone or not;
+// else the nearest place inside the zone that covers none; else the place
+// inside the zone that covers the least of them, the nearest of those.
+QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado);
+
+// Where the texts the student reads or types in stand (labels, boxes, the
+// lines of text editors), in global coordinates: in the workspace's windows
+// as far as the workspace and the windows in front of them let them show,
+// and in the program's other windows but the gallery. The labels that keep
+// their text clear of the gallery by themselves are left out.
+std::vector<QRect> textosAlrededor(const QWidget* galeria);
+
+// The lines of text an editor shows, and where its cursor stands when the
+// student may type, in its viewport's coordinates.
+std::vector<QRect> lineasConTexto(const QPlainTextEdit* e);
 
 class Form16 : public QWidget {
     Q_OBJECT
@@ -65,6 +89,14 @@ public:
     void NuevoClaseBDarlington();
     void NuevoEmisorComun();
 
+    // Where the gallery stands while it is shown: at its own place (where it
+    // was built, or where the student last put it), or, when that place
+    // covers a text the student reads or types in a window of the workspace,
+    // at the nearest place inside the workspace that covers none (lugarLibre
+    // over textosDelArea). It looks again whenever the workspace's windows
+    // or their controls show, hide, move, change size or text.
+    void apartarse();
+
     // The lock that tells whether another copy of the program runs for the
     // same user. Tests point it elsewhere; the first gallery of a run takes
     // it for the run. An empty path means this user's own lock.
@@ -78,12 +110,20 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void descripcionDesacoplo(int cual);
     void abrir(const char* itemNuevo, bool ocultarPanel);
+    void apartarseLuego();
     bool cargado_ = false;
     bool terminando_ = false;
+    // Its own place, and where it last stood by its own moves.
+    QPoint lugarPropio_, puesto_;
+    bool apartandose_ = false;
+    // Once the student has let go of it: a while after its last move.
+    QTimer* soltada_ = nullptr;
 };
 
 } // namespace shell

@@ -386,7 +386,8 @@ void MDIForm1::ponerCaption(const QString& caption) {
 
 void MDIForm1::MDIForm_Load() {
     Arrange(vbCascade);
-    move(0, 0);
+    // The top left corner of the screen it stands on.
+    move(screen() ? screen()->geometry().topLeft() : QPoint(0, 0));
     for (int n = 1; n <= 13; ++n) picture(n)->hide();
     Picture2->move(0, Picture2->y());
     ponerAnchoTw(Picture2, 2600);

@@ -1,10 +1,14 @@
-// The gallery stands at its fixed place over the common-emitter window: the
-// explanation panel's text keeps out from under it, and still fits.
+// The gallery stands at its place over the common-emitter window: the
+// explanation panel's text keeps out from under it, and still fits; no
+// other text comes under it through a whole design.
 #include "designers/framework/ajuste.h"
 #include "form2/conducir.h"
 #include "platform/instancias.h"
 #include "shell/galeria.h"
+#include "support/galeria.h"
+#include "support/pantallas.h"
 
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
@@ -17,8 +21,9 @@ protected:
     void SetUp() override {
         shell::Form16::usarCandado(dir.filePath("velmora.lock"));
         prueba::ConForm2::SetUp();
-        auto* m = shell::MDIForm1::instancia();
-        m->showMaximized();
+        // On a student's small screen, where the gallery stands over the window.
+        if (QScreen* pantalla = prueba::pantallaDe(QSize(1024, 768))) prueba::principalEn(pantalla);
+        else shell::MDIForm1::instancia()->showMaximized();
         plat::IdiomaIngles = GetParam();
         g = plat::Predeterminada<shell::Form16>::obtener();
         g->show();
@@ -39,6 +44,9 @@ protected:
         EXPECT_FALSE(texto.intersects(galeriaEnPanel())) << donde;
         EXPECT_FALSE(texto.isEmpty()) << donde;
         prueba::comprobarAjuste(f, donde);
+        // Nothing else under the gallery either.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prueba::bajoLaGaleria(g), std::vector<std::string>{}) << donde;
     }
 };
 

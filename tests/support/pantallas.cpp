@@ -1,8 +1,5 @@
 #include "support/pantallas.h"
 
-#include "platform/instancias.h"
-#include "platform/twips.h"
-#include "shell/galeria.h"
 #include "shell/mdiform1.h"
 #include "support/prueba.h"
 
@@ -51,8 +48,6 @@ void principalEn(QScreen* pantalla) {
     m->setGeometry(pantalla->availableGeometry());
     m->showMaximized();
     mostrarYEsperar(m);
-    if (auto* g = plat::Predeterminada<shell::Form16>::siExiste())
-        g->move(pantalla->geometry().topLeft() + QPoint(plat::px(3480), plat::px(7620)));
     QApplication::processEvents();
 }
 

@@ -19,7 +19,7 @@ QByteArray plataformaConPantallas(const QString& carpeta);
 QScreen* pantallaDe(const QSize& tam);
 
 // The main window maximised on that screen, as start-up leaves it on the
-// student's screen, and the gallery at its place on the same screen.
+// student's screen. Before start-up: start-up keeps it there.
 void principalEn(QScreen* pantalla);
 
 } // namespace prueba

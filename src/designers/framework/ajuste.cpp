@@ -195,8 +195,11 @@ namespace {
 class TextoLibre : public QObject {
 public:
     TextoLibre(QLabel* l, std::function<QWidget*()> ventana) : QObject(l), l_(l), ventana_(std::move(ventana)) {
+        setObjectName(nombre());
         l->installEventFilter(this);
     }
+
+    static QString nombre() { return QStringLiteral("disenos::TextoLibre"); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -238,6 +241,10 @@ private:
 } // namespace
 
 void mantenerTextoLibre(QLabel* l, std::function<QWidget*()> ventana) { new TextoLibre(l, std::move(ventana)); }
+
+bool mantieneTextoLibre(const QLabel* l) {
+    return l && l->findChild<QObject*>(TextoLibre::nombre(), Qt::FindDirectChildrenOnly);
+}
 
 namespace {
 

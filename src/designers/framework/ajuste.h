@@ -130,5 +130,7 @@ void apartarTexto(QLabel* l, const QRect& cubre);
 // `ventana` names the window at that moment (none: the label keeps its whole
 // rectangle).
 void mantenerTextoLibre(QLabel* l, std::function<QWidget*()> ventana);
+// Whether a label keeps its text clear so.
+bool mantieneTextoLibre(const QLabel* l);
 
 } // namespace disenos
