@@ -24,6 +24,15 @@
 //    change the code; 0 drops the key.
 //  - Mouse moves and clicks over a registered label or picture stay there:
 //    they do not reach the window underneath.
+//  - Change fires when a box's text changes, single-line or multi-line, by
+//    the student or by code; not for a write of the same text, nor for a
+//    change of format alone. A Change handler that writes its own box runs
+//    again for that write.
+//  - The mouse over a multi-line box lands on its text area (viewport()):
+//    register that for the box's mouse events. Its handlers run, then the
+//    box handles the mouse as usual (selection, scrolling, the focus on a
+//    click) and keeps it from the window underneath. The text area takes
+//    no part in the window's focus moves.
 #include "platform/colafoco.h"
 
 #include <QObject>
