@@ -291,6 +291,16 @@ const TipoCaja kTiposCaja[] = {
      [](QWidget* w) { return static_cast<QTextEdit*>(w)->toPlainText(); }},
 };
 
+// A box of kind `k` shown in the window with `texto`, written before any
+// handler is registered.
+QWidget* mostrarCaja(const TipoCaja& k, QWidget* ventana, const QString& texto) {
+    QWidget* caja = k.crear(ventana);
+    caja->setGeometry(10, 200, 150, 60);
+    caja->show();
+    k.poner(caja, texto);
+    return caja;
+}
+
 // Bold type over a multi-line box's whole text: its format changes, its text does not.
 void ponerNegrita(QWidget* w) {
     QTextDocument* d = nullptr;
@@ -312,10 +322,7 @@ void ponerNegrita(QWidget* w) {
 TEST_F(ModeloEventosTest, ChangeFiresForEveryKindOfBox) {
     for (const TipoCaja& k : kTiposCaja) {
         SCOPED_TRACE(k.nombre);
-        QWidget* caja = k.crear(v);
-        caja->setGeometry(10, 200, 150, 60);
-        caja->show();
-        k.poner(caja, "al crearla");
+        QWidget* caja = mostrarCaja(k, v, "al crearla");
         int cambios = 0;
         v->ev.on(caja).Change = [&] { ++cambios; };
         QTest::keyClicks(caja, "7");
@@ -338,10 +345,7 @@ TEST_F(ModeloEventosTest, ChangeFiresForEveryKindOfBox) {
 TEST_F(ModeloEventosTest, ChangeHandlerWritingItsOwnBoxSettles) {
     for (const TipoCaja& k : kTiposCaja) {
         SCOPED_TRACE(k.nombre);
-        QWidget* caja = k.crear(v);
-        caja->setGeometry(10, 200, 150, 60);
-        caja->show();
-        k.poner(caja, "fijo");
+        QWidget* caja = mostrarCaja(k, v, "fijo");
         int cambios = 0;
         v->ev.on(caja).Change = [&] {
             ++cambios;
@@ -364,10 +368,7 @@ TEST_F(ModeloEventosTest, MouseOverAMultiLineBoxTextArea) {
     for (const TipoCaja& k : kTiposCaja) {
         if (QString(k.nombre) == "QLineEdit") continue;
         SCOPED_TRACE(k.nombre);
-        auto* caja = static_cast<QAbstractScrollArea*>(k.crear(v));
-        caja->setGeometry(10, 200, 150, 60);
-        caja->show();
-        k.poner(caja, "uno dos tres");
+        auto* caja = static_cast<QAbstractScrollArea*>(mostrarCaja(k, v, "uno dos tres"));
         int sobreForm = 0, sobreCaja = 0, abajo = 0, clicks = 0;
         double equis = -1;
         v->ev.on(v).MouseMove = [&](int, int, double, double) { ++sobreForm; };
