@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,11 @@ int botonesDe(Qt::MouseButtons b) {
 bool esEntrada(QObject* o) {
     return qobject_cast<QLineEdit*>(o) || qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o)
            || qobject_cast<QAbstractButton*>(o);
+}
+// The multi-line box whose text area `o` is, if any.
+QAbstractScrollArea* cajaDeVista(QObject* o) {
+    auto* a = qobject_cast<QAbstractScrollArea*>(o ? o->parent() : nullptr);
+    return a && a->viewport() == o && (qobject_cast<QTextEdit*>(a) || qobject_cast<QPlainTextEdit*>(a)) ? a : nullptr;
 }
 } // namespace
 
@@ -109,6 +115,19 @@ Manejadores& ModeloEventos::on(QWidget* control) {
             if (auto* h = manejadores(le); h && h->Change) despachar(h->Change);
         });
     }
+    // A multi-line box: its text changes raise Change as a line edit's do
+    // (the student's edits and the program's own writes alike, never a
+    // write of the same text or a change of format alone).
+    auto cambios = [this, control](auto* caja, auto senal) {
+        connect(caja, senal, this, [this, control, caja, antes = caja->toPlainText()]() mutable {
+            QString ahora = caja->toPlainText();
+            if (ahora == antes) return;
+            antes = std::move(ahora);
+            if (auto* h = manejadores(control); h && h->Change) despachar(h->Change);
+        });
+    };
+    if (auto* pt = qobject_cast<QPlainTextEdit*>(control)) cambios(pt, &QPlainTextEdit::textChanged);
+    if (auto* te = qobject_cast<QTextEdit*>(control)) cambios(te, &QTextEdit::textChanged);
     return m;
 }
 
@@ -178,6 +197,14 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     Manejadores* h = manejadores(obj);
     if (!h) return false;
     auto* w = qobject_cast<QWidget*>(obj);
+    // The text area of a multi-line box: after its handlers the box goes on
+    // with the mouse as usual (it selects, scrolls, takes the focus on a
+    // click), and keeps it: the window underneath never sees it.
+    QAbstractScrollArea* caja = cajaDeVista(obj);
+    const bool vista = caja != nullptr;
+    // Mouse positions in twips, from the control's own corner (the box's for its text area).
+    auto x = [&](const QPointF& p) { return tw(1) * (vista ? w->mapTo(caja, p).x() : p.x()); };
+    auto y = [&](const QPointF& p) { return tw(1) * (vista ? w->mapTo(caja, p).y() : p.y()); };
     switch (ev->type()) {
     case QEvent::FocusIn: {
         if (moviendoQt_ || !w) return false;
@@ -233,9 +260,9 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         auto* me = static_cast<QMouseEvent*>(ev);
         if (h->MouseMove) {
             const QPointF p = me->position();
-            despachar([&]() { h->MouseMove(botonesDe(me->buttons()), estadoMayus(me->modifiers()), tw(1) * p.x(), tw(1) * p.y()); });
+            despachar([&]() { h->MouseMove(botonesDe(me->buttons()), estadoMayus(me->modifiers()), x(p), y(p)); });
         }
-        if (obj == form_) return false;
+        if (obj == form_ || vista) return false;
         // The control handles the move itself (a box extends its selection),
         // and the move stops there: it never reaches the window underneath.
         if (esEntrada(obj)) static_cast<QObject*>(obj)->event(ev);
@@ -258,10 +285,10 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         if (h->MouseDown) {
             const QPointF p = me->position();
             QPointer<QObject> vivo(obj);
-            despachar([&]() { h->MouseDown(botonDe(me->button()), estadoMayus(me->modifiers()), tw(1) * p.x(), tw(1) * p.y()); });
+            despachar([&]() { h->MouseDown(botonDe(me->button()), estadoMayus(me->modifiers()), x(p), y(p)); });
             if (!vivo) return true;
         }
-        if (!esEntrada(obj) && obj != form_) {
+        if (!esEntrada(obj) && !vista && obj != form_) {
             ev->accept();
             return true;
         }
@@ -274,7 +301,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         QPointer<QObject> vivo(obj);
         if (h->MouseUp) {
             const QPointF p = me->position();
-            despachar([&]() { h->MouseUp(botonDe(me->button()), estadoMayus(me->modifiers()), tw(1) * p.x(), tw(1) * p.y()); });
+            despachar([&]() { h->MouseUp(botonDe(me->button()), estadoMayus(me->modifiers()), x(p), y(p)); });
             if (!vivo) return true;
             h = manejadores(obj);
             if (!h) return true;
@@ -284,7 +311,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
             despachar(h->Click);
             if (!vivo) return true;
         }
-        if (!esEntrada(obj) && obj != form_) {
+        if (!esEntrada(obj) && !vista && obj != form_) {
             ev->accept();
             return true;
         }
@@ -293,7 +320,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::MouseButtonDblClick: {
         if (h->DblClick) {
             despachar(h->DblClick);
-            return !esEntrada(obj);
+            return !esEntrada(obj) && !vista;
         }
         return false;
     }

@@ -29,6 +29,15 @@
 //    window's frame changes (sinMoverFoco), and the model follows none of it
 //    and runs no handler; once the change is over, the control the model
 //    holds gets the toolkit's focus again.
+//  - Change fires when a box's text changes, single-line or multi-line, by
+//    the student or by code; not for a write of the same text, nor for a
+//    change of format alone. A Change handler that writes its own box runs
+//    again for that write.
+//  - The mouse over a multi-line box lands on its text area (viewport()):
+//    register that for the box's mouse events. Its handlers run, then the
+//    box handles the mouse as usual (selection, scrolling, the focus on a
+//    click) and keeps it from the window underneath. The text area takes
+//    no part in the window's focus moves.
 #include "platform/colafoco.h"
 
 #include <QObject>

@@ -243,3 +243,46 @@ TEST_F(Ventana13, HelpBoxesFollowTheLanguageAtTheClick) {
 }
 
 } // namespace
+
+namespace {
+
+// The mouse over the English help box's text, or over the Res, Rb1 and C1
+// boxes, takes the explanation label away; over the Spanish help box it
+// stays. The box still takes the mouse itself, and no step runs.
+TEST_F(Ventana13, MouseOverTheEnglishHelpBoxTakesTheExplanationAway) {
+    plat::IdiomaIngles = true;
+    clic(f->Image35);
+    ASSERT_FALSE(f->Text12->isHidden());
+    f->Text13->show();
+    const std::string antes = nombreFoco();
+    const struct {
+        const char* nombre;
+        QWidget* donde;
+        bool oculta;
+    } casos[] = {{"Text12", f->Text12->viewport(), true}, {"Text7", f->Text7, true},
+                 {"Text10", f->Text10, true},           {"Text11", f->Text11, true},
+                 {"Text13", f->Text13->viewport(), false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QMouseEvent icono(QEvent::MouseMove, QPointF(4, 4), f->Image3->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->Image3, &icono);
+        ASSERT_FALSE(f->Label6->isHidden());
+        QMouseEvent sobre(QEvent::MouseMove, QPointF(6, 6), c.donde->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.donde, &sobre);
+        EXPECT_EQ(f->Label6->isHidden(), c.oculta);
+    }
+    EXPECT_EQ(nombreFoco(), antes);
+    // A click in the English box's text: the box takes it (no step), and
+    // the "off" icon then hands the focus to no input box.
+    QTest::mouseClick(f->Text12->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(QApplication::focusWidget(), f->Text12);
+    EXPECT_EQ(nombreFoco(), antes);
+    clic(f->Image34);
+    EXPECT_TRUE(f->Text12->isHidden());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(nombreFoco(), antes);
+}
+
+} // namespace

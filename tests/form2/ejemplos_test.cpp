@@ -4,6 +4,8 @@
 #include "editors/informes.h"
 #include "form2/conducir.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +76,27 @@ TEST_F(Ejemplos, PresetCheckAcceptsSixtyAndWarnsAtFiftySeven) {
     paso(f->Text19, "57");
     EXPECT_EQ(ultimoMensaje().texto, " Collector currents it's different to design..");
     EXPECT_EQ(ultimoMensaje().titulo, "Adjust Preset Rb1...");
+}
+
+// A design typed to its end from the keyboard, the mouse never over the
+// bare window: the start balloon went at the first box, and coming back to
+// the window leaves the results uncovered.
+TEST_F(Ejemplos, KeyboardDesignEndsWithTheStartBalloonGone) {
+    auto* area = shell::MDIForm1::instancia()->mdi();
+    f->Form_Activate();
+    ASSERT_FALSE(f->status[1]->isHidden());
+    disenoBase();
+    paso(f->Text19, "60");
+    EXPECT_TRUE(f->status[1]->isHidden());
+    Form2* otra = nuevaVentana();
+    area->setActiveSubWindow(otra->subventana());
+    area->setActiveSubWindow(f->subventana());
+    QApplication::processEvents();
+    ASSERT_EQ(area->activeSubWindow(), f->subventana());
+    EXPECT_TRUE(f->status[1]->isHidden());
+    EXPECT_TRUE(f->Line[1]->isHidden());
+    EXPECT_FALSE(f->statu32->isHidden());
+    EXPECT_EQ(f->statu32->text(), "10.335 mf");
 }
 
 TEST_F(Ejemplos, BootstrappingCapacitorFromThePresetInTheBox) {

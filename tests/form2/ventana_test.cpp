@@ -19,7 +19,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using disenos::Disenador;
 using disenos::Form2;
@@ -353,6 +355,64 @@ TEST_F(Ventana, ActivationHidesTheStripAndClosesTheTopicWindow) {
     EXPECT_FALSE(plat::Predeterminada<ventanas::Form21>::existe());
     EXPECT_FALSE(f->status[1]->isHidden());
     EXPECT_EQ(f->status[1]->text(), " Para comenzar: \n CLICK aqui...\nDerecho del Mouse da Ayuda");
+}
+
+// The start balloon: each activation shows it until the student begins,
+// however they begin (Enter, Esc or Tab in the first box, or a design read
+// from a file); from then on no activation brings it back.
+TEST_F(Ventana, StartBalloonGoesOnceTheStudentBegins) {
+    auto* area = shell::MDIForm1::instancia()->mdi();
+    auto activar = [&](Form2* w) {
+        area->setActiveSubWindow(w->subventana());
+        QApplication::processEvents();
+        ASSERT_EQ(area->activeSubWindow(), w->subventana());
+    };
+    auto globo = [](Form2* w) { return !w->status[1]->isHidden() && !w->Line[1]->isHidden(); };
+    auto oculto = [](Form2* w) { return w->status[1]->isHidden() && w->Line[1]->isHidden(); };
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath("empezado.RPC");
+    f->setNombreArchivo(archivo);
+    ASSERT_TRUE(f->Guardar());
+    const struct {
+        const char* como;
+        std::function<Form2*()> empezar;
+    } casos[] = {
+        {"Enter in the first box",
+         [&] {
+             QTest::keyClicks(f->Text1, "10");
+             QTest::keyClick(f->Text1, Qt::Key_Return);
+             return f;
+         }},
+        {"Esc in the first box",
+         [&] {
+             QTest::keyClick(f->Text1, Qt::Key_Escape);
+             return f;
+         }},
+        {"Tab out of the first box",
+         [&] {
+             QTest::keyClick(f->Text1, Qt::Key_Tab);
+             return f;
+         }},
+        {"a design read from a file", [&] { return abrirArchivo(archivo); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        f = nuevaVentana();
+        activar(f);
+        ASSERT_TRUE(globo(f));
+        // The first box holds the focus, as the window opens for the student.
+        ir(f->Text1);
+        ASSERT_EQ(nombreFoco(), "Text1");
+        ASSERT_TRUE(globo(f));
+        Form2* w = c.empezar();
+        activar(w);
+        EXPECT_TRUE(oculto(w));
+        Form2* otra = nuevaVentana();
+        activar(otra);
+        EXPECT_TRUE(globo(otra));
+        activar(w);
+        EXPECT_TRUE(oculto(w));
+    }
 }
 
 TEST_F(Ventana, FrameHeadingsFollowTheLanguageOnActivation) {

@@ -9,7 +9,10 @@
 #include "shell/modulo.h"
 #include "shell/registro.h"
 
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <functional>
 #include <QTest>
 
 using prueba3::Ventana3;
@@ -58,10 +61,53 @@ TEST_F(Ventana3, PicturesPopUpTheMenusByButtonAndShift) {
 
 TEST_F(Ventana3, EnglishHelpBoxHidesOnAClickInItsText) {
     plat::IdiomaIngles = true;
+    const std::string antes = nombreFoco();
     clic(f->Image35);
     ASSERT_TRUE(f->Text19->isVisible());
     QTest::mouseClick(f->Text19->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_FALSE(f->Text19->isVisible());
+    // The box the click had given the focus to hands it to no input box.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(nombreFoco(), antes);
+}
+
+// A key typed into the Spanish help box sends the box away, whatever the
+// key; the box hands the focus to no input box, and its help text is
+// whole the next time it is shown. The program's own writes of the text
+// hide it too.
+TEST_F(Ventana3, SpanishHelpBoxHidesOnAKeyTypedIntoIt) {
+    const QString ayuda = f->Text20->toPlainText();
+    ASSERT_FALSE(ayuda.isEmpty());
+    const struct {
+        const char* nombre;
+        std::function<void()> escribir;
+    } casos[] = {
+        {"a letter", [&] { QTest::keyClicks(f->Text20, "a"); }},
+        {"a digit", [&] { QTest::keyClicks(f->Text20, "7"); }},
+        {"Enter", [&] { QTest::keyClick(f->Text20, Qt::Key_Return); }},
+        {"Delete", [&] { QTest::keyClick(f->Text20, Qt::Key_Delete); }},
+        {"written by the program", [&] { f->Text20->setPlainText(QStringLiteral("otro")); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        clic(f->Image35);
+        ASSERT_TRUE(f->Text20->isVisible());
+        QTest::mouseClick(f->Text20->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+        ASSERT_EQ(QApplication::focusWidget(), f->Text20);
+        c.escribir();
+        EXPECT_FALSE(f->Text20->isVisible());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        EXPECT_EQ(f->Text20->toPlainText(), ayuda);
+        // The "off" icon still shows: the student may open the box again.
+        clic(f->Image34);
+    }
+    // Moving the cursor about is no change.
+    clic(f->Image35);
+    QTest::mouseClick(f->Text20->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::keyClick(f->Text20, Qt::Key_Down);
+    QTest::keyClick(f->Text20, Qt::Key_End);
+    EXPECT_TRUE(f->Text20->isVisible());
+    clic(f->Image34);
 }
 
 TEST_F(Ventana3, ProbePointerWhileTheInstrumentShows) {

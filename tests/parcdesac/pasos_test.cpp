@@ -187,6 +187,10 @@ TEST_F(Cadena, WorkedExampleOfTheDividerAndThePreset) {
     EXPECT_EQ(t(m, C::statu30), "8.025 Volts");
     EXPECT_EQ(t(m, C::statu31), " Zin= 6406  ohms");
     EXPECT_EQ(t(m, C::statu61), "Zin (Cbp1)= 20  K \nZin (Cbp1 y Cbp2)= 18 K");
+    // Bootstrapping's capacitors: Cbp1 a tenth of half of Rb2 (6000 ohms)
+    // at 20 Hz; the input capacitor a tenth of ZinCbp12 (18992.6 ohms), in nF.
+    EXPECT_EQ(t(m, C::statu71), "Cbp1=\n13.2696");
+    EXPECT_EQ(t(m, C::statu62), "4192 nf");
     EXPECT_EQ(t(m, C::statu32), "12 mf");
     EXPECT_EQ(t(m, C::statu33), "7 mf");
     for (C c : {C::statu23, C::statu24, C::statu30, C::sta3, C::statu32, C::statu33}) EXPECT_TRUE(m.visible(c)) << n(c);
@@ -205,8 +209,9 @@ TEST_F(Cadena, WorkedExampleOfTheDividerAndThePreset) {
     ASSERT_EQ(m.mensajes.size(), 1u);
     EXPECT_EQ(m.mensajes[0], &tf::t19::kMensajeIc);
     EXPECT_EQ(n(m.focoActual()), "Text19");
-    // The leave hid the offered key again.
-    EXPECT_FALSE(m.visible(C::Picture2));
+    // The key stays offered while the instruction line invites it.
+    EXPECT_TRUE(m.visible(C::Picture2));
+    EXPECT_FALSE(m.visible(C::Picture7));
     ASSERT_TRUE(m.v.CorrienteObtenida);
     EXPECT_NEAR(*m.v.CorrienteObtenida, 1.4364, 1e-4);
 

@@ -98,6 +98,88 @@ TEST_F(EjemploParc, DividerPresetAndTheDesignFile) {
     EXPECT_EQ(bytes(otra), bytes(r));
 }
 
+namespace {
+
+// The worked design in either language.
+class BootstrapParc : public EjemploParc, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// The end of the worked design: the bootstrapping key offered by Enter in
+// the preset box stays while the instruction line invites it, also after
+// the leave that checks the current; pressing it shows the bootstrapped
+// impedances and capacitors (every term in ohms, kilohms where the caption
+// says " K"): Zin with Cbp1 20944 ohms and with both 18992.6 ohms, Cbp1 for
+// half of Rb2 (6000 ohms) and Cbp2 for half of the preset at 20 Hz, the
+// input capacitor for 18992.6 ohms in nanofarads. The pressed key stays
+// pressed through a new preset, and Cbp2 follows it.
+TEST_P(BootstrapParc, KeyOfferedAtTheEndAndItsValues) {
+    plat::IdiomaIngles = GetParam();
+    const QString invita = GetParam() ? QStringLiteral("If you wants bigger entrance impedance, BOOTSTRAPPING pulse. \n"
+                                                       "Except for indication, capacitores in microFarade")
+                                      : QStringLiteral("Si desea mayor impedancia de entrada, pulse BOOTSTRAPPING. \n"
+                                                       "Salvo indicacion, capacitores en microFaradios        ");
+    hastaPreset();
+    // The proposed preset's current is off: back in the box, the key offered.
+    EXPECT_EQ(nombreFoco(), "Text19");
+    EXPECT_EQ(t(f->Label24), "1.4364 mA");
+    EXPECT_EQ(s(f->STA70->text()), s(invita));
+    EXPECT_TRUE(f->Picture2->isVisible());
+    EXPECT_FALSE(f->Picture7->isVisible());
+
+    // A preset within QIc +- 10 %: no notice, the key still offered.
+    teclear("45.3");
+    enter();
+    EXPECT_EQ(t(f->Label24), "1.0055 mA");
+    EXPECT_EQ(nombreFoco(), "Picture8");
+    EXPECT_EQ(s(f->STA70->text()), s(invita));
+    EXPECT_TRUE(f->Picture2->isVisible());
+    EXPECT_EQ(guion->mensajes.size(), 1u);
+
+    clic(f->Picture2);
+    EXPECT_TRUE(f->Picture7->isVisible());
+    EXPECT_FALSE(f->Picture2->isVisible());
+    EXPECT_TRUE(f->variante().bootstrappingElegido());
+    EXPECT_EQ(t(f->statu61), "Zin (Cbp1)= 20  K \nZin (Cbp1 y Cbp2)= 18 K");
+    EXPECT_EQ(t(f->statu62), "4192 nf");
+    EXPECT_EQ(t(f->statu71), "Cbp1=\n13.2696");
+    EXPECT_EQ(t(f->statu72), "Cbp2=\n3.5151");
+    EXPECT_EQ(t(f->Boost), "Bootstrapping");
+    for (QWidget* w : {static_cast<QWidget*>(f->statu61), static_cast<QWidget*>(f->statu62),
+                       static_cast<QWidget*>(f->statu71), static_cast<QWidget*>(f->statu72), f->Picture3,
+                       f->Picture5})
+        EXPECT_TRUE(w->isVisible()) << s(w->objectName());
+    // The values they stand for are hidden: Zin and Cin without bootstrapping.
+    for (QWidget* w : {static_cast<QWidget*>(f->statu31), static_cast<QWidget*>(f->statu32)})
+        EXPECT_FALSE(w->isVisible()) << s(w->objectName());
+
+    // A new preset with the key pressed: the key stays pressed (never both
+    // faces), Cbp2 follows the preset, the current is checked again.
+    ir(f->Text19);
+    teclear("45.5");
+    enter();
+    EXPECT_EQ(t(f->Label24), "0.9432 mA");
+    EXPECT_TRUE(f->Picture7->isVisible());
+    EXPECT_FALSE(f->Picture2->isVisible());
+    EXPECT_EQ(t(f->statu72), "Cbp2=\n3.4997");
+    EXPECT_TRUE(f->statu72->isVisible());
+
+    // Taken back: the key offered again, Zin and Cin back.
+    clic(f->Picture7);
+    EXPECT_TRUE(f->Picture2->isVisible());
+    EXPECT_FALSE(f->Picture7->isVisible());
+    EXPECT_EQ(t(f->statu31), " Zin= 6406  ohms");
+    EXPECT_EQ(t(f->statu32), "12 mf");
+    for (QWidget* w : {static_cast<QWidget*>(f->statu31), static_cast<QWidget*>(f->statu32)})
+        EXPECT_TRUE(w->isVisible()) << s(w->objectName());
+    for (QWidget* w : {static_cast<QWidget*>(f->statu61), static_cast<QWidget*>(f->statu62),
+                       static_cast<QWidget*>(f->statu71), static_cast<QWidget*>(f->statu72)})
+        EXPECT_FALSE(w->isVisible()) << s(w->objectName());
+    EXPECT_EQ(guion->mensajes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, BootstrapParc, ::testing::Bool());
+
 // The emitter-polarised Enter in the Rb1 box: the emitter capacitor and Zin.
 TEST_F(EjemploParc, EmitterPolarisedEnd) {
     f->Text8->setText("1");

@@ -50,10 +50,8 @@ TEST_P(AjusteParc, PartiallyBypassedDesignWithThePresetAndBootstrapping) {
     for (QWidget* w : {static_cast<QWidget*>(f->statu17), static_cast<QWidget*>(f->statu18),
                        static_cast<QWidget*>(f->statu23), static_cast<QWidget*>(f->Voltaje)})
         raton(w);
-    // The bootstrapping key offered again, pressed and taken back.
-    auto v = f->valores().variante;
-    v.bootstrap = true;
-    f->ponerVariante(v);
+    // The bootstrapping key, still offered, pressed and taken back.
+    ASSERT_TRUE(f->Picture2->isVisible());
     raton(f->statu17);
     clic(f->Picture2);
     clic(f->Picture7);

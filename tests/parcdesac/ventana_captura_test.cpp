@@ -44,9 +44,6 @@ TEST_P(CapturaParc, PicturesOfEachVariant) {
     foto("final_globos");
     f->Form_MouseMove();
     foto("final");
-    auto v = f->valores().variante;
-    v.bootstrap = true;
-    f->ponerVariante(v);
     raton(f->statu17);
     clic(f->Picture2);
     raton(f->Picture7);

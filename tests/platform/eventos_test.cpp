@@ -1,15 +1,20 @@
 #include "platform/activacion.h"
 #include "platform/dialogos.h"
 #include "platform/eventos.h"
+#include "platform/twips.h"
 #include "support/prueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace plat;
 
@@ -350,5 +355,148 @@ TEST(MarcoHija, ItsChangesOfStateMoveNoFocus) {
         if (!sw->isMinimized()) {
             EXPECT_EQ(QApplication::focusWidget(), v->B);
         }
+    }
+}
+
+namespace {
+
+// A box of each kind, with the ways the program writes and reads its text.
+struct TipoCaja {
+    const char* nombre;
+    std::function<QWidget*(QWidget*)> crear;
+    std::function<void(QWidget*, const QString&)> poner;
+    std::function<QString(QWidget*)> leer;
+};
+
+const TipoCaja kTiposCaja[] = {
+    {"QLineEdit", [](QWidget* p) -> QWidget* { return new QLineEdit(p); },
+     [](QWidget* w, const QString& t) { static_cast<QLineEdit*>(w)->setText(t); },
+     [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); }},
+    {"QPlainTextEdit", [](QWidget* p) -> QWidget* { return new QPlainTextEdit(p); },
+     [](QWidget* w, const QString& t) { static_cast<QPlainTextEdit*>(w)->setPlainText(t); },
+     [](QWidget* w) { return static_cast<QPlainTextEdit*>(w)->toPlainText(); }},
+    {"QTextEdit", [](QWidget* p) -> QWidget* { return new QTextEdit(p); },
+     [](QWidget* w, const QString& t) { static_cast<QTextEdit*>(w)->setPlainText(t); },
+     [](QWidget* w) { return static_cast<QTextEdit*>(w)->toPlainText(); }},
+};
+
+// A box of kind `k` shown in the window with `texto`, written before any
+// handler is registered.
+QWidget* mostrarCaja(const TipoCaja& k, QWidget* ventana, const QString& texto) {
+    QWidget* caja = k.crear(ventana);
+    caja->setGeometry(10, 200, 150, 60);
+    caja->show();
+    k.poner(caja, texto);
+    return caja;
+}
+
+// Bold type over a multi-line box's whole text: its format changes, its text does not.
+void ponerNegrita(QWidget* w) {
+    QTextDocument* d = nullptr;
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) d = p->document();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) d = t->document();
+    if (!d) return;
+    QTextCursor c(d);
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(f);
+}
+
+} // namespace
+
+// Change fires for every change of a box's text, whatever the box's kind:
+// typed by the student or written by the program; a write of the same
+// text or a change of format alone raises none.
+TEST_F(ModeloEventosTest, ChangeFiresForEveryKindOfBox) {
+    for (const TipoCaja& k : kTiposCaja) {
+        SCOPED_TRACE(k.nombre);
+        QWidget* caja = mostrarCaja(k, v, "al crearla");
+        int cambios = 0;
+        v->ev.on(caja).Change = [&] { ++cambios; };
+        QTest::keyClicks(caja, "7");
+        EXPECT_EQ(cambios, 1);
+        EXPECT_TRUE(k.leer(caja).contains('7'));
+        k.poner(caja, "otro");
+        EXPECT_EQ(cambios, 2);
+        k.poner(caja, "otro");
+        EXPECT_EQ(cambios, 2);
+        ponerNegrita(caja);
+        EXPECT_EQ(cambios, 2);
+        k.poner(caja, "");
+        EXPECT_EQ(cambios, 3);
+        delete caja;
+    }
+}
+
+// A Change handler that writes its own box runs again for its own write,
+// and stops once the text no longer changes.
+TEST_F(ModeloEventosTest, ChangeHandlerWritingItsOwnBoxSettles) {
+    for (const TipoCaja& k : kTiposCaja) {
+        SCOPED_TRACE(k.nombre);
+        QWidget* caja = mostrarCaja(k, v, "fijo");
+        int cambios = 0;
+        v->ev.on(caja).Change = [&] {
+            ++cambios;
+            caja->hide();
+            k.poner(caja, "fijo");
+        };
+        QTest::keyClicks(caja, "x");
+        EXPECT_EQ(cambios, 2);
+        EXPECT_EQ(k.leer(caja), "fijo");
+        EXPECT_FALSE(caja->isVisible());
+        delete caja;
+    }
+}
+
+// The mouse over a multi-line box's text area, registered as its control:
+// the handlers run with the box's coordinates, the bare window hears
+// nothing, and the box still selects and takes the focus on a click; the
+// window's focus moves leave it out (no step runs for the box before).
+TEST_F(ModeloEventosTest, MouseOverAMultiLineBoxTextArea) {
+    for (const TipoCaja& k : kTiposCaja) {
+        if (QString(k.nombre) == "QLineEdit") continue;
+        SCOPED_TRACE(k.nombre);
+        auto* caja = static_cast<QAbstractScrollArea*>(mostrarCaja(k, v, "uno dos tres"));
+        int sobreForm = 0, sobreCaja = 0, abajo = 0, clicks = 0;
+        double equis = -1;
+        v->ev.on(v).MouseMove = [&](int, int, double, double) { ++sobreForm; };
+        QWidget* area = caja->viewport();
+        auto& m = v->ev.on(area);
+        m.MouseMove = [&](int, int, double X, double) {
+            ++sobreCaja;
+            equis = X;
+        };
+        m.MouseDown = [&](int boton, int, double, double) {
+            if (boton == vbLeftButton) ++abajo;
+        };
+        m.Click = [&] { ++clicks; };
+        const QPoint p(5, 5);
+        QMouseEvent mueve(QEvent::MouseMove, p, area->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(area, &mueve);
+        EXPECT_EQ(sobreCaja, 1);
+        EXPECT_EQ(sobreForm, 0);
+        EXPECT_DOUBLE_EQ(equis, tw(1) * area->mapTo(caja, p).x());
+
+        QTest::mouseClick(area, Qt::LeftButton, {}, p);
+        EXPECT_EQ(abajo, 1);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_EQ(v->ev.ActiveControl(), v->A);
+        EXPECT_TRUE(v->log.isEmpty()) << v->log.join(", ").toStdString();
+
+        // A drag over the text still selects it.
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 5));
+        QMouseEvent arrastra(QEvent::MouseMove, QPointF(140, 5), area->mapToGlobal(QPointF(140, 5)), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &arrastra);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(140, 5));
+        const bool seleccion = qobject_cast<QPlainTextEdit*>(caja)
+                                   ? static_cast<QPlainTextEdit*>(caja)->textCursor().hasSelection()
+                                   : static_cast<QTextEdit*>(caja)->textCursor().hasSelection();
+        EXPECT_TRUE(seleccion);
+        EXPECT_EQ(sobreForm, 0);
+        delete caja;
     }
 }

@@ -287,6 +287,8 @@ void Form13::cablearVentana() {
                                 QStringLiteral("The circuit mirror represents in simplified form the same circuit "
                                                "diagram ...")));
     };
+    // The mouse over the English help box's text takes the explanation away.
+    ev.on(Text12->viewport()).MouseMove = [this](int, int, double, double) { Label6->hide(); };
     ev.on(Label18).Click = [this] { Label18_Click(); };
     ev.on(Label25).Click = [this] { Label25_Click(); };
     for (QLabel* p : {Label26, Label27, Label29}) ev.on(p).Click = [this, p] { plegar(p); };

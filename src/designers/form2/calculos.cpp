@@ -494,7 +494,7 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
         r.c12 = *c12;
     }
 
-    const auto cbp1 = dividir(1000000, rb2 * 1000 * d.fo * 6.28 * 0.1 / 2);
+    const auto cbp1 = Cbp1(d.fo, rb2);
     if (!cbp1) return std::nullopt;
     r.cbp1 = *cbp1;
     r.statu71 = QStringLiteral("Cbp1=") + plat::Cuatro(r.cbp1);
@@ -591,6 +591,8 @@ std::optional<double> Cbp2(double fo, double rb1K) {
     if (!c || !std::isfinite(*c * 1000000)) return std::nullopt;
     return *c * 1000000;
 }
+
+std::optional<double> Cbp1(double fo, double rb2K) { return dividir(1000000, rb2K * 1000 * fo * 6.28 * 0.1 / 2); }
 
 std::optional<QString> TextoCbp2(double fo, double rb1K) {
     const auto c = Cbp2(fo, rb1K);

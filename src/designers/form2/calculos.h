@@ -493,5 +493,8 @@ QString TextoEbias(double qic, double res);
 // and the caption of statu72 ("Cbp2=", a line feed, four decimals).
 std::optional<double> Cbp2(double fo, double rb1K);
 std::optional<QString> TextoCbp2(double fo, double rb1K);
+// The divider's other bootstrapping capacitor: Cbp1 = 1000000 / (Rb2 x 1000
+// x fo x 6.28 x 0.1 / 2) microF, a tenth of half of Rb2 at fo.
+std::optional<double> Cbp1(double fo, double rb2K);
 
 } // namespace form2

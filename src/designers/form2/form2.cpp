@@ -213,6 +213,7 @@ void Form2::describirArchivo() {
 }
 
 void Form2::alAbrir() {
+    empezar();
     if (Text20->text().isEmpty()) {
         SSPanel1->setText(tr2("Circuito de Archivo : Emisor Común", "Archive Circuit : Common Emitter"));
         ::form2::ver(v_, superficie(), C::image2, false);
@@ -262,6 +263,17 @@ void Form2::describirPasos() {
                 ev.SetFocus(c);
         };
     }
+    auto& primera = ev.on(Text1);
+    primera.LostFocus = [this, salir = primera.LostFocus] {
+        empezar();
+        if (salir) salir();
+    };
+}
+
+void Form2::empezar() {
+    empezado_ = true;
+    status[1]->hide();
+    Line[1]->hide();
 }
 
 // ---------------------------------------------------------------- field markers and topics
@@ -396,8 +408,10 @@ void Form2::Form_Load() {
 }
 
 void Form2::alActivar() {
-    status[1]->show();
-    Line[1]->show();
+    if (!empezado_) {
+        status[1]->show();
+        Line[1]->show();
+    }
     ponerTitulos();
     if (plat::IdiomaIngles) {
         Label22->setText(QStringLiteral("Bottons"));

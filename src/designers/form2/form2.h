@@ -89,8 +89,14 @@ private:
     // The boxes' events played by the step runners (pasos.h).
     void describirPasos();
     void cablearVentana();
+    // The student has begun: the first box was left (by Enter, Esc, Tab or a
+    // click elsewhere), or a design was read from a file. The start balloon
+    // then goes and no activation brings it back, so that it never covers a
+    // result.
+    void empezar();
 
     ::form2::Valores v_;
+    bool empezado_ = false;
 };
 
 } // namespace disenos

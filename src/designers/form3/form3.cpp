@@ -214,6 +214,8 @@ void Form3::construir() {
                             kAyudaAncho, kAyudaAlto);
     Text19 = nuevaCajaAyuda(this, QStringLiteral("Text19"), ::form3::rotulos::AyudaCaja.ingles(), 0, kAyudaTop,
                             kAyudaAncho, kAyudaAlto);
+    // The Spanish box takes keys: typing into it sends it away.
+    Text20->setReadOnly(false);
 
     // Boxes start light grey; a locked box keeps its text readable.
     for (QLineEdit* c : findChildren<QLineEdit*>()) {
@@ -319,9 +321,13 @@ void Form3::cablearVentana() {
     ev.on(Image34).Click = [this] { Image34_Click(); };
     ev.on(Image35).Click = [this] { Image35_Click(); };
     // The English help box hides on a click, the Spanish one on a change.
-    // (The click lands on the box's text area, not on the box.)
-    ev.on(Text19->viewport()).Click = [this] { Text19->hide(); };
-    ev.on(Text20).Change = [this] { Text20->hide(); };
+    // (The click lands on the box's text area, not on the box. The box the
+    // click gave the focus to gives it up before it hides, as below.)
+    ev.on(Text19->viewport()).Click = [this] {
+        soltarFoco(Text19);
+        Text19->hide();
+    };
+    ev.on(Text20).Change = [this] { Text20_Change(); };
     ev.on(this).Click = [this] { CerrarAnalisis(); };
     ev.on(Image1).Click = [this] { CerrarAnalisis(); };
     ev.on(image2).Click = [this] { image2_Click(); };
@@ -408,6 +414,16 @@ void Form3::Image35_Click() {
 }
 
 void Form3::Image34_Click() { ocultarCajasAyuda(Text20, Text19, Image35, Image34); }
+
+// A key typed into the Spanish help box sends the box away. The box gives up
+// the focus first, so that no input box receives it behind the student's
+// back, and its help text stays whole for the next time it is shown.
+void Form3::Text20_Change() {
+    soltarFoco(Text20);
+    Text20->hide();
+    const QString ayuda = ::form3::rotulos::AyudaCaja.espanol();
+    if (Text20->toPlainText() != ayuda) Text20->setPlainText(ayuda);
+}
 
 void Form3::Informe() {
     ponerInforme(::form3::informe(*vista_, plat::IdiomaIngles, fechaCorta(), horaCorta()));

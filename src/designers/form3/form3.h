@@ -77,6 +77,7 @@ public:
     void Image31_Click();
     void Image32_Click();
     void Image34_Click();
+    void Text20_Change();
     void Image35_Click();
     void Label34_Click();
     void image2_Click();

@@ -1,6 +1,7 @@
 #include "designers/framework/controles.h"
 
 #include "designers/framework/ajuste.h"
+#include "designers/framework/vista.h"
 
 #include "platform/idioma.h"
 #include "platform/twips.h"
@@ -592,6 +593,10 @@ void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi,
 void ocultarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo) {
     iconoNo->hide();
     iconoSi->show();
+    // A box the student clicked into gives the focus up first: hidden with
+    // it, it would hand it on to an input box behind the student's back.
+    soltarFoco(es);
+    soltarFoco(en);
     es->hide();
     en->hide();
 }

@@ -134,7 +134,8 @@ void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi,
 // The help boxes' place in most windows (twips): the left edge, over the
 // data column.
 inline constexpr QRect kLugarAyuda{10, 0, 3735, 6500};
-// The "off" icon: both boxes hidden, the "on" icon back.
+// The "off" icon: both boxes hidden (a box holding the focus gives it up),
+// the "on" icon back.
 void ocultarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo);
 
 // How a picture button or icon looks: it paints its face into the rectangle.

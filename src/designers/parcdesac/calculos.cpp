@@ -336,6 +336,16 @@ std::optional<ResultadoDivisor> SalirText18(const DatosDivisor& d) {
     r.statu61 = QStringLiteral("Zin (Cbp1)= ") + plat::TextoEntero(r.zinCbp1 / 1000) + QStringLiteral("  K ") + lf() +
                 QStringLiteral("Zin (Cbp1 y Cbp2)= ") + plat::TextoEntero(r.zinCbp12 / 1000) + QStringLiteral(" K");
 
+    // Bootstrapping: Cbp1 across half of Rb2, and the input capacitor for
+    // the impedance the two capacitors give.
+    const auto cbp1 = form2::Cbp1(d.fo, d.rb2);
+    const auto c12 = dividir(1, d.fo * 6.28 * 0.1 * r.zinCbp12);
+    if (!cbp1 || !c12 || !disenos::todosFinitos({*cbp1, *c12 * 1000000000})) return std::nullopt;
+    r.cbp1 = *cbp1;
+    r.statu71 = QStringLiteral("Cbp1=") + lf() + plat::Cuatro(r.cbp1);
+    r.c12 = *c12 * 1000000000;
+    r.statu62 = plat::TextoEntero(r.c12) + QStringLiteral(" nf");
+
     // Coupling capacitors: a tenth of the impedance they feed at fo.
     const auto cin = dividir(1, d.fo * 6.28 * 0.1 * r.zin);
     const auto cout = dividir(1, d.fo * 6.28 * 0.1 * d.rlwK * 1000);

@@ -72,7 +72,8 @@
 //   Text5  Ec(max) Enter: Acotar(kText5Enter) while Text16 is enabled
 //   Text6  Ic(max) Enter: Acotar(kText6Enter), then QIcSuperaLimite
 //   Text7  Vbe     leave: Acotar(kText7Salir)
-//   Text18 Rb2     leave: Acotar(kText18Salir), S-empty test, then SalirText18 (the divider)
+//   Text18 Rb2     leave: Acotar(kText18Salir), S-empty test, then SalirText18 (the divider,
+//                         the bootstrapped impedances and capacitors)
 //   Text19 Rb1     focus: FocoText19 (S obtained into Text10)
 //                  Enter: Acotar(kText19Enter), CasoAlAceptarRb1, then FinPolarizadoEmisor or
 //                         CapacitorEmisor (Text20)
@@ -503,6 +504,14 @@ struct ResultadoDivisor {
     // "Zin (Cbp1)= " + whole kohm + "  K ", a line feed, "Zin (Cbp1 y Cbp2)= "
     // + whole kohm + " K" (both languages).
     QString statu61;
+    // Bootstrapping's own capacitors, shown with the key: Cbp1, a tenth of
+    // half of Rb2 at fo ("Cbp1=", a line feed and four decimals, microF, as
+    // Cbp2 shows), and the input capacitor that then feeds ZinCbp12 (whole
+    // nanofarads + " nf").
+    double cbp1 = 0;            // 1000000 / (Rb2 x 1000 x fo x 6.28 x 0.1 / 2), microF
+    QString statu71;
+    double c12 = 0;             // 1 / (fo x 6.28 x 0.1 x ZinCbp12) x 1000000000, nanoF
+    QString statu62;
     double cin = 0;             // 1 / (fo x 6.28 x 0.1 x Zin) x 1000000, microF
     double cout = 0;            // 1 / (fo x 6.28 x 0.1 x RLw x 1000) x 1000000, microF
     QString statu32;            // whole microF + " mf"

@@ -90,7 +90,8 @@ inline const QRectF statu61{0.3, 37.1, 21.0, 3.6};  // Zin bootstrapped (in Zin'
 inline const QRectF statu62{4.0, 18.5, 11.0, 1.8};  // bootstrapping, in Cin's place (never both shown)
 // The bootstrapping capacitors.
 inline const QRectF statu72{28.5, 13.0, 7.0, 3.6};  // Cbp2, right of it
-inline const QRectF statu71{28.5, 24.0, 5.5, 1.8};  // Cbp1, above the emitter line it leaves from
+inline const QRectF statu71{28.1, 22.3, 6.7, 3.6};  // Cbp1, between the base line and the emitter line it
+                                                     // leaves from
 // The emitter resistor.
 inline const QRectF Text15{28.5, 27.4, 8.0, 2.6};   // Res, left of the unbypassed resistor
 inline const QRectF sta1{26.4, 31.3, 10.2, 3.5};    // "Res  (ohms)" under its box, later Ce across Rbp

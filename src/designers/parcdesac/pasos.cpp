@@ -179,7 +179,12 @@ void aceptarText19(Valores& v, Superficie& s) {
     const FinAlAceptar caso = CasoAlAceptarRb1(variante(v));
     switch (caso) {
     case FinAlAceptar::OfrecerBootstrapping:
-        ver(v, s, C::Picture2, true);
+        // The key is offered; once pressed it stays pressed, and Cbp2
+        // follows the new Rb1.
+        if (v.variante.bootstrapPuesto)
+            s.ponerTexto(C::statu72, TextoStatu72(s.valor(C::Text12), s.valor(C::Text19)));
+        else
+            ver(v, s, C::Picture2, true);
         s.foco(C::Picture8);
         break;
     case FinAlAceptar::PolarizadoEmisor: {
@@ -321,6 +326,8 @@ void salirText18(Valores& v, Superficie& s) {
     s.ponerTexto(C::statu30, r->statu30);
     s.ponerTexto(C::statu31, r->statu31);
     s.ponerTexto(C::statu61, r->statu61);
+    s.ponerTexto(C::statu71, r->statu71);
+    s.ponerTexto(C::statu62, r->statu62);
     mostrar(s, {C::statu32, C::statu33}, true);
     s.ponerTexto(C::statu32, r->statu32);
     s.ponerTexto(C::statu33, r->statu33);
@@ -331,8 +338,8 @@ void salirText19(Valores& v, Superficie& s) {
     const FinAlSalir caso = CasoAlSalirRb1(variante(v));
     switch (caso) {
     case FinAlSalir::Preset: {
-        ver(v, s, C::Picture2, false);
-        ver(v, s, C::Picture7, false);
+        // The bootstrapping key stays as the Enter left it: offered while
+        // the instruction line invites the student to press it.
         const auto r = CorrienteConPreset(leerCajas<DatosPreset>(s));
         if (!r) return imposible(s);
         v.ERes = r->eres;
