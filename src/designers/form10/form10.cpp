@@ -106,13 +106,12 @@ void Form10::construir() {
     // The schematic under everything.
     Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquemaform10::dibujo(), esquemaform10::kColocacion);
 
-    construirMarcos();
+    construirMarcos(QString::fromUtf8(::form10::tabla().fila(C::Label28)->inicio));
 
     auto rotulo = [this](QLabel*& l, const char* nombre, int left, int top, int width, int height) {
         const auto* f = ::form10::tabla().fila(*::form10::tabla().porNombre(QString::fromLatin1(nombre)));
         l = nuevoRotulo(this, QString::fromLatin1(nombre), QString::fromUtf8(f->inicio), left, top, width, height);
     };
-    rotulo(Label28, "Label28", 390, 330, 1515, 1065);
     rotulo(Label1, "Label1", 180, 1590, 3495, 2745);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotulo(Label3, "Label3", 5280, 5280, 855, 375);
@@ -152,6 +151,7 @@ void Form10::construir() {
     caja(Text11, "Text11", 1920, 330, 615, 360, false);
     caja(Text12, "Text12", 1950, 900, 615, 360, false);
     caja(Text13, "Text13", 6600, 5760, 495, 300, false);
+    encabezarCajas();
     {
         fondo(Text13, kBlanco);
         QFont f = Text13->font();
@@ -186,6 +186,7 @@ void Form10::construir() {
     ponerPrimeraCaja(Text1);
     vista_->ponerTabla(this, ::form10::tabla());
     vista_->alFrenteAlMostrar({C::SSPanel2, C::Command1, C::Text22, C::Text23});
+    vista_->cubrirAlMostrar({{C::Text11, C::Text1}, {C::Text12, C::Text2}});
     crecerControles();
 }
 

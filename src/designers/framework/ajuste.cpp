@@ -35,6 +35,7 @@ QRect rectanguloTexto(const QLabel* l) {
 }
 
 QString textoDibujado(const QLabel* l) {
+    if (const auto* e = qobject_cast<const Encabezados*>(l)) return e->enFilas();
     const QString texto = l->text();
     if (!l->wordWrap() || !texto.contains(QStringLiteral("  "))) return texto;
     const int ancho = rectanguloTexto(l).width();
