@@ -61,7 +61,7 @@ TEST_F(Ventana10, WorkedExampleTypedThroughTheWindowInBothLanguagesFitsEveryStep
         for (const char* v : {"18 Kohms", "11.4 Volts", "633.3333 microA", "60 microA", "573.3333 microA",
                               "1.0465 Kohms"})
             EXPECT_TRUE(hoja.contains(v)) << v;
-        EXPECT_EQ(f->SSPanel2->geometry(), QRect(0, 0, plat::px(9720), plat::px(6975)));
+        EXPECT_EQ(f->SSPanel2->geometry(), QRect(0, 0, plat::px(9555), plat::px(6855)));
         EXPECT_FALSE(f->Text1->isVisible());
         clic(f->Command1);
         EXPECT_FALSE(f->SSPanel2->isVisible());
