@@ -96,6 +96,19 @@ TEST_P(Ajuste10, ReopenedDesign) {
     clic(f->Image35);
 }
 
+TEST_P(Ajuste10, TheHeadingsStandBesideTheirBoxesWhichTheLastBoxesCoverWhole) {
+    // A power typed long is written back in full on leaving the load box:
+    // the power box grows to it (while typed it scrolls, which the check
+    // of each step would name).
+    comprobarCadaPaso = false;
+    encabezadosYCajasEnSuLugar([this] {
+        teclear(QStringLiteral("4.00390625"));
+        disenoCompleto();
+        EXPECT_EQ(f->Text1->text().toStdString(), "4.00390625");
+        EXPECT_GT(f->Text1->width(), f->Text2->width());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, Ajuste10, ::testing::Bool(),
                          [](const auto& i) { return i.param ? std::string("English") : std::string("Spanish"); });
 

@@ -6,10 +6,13 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
+#include "support/nombres.h"
 #include "windows/form6.h"
 
 #include <QMdiArea>
 #include <QMenu>
+#include <functional>
+#include <vector>
 
 using prueba10::Ventana10;
 
@@ -58,7 +61,7 @@ TEST_F(Ventana10, WorkedExampleTypedThroughTheWindowInBothLanguagesFitsEveryStep
         for (const char* v : {"18 Kohms", "11.4 Volts", "633.3333 microA", "60 microA", "573.3333 microA",
                               "1.0465 Kohms"})
             EXPECT_TRUE(hoja.contains(v)) << v;
-        EXPECT_EQ(f->SSPanel2->geometry(), QRect(0, 0, plat::px(9720), plat::px(6975)));
+        EXPECT_EQ(f->SSPanel2->geometry(), QRect(0, 0, plat::px(9555), plat::px(6855)));
         EXPECT_FALSE(f->Text1->isVisible());
         clic(f->Command1);
         EXPECT_FALSE(f->SSPanel2->isVisible());
@@ -155,3 +158,34 @@ TEST_F(Ventana10, TheSchematicPopsUpTheMainWindowsMenusByShiftState) {
 TEST_F(Ventana10, TwoClonesSwapTheCloneIcons) { clonesAlternan(&disenos::Form10::Image3, &disenos::Form10::Image4); }
 
 TEST_F(Ventana10, HelpBoxAtTheTopLeftInTheCurrentLanguage) { ayudaArribaIzquierda(); }
+
+// The window's tags of the bootstrap capacitors and the preset (" Cba",
+// "  Cbb", then "Rb1b") are the parts' only names: the drawing does not
+// write them too.
+TEST_F(Ventana10, NoPartIsNamedTwiceByALabelAndTheDrawing) {
+    const struct {
+        const char* hasta;
+        std::function<void()> andar;
+    } pasos[] = {
+        {"opened", [] {}},
+        {"the Rb1 step", [this] { hastaPanelRb1(); }},
+        {"the Rb1 panel closed", [this] {
+             hastaPanelRb1();
+             clic(f->Command1);
+         }},
+        {"the main panel", [this] { hastaPanelPrincipal(); }},
+        {"the design finished", [this] { disenoCompleto(); }},
+    };
+    for (bool ingles : {false, true}) {
+        plat::IdiomaIngles = ingles;
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(std::string(p.hasta) + (ingles ? ", English" : ", Spanish"));
+            f = nuevaVentana();
+            p.andar();
+            EXPECT_EQ(prueba::nombresRepetidos(f), std::vector<std::string>{});
+        }
+    }
+    EXPECT_TRUE(f->Label12->isVisible());
+    EXPECT_TRUE(f->Label11->isVisible());
+    plat::IdiomaIngles = false;
+}

@@ -45,3 +45,13 @@ TEST_F(Ventana11, TextsFitThroughTheNoticesARestartAndAReopenedDesign) {
     }
     plat::IdiomaIngles = false;
 }
+
+TEST_F(Ventana11, TheHeadingsStandBesideTheirBoxesWhichTheLastBoxesCoverWhole) {
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        f = nuevaVentana();
+        encabezadosYCajasEnSuLugar([this] { disenoCompleto(); });
+    }
+    plat::IdiomaIngles = false;
+}

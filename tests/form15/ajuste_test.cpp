@@ -8,6 +8,8 @@ using Ajuste15 = prueba::AjusteClaseA<prueba15::Ventana15>;
 
 TEST_P(Ajuste15, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
+TEST_P(Ajuste15, TheHeadingsStandBesideTheStackedBoxes) { encabezadosEnSusCajas(f->Label28); }
+
 TEST_P(Ajuste15, LoudspeakerAndTheWarnings) {
     parlanteCon(QStringLiteral("1.0001"));
     avisos(3);

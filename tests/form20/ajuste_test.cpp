@@ -9,6 +9,8 @@ using Ajuste20 = prueba::AjusteClaseA<prueba20::Ventana20>;
 
 TEST_P(Ajuste20, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
+TEST_P(Ajuste20, TheHeadingsStandBesideTheStackedBoxes) { encabezadosEnSusCajas(f->SSPanel1); }
+
 TEST_P(Ajuste20, LoudspeakerAndTheWarnings) {
     parlanteCon(QStringLiteral("1.2"));
     // Ic(max) on the current, EQ2 on the supply: the design goes on.

@@ -11,6 +11,7 @@
 #include "support/aleatorio.h"
 #include "support/ajuste.h"
 #include "support/captura.h"
+#include "support/encabezados.h"
 #include "support/muestras.h"
 #include "support/ventana.h"
 
@@ -167,6 +168,27 @@ protected:
         this->comprobarCadaPaso = true;
     }
 
+    // The headings of the stacked boxes (the label `encabezados`) stand
+    // beside the power and load boxes at each step that rewrites them: as
+    // opened, at the load prompt, at the betas, at the quiescent current,
+    // and after the window is activated again.
+    void encabezadosEnSusCajas(QWidget* encabezados) {
+        auto* g = this->f;
+        auto comprobar = [&](const char* donde) { comprobarEncabezados(encabezados, {g->Text1, g->Text2}, donde); };
+        comprobar("opened");
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        comprobar("load prompt");
+        this->clic(g->Image1);
+        comprobar("beta of Q2");
+        this->enterEn("Text10");
+        comprobar("both betas");
+        this->enterEn("Text11");
+        comprobar("quiescent current");
+        g->ev.ejecutar([g] { g->Form_Activate(); });
+        comprobar("activated");
+    }
+
     // The window as opened, the worked design with the resistor, and the help box.
     void disenoConResistencia() {
         comprobarAjuste(this->f, "window opened");
@@ -191,7 +213,10 @@ protected:
         this->enterEn("Text2");
         foto("eleccion");
         this->clic(g->Image1);
-        for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5"}) this->enterEn(n);
+        foto("beta");
+        this->enterEn("Text10");
+        foto("betas");
+        for (const char* n : {"Text11", "Text3", "Text4", "Text5"}) this->enterEn(n);
         foto("rl");
         for (const char* n : {"Text6", "Text7"}) this->enterEn(n);
         this->avisos(1);

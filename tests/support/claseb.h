@@ -5,12 +5,15 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "shell/mdiform1.h"
+#include "support/encabezados.h"
+#include "support/sitios.h"
 #include "support/ventana.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace prueba {
@@ -44,6 +47,22 @@ protected:
             EXPECT_FALSE(this->f->Text23->isVisible());
         }
         plat::IdiomaIngles = false;
+    }
+
+    // The headings of the first boxes, in the language of the moment: as
+    // the window opens beside the power and load boxes; after `terminar`
+    // (the design finished) beside the Ic(max) and Vce(sat) boxes, which
+    // stand in their places and cover them whole, the power box grown to a
+    // long value included.
+    void encabezadosYCajasEnSuLugar(const std::function<void()>& terminar) {
+        W* g = this->f;
+        comprobarEncabezados(g->Label28, {g->Text1, g->Text2}, "opened");
+        terminar();
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_TRUE(g->Text1->isVisible());
+        comprobarEncabezados(g->Label28, {g->Text11, g->Text12}, "finished");
+        EXPECT_TRUE(g->Text11->geometry().contains(g->Text1->geometry())) << lugar(g->Text11) << " " << lugar(g->Text1);
+        EXPECT_TRUE(g->Text12->geometry().contains(g->Text2->geometry())) << lugar(g->Text12) << " " << lugar(g->Text2);
     }
 
     // A click on the clone icon `primero` opens a window and shows `segundo`

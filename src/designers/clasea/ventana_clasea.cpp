@@ -124,7 +124,9 @@ QWidget* VentanaClaseA::crearControl(C c, const QRect& tw, std::optional<clasea:
         w->setCursor(Qt::PointingHandCursor);
         break;
     default:
-        if (nombre.startsWith(QLatin1String("Text"))) {
+        if (c == d_.perfil.leyenda) {
+            w = nuevosEncabezados(Picture1, nombre, texto, 0, 0, 100, 100);
+        } else if (nombre.startsWith(QLatin1String("Text"))) {
             Caja* caja = nuevaCaja(Picture1, nombre, texto, 0, 0, 100, 100);
             // A locked box shows its text in the system's grey, which reads
             // on the grey backgrounds the steps give.
@@ -188,6 +190,9 @@ void VentanaClaseA::asignarControles() {
     Image1 = control(C::Image1);
     image2 = control(C::image2);
 
+    // The headings (of the power and the load, later of the betas) stand
+    // beside the stacked boxes.
+    static_cast<Encabezados*>(control(d_.perfil.leyenda))->ponerFilas({Text1, Text2});
     // The prompt of the load type is read, not typed into.
     Text12->setReadOnly(true);
     // The pair boxes lie over the power and load boxes.

@@ -1,6 +1,7 @@
 #include "designers/claseb/ventana_claseb.h"
 
 #include "designers/claseb/vista_claseb.h"
+#include "designers/framework/controles.h"
 #include "platform/twips.h"
 #include "windows/comun.h"
 #include "windows/form6.h"
@@ -11,12 +12,21 @@ namespace disenos {
 namespace {
 // Where the help boxes stand (twips).
 constexpr QRect kLugarAyudaClaseB{0, 5, 3735, 6400};
+// The headings' left edge and the boxes' (twips): the inner frame stands at 270.
+constexpr int kLeftEncabezados = 315;
+constexpr int kLeftCajas = 1920;
 } // namespace
 
-void VentanaClaseB::construirMarcos() {
+void VentanaClaseB::construirMarcos(const QString& encabezados) {
     SSPanel1 = nuevaForma(this, QStringLiteral("SSPanel1"), Forma{false, claseb::kBlanco, 2, {}}, 210, 150, 2565, 1395);
     Shape2 = nuevaForma(this, QStringLiteral("Shape2"), Forma{false, claseb::kBlanco, 1, {}}, 270, 210, 2415, 1275);
+    // From just inside the inner frame to just before the boxes: the
+    // longest heading, "Impedancia  (ohm)", needs all of that room.
+    Label28 = nuevosEncabezados(this, QStringLiteral("Label28"), encabezados, kLeftEncabezados, 330,
+                                kLeftCajas - kLeftEncabezados - 15, 1065);
 }
+
+void VentanaClaseB::encabezarCajas() { static_cast<Encabezados*>(Label28)->ponerFilas({Text1, Text2}); }
 
 QLineEdit* VentanaClaseB::caja(const char* nombre, const QString& inicio, int left, int top, int width, int height) {
     QLineEdit* c = nuevaCaja(this, QString::fromLatin1(nombre), inicio, left, top, width, height);

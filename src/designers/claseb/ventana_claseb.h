@@ -45,8 +45,12 @@ public:
     void SSCommand3_Click();
 
 protected:
-    // The two white frames round the first boxes' captions.
-    void construirMarcos();
+    // The two white frames round the first boxes and, inside them, the
+    // label of the boxes' headings Label28 (with its start text).
+    void construirMarcos(const QString& encabezados = {});
+    // Once Text1 and Text2 are built: each heading of Label28 stands beside
+    // its box (Text11 and Text12 take the same places later).
+    void encabezarCajas();
     // A box of the stage: named and filled from its row, at its place
     // (twips); locked by a step it keeps its text readable on the grey.
     QLineEdit* caja(const char* nombre, const QString& inicio, int left, int top, int width, int height);

@@ -13,7 +13,8 @@ void dibujar(esquema::Lienzo& l) {
     l.terminal(P(63.5, 1.5));
     l.texto(P(63.5, 2.4), QStringLiteral("+Es"), Qt::AlignRight | Qt::AlignTop);
 
-    // The driver's collector load RLb + RLa, bootstrapped from the output by Cba.
+    // The driver's collector load RLb + RLa, bootstrapped from the output by
+    // Cba (its caption is the window's label Label12).
     esquema::CargaBootstrap carga;
     carga.x = 32;
     carga.yRiel = 1.5;
@@ -22,7 +23,6 @@ void dibujar(esquema::Lienzo& l) {
     carga.xCondensador = 27.5;
     carga.yCondensador = 15;
     const auto rl = esquema::cargaBootstrap(l, carga);
-    l.texto(P(28.7, 12), QStringLiteral("Cba"));
 
     // The output pair and its emitter resistors; the midpoint is the output.
     esquema::SalidaPushPull salida;
@@ -61,7 +61,8 @@ void dibujar(esquema::Lienzo& l) {
     esquema::salidaAltavoz(l, pp.medio, 50, 6, 62.5, 30);
 
     // The driver's base divider: Rb1a from the output, Cbb from its lower
-    // end to ground, the preset Rb1b down to the base line, Rb2 to ground.
+    // end to ground, the preset Rb1b (captioned by the window's label
+    // Label11) down to the base line, Rb2 to ground.
     l.resistor(P(27.5, 26), P(22.5, 26));
     l.nombrar(QStringLiteral("Rb1a"));
     l.cable({P(22.5, 26), P(22.5, 30), P(19.5, 30)});
@@ -69,7 +70,8 @@ void dibujar(esquema::Lienzo& l) {
     l.electrolitico(P(22.5, 30), P(27, 30), QStringLiteral("Cbb"), Lado::Arriba);
     l.cable({P(27, 30), P(27, 31.5)});
     l.masa(P(27, 31.5));
-    l.preset(P(19.5, 30), P(19.5, 34), QStringLiteral("Rb1b"), Lado::Derecha);
+    l.preset(P(19.5, 30), P(19.5, 34));
+    l.nombrar(QStringLiteral("Rb1b"));
     l.cable({P(19.5, 34), P(19.5, 40.5)});
     l.resistor(P(19.5, 40.5), P(19.5, 46.5));
     l.nombrar(QStringLiteral("Rb2"));

@@ -107,33 +107,40 @@ void Form10::construir() {
     // The schematic under everything.
     Image1 = nuevoEsquema(this, QStringLiteral("Image1"), esquemaform10::dibujo(), esquemaform10::kColocacion);
 
-    construirMarcos();
+    construirMarcos(QString::fromUtf8(::form10::tabla().fila(C::Label28)->inicio));
 
     auto rotulo = [this](QLabel*& l, const char* nombre, int left, int top, int width, int height) {
         const auto* f = ::form10::tabla().fila(*::form10::tabla().porNombre(QString::fromLatin1(nombre)));
         l = nuevoRotulo(this, QString::fromLatin1(nombre), QString::fromUtf8(f->inicio), left, top, width, height);
     };
-    rotulo(Label28, "Label28", 390, 330, 1515, 1065);
-    rotulo(Label1, "Label1", 180, 1590, 3495, 2745);
+    // The instruction line keeps the upper left corner of the sheet, left
+    // of the bootstrap capacitor's tags and values.
+    rotulo(Label1, "Label1", 180, 1590, 3360, 2745);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rotulo(Label3, "Label3", 5280, 5280, 855, 375);
+    rotulo(Label3, "Label3", 5280, 5280, 1095, 375);
     colorTexto(Label3, kRojo);
-    rotulo(Label4, "Label4", 5160, 1080, 1335, 615);
+    rotulo(Label4, "Label4", 5160, 1080, 1620, 615);
     rotulo(Label5, "Label5", 4680, 4110, 495, 615);
     rotulo(Label6, "Label6", 4680, 2880, 495, 615);
-    rotulo(Label8, "Label8", 3000, 2640, 1335, 735);
+    // Right of the instruction line; its first text on two lines.
+    rotulo(Label8, "Label8", 3570, 2640, 825, 735);
     rotulo(Label9, "Label9", 3510, 4800, 1095, 615);
     rotulo(Label10, "Label10", 3600, 5640, 1215, 615);
     rotulo(Label11, "Label11", 2640, 4200, 615, 255);
-    rotulo(Label12, "Label12", 3630, 2160, 615, 615);
-    rotulo(Label13, "Label13", 5640, 4080, 495, 615);
-    rotulo(Label14, "Label14", 6240, 3240, 495, 375);
-    rotulo(Label15, "Label15", 6240, 3960, 495, 375);
+    // The tag of Cba, later its value, ends near the capacitor.
+    rotulo(Label12, "Label12", 3630, 2160, 615, 255);
+    Label12->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    rotulo(Label13, "Label13", 5640, 4080, 900, 615);
+    // The emitter resistors' values on one line at their right.
+    rotulo(Label14, "Label14", 6960, 3200, 1335, 255);
+    rotulo(Label15, "Label15", 6960, 4200, 1335, 255);
     rotulo(Label7, "Label7", 6990, 1440, 2535, 1575);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotulo(Label2, "Label2", 6030, 0, 3345, 735);
 
-    Shape1 = nuevaForma(this, QStringLiteral("Shape1"), Forma{true, kRojo, 2, kBlanco}, 6500, 5640, 735, 615);
+    // The ring round the peak current, wide enough for "1.3162 Amps" in its
+    // large type, under Q3's ground.
+    Shape1 = nuevaForma(this, QStringLiteral("Shape1"), Forma{true, kRojo, 2, kBlanco}, 6500, 5640, 2025, 615);
 
     auto caja = [this](QLineEdit*& c, const char* nombre, int left, int top, int width, int height, bool lapizSi) {
         const auto* f = ::form10::tabla().fila(*::form10::tabla().porNombre(QString::fromLatin1(nombre)));
@@ -152,9 +159,13 @@ void Form10::construir() {
     caja(Text9, "Text9", 1560, 5070, 495, 360, true);
     caja(Text11, "Text11", 1920, 330, 615, 360, false);
     caja(Text12, "Text12", 1950, 900, 615, 360, false);
-    caja(Text13, "Text13", 6600, 5760, 495, 300, false);
+    caja(Text13, "Text13", 6660, 5760, 1710, 375, false);
+    encabezarCajas();
     {
         fondo(Text13, kBlanco);
+        // Inside the ring, without a frame of its own.
+        Text13->setFrame(false);
+        Text13->setAlignment(Qt::AlignCenter);
         QFont f = Text13->font();
         f.setPointSize(12);
         Text13->setFont(f);
@@ -187,6 +198,7 @@ void Form10::construir() {
     ponerPrimeraCaja(Text1);
     vista_->ponerTabla(this, ::form10::tabla());
     vista_->alFrenteAlMostrar({C::SSPanel2, C::Command1, C::Text22, C::Text23});
+    vista_->cubrirAlMostrar({{C::Text11, C::Text1}, {C::Text12, C::Text2}});
     crecerControles();
 }
 
@@ -255,6 +267,9 @@ void Form10::alAbrir() {
     Label13->hide();
     Label14->show();
     Label15->show();
+    // The results of the last steps at their places and sizes.
+    ::form10::colocarCapacitores(*vista_);
+    ::form10::colocarZ(*vista_);
     // The file's texts were put straight into the controls: each grows to
     // its text as a step's would.
     crecerControles();

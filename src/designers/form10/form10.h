@@ -40,8 +40,8 @@ public:
     void Image5_Click();
 
     // The window's client area in twips.
-    static constexpr int kAnchoTw = 9555;
-    static constexpr int kAltoTw = 6855;
+    static constexpr int kAnchoTw = ::form10::kAnchoVentana;
+    static constexpr int kAltoTw = ::form10::kAltoVentana;
 
 protected:
     void Informe() override;

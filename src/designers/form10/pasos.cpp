@@ -125,7 +125,7 @@ void salirText5(Estado& e, Superficie& s) {
 
 // Covers the window with the results panel.
 void abrirPanel(Superficie& s, const QString& texto) {
-    s.colocar(C::SSPanel2, 0, 0, 9720, 6975);
+    s.colocar(C::SSPanel2, 0, 0, kAnchoVentana, kAltoVentana);
     s.mostrar(C::SSPanel2, true);
     s.mostrar(C::Command1, true);
     s.ponerTexto(C::SSPanel2, texto);
@@ -162,7 +162,7 @@ void entrarText7(Estado& e, Superficie& s) {
     s.blanco(C::Text7);
     s.ponerTexto(C::Text7, QStringLiteral("Rb1b"));
     s.mostrar(C::Label8, true);
-    s.mover(C::Label8, 2640, 3000);
+    s.colocar(C::Label8, 3000, 2640, 1335, 735);
     s.ponerTexto(C::Label8, textoRb1Total(e.v));
     s.habilitar(C::Text8, false);
 }
@@ -188,8 +188,10 @@ void salirText8(Estado& e, Superficie& s) {
     cb::salirRb2(s, [&] { recortarCaja(s, C::Text8, reemplazoRb2(v.Rb2)); });
     if (s.habilitado(C::Text7)) return;
     for (C c : {C::Text7, C::Text4, C::Text3, C::Label8, C::Label9}) s.mostrar(c, true);
-    s.colocar(C::Label9, 3480, 4800, 1095, 615);
-    s.colocar(C::Label10, 3600, 5680, 1215, 615);
+    // The base currents under the Ibias box, clear of Rb1b's lead and Q1;
+    // Rb2's current and value under them, left of Q1's emitter.
+    s.colocar(C::Label9, 3495, 5040, 1590, 390);
+    s.colocar(C::Label10, 3600, 5680, 1400, 615);
     s.mostrar(C::Label10, true);
     s.ponerTexto(C::Label8, textoRb1Total(v));
     s.ponerTexto(C::Label9, QStringLiteral("IRb1 = ") + entero(v.IRb1 * 1000000) + QStringLiteral(" microÄ") + lf +
@@ -200,7 +202,7 @@ void salirText8(Estado& e, Superficie& s) {
 
 void entrarText3(Superficie& s) {
     cb::entrarRLb(s);
-    s.colocar(C::Label8, 600, -1, 3000, -1);
+    s.colocar(C::Label8, 180, kTopFormulas, 3300, -1);
     s.ponerTexto(C::Label8, textos::Bootstrap());
 }
 
@@ -289,6 +291,21 @@ void salirText4(Estado& e, Superficie& s) {
 
 // ---------------------------------------------------------------- steps 10-12
 
+} // namespace
+
+void colocarCapacitores(Superficie& s) {
+    // Each value on a line of its own: Cin's along the bottom edge, Coo's
+    // right of the output under the loudspeaker's ground, Cbb's under the
+    // instruction line.
+    s.colocar(C::Label9, kLeftCin, kTopCin, 2400, 255);
+    s.colocar(C::Label10, kLeftCoo, kTopCoo, 2550, 615);
+    s.colocar(C::Label8, kLeftCbb, kTopCbb, 2430, 255);
+}
+
+void colocarZ(Superficie& s) { s.colocar(C::Label2, kLeftZ, kTopZ, 2250, 390); }
+
+namespace {
+
 void textosRs(Estado& e, Superficie& s, bool clic) {
     const Valores& v = e.v;
     s.mostrar(C::Label8, true);
@@ -296,21 +313,23 @@ void textosRs(Estado& e, Superficie& s, bool clic) {
     s.mostrar(C::Text2, true);
     s.habilitar(C::Text3, false);
     s.habilitar(C::Text4, false);
-    s.colocar(C::Label9, 2200, 4800, 1095, 375);
     s.mostrar(C::Label9, true);
-    s.colocar(C::Label10, 7200, 4440, 1215, 615);
     s.mostrar(C::Label10, true);
-    s.colocar(C::Label8, 2640, 3100, 1335, 375);
     const QString rs = clic && !plat::IdiomaIngles ? cuatro(v.Rs / 1000) : entero(v.Rs / 1000);
     s.ponerTexto(C::Label1, textos::Rs1() + rs + textos::Rs2());
     s.ponerTexto(C::Label10, QStringLiteral("Coo = ") + entero(v.Coo * 1000000) + QStringLiteral(" microFaradios, ") +
                                  lf + QStringLiteral("( fo = 200 c/s )."));
     s.ponerTexto(C::Label9, QStringLiteral("Cin = ") + entero(v.Cin * 1000000) + QStringLiteral(" microFaradios"));
     s.ponerTexto(C::Label8, QStringLiteral("Cbp = ") + cuatro(v.Cbb * 1000000) + QStringLiteral(" microFaradios"));
-    s.colocar(C::Label2, 120, 6000, 975, 375);
     s.mostrar(C::Label2, true);
     s.ponerTexto(C::Label2, QStringLiteral("Z = ") + entero((v.Rs + v.Zin) / 1000) + QStringLiteral(" K"));
     s.ponerTexto(C::Label12, QStringLiteral("Cbp = ") + entero(v.Cba * 1000000) + QStringLiteral(" microF"));
+    // Placed once they hold their new texts (a label grows to the text it
+    // holds and never shrinks): Cba's value on one line above it, ending
+    // left of RLb.
+    colocarCapacitores(s);
+    s.colocar(C::Label2, 120, 6000, 975, 375);
+    s.colocar(C::Label12, 3465, 1470, 1365, 255);
     s.mostrar(C::Label14, true);
     s.mostrar(C::Label15, true);
 }
@@ -318,9 +337,6 @@ void textosRs(Estado& e, Superficie& s, bool clic) {
 void salirText9(Estado& e, Superficie& s) {
     Valores& v = e.v;
     s.gris(C::Text9);
-    // Z and Ein on three rows in the free corner left of the Rs box, above
-    // the generator and clear of the window's bottom.
-    s.colocar(C::Label2, 120, 4950, 1425, 375);
     s.mostrar(C::Label2, true);
     v.RsComercial = recortarCaja(s, C::Text9, reemplazoRs(v.Rs));
     const auto r = entradaConRs(v.RsComercial, v.Zin, v.Vin);
@@ -329,6 +345,7 @@ void salirText9(Estado& e, Superficie& s) {
     v.Ein = r->Ein;
     s.ponerTexto(C::Label2, QStringLiteral("Z = ") + cuatro(r->Z) + QStringLiteral(" K") + lf +
                                 QStringLiteral("Ein = ") + cuatro(v.Ein) + QStringLiteral("  Volts p-p"));
+    colocarZ(s);
     s.ponerTexto(C::Label28, textos::Label28Rs());
 }
 

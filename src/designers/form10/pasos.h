@@ -30,6 +30,18 @@
 
 namespace form10 {
 
+// The window's client area (twips): the results panel covers it whole.
+inline constexpr int kAnchoVentana = 9555, kAltoVentana = 6855;
+
+// Where the later steps lay their results (twips), each on lines of its
+// own clear of the drawing and of the other labels; a design read from its
+// file shows them there too.
+inline constexpr int kTopFormulas = 3000;           // Label8: the bootstrap formulas (RLb step)
+inline constexpr int kLeftCbb = 180, kTopCbb = 4245;  // Label8: Cbb's value, under the instruction line
+inline constexpr int kLeftZ = 560, kTopZ = 4500;      // Label2: Z and Ein, above the Rs box
+inline constexpr int kLeftCin = 1650, kTopCin = 6540; // Label9: Cin's value, along the bottom edge
+inline constexpr int kLeftCoo = 6960, kTopCoo = 4620; // Label10: Coo's value, under the loudspeaker's ground
+
 // The controls the steps read or write, named as on the window.
 enum class Control : int {
     Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
@@ -78,5 +90,10 @@ void reiniciar(Superficie& s);
 // A design read from its file: the working values the steps carry, worked
 // out again from the boxes (what the file does not hold stays 0).
 void restaurar(Estado& e, const Superficie& s);
+
+// The capacitors' values (Label8, Label9, Label10) and Z with Ein (Label2)
+// at their places and sizes, as the Rs step lays them out.
+void colocarCapacitores(Superficie& s);
+void colocarZ(Superficie& s);
 
 } // namespace form10

@@ -115,7 +115,7 @@ void Form11::construir() {
     Image3 = zona("Image3", esquemaform11::zona::Image3);
     Image4 = zona("Image4", esquemaform11::zona::Image4);
 
-    construirMarcos();
+    construirMarcos(QString::fromUtf8(::form11::tabla().fila(C::Label28)->inicio));
 
     const auto& tb = ::form11::tabla();
     auto inicio = [&tb](const char* nombre) {
@@ -128,7 +128,6 @@ void Form11::construir() {
     auto rotuloTw = [&](QLabel*& l, const char* nombre, int left, int top, int width, int height) {
         l = nuevoRotulo(this, QString::fromLatin1(nombre), inicio(nombre), left, top, width, height);
     };
-    rotuloTw(Label28, "Label28", 390, 330, 1515, 1065);
     // The instruction line and the explanation stand partly off the sheet:
     // their places in twips.
     rotuloTw(Label1, "Label1", 180, 1590, 3000, 3300);
@@ -201,6 +200,7 @@ void Form11::construir() {
     cajaEn(Text9, "Text9", s::Text9);
     caja(Text11, "Text11", 1920, 345, 615, 360);
     caja(Text12, "Text12", 1920, 900, 615, 360);
+    encabezarCajas();
     {
         const QRect r = esquemaform11::kColocacion.enTwips(s::Shape1);
         caja(Text13, "Text13", r.x() + 60, r.y() + 150, r.width() - 120, 315);
@@ -219,7 +219,8 @@ void Form11::construir() {
 
     ponerPrimeraCaja(Text1);
     vista_->ponerTabla(this, tb);
-    vista_->alFrenteAlMostrar({C::Text11, C::Text12, C::Text13, C::Text22, C::Text23, C::Label7});
+    vista_->alFrenteAlMostrar({C::Text13, C::Text22, C::Text23, C::Label7});
+    vista_->cubrirAlMostrar({{C::Text11, C::Text1}, {C::Text12, C::Text2}});
     crecerControles();
 }
 

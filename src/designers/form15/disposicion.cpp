@@ -27,7 +27,9 @@ const std::vector<ControlDiseno>& controlesDiseno() {
         // ---- labels
         {C::Label15, 6960, 600, 2415, 2280},
         {C::Label16, 6950, 2880, 2415, 1695},
-        {C::Label28, 450, 360, 1515, 1065},
+        // From just inside the frame to the boxes: the room the longest
+        // heading ("Impedancia  (ohm)") needs.
+        {C::Label28, 345, 360, 1620, 1065},
         {C::Label11, 5640, 120, 1935, 255},
         {C::Label1, 6360, 2112, 1092, 492},
         {C::Q1, 3900, 2490, 1995, 330},

@@ -224,11 +224,12 @@ void Form20::construir() {
         f.setPointSizeF(7);
         l->setFont(f);
     }
-    // The headings run in one line of blanks and words: the room left of
-    // the stacked boxes breaks them into the heading of each place.
-    SSPanel1->setWordWrap(true);
-    SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SSPanel1->setContentsMargins(plat::px(60), plat::px(90), SSPanel1->width() - (Text1->x() - SSPanel1->x()), 0);
+    // The label spans the frames; its headings stand in the room left of
+    // the stacked boxes, from just inside the inner frame.
+    QMargins margenes = SSPanel1->contentsMargins();
+    margenes.setLeft(plat::px(105));
+    margenes.setRight(SSPanel1->width() - (Text1->x() - plat::px(15) - SSPanel1->x()));
+    SSPanel1->setContentsMargins(margenes);
     // Under everything: the schematic, the heading label, its frames.
     Shape1->lower();
     SS->lower();

@@ -137,6 +137,7 @@ QSize medir(const QLabel* l, const QString& texto, int ancho) {
 } // namespace
 
 QString textoDibujado(const QLabel* l) {
+    if (const auto* e = qobject_cast<const Encabezados*>(l)) return e->enFilas();
     const QString texto = l->text();
     if (!l->wordWrap() || !texto.contains(QLatin1Char(' '))) return texto;
     const QString unido = disponer(l, true);

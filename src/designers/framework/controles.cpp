@@ -21,6 +21,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 #include <cmath>
 
@@ -212,6 +213,112 @@ void Rotulo::paintEvent(QPaintEvent* e) {
 QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                     int height) {
     return ventanas::ponerEtiqueta(new Rotulo(padre), nombre, texto, left, top, width, height);
+}
+
+void Encabezados::ponerFilas(std::vector<const QWidget*> filas) {
+    filas_ = std::move(filas);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    alinear();
+}
+
+void Encabezados::alinear() {
+    if (filas_.empty()) return;
+    // The top margin (less than a line) that brings the headings' lines
+    // nearest their rows: the one whose farthest line is nearest.
+    QMargins m = contentsMargins();
+    m.setTop(0);
+    setContentsMargins(m);
+    const int base = rectanguloTexto(this).top();
+    const int paso = std::max(1, fontMetrics().lineSpacing());
+    int mejor = 0, menor = std::numeric_limits<int>::max();
+    for (int arriba = 0; arriba < paso; ++arriba) {
+        int peor = 0;
+        for (const auto& [fila, linea] : lineas(base + arriba))
+            peor = std::max(peor, std::abs(base + arriba + linea * paso + fontMetrics().height() / 2 - medio(fila)));
+        if (peor < menor) {
+            menor = peor;
+            mejor = arriba;
+        }
+    }
+    m.setTop(mejor);
+    setContentsMargins(m);
+    update();
+}
+
+std::vector<std::pair<const QWidget*, int>> Encabezados::lineas(int arriba) const {
+    const QFontMetrics fm = fontMetrics();
+    const double paso = std::max(1, fm.lineSpacing());
+    std::vector<std::pair<const QWidget*, int>> r;
+    int linea = -1;
+    for (const QWidget* f : filas_) {
+        const int cerca = int(std::lround((medio(f) - arriba - fm.height() / 2.0) / paso));
+        linea = std::max(linea + 1, cerca);
+        r.emplace_back(f, linea);
+    }
+    return r;
+}
+
+int Encabezados::medio(const QWidget* fila) const {
+    return mapFromGlobal(fila->mapToGlobal(QPoint(0, fila->height() / 2))).y();
+}
+
+void Encabezados::changeEvent(QEvent* e) {
+    Rotulo::changeEvent(e);
+    if (e->type() == QEvent::FontChange) alinear();
+}
+
+void Encabezados::moveEvent(QMoveEvent* e) {
+    Rotulo::moveEvent(e);
+    alinear();
+}
+
+QStringList Encabezados::encabezados(const QString& caption) {
+    QStringList r;
+    QString actual, hueco;
+    auto cerrar = [&] {
+        if (!actual.isEmpty()) r << actual;
+        actual.clear();
+    };
+    auto seguir = [&](QChar c) {
+        if (!hueco.isEmpty()) {
+            if (hueco.size() >= kSeparacion || hueco.count(QLatin1Char('\n')) >= 2) cerrar();
+            else if (!actual.isEmpty()) actual += hueco.contains(QLatin1Char('\n')) ? QStringLiteral("\n") : hueco;
+            hueco.clear();
+        }
+        actual += c;
+    };
+    for (QChar c : caption) {
+        if (c == QLatin1Char('\r')) hueco += QLatin1Char(' ');
+        else if (c == QLatin1Char(' ') || c == QLatin1Char('\n')) hueco += c;
+        else seguir(c);
+    }
+    cerrar();
+    return r;
+}
+
+QString Encabezados::enFilas() const {
+    const QString caption = text();
+    const QStringList partes = encabezados(caption);
+    if (filas_.empty() || partes.size() != qsizetype(filas_.size())) return caption;
+    for (const QString& p : partes)
+        if (p.contains(QLatin1Char('\n'))) return caption;
+    QString r;
+    int anterior = 0;
+    int i = 0;
+    for (const auto& [fila, linea] : lineas(rectanguloTexto(this).top())) {
+        // Each heading on its line: the line feeds that reach it.
+        r += QString(linea - anterior, QLatin1Char('\n')) + partes[i++];
+        anterior = linea;
+    }
+    return r;
+}
+
+Encabezados* nuevosEncabezados(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
+                               int width, int height) {
+    auto* e = new Encabezados(padre);
+    ventanas::ponerEtiqueta(e, nombre, texto, left, top, width, height);
+    return e;
 }
 
 void ajustarGlobo(QLabel* globo) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace disenos {
@@ -68,9 +69,50 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// A label of headings beside a column of rows (the stacked boxes of the
+// power stages). The classic windows ran the headings together in one
+// caption, long runs of blanks or blank lines between them, for their word
+// wrap to break each beside its row; the break fell where the type's width
+// put it. This label draws each heading on the line level with its own row
+// whenever the caption holds one heading per row, and any other caption as
+// written. Its text stays the caption.
+class Encabezados : public Rotulo {
+    Q_OBJECT
+public:
+    using Rotulo::Rotulo;
+    // The rows, top to bottom, beside which the headings stand. The text is
+    // then laid from the top left of the label.
+    void ponerFilas(std::vector<const QWidget*> filas);
+    // The caption as the label draws it: the headings, each on the line
+    // whose middle comes nearest its row's (blank lines between), or the
+    // caption itself.
+    QString enFilas() const;
+    // The headings of a caption: the runs of words parted by at least
+    // kSeparacion blanks (line feeds included) or by a blank line.
+    static QStringList encabezados(const QString& caption);
+    static constexpr int kSeparacion = 8;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    // The top margin that brings a line level with the first row.
+    void alinear();
+    // A row's middle, in the label's coordinates.
+    int medio(const QWidget* fila) const;
+    // Each row with the line of its heading, the lines laid from `arriba`.
+    std::vector<std::pair<const QWidget*, int>> lineas(int arriba) const;
+    std::vector<const QWidget*> filas_;
+};
+
 // A caption or result label (plain text, words wrap, transparent).
 QLabel* nuevoRotulo(QWidget* padre, const QString& nombre, const QString& texto, int left, int top, int width,
                     int height);
+
+// A heading label (Encabezados) at its place; its rows are given later.
+Encabezados* nuevosEncabezados(QWidget* padre, const QString& nombre, const QString& texto, int left, int top,
+                               int width, int height);
 
 // One row of a designer's data column: a caption and the box beside it.
 // A row without a box (caja null) leaves the box's place to the caller.

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace disenos {
@@ -56,6 +57,10 @@ public:
     QWidget* control(C c) const { return controles_[i(c)]; }
     // Controls that share one spot: the one just shown comes to the front.
     void alFrenteAlMostrar(std::vector<C> cs) { alFrente_ = std::move(cs); }
+    // Boxes shown in another's place, each pair {over, under}: the first,
+    // once shown, comes to the front and covers the second whole, also the
+    // room the second has grown to for a long value.
+    void cubrirAlMostrar(std::vector<std::pair<C, C>> pares) { cubre_ = std::move(pares); }
     // A control that holds the keyboard focus and is locked by a step (or
     // also hidden by one) gives the focus to the window first, so that the
     // toolkit does not hand it to a box of its own choosing, whose steps
@@ -80,9 +85,14 @@ public:
         if (!w) return;
         if (!si && soltarAlOcultar_) darFocoAVentana(w);
         w->setVisible(si);
-        if (si)
-            for (C f : alFrente_)
-                if (f == c) w->raise();
+        if (!si) return;
+        for (C f : alFrente_)
+            if (f == c) w->raise();
+        for (const auto& [encima, debajo] : cubre_) {
+            if (encima != c || !control(debajo)) continue;
+            w->setGeometry(w->geometry() | control(debajo)->geometry());
+            w->raise();
+        }
     }
     void mover(C c, int top, int left) override { moverControl(control(c), top, left); }
     void foco(C c) override { ev_.SetFocus(control(c)); }
@@ -103,6 +113,7 @@ private:
     plat::ModeloEventos& ev_;
     std::array<QWidget*, Sup::kControles> controles_{};
     std::vector<C> alFrente_;
+    std::vector<std::pair<C, C>> cubre_;
     QWidget* ventanaFoco_ = nullptr;
     bool soltarAlOcultar_ = false;
 };
