@@ -22,12 +22,9 @@ using disenos::Regla;
 // to that rule from then on; nothing else is let through.
 const std::set<std::pair<QString, Regla>> kPendientes = {
     // caja-ce
-    {QStringLiteral("Form2"), Regla::Tapa},
     {QStringLiteral("ParcDesac"), Regla::Tapa},
     {QStringLiteral("desaco"), Regla::Tapa},
     // potencia
-    {QStringLiteral("Form10"), Regla::Fuera},
-    {QStringLiteral("Form10"), Regla::Partido},
     {QStringLiteral("Form10"), Regla::Tapa},
     {QStringLiteral("Form11"), Regla::Partido},
     {QStringLiteral("Form11"), Regla::SobreDibujo},
@@ -40,10 +37,6 @@ const std::set<std::pair<QString, Regla>> kPendientes = {
     {QStringLiteral("form20"), Regla::Partido},
     {QStringLiteral("form20"), Regla::SobreDibujo},
     {QStringLiteral("form20"), Regla::Tapa},
-    // disenos-a
-    {QStringLiteral("Form13"), Regla::Tapa},
-    // disenos-b
-    {QStringLiteral("Form18"), Regla::Partido},
 };
 
 bool pendiente(const QWidget* ventana, Regla r) { return kPendientes.count({ventana->objectName(), r}) > 0; }
