@@ -159,14 +159,10 @@ private:
 };
 
 // A class A window with every shown text checked against its label or box at
-// each Enter and click, in the language of the parameter (true: English).
-template <class V> class AjusteClaseA : public V, public ::testing::WithParamInterface<bool> {
+// each Enter and click, made in the language of the parameter (true:
+// English).
+template <class V> class AjusteClaseA : public EnIdioma<V> {
 protected:
-    void SetUp() override {
-        plat::IdiomaIngles = this->GetParam();
-        V::SetUp();
-        this->comprobarCadaPaso = true;
-    }
 
     // The headings of the stacked boxes (the label `encabezados`) stand
     // beside the power and load boxes at each step that rewrites them: as
