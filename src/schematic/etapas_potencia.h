@@ -208,7 +208,7 @@ inline const QRectF Text12 = enRejilla(kColocacion, 6780, 4200, 2655, 360);   //
 inline const QRectF Label4 = enRejilla(kColocacion, 2325, 4560, 1200, 345);   // "Rb2 (ohms)"
 inline const QRectF Text7 = enRejilla(kColocacion, 3600, 4512, 900, 285);     // Rb1a, under it
 inline const QRectF Text6 = enRejilla(kColocacion, 4920, 4512, 900, 285);     // Rb1b, under it
-inline const QRectF Label5 = enRejilla(kColocacion, 4740, 4890, 1650, 885);   // "Cbp", right of it
+inline const QRectF Label5 = enRejilla(kColocacion, 4700, 4890, 1600, 300);   // "Cbp", right of it
 inline const QRectF Text8 = enRejilla(kColocacion, 2360, 4920, 900, 285);     // Rb2, left of it
 } // namespace sitio
 

@@ -3,6 +3,7 @@
 // the same steps in the same boxes and offer the same two load pictures; the
 // fixture and the walks both are put through live here, each window's folder
 // naming only what is its own (its window class, its Rb2, its icons).
+#include "designers/framework/ajuste.h"
 #include "designers/framework/vista.h"
 #include "editors/informes.h"
 #include "platform/dialogos.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -183,6 +185,50 @@ protected:
         comprobar("quiescent current");
         g->ev.ejecutar([g] { g->Form_Activate(); });
         comprobar("activated");
+    }
+
+    // The help box opened on a fresh window and left open through the worked
+    // design: at the start and at the end it hides each text it reaches
+    // whole, none sticks out at its edge.
+    void ayudaSobreElDiseno() {
+        auto* g = this->f;
+        this->clic(g->Image35);
+        ayudaCubreEntero("opened");
+        g->ev.SetFocusAhora(g->Text1);
+        this->ejemplo();
+        ayudaCubreEntero("design finished");
+    }
+
+    void ayudaCubreEntero(const char* donde) {
+        auto* g = this->f;
+        const QPlainTextEdit* caja = plat::IdiomaIngles ? g->Text23 : g->Text22;
+        ASSERT_TRUE(caja->isVisible()) << donde;
+        const QRect panel(caja->mapToGlobal(QPoint()), caja->size());
+        int tapados = 0;
+        for (const auto& c : disenos::controlesConTexto(g)) {
+            if (c.control == caja || !c.area.intersects(panel)) continue;
+            ++tapados;
+            EXPECT_TRUE(panel.contains(c.area))
+                << donde << ": " << c.control->objectName().toStdString() << " \"" << c.texto.toStdString()
+                << "\" sticks out of the help box";
+        }
+        EXPECT_GT(tapados, 0) << donde;
+    }
+
+    // The worked design saved as `archivo` and read into a new window (the
+    // load's labels at their place for a read design), then designed again
+    // there from the power box up to the driver's load.
+    void disenoReabierto(const char* archivo) {
+        this->ejemplo();
+        auto* g = this->guardarReabrirYComprobar(QString::fromLatin1(archivo));
+        ASSERT_NE(g, nullptr);
+        this->f = g;
+        g->ev.SetFocusAhora(g->Text1);
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        this->clic(g->Image1);
+        for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5"}) this->enterEn(n);
+        EXPECT_EQ(this->nombreFoco(), "Text6");
     }
 
     // The window as opened, the worked design with the resistor, and the help box.

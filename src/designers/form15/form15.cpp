@@ -11,6 +11,7 @@
 #include "shell/registro.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace disenos {
 
@@ -122,11 +123,14 @@ void Form15::mostrarCarga() {
 // ---------------------------------------------------------------- document
 
 // A complete read: the design shown as finished, its boxes locked; the
-// load's labels widened.
+// load's labels widened, as far as the picture's right edge.
 void Form15::alAbrir() {
     VentanaClaseA::alAbrir();
-    Label14->resize(plat::px(4600), Label14->height());
-    Label17->resize(plat::px(4940), Label17->height());
+    auto ensanchar = [this](QLabel* l, int anchoTw) {
+        l->resize(std::min(plat::px(anchoTw), Picture1->width() - l->x()), l->height());
+    };
+    ensanchar(Label14, 4600);
+    ensanchar(Label17, 4940);
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -59,7 +59,10 @@ inline const QRectF Label12 = enRejilla(kColocacion, 6240, 672, 375, 255);    //
 inline const QRectF Text3 = enRejilla(kColocacion, 6216, 960, 735, 360);      // QIc2, on Q3's collector lead
 inline const QRectF Label24 = enRejilla(kColocacion, 6240, 2100, 375, 375);   // "Q2"
 inline const QRectF Label1 = enRejilla(kColocacion, 4464, 3420, 1500, 240);   // EQ3, under Zin
-inline const QRectF Label25 = enRejilla(kColocacion, 6240, 3510, 375, 375);   // "Q4", under the output transistor
+inline const QRectF Label25 = enRejilla(kColocacion, 6240, 3510, 375, 225);   // "Q4", under the output transistor
+// Cbp right of the capacitor's foot, under the loudspeaker offered at the
+// prompt and under the load's labels of a read design.
+inline const QRectF Label5 = enRejilla(kColocacion, 4700, 5850, 1600, 300);
 inline const QRectF Label14 = enRejilla(kColocacion, 7110, 5280, 1335, 255);  // RLw, right of the load
 inline const QRectF Label17 = enRejilla(kColocacion, 7080, 5580, 1335, 255);  // ERLw, under it
 inline const QRectF Label14Archivo = enRejilla(kColocacion, 4800, 5280, 1335, 255);

@@ -65,7 +65,7 @@ const std::vector<Diseno>& disenoControles() {
         {C::Label2, a::Label2},
         {C::Label3, a::Label3},
         {C::Label4, a::Label4},
-        {C::Label5, a::Label5},
+        {C::Label5, s20::Label5},
         {C::Label6, a::Label6},
         {C::Label7, a::Label7},
         {C::Label8, a::Label8},
