@@ -10,6 +10,8 @@ TEST_P(Ajuste15, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
 TEST_P(Ajuste15, WorkedDesignReadBackAndDesignedAgain) { disenoReabierto("ajuste.SAC"); }
 
+TEST_P(Ajuste15, BackToThePowerBoxAtTheLoadPrompt) { vueltaALaPotencia(); }
+
 TEST_P(Ajuste15, TheHelpBoxCoversWholeWhatItReaches) { ayudaSobreElDiseno(); }
 
 TEST_P(Ajuste15, TheHeadingsStandBesideTheStackedBoxes) { encabezadosEnSusCajas(f->Label28); }

@@ -11,6 +11,8 @@ TEST_P(Ajuste20, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
 TEST_P(Ajuste20, WorkedDesignReadBackAndDesignedAgain) { disenoReabierto("ajuste.CAD"); }
 
+TEST_P(Ajuste20, BackToThePowerBoxAtTheLoadPrompt) { vueltaALaPotencia(); }
+
 TEST_P(Ajuste20, TheHelpBoxCoversWholeWhatItReaches) { ayudaSobreElDiseno(); }
 
 TEST_P(Ajuste20, TheHeadingsStandBesideTheStackedBoxes) { encabezadosEnSusCajas(f->SSPanel1); }

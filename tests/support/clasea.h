@@ -231,6 +231,24 @@ protected:
         EXPECT_EQ(this->nombreFoco(), "Text6");
     }
 
+    // At the load-type prompt the student clicks back into the power box
+    // (still open to him): the load's labels come back while the
+    // loudspeaker is still offered; then the design goes on with the
+    // resistor.
+    void vueltaALaPotencia() {
+        auto* g = this->f;
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        ASSERT_EQ(this->nombreFoco(), "Text12");
+        this->clic(g->Text1);
+        ASSERT_EQ(this->nombreFoco(), "Text1");
+        EXPECT_TRUE(g->Label17->isVisible());
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        this->clic(g->Image1);
+        EXPECT_EQ(this->nombreFoco(), "Text10");
+    }
+
     // The window as opened, the worked design with the resistor, and the help box.
     void disenoConResistencia() {
         comprobarAjuste(this->f, "window opened");

@@ -86,7 +86,8 @@ void Form15::construir() {
     Label28 = static_cast<QLabel*>(control(C::Label28));
 
     // The transistor tags: never written, not saved.
-    Label22 = nuevoRotulo(Picture1, QStringLiteral("Label22"), QStringLiteral("Q1"), 3600, 2040, 375, 375);
+    Label22 = nuevoRotulo(Picture1, QStringLiteral("Label22"), QStringLiteral("Q1"), 0, 0, 100, 100);
+    plat::moverTw(Label22, esquemaform15::kColocacion.enTwips(esquemaform15::sitio::Label22));
     Label23 = nuevoRotulo(Picture1, QStringLiteral("Label23"), QStringLiteral("Q2"), 6000, 1560, 495, 375);
 
     asignarControles();
