@@ -8,6 +8,7 @@
 #include "support/captura.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <tuple>
 
@@ -32,6 +33,9 @@ TEST_P(FinCaptura, TheEndOfTheWorkedDesign) {
         // The whole screen as a student sees it: the main window maximised.
         shell::MDIForm1* m = shell::MDIForm1::instancia();
         const QRect antes = m->geometry();
+        // As the program starts: the screen's free area, maximised where a
+        // window manager can maximise it.
+        if (QScreen* pantalla = m->screen()) m->setGeometry(pantalla->availableGeometry());
         m->showMaximized();
         prueba::guardarPantalla(base + QStringLiteral("_pantalla.png"));
         m->showNormal();
