@@ -25,7 +25,6 @@ const std::set<std::pair<QString, Regla>> kPendientes = {
     {QStringLiteral("ParcDesac"), Regla::Tapa},
     {QStringLiteral("desaco"), Regla::Tapa},
     // potencia
-    {QStringLiteral("Form10"), Regla::Tapa},
     {QStringLiteral("Form11"), Regla::Partido},
     {QStringLiteral("Form11"), Regla::SobreDibujo},
     {QStringLiteral("Form11"), Regla::Tapa},
