@@ -25,9 +25,6 @@ const std::set<std::pair<QString, Regla>> kPendientes = {
     {QStringLiteral("ParcDesac"), Regla::Tapa},
     {QStringLiteral("desaco"), Regla::Tapa},
     // potencia
-    {QStringLiteral("Form11"), Regla::Partido},
-    {QStringLiteral("Form11"), Regla::SobreDibujo},
-    {QStringLiteral("Form11"), Regla::Tapa},
     {QStringLiteral("Form15"), Regla::Fuera},
     {QStringLiteral("Form15"), Regla::Partido},
     {QStringLiteral("Form15"), Regla::SobreDibujo},
