@@ -173,8 +173,8 @@ void Form11::construir() {
     // steps write them (line feeds only) and grow to the right: the places on
     // the sheet were drawn for a narrower type. The others, between two
     // wires, wrap.
-    for (QLabel* l : {Label3, Label4, Label5, Label8, Label9, Label10, Label11, Label13, Label17, Label18, Label25,
-                      Label26, Label27, Label29})
+    for (QLabel* l : {Label3, Label4, Label5, Label8, Label9, Label10, Label11, Label13, Label14, Label17, Label18,
+                      Label25, Label26, Label27, Label29})
         l->setWordWrap(false);
 
     {

@@ -161,8 +161,8 @@ void paso8(const Valores& v, Superficie& s, const Texto& ultima) {
     s.ponerTexto(C::Label1, textos::Paso8() + entero(presetRecomendado(v.Rb1)) + QStringLiteral(" Kohms ") + lf +
                                 ultima());
     s.mostrar(C::Label8, true);
-    s.colocar(C::Label8, 3320, 4160, 1335, 585);
-    s.colocar(C::Label9, 3360, 4760, 975, 390);
+    s.colocar(C::Label8, 3320, 4200, 1335, 585);
+    s.colocar(C::Label9, 3360, 4800, 975, 390);
     s.colocar(C::Label10, 3480, 5520, 885, 855);
     s.mostrar(C::Label9, true);
     s.mostrar(C::Label10, true);

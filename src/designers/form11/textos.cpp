@@ -237,7 +237,7 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Label6, .nombre = "Label6", .visible = false, .linea = 17, .tipoLinea = T::RotuloVisible},
         {.control = C::Label7, .nombre = "Label7", .visible = false, .linea = 18, .tipoLinea = T::RotuloVisible},
         {.control = C::Label8, .nombre = "Label8", .visible = false, .linea = 19, .tipoLinea = T::RotuloVisible,
-         .lineaTop = 4160, .lineaLeft = 3320},
+         .lineaTop = 4200, .lineaLeft = 3320},
         {.control = C::Label9, .nombre = "Label9", .visible = false, .linea = 20, .tipoLinea = T::RotuloVisible,
          .lineaTop = 4720, .lineaLeft = 1800},
         {.control = C::Label10, .nombre = "Label10", .visible = false, .linea = 21, .tipoLinea = T::RotuloVisible,
