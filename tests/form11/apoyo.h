@@ -23,14 +23,31 @@ protected:
         ASSERT_TRUE(panel()->isVisible());
         clic(panel()->SSCommand2);
     }
-    // 8 W into 8 ohm, supply 36, Ibias 3: the Rb1 panel open.
-    void hastaPanelRb1() {
+    // 8 W into 8 ohm and the supply `es` typed and entered.
+    void ochoWattsEnOchoOhm(const QString& es) {
         teclear(QStringLiteral("8"));
         enterEn("Text1");
         teclear(QStringLiteral("8"));
         enterEn("Text2");
-        teclear(QStringLiteral("36"));
+        teclear(es);
         enterEn("Text10");
+    }
+    // From the Ibias box: Ibias as proposed, the Rb1 panel and back, the
+    // preset, Rb1a and Rb2 as proposed, RLb `rlb` typed and entered.
+    void propuestasHastaRLa(const QString& rlb) {
+        enterEn("Text5");
+        clic(f->Text6);
+        volver();
+        clic(f->Text7);
+        enterEn("Text7");
+        enterEn("Text6");
+        enterEn("Text8");
+        teclear(rlb);
+        enterEn("Text3");
+    }
+    // 8 W into 8 ohm, supply 36, Ibias 3: the Rb1 panel open.
+    void hastaPanelRb1() {
+        ochoWattsEnOchoOhm(QStringLiteral("36"));
         enterEn("Text5");
         ASSERT_EQ(nombreFoco(), "Text6");
         clic(f->Text6);

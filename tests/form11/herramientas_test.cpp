@@ -63,7 +63,7 @@ TEST_F(Ventana11, ActivationShowsStepEightAgainWhileRb1aIsLocked) {
     f->ev.ejecutar([this] { f->Form_Activate(); });
     EXPECT_TRUE(f->Label1->text().startsWith("Paso 8 :"));
     EXPECT_TRUE(f->Label1->text().endsWith("Haga CLICK sobre Rb1b..."));
-    EXPECT_EQ(f->Label9->pos(), QPoint(plat::px(3360), plat::px(4560)));
+    EXPECT_EQ(f->Label9->pos(), QPoint(plat::px(3360), plat::px(4800)));
     EXPECT_TRUE(f->Image5->isVisible());
 }
 

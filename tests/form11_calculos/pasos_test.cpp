@@ -67,7 +67,7 @@ TEST(Pasos11, FourWattsIntoEightOhmUpToTheRb1Panel) {
     teclearEnter(m, C::Text2, "8");
     ASSERT_EQ(m.focoActual(), std::optional<C>(C::Text10));
     EXPECT_EQ(m.t(C::Label2), "La tensión mínima de fuente (Es), es : 23.12  Volts, coloque tensión conveniente...");
-    EXPECT_EQ(m.posiciones[C::Label2], std::make_pair(840, 7320));
+    EXPECT_EQ(m.posiciones[C::Label2], std::make_pair(840, 7800));
     EXPECT_EQ(m.t(C::Text10), "23.12");
     EXPECT_TRUE(m.t(C::Label1).starts_with("Paso 3 : \n Formulas y criterios : "));
     m.enter(C::Text10);
@@ -118,7 +118,7 @@ TEST(Pasos11, StepEightAfterThePanelTheActivationAndTheBoxTexts) {
     EXPECT_EQ(m.t(C::Label8), "Rb1(total) =\n30.5333 Kohms\nERb1 = 10.66 V");
     EXPECT_EQ(m.t(C::Label9), "IRb1=349 microÄ\nIb =30microA");
     EXPECT_EQ(m.t(C::Label10), "IRb2 =319 microA\n Rb2=2.8202 Kohms");
-    EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(4000, 3320));
+    EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(4200, 3320));
     EXPECT_EQ(m.tamanos[C::Label10], std::make_pair(885, 855));
     // The focus (Tab) gives the whole preset and the box's own last line.
     m.enfocar(C::Text7);

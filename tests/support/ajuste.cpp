@@ -24,11 +24,6 @@ const std::set<std::pair<QString, Regla>> kPendientes = {
     // caja-ce
     {QStringLiteral("ParcDesac"), Regla::Tapa},
     {QStringLiteral("desaco"), Regla::Tapa},
-    // potencia
-    {QStringLiteral("Form10"), Regla::Tapa},
-    {QStringLiteral("Form11"), Regla::Partido},
-    {QStringLiteral("Form11"), Regla::SobreDibujo},
-    {QStringLiteral("Form11"), Regla::Tapa},
 };
 
 bool pendiente(const QWidget* ventana, Regla r) { return kPendientes.count({ventana->objectName(), r}) > 0; }

@@ -3,6 +3,7 @@
 // share word for word: the supply notices, the driver analysis, the 20 V
 // warning, the design restart, the explanations and instruction lines of
 // the boxes both have.
+#include "designers/framework/filas.h"
 #include "designers/framework/rasgos.h"
 #include "designers/framework/texto.h"
 
@@ -12,6 +13,10 @@ namespace claseb {
 // the icon under the mouse named in a caption, the help boxes, the gallery
 // hidden on activation.
 inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
+
+// The last two boxes, Ic(max) and Vce(sat), are shown in the places of the
+// power and load boxes and cover them whole (their numbers stay under them).
+inline constexpr disenos::Solape kCajasEnSuLugar[] = {{"Text11", "Text1"}, {"Text12", "Text2"}};
 
 using disenos::Mensaje;
 using disenos::Texto;

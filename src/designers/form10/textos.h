@@ -17,8 +17,9 @@ namespace form10 {
 inline constexpr disenos::Rasgos kRasgos = claseb::kRasgos;
 
 // The results panel covers the window, whose boxes it hides, until its
-// close button.
-inline constexpr disenos::Solape kSolapes[] = {{"SSPanel2", disenos::kCualquiera}};
+// close button; the last two boxes stand in the places of the first two.
+inline constexpr disenos::Solape kSolapes[] = {{"SSPanel2", disenos::kCualquiera},
+                                               claseb::kCajasEnSuLugar[0], claseb::kCajasEnSuLugar[1]};
 
 using disenos::Mensaje;
 using disenos::Texto;

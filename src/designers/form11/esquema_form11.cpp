@@ -11,29 +11,34 @@ using esquema::Lado;
 // the terminals A and B, a transistor whose base sits on the divider of the
 // preset Ps (collector to base) and a resistor (base to emitter).
 void sustituto(esquema::Lienzo& l) {
-    l.terminal(P(66, 50), QStringLiteral("A"));
-    l.terminal(P(66, 61), QStringLiteral("B"));
-    l.cable({P(66, 50), P(79, 50)});
-    l.cable({P(66, 61), P(79, 61)});
-    const auto q = l.npn(P(76, 55.5), {}, esquema::Espejo);
+    l.terminal(P(68, 50), QStringLiteral("A"));
+    l.terminal(P(68, 61), QStringLiteral("B"));
+    l.cable({P(68, 50), P(81, 50)});
+    l.cable({P(68, 61), P(81, 61)});
+    const auto q = l.npn(P(78, 55.5), {}, esquema::Espejo);
     l.nombrar(QStringLiteral("Qm"));
-    l.cable({q.colector, P(73, 50)});
-    l.nodo(P(73, 50));
-    l.cable({q.emisor, P(73, 61)});
-    l.nodo(P(73, 61));
-    l.preset(P(79, 50), P(79, 55.5));
+    l.cable({q.colector, P(75, 50)});
+    l.nodo(P(75, 50));
+    l.cable({q.emisor, P(75, 61)});
+    l.nodo(P(75, 61));
+    l.preset(P(81, 50), P(81, 55.5));
     l.nombrar(QStringLiteral("Ps"));
-    l.cable({P(79, 55.5), q.base});
-    l.nodo(P(79, 55.5));
-    l.resistor(P(79, 55.5), P(79, 61));
+    l.cable({P(81, 55.5), q.base});
+    l.nodo(P(81, 55.5));
+    l.resistor(P(81, 55.5), P(81, 61));
     l.nombrar(QStringLiteral("Rm"));
 }
+
+// The column of the output pairs' collectors: far enough right of the bias
+// chain that the emitter resistors' and Rd's values stand on one line
+// between them, and of the driver's load that ERl and a long RLa do.
+constexpr double kSalida = 66;
 
 void dibujar(esquema::Lienzo& l, Estado e) {
     // The supply rail from the Es terminal to the output pairs.
     l.terminal(P(28, 2));
     l.texto(P(28.6, 2.9), QStringLiteral("+Es"), Qt::AlignLeft | Qt::AlignTop);
-    l.cable({P(28, 2), P(61, 2)});
+    l.cable({P(28, 2), P(kSalida, 2)});
     l.nodo(P(38, 2));
 
     // The driver's collector load, bootstrapped from the output by Cba.
@@ -48,7 +53,7 @@ void dibujar(esquema::Lienzo& l, Estado e) {
 
     // The Darlington pairs Q2-Q4 and Q3-Q5 with their resistors.
     esquema::SalidaPushPull salida;
-    salida.x = 61;
+    salida.x = kSalida;
     salida.yRiel = 2;
     salida.yBaseArriba = 14.5;
     salida.yMedio = 29.5;
@@ -79,9 +84,9 @@ void dibujar(esquema::Lienzo& l, Estado e) {
     // The output line: Cba's lower end and Rb1 join the midpoint; the
     // loudspeaker through Coo.
     l.cable({rl.condensador, P(36, 29.5)});
-    l.cable({P(33.5, 29.5), P(56, 29.5)});
+    l.cable({P(33.5, 29.5), P(kSalida - 5, 29.5)});
     l.nodo(P(36, 29.5));
-    esquema::salidaAltavoz(l, pp.medio, 65, 6, 79, 35);
+    esquema::salidaAltavoz(l, pp.medio, kSalida + 3, 6, 84, 35);
 
     // Rb1 from the output to the base line: the preset Rb1b, then Rb1a down
     // to the base; with Image4 the capacitor across Rb1a.

@@ -90,7 +90,8 @@ Form11::Form11() : vista_(std::make_unique<Vista>(ev, this)) {
                      .caption = QString::fromUtf8(::form11::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form11::kRasgos,
                      .filtro = ::form11::rotulos::Filtro, .titulo = ::form11::rotulos::TituloVentana,
-                     .guia = {::form11::rotulos::ArchivoGuia, ::form11::rotulos::ArchivoGuia}});
+                     .guia = {::form11::rotulos::ArchivoGuia, ::form11::rotulos::ArchivoGuia},
+                     .solapes = ::form11::kSolapes});
     construir();
     ponerArchivo(::form11::lineasArchivo(), *vista_);
     describirPasos();
@@ -130,11 +131,11 @@ void Form11::construir() {
     };
     // The instruction line and the explanation stand partly off the sheet:
     // their places in twips.
-    rotuloTw(Label1, "Label1", 180, 1590, 3000, 3300);
+    rotuloTw(Label1, "Label1", 180, 1590, 2450, 3300);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Label2's design size is the one its last step gives it (a reopened
     // design shows Z and Ein there); the supply step sizes it its own way.
-    rotuloTw(Label2, "Label2", 7320, 840, 1335, 1395);
+    rotuloTw(Label2, "Label2", 7800, 840, 1900, 650);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotulo(Label3, "Label3", s::Label3);
     colorTexto(Label3, kRojo);
@@ -146,6 +147,7 @@ void Form11::construir() {
     rotulo(Label10, "Label10", s::Label10);
     rotulo(Label11, "Label11", s::Label11);
     rotulo(Label12, "Label12", s::Label12);
+    Label12->setAlignment(Qt::AlignRight | Qt::AlignTop);
     rotulo(Label13, "Label13", s::Label13);
     rotulo(Label14, "Label14", s::Label14);
     rotulo(Label15, "Label15", s::Label15);
@@ -164,15 +166,15 @@ void Form11::construir() {
     rotulo(Label30, "Label30", s::Label30);
     Label30->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label30->setWordWrap(true);
-    rotuloTw(Label7, "Label7", 1610, 6600, 3500, 900);
+    rotuloTw(Label7, "Label7", 1950, 6600, 3500, 900);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotuloTw(Label29, "Label29", 6480, 240, 1800, 300);
     // The values and tags with room on their right keep their rows as the
     // steps write them (line feeds only) and grow to the right: the places on
     // the sheet were drawn for a narrower type. The others, between two
     // wires, wrap.
-    for (QLabel* l : {Label3, Label4, Label5, Label8, Label9, Label10, Label11, Label13, Label17, Label18, Label25,
-                      Label26, Label27, Label29})
+    for (QLabel* l : {Label3, Label4, Label5, Label8, Label9, Label10, Label11, Label13, Label14, Label17, Label18,
+                      Label25, Label26, Label27, Label29})
         l->setWordWrap(false);
 
     {
@@ -290,6 +292,7 @@ void Form11::alAbrir() {
     // The output capacitor's value stands where the lower emitter resistor's
     // tag is: as the Rs step does, the tag gives way to it.
     if (Label10->text().startsWith(QStringLiteral("Coo"))) Label17->hide();
+    if (Label12->text().startsWith(QStringLiteral("Cbp1"))) ::form11::colocarCbp1(*vista_);
     redibujar();
     // The file's texts were put straight into the controls: each grows to
     // its text as a step's would.

@@ -71,7 +71,7 @@ void salirText2(Estado& e, Superficie& s) {
     v.EqMinima = o->EqMinima;
     v.EsMinima = o->EsMinima;
     s.mostrar(C::Label2, true);
-    s.colocar(C::Label2, 7320, 840, 2175, 975);
+    s.colocar(C::Label2, 7800, 840, 2175, 975);
     s.ponerTexto(C::Label2, cb::fuenteMinima(v.EsMinima));
 }
 
@@ -161,8 +161,8 @@ void paso8(const Valores& v, Superficie& s, const Texto& ultima) {
     s.ponerTexto(C::Label1, textos::Paso8() + entero(presetRecomendado(v.Rb1)) + QStringLiteral(" Kohms ") + lf +
                                 ultima());
     s.mostrar(C::Label8, true);
-    s.colocar(C::Label8, 3320, 4000, 1335, 735);
-    s.colocar(C::Label9, 3360, 4560, 975, 615);
+    s.colocar(C::Label8, 3320, 4200, 1335, 585);
+    s.colocar(C::Label9, 3360, 4800, 975, 390);
     s.colocar(C::Label10, 3480, 5520, 885, 855);
     s.mostrar(C::Label9, true);
     s.mostrar(C::Label10, true);
@@ -299,20 +299,22 @@ void entrarText9(const Estado& e, Superficie& s) {
     s.ponerTexto(C::Text9, cuatro(v.Rs / 1000));
     s.habilitar(C::Text3, false);
     s.habilitar(C::Text4, false);
-    s.colocar(C::Label9, 2340, 4700, 900, 375);
+    s.colocar(C::Label9, 1800, 4720, 1400, 255);
     s.mostrar(C::Label9, true);
-    s.colocar(C::Label10, 7560, 3840, 975, 795);
+    s.colocar(C::Label10, 7800, 3840, 975, 795);
     s.mostrar(C::Label10, true);
     s.ponerTexto(C::Label1, textos::Rs1() + entero(v.Rs / 1000) + textos::Rs2());
     if (!e.sinCoo)
         s.ponerTexto(C::Label10, QStringLiteral("Coo=") + entero(v.Coo * 1000000) + QStringLiteral(" microF") + lf +
                                      QStringLiteral(" (fo = 200 c/s)"));
     if (!e.sinCin) s.ponerTexto(C::Label9, QStringLiteral("Cin = ") + entero(v.Cin * 1000000) + QStringLiteral(" microF"));
-    s.colocar(C::Label2, 720, 5400, 735, 375);
+    s.colocar(C::Label2, 120, 5400, 1000, 375);
     s.mostrar(C::Label2, true);
     s.ponerTexto(C::Label2, QStringLiteral("Z = ") + cuatro((v.Zin + v.Zin) / 1000) + QStringLiteral(" K"));
-    if (!e.sinCbp1)
+    if (!e.sinCbp1) {
+        colocarCbp1(s);
         s.ponerTexto(C::Label12, QStringLiteral("Cbp1 = ") + cuatro(v.Cbp1 * 1000000) + QStringLiteral(" microF"));
+    }
 }
 
 void salirText9(Estado& e, Superficie& s) {
@@ -320,7 +322,7 @@ void salirText9(Estado& e, Superficie& s) {
     s.gris(C::Text9);
     s.habilitar(C::image2, true);
     s.mostrar(C::Image3, true);
-    s.colocar(C::Label2, 120, 5280, 1335, 1395);
+    s.colocar(C::Label2, 60, 6180, 1900, 650);
     s.mostrar(C::Label2, true);
     v.RsComercial = tomar(s, C::Text9, bajoUnoCalculado, v.Rs / 1000);
     if (const auto g = ein(v.RsComercial, v.Zin, v.Vin)) {
@@ -460,6 +462,8 @@ void volver(const Estado& e, Superficie& s) {
         s.foco(C::Text9);
     }
 }
+
+void colocarCbp1(Superficie& s) { s.colocar(C::Label12, 2620, 1770, 1920, 255); }
 
 void reiniciar(Superficie& s) {
     claseb::reiniciarDiseno(s);

@@ -89,5 +89,8 @@ void activar(const Estado& e, Superficie& s);
 void volver(const Estado& e, Superficie& s);
 // The design restart after values that cannot be worked out.
 void reiniciar(Superficie& s);
+// Cbp1's value on one line left of its capacitor, between the instruction
+// line and the capacitor (the Rs step, and a design read with it).
+void colocarCbp1(Superficie& s);
 
 } // namespace form11
