@@ -9,14 +9,8 @@
 
 namespace {
 
-class Ajuste10 : public prueba10::Ventana10, public ::testing::WithParamInterface<bool> {
+class Ajuste10 : public prueba::EnIdioma<prueba10::Ventana10> {
 protected:
-    void SetUp() override {
-        plat::IdiomaIngles = GetParam();
-        prueba10::Ventana10::SetUp();
-        plat::IdiomaIngles = GetParam();
-        comprobarCadaPaso = true;
-    }
     // Po and RLw taken, `es` typed into the supply box and entered with the
     // notices answered by `respuestas`.
     void fuente(const QString& es, std::vector<int> respuestas) {
