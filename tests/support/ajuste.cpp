@@ -21,9 +21,6 @@ using disenos::Regla;
 // a window's layout deletes its line here, and the check holds that window
 // to that rule from then on; nothing else is let through.
 const std::set<std::pair<QString, Regla>> kPendientes = {
-    // caja-ce
-    {QStringLiteral("ParcDesac"), Regla::Tapa},
-    {QStringLiteral("desaco"), Regla::Tapa},
     // potencia
     {QStringLiteral("Form10"), Regla::Tapa},
     {QStringLiteral("Form11"), Regla::Partido},
