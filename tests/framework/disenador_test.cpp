@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using disenos::Disenador;
@@ -436,7 +437,7 @@ TEST_F(Framework, MouseOverTheBareWindowHidesTheBalloons) {
 
 // A balloon stands at its designed place while it covers no shown text
 // there. A text a handler shows under it sends it to the nearest free place
-// once the handler is over, the balloon's end of its arrow with it; so does
+// once the handler is over, its arrow pointing at it there; so does
 // the control the mouse was over when it came up, for as long as it stays.
 TEST_F(Framework, ABalloonKeepsClearOfTheTextsAndOfTheControlUnderTheMouse) {
     auto* m = new Minimo;
@@ -466,8 +467,11 @@ TEST_F(Framework, ABalloonKeepsClearOfTheTextsAndOfTheControlUnderTheMouse) {
     EXPECT_EQ(m->globo->x(), designado.x());  // above or below the value: nearer than beside it
     EXPECT_TRUE(bajoGlobo().isEmpty()) << bajoGlobo().join(' ').toStdString();
     EXPECT_TRUE(m->rect().contains(m->globo->geometry()));
-    const QPointF corrido(m->globo->pos() - designado.topLeft());
-    EXPECT_EQ(disenos::extremosLinea(m->flecha), QLineF(trazo.p1(), trazo.p2() + corrido));
+    // The arrow from where it started to the nearest point of the balloon.
+    const QRectF ahora(m->globo->geometry());
+    const QPointF punta(std::clamp(trazo.p1().x(), ahora.left(), ahora.right()),
+                        std::clamp(trazo.p1().y(), ahora.top(), ahora.bottom()));
+    EXPECT_EQ(disenos::extremosLinea(m->flecha), QLineF(trazo.p1(), punta));
 
     // Gone and shown again with the value gone: back at its place.
     m->ev.ejecutar([&] {

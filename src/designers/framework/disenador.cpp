@@ -629,17 +629,19 @@ void Disenador::colocarGlobos() {
         for (ControlConTexto& c : textos)
             if (c.control == w) c.huella = r & rect();
         if (g->linea && !g->trazo.isNull()) {
-            // The end at the balloon goes with it; the other stays at what it points to.
-            const QRectF designado(QRect(g->lugar, w->size()));
-            const auto lejos = [&designado](QPointF p) {
-                const QPointF c(std::clamp(p.x(), designado.left(), designado.right()),
-                                std::clamp(p.y(), designado.top(), designado.bottom()));
-                return QLineF(p, c).length();
+            // The end at the balloon (the one nearer its designed place)
+            // goes to the nearest point of the balloon where it stands now;
+            // the other stays at what it points to.
+            const auto junto = [](const QRectF& r, QPointF p) {
+                return QPointF(std::clamp(p.x(), r.left(), r.right()), std::clamp(p.y(), r.top(), r.bottom()));
             };
-            const QPointF d(r.topLeft() - g->lugar);
+            const QRectF designado(QRect(g->lugar, w->size())), ahora(r);
+            const auto lejos = [&](QPointF p) { return QLineF(p, junto(designado, p)).length(); };
             QLineF l = g->trazo;
-            if (lejos(l.p2()) <= lejos(l.p1())) l.setP2(l.p2() + d);
-            else l.setP1(l.p1() + d);
+            if (r.topLeft() != g->lugar) {
+                if (lejos(l.p2()) <= lejos(l.p1())) l.setP2(junto(ahora, l.p1()));
+                else l.setP1(junto(ahora, l.p2()));
+            }
             if (extremosLinea(g->linea) != l) ponerExtremosLinea(g->linea, l);
         }
     }
