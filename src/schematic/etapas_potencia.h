@@ -194,13 +194,13 @@ inline const QRectF Label11 = enRejilla(kColocacion, 5640, 120, 1935, 255);
 inline const QRectF Text4 = enRejilla(kColocacion, 7320, 280, 840, 360);      // Es, at the end of the rail
 inline const QRectF Label15 = enRejilla(kColocacion, 6960, 600, 2415, 2280);  // criteria
 inline const QRectF Label16 = enRejilla(kColocacion, 6950, 2880, 2415, 1695); // formulas
-inline const QRectF Label18 = enRejilla(kColocacion, 6960, 2010, 2655, 795);  // the power the circuit delivers
+inline const QRectF Label18 = enRejilla(kColocacion, 6960, 2010, 2415, 795);  // the power the circuit delivers
 inline const QRectF Shape2 = enRejilla(kColocacion, 3680, 600, 615, 495);     // ring round QIc1, on Q1's collector lead
 inline const QRectF Label8 = enRejilla(kColocacion, 3700, 690, 600, 405);     // QIc1
-inline const QRectF Label2 = enRejilla(kColocacion, 1560, 2100, 1400, 510);   // "Ccin", above it
+inline const QRectF Label2 = enRejilla(kColocacion, 1560, 2100, 1750, 510);   // "Ccin", above it
 inline const QRectF Label3 = enRejilla(kColocacion, 600, 2136, 492, 252);     // "Rs"
 inline const QRectF Text9 = enRejilla(kColocacion, 504, 2448, 840, 285);      // Rs, above it
-inline const QRectF Label13 = enRejilla(kColocacion, 2400, 2925, 975, 600);   // "Zin"
+inline const QRectF Label13 = enRejilla(kColocacion, 1980, 3390, 1440, 300);   // "Zin", under the input line
 inline const QRectF Label20 = enRejilla(kColocacion, 840, 3480, 1245, 555);   // Eg, then Ein, beside the generator
 inline const QRectF Label6 = enRejilla(kColocacion, 3648, 3984, 612, 252);    // "Rb1a", above it
 inline const QRectF Label7 = enRejilla(kColocacion, 4920, 3912, 612, 252);    // "Rb1b", above it
@@ -208,7 +208,7 @@ inline const QRectF Text12 = enRejilla(kColocacion, 6780, 4200, 2655, 360);   //
 inline const QRectF Label4 = enRejilla(kColocacion, 2325, 4560, 1200, 345);   // "Rb2 (ohms)"
 inline const QRectF Text7 = enRejilla(kColocacion, 3600, 4512, 900, 285);     // Rb1a, under it
 inline const QRectF Text6 = enRejilla(kColocacion, 4920, 4512, 900, 285);     // Rb1b, under it
-inline const QRectF Label5 = enRejilla(kColocacion, 3690, 4890, 720, 885);    // "Cbp", left of it
+inline const QRectF Label5 = enRejilla(kColocacion, 4700, 4890, 1600, 300);   // "Cbp", right of it
 inline const QRectF Text8 = enRejilla(kColocacion, 2360, 4920, 900, 285);     // Rb2, left of it
 } // namespace sitio
 

@@ -15,7 +15,6 @@
 #include <array>
 #include <vector>
 
-class QPlainTextEdit;
 class QTimer;
 
 namespace shell {
@@ -33,10 +32,6 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
 // and in the program's other windows but the gallery. The labels that keep
 // their text clear of the gallery by themselves are left out.
 std::vector<QRect> textosAlrededor(const QWidget* galeria);
-
-// The lines of text an editor shows, and where its cursor stands when the
-// student may type, in its viewport's coordinates.
-std::vector<QRect> lineasConTexto(const QPlainTextEdit* e);
 
 class Form16 : public QWidget {
     Q_OBJECT
@@ -91,10 +86,11 @@ public:
 
     // Where the gallery stands while it is shown: at its own place (where it
     // was built, or where the student last put it), or, when that place
-    // covers a text the student reads or types in a window of the workspace,
+    // covers a text the student reads or types in a window of the program,
     // at the nearest place inside the workspace that covers none (lugarLibre
-    // over textosDelArea). It looks again whenever the workspace's windows
-    // or their controls show, hide, move, change size or text.
+    // over textosAlrededor). It looks again whenever the program's windows
+    // or their controls show, hide, move, change size or text, and when an
+    // editor's text or view changes.
     void apartarse();
 
     // The lock that tells whether another copy of the program runs for the

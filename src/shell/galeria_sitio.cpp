@@ -6,15 +6,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QRegion>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace shell {
@@ -26,66 +21,19 @@ qint64 areaComun(const QRect& a, const QRect& b) {
     return i.isEmpty() ? 0 : qint64(i.width()) * i.height();
 }
 
-// The window's texts a student reads or types in, global coordinates.
+// Where the window's texts a student reads or types in stand, global
+// coordinates, as the fit check finds them; less the labels that keep their
+// text clear of the gallery by themselves.
 std::vector<QRect> areasConTexto(const QWidget* ventana) {
     std::vector<QRect> r;
-    auto visible = [ventana](const QWidget* w) { return !w->isHidden() && w->isVisibleTo(ventana); };
-    // As far as the control's containers show it.
-    auto recortado = [ventana](const QWidget* w, QRect area) {
-        for (const QWidget* p = w; p && p != ventana; p = p->parentWidget())
-            area &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
-        return area & QRect(ventana->mapToGlobal(QPoint(0, 0)), ventana->size());
-    };
-    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
-        if (!visible(l) || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
-        if (disenos::mantieneTextoLibre(l)) continue;
-        const QRect t = disenos::rectanguloTexto(l);
-        const QSize s = disenos::tamanoTexto(l, t.width()).boundedTo(t.size());
-        r.push_back(recortado(l, QRect(l->mapToGlobal(t.topLeft()), s)));
+    for (const disenos::ControlConTexto& c : disenos::controlesConTexto(ventana)) {
+        const auto* l = qobject_cast<const QLabel*>(c.control);
+        if (!(l && disenos::mantieneTextoLibre(l))) r.push_back(c.area);
     }
-    for (const QLineEdit* c : ventana->findChildren<QLineEdit*>())
-        if (visible(c)) r.push_back(recortado(c, QRect(c->mapToGlobal(QPoint(0, 0)), c->size())));
-    for (const QPlainTextEdit* e : ventana->findChildren<QPlainTextEdit*>()) {
-        if (!visible(e)) continue;
-        const QWidget* v = e->viewport();
-        for (const QRect& linea : lineasConTexto(e)) r.push_back(recortado(v, QRect(v->mapToGlobal(linea.topLeft()), linea.size())));
-    }
-    r.erase(std::remove_if(r.begin(), r.end(), [](const QRect& x) { return x.isEmpty(); }), r.end());
     return r;
 }
 
 } // namespace
-
-std::vector<QRect> lineasConTexto(const QPlainTextEdit* e) {
-    std::vector<QRect> r;
-    const QWidget* v = e->viewport();
-    const QRect vista = v->rect();
-    // Where the student types, when the box takes typing.
-    if (!e->isReadOnly()) r.push_back(e->cursorRect() & vista);
-    // The first block shown, then down the viewport.
-    for (QTextBlock b = e->cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
-        if (!b.isVisible()) continue;
-        const QTextLayout* capa = b.layout();
-        if (!capa) continue;
-        bool debajo = false;
-        for (int i = 0; i < capa->lineCount(); ++i) {
-            const QTextLine linea = capa->lineAt(i);
-            QTextCursor c(b);
-            c.setPosition(b.position() + linea.textStart());
-            const QRect inicio = e->cursorRect(c);
-            if (inicio.top() > vista.bottom()) {
-                debajo = true;
-                break;
-            }
-            const int ancho = int(std::ceil(linea.naturalTextWidth()));
-            if (ancho <= 0 || inicio.bottom() < vista.top()) continue;
-            r.push_back(QRect(inicio.left(), inicio.top(), ancho, inicio.height()) & vista);
-        }
-        if (debajo) break;
-    }
-    r.erase(std::remove_if(r.begin(), r.end(), [](const QRect& x) { return x.isEmpty(); }), r.end());
-    return r;
-}
 
 std::vector<QRect> textosAlrededor(const QWidget* galeria) {
     std::vector<QRect> r;

@@ -26,7 +26,8 @@ struct Terminado {
     const char* clase;   // the designer window class
     const char* abrir;   // the File, Open item that reads it
     const char* archivo; // a file name with the extension of the designer's filter
-    // Writes the finished design's file at `ruta`. A typed design runs
+    // Writes the finished design's file at `ruta`. A design is typed in the
+    // language the program is in when it is asked for. A typed design runs
     // `alFinal` (when given) on its window, with the fixture's scripted
     // dialogs, just before the save.
     using AlFinal = std::function<void(disenos::Disenador*, const plat::DialogosGuion&)>;

@@ -17,6 +17,7 @@
 #include "form9/apoyo.h"
 #include "parcdesac/ventana.h"
 #include "platform/ansi.h"
+#include "platform/idioma.h"
 #include "support/guardado.h"
 
 namespace prueba_disenos {
@@ -31,8 +32,9 @@ using AlFinal = Terminado::AlFinal;
 template <class F> class Corrida : public F {
 public:
     void TestBody() override {}
-    void hacer(const QString& ruta, const AlFinal& alFinal) {
+    void hacer(const QString& ruta, const AlFinal& alFinal, bool ingles) {
         this->SetUp();
+        if (ingles) this->ventanaEnIdioma(true);
         andar();
         if (alFinal) alFinal(this->f, *this->guion);
         prueba::guardarComo(this->f, ruta);
@@ -135,8 +137,10 @@ struct Form20 : Corrida<prueba20::Ventana20> {
 };
 
 template <class C> void tecleado(const QString& ruta, const AlFinal& alFinal) {
+    // Typed in the language the program is in when asked.
+    const bool ingles = plat::IdiomaIngles;
     C corrida;
-    corrida.hacer(ruta, alFinal);
+    corrida.hacer(ruta, alFinal, ingles);
 }
 template <class C> void aMedias(const AlFinal& enMedio) {
     C corrida;

@@ -8,6 +8,12 @@ using Ajuste15 = prueba::AjusteClaseA<prueba15::Ventana15>;
 
 TEST_P(Ajuste15, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
+TEST_P(Ajuste15, WorkedDesignReadBackAndDesignedAgain) { disenoReabierto("ajuste.SAC"); }
+
+TEST_P(Ajuste15, BackToThePowerBoxAtTheLoadPrompt) { vueltaALaPotencia(); }
+
+TEST_P(Ajuste15, TheHelpBoxCoversWholeWhatItReaches) { ayudaSobreElDiseno(); }
+
 TEST_P(Ajuste15, TheHeadingsStandBesideTheStackedBoxes) { encabezadosEnSusCajas(f->Label28); }
 
 TEST_P(Ajuste15, LoudspeakerAndTheWarnings) {

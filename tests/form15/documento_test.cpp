@@ -90,8 +90,12 @@ TEST_F(Documento15, ReadingShowsAFinishedDesignWithItsBoxesLocked) {
                       g->Label20, g->Label21, g->Q1})
         EXPECT_TRUE(plat::Visible(l)) << s(l->objectName());
     EXPECT_TRUE(plat::Visible(g->Shape2));
-    EXPECT_EQ(plat::tw(g->Label14->width()), 4605);
-    EXPECT_EQ(plat::tw(g->Label17->width()), 4935);
+    // The load's labels widened as far as the picture's right edge (4600
+    // and 4940 twips would run out of the window).
+    for (QLabel* l : {g->Label14, g->Label17}) {
+        EXPECT_GT(l->width(), plat::px(1500)) << s(l->objectName());
+        EXPECT_EQ(l->geometry().right() + 1, g->Picture1->width()) << s(l->objectName());
+    }
 }
 
 TEST_F(Documento15, ReopenedDesignKeepsItsPowerUntilTheLoadStepRunsAgain) {

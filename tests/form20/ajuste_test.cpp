@@ -9,6 +9,12 @@ using Ajuste20 = prueba::AjusteClaseA<prueba20::Ventana20>;
 
 TEST_P(Ajuste20, WorkedDesignWithTheResistor) { disenoConResistencia(); }
 
+TEST_P(Ajuste20, WorkedDesignReadBackAndDesignedAgain) { disenoReabierto("ajuste.CAD"); }
+
+TEST_P(Ajuste20, BackToThePowerBoxAtTheLoadPrompt) { vueltaALaPotencia(); }
+
+TEST_P(Ajuste20, TheHelpBoxCoversWholeWhatItReaches) { ayudaSobreElDiseno(); }
+
 TEST_P(Ajuste20, TheHeadingsStandBesideTheStackedBoxes) { encabezadosEnSusCajas(f->SSPanel1); }
 
 TEST_P(Ajuste20, LoudspeakerAndTheWarnings) {

@@ -290,7 +290,7 @@ TEST_F(Ventana20, HelpBoxesRightAlignedInTheLanguageOfTheClick) {
     const int picture = plat::tw(f->Picture1->width());
     auto colocada = [&](QPlainTextEdit* t) {
         EXPECT_NEAR(plat::tw(t->y()), 55, 15);
-        EXPECT_NEAR(plat::tw(t->width()), 3735, 15);
+        EXPECT_NEAR(plat::tw(t->width()), 3550, 15);
         EXPECT_NEAR(plat::tw(t->height()), 6450, 15);
         EXPECT_NEAR(picture - plat::tw(t->x() + t->width()), 50, 15) << s(t->objectName());
     };

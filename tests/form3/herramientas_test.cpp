@@ -103,9 +103,23 @@ TEST_F(Ventana3, ActivationCaptionsHelpBoxPlaceAndTheDate) {
     EXPECT_EQ(r.width(), plat::px(3735));
     EXPECT_EQ(r.height(), plat::px(6400));
     const int principal = plat::tw(shell::MDIForm1::instancia()->width());
-    const int esperado = std::clamp(principal - 3735 - 100, 0, std::max(0, plat::tw(f->width()) - 3735));
+    const int ancho = std::min(f->width(), f->minimumWidth());
+    const int esperado = std::clamp(principal - 3735 - 100, 0, std::max(0, plat::tw(ancho) - 3735));
     EXPECT_NEAR(plat::tw(r.left()), esperado, 16);
     clic(f->Image34);
+    // A window stretched wider than it was designed for, in a wide main
+    // window, still shows the box whole within its designed width: no size
+    // the student gives the window cuts it.
+    auto* m = shell::MDIForm1::instancia();
+    const QSize antesPrincipal = m->size(), antesVentana = f->size();
+    m->resize(1900, m->height());
+    f->resize(f->minimumWidth() + 400, f->height());
+    clic(f->Image35);
+    EXPECT_LE(f->Text20->geometry().right(), f->minimumWidth());
+    EXPECT_GE(f->Text20->geometry().left(), 0);
+    clic(f->Image34);
+    f->resize(antesVentana);
+    m->resize(antesPrincipal);
 
     // The mouse over the explanation panel: "Fecha y hora: " and the date
     // and time in the same form as the resting text's.

@@ -7,8 +7,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 using namespace disenos;
 
@@ -134,13 +137,15 @@ QStringList nombresDe(const std::vector<ControlConTexto>& l) {
     QStringList r;
     for (const auto& c : l) r << c.control->objectName();
     r.sort();
+    r.removeDuplicates();  // an editor comes once per line of text
     return r;
 }
 
 // What a rectangle over a window covers: the labels by where their text
 // stands (their alignment, their containers' edges), the boxes (empty too)
-// and the editors by their text area; hidden controls, pictures and blank
-// labels not at all.
+// and the editors by their text area until they are shown, by their lines
+// of text once they are; hidden controls, pictures and blank labels not at
+// all.
 TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
     QWidget w;
     w.resize(400, 300);
@@ -169,6 +174,7 @@ TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
         const char* donde;
         QRect cubre;  // in the window's coordinates
         QStringList bajo;
+        std::optional<QStringList> bajoSinMostrar = std::nullopt;  // before the window shows, when it differs
     };
     const Caso casos[] = {
         {"the blank right part of a left-aligned label", QRect(150, 10, 60, 20), {}},
@@ -177,7 +183,8 @@ TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
         {"the middle of a centred label", QRect(105, 70, 20, 20), {"centro"}},
         {"the blank ends of a centred label", QRect(10, 70, 30, 20), {}},
         {"an empty box", QRect(80, 105, 30, 5), {"caja"}},
-        {"an editor", QRect(300, 50, 10, 10), {"editor"}},
+        {"an editor's line", QRect(228, 16, 8, 6), {"editor"}},
+        {"the blank rest of an editor's page", QRect(300, 50, 10, 10), {}, QStringList{"editor"}},
         {"a hidden label, a blank one, a picture", QRect(10, 130, 50, 90), {}},
         {"a label's text past its container's edge", QRect(321, 150, 60, 20), {}},
         {"the same text inside the container", QRect(240, 150, 20, 20), {"cortado"}},
@@ -193,7 +200,8 @@ TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
         const QPoint g = w.mapToGlobal(QPoint());
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.donde);
-            EXPECT_EQ(nombresDe(controlesBajo(&w, c.cubre.translated(g))), c.bajo);
+            EXPECT_EQ(nombresDe(controlesBajo(&w, c.cubre.translated(g))),
+                      !mostrada && c.bajoSinMostrar ? *c.bajoSinMostrar : c.bajo);
         }
     }
     // The areas are global, inside the control, and the texts are the controls'.
@@ -208,6 +216,71 @@ TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
             EXPECT_EQ(c.texto, QStringLiteral("Informe"));
         }
     }
+}
+
+// A shown editor's text is the lines it has in view, each with its own
+// text: not those scrolled out of view, not the blank page below the text;
+// where the student types counts while the editor takes typing.
+TEST(Ajuste, AnEditorsTextIsItsLinesInView) {
+    QWidget w;
+    w.resize(400, 300);
+    auto* e = new QPlainTextEdit(&w);
+    e->setObjectName("editor");
+    e->setGeometry(10, 10, 300, 6 * e->fontMetrics().lineSpacing());
+    e->setReadOnly(true);
+    QStringList lineas;
+    for (int i = 0; i < 30; ++i) lineas << QStringLiteral("linea %1").arg(i);
+    e->setPlainText(lineas.join('\n'));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QWidget* v = e->viewport();
+    const QRect vista(v->mapToGlobal(QPoint()), v->size());
+    auto enVista = [&] {
+        QStringList r;
+        for (const ControlConTexto& c : controlesConTexto(&w)) {
+            EXPECT_TRUE(vista.contains(c.area)) << c.texto.toStdString();
+            r << c.texto;
+        }
+        return r;
+    };
+
+    // From the first line down to the one the viewport's bottom cuts.
+    QStringList vistas = enVista();
+    ASSERT_GE(vistas.size(), 3);
+    EXPECT_LT(vistas.size(), 8);
+    EXPECT_EQ(vistas, lineas.mid(0, vistas.size()));
+    // Scrolled: the lines now in view.
+    e->verticalScrollBar()->setValue(10);
+    QCoreApplication::processEvents();
+    vistas = enVista();
+    ASSERT_FALSE(vistas.isEmpty());
+    EXPECT_EQ(vistas, lineas.mid(10, vistas.size()));
+
+    // Two short lines: the page below them and right of them is blank.
+    e->setPlainText(QStringLiteral("Zin\n\nZout"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enVista(), (QStringList{"Zin", "Zout"}));
+    const QRect abajo(vista.left(), vista.top() + 4 * e->fontMetrics().lineSpacing(), vista.width(), 10);
+    EXPECT_TRUE(controlesBajo(&w, abajo).empty());
+    EXPECT_TRUE(controlesBajo(&w, QRect(vista.left() + 200, vista.top(), 50, 50)).empty());
+
+    // The cursor on the blank line between them, where the student types.
+    QTextCursor c(e->document()->findBlockByNumber(1));
+    e->setTextCursor(c);
+    const QRect cursor(v->mapToGlobal(e->cursorRect().topLeft()), e->cursorRect().size());
+    EXPECT_TRUE(controlesBajo(&w, cursor).empty()) << "read-only";
+    e->setReadOnly(false);
+    EXPECT_EQ(nombresDe(controlesBajo(&w, cursor)), QStringList{"editor"});
+
+    // A line the word wrap breaks: each part where it stands.
+    const QString larga = QStringLiteral("Rb1 = 47 K, Rb2 = 10 K, Re = 1 K, Rc = 4K7, Vcc = 12 V, Ic = 1 mA");
+    e->setReadOnly(true);
+    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    e->setPlainText(larga);
+    QCoreApplication::processEvents();
+    vistas = enVista();
+    EXPECT_GE(vistas.size(), 2);
+    EXPECT_EQ(vistas.join(QString()), larga);
 }
 
 // The lines a label draws: those the text writes, those the word wrap

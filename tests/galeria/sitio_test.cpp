@@ -17,6 +17,7 @@
 #include "shell/modulo.h"
 #include "shell/registro.h"
 #include "shell/tira.h"
+#include "support/captura.h"
 #include "support/galeria.h"
 #include "support/pantallas.h"
 #include "support/prueba.h"
@@ -257,6 +258,41 @@ TEST_P(SitioPropio, TheStudentsPlaceIsItsOwn) {
     esperar();
     comprobar("dropped over the data column");
 }
+
+// Pictures of the screen with the gallery beside each window a student
+// opens from it or from the start-up window: written only when
+// VELMORA_CAPTURAS names a folder (under a real display, the whole screen).
+using CapturaGaleria = prueba::Capturas<GaleriaEnPantalla>;
+
+TEST_P(CapturaGaleria, BesideEachWindowItOpens) {
+    prefijo = "galeria";
+    // A student's small screen (under a real display, a display of that size).
+    if (!arrancar(QSize(1024, 768), GetParam())) GTEST_SKIP() << "no 1024 x 768 screen";
+    const std::pair<const char*, std::function<void()>> vistas[] = {
+        {"inicio", [] {}},
+        {"parcdesac", [this] { g->image2_Click(); }},
+        {"desaco", [this] { g->Image1_Click(); }},
+        {"form2", [this] { g->imgButton_Click(10); }},
+        {"informe", [] { primerForm2()->SSCommand3_Click(); }},  // the last: its editor stays
+    };
+    for (const auto& [nombre, abrir] : vistas) {
+        abrir();
+        esperar();
+        comprobar(nombre);
+        // The gallery's own moves done, on a real display too.
+        QTest::qWait(prueba::pantallaReal() ? 600 : 0);
+        pantalla(QString::fromUtf8(nombre));
+        // Back to the start-up window alone, no design kept.
+        guion->respuestas.assign(4, plat::vbNo);
+        for (QMdiSubWindow* sw : m->mdi()->subWindowList())
+            if (sw->widget() != primerForm2()) sw->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        esperar();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CapturaGaleria, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "English" : "Spanish"); });
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, SitioPropio, ::testing::Values(QSize(1024, 768), QSize(1366, 768)),
                          [](const auto& i) { return std::to_string(i.param.width()); });

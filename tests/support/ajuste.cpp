@@ -26,14 +26,6 @@ const std::set<std::pair<QString, Regla>> kPendientes = {
     {QStringLiteral("Form11"), Regla::Partido},
     {QStringLiteral("Form11"), Regla::SobreDibujo},
     {QStringLiteral("Form11"), Regla::Tapa},
-    {QStringLiteral("Form15"), Regla::Fuera},
-    {QStringLiteral("Form15"), Regla::Partido},
-    {QStringLiteral("Form15"), Regla::SobreDibujo},
-    {QStringLiteral("Form15"), Regla::Tapa},
-    {QStringLiteral("form20"), Regla::Fuera},
-    {QStringLiteral("form20"), Regla::Partido},
-    {QStringLiteral("form20"), Regla::SobreDibujo},
-    {QStringLiteral("form20"), Regla::Tapa},
 };
 
 bool pendiente(const QWidget* ventana, Regla r) { return kPendientes.count({ventana->objectName(), r}) > 0; }

@@ -3,6 +3,7 @@
 // the same steps in the same boxes and offer the same two load pictures; the
 // fixture and the walks both are put through live here, each window's folder
 // naming only what is its own (its window class, its Rb2, its icons).
+#include "designers/framework/ajuste.h"
 #include "designers/framework/vista.h"
 #include "editors/informes.h"
 #include "platform/dialogos.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -159,14 +161,10 @@ private:
 };
 
 // A class A window with every shown text checked against its label or box at
-// each Enter and click, in the language of the parameter (true: English).
-template <class V> class AjusteClaseA : public V, public ::testing::WithParamInterface<bool> {
+// each Enter and click, made in the language of the parameter (true:
+// English).
+template <class V> class AjusteClaseA : public EnIdioma<V> {
 protected:
-    void SetUp() override {
-        plat::IdiomaIngles = this->GetParam();
-        V::SetUp();
-        this->comprobarCadaPaso = true;
-    }
 
     // The headings of the stacked boxes (the label `encabezados`) stand
     // beside the power and load boxes at each step that rewrites them: as
@@ -187,6 +185,68 @@ protected:
         comprobar("quiescent current");
         g->ev.ejecutar([g] { g->Form_Activate(); });
         comprobar("activated");
+    }
+
+    // The help box opened on a fresh window and left open through the worked
+    // design: at the start and at the end it hides each text it reaches
+    // whole, none sticks out at its edge.
+    void ayudaSobreElDiseno() {
+        auto* g = this->f;
+        this->clic(g->Image35);
+        ayudaCubreEntero("opened");
+        g->ev.SetFocusAhora(g->Text1);
+        this->ejemplo();
+        ayudaCubreEntero("design finished");
+    }
+
+    void ayudaCubreEntero(const char* donde) {
+        auto* g = this->f;
+        const QPlainTextEdit* caja = plat::IdiomaIngles ? g->Text23 : g->Text22;
+        ASSERT_TRUE(caja->isVisible()) << donde;
+        const QRect panel(caja->mapToGlobal(QPoint()), caja->size());
+        int tapados = 0;
+        for (const auto& c : disenos::controlesConTexto(g)) {
+            if (c.control == caja || !c.area.intersects(panel)) continue;
+            ++tapados;
+            EXPECT_TRUE(panel.contains(c.area))
+                << donde << ": " << c.control->objectName().toStdString() << " \"" << c.texto.toStdString()
+                << "\" sticks out of the help box";
+        }
+        EXPECT_GT(tapados, 0) << donde;
+    }
+
+    // The worked design saved as `archivo` and read into a new window (the
+    // load's labels at their place for a read design), then designed again
+    // there from the power box up to the driver's load.
+    void disenoReabierto(const char* archivo) {
+        this->ejemplo();
+        auto* g = this->guardarReabrirYComprobar(QString::fromLatin1(archivo));
+        ASSERT_NE(g, nullptr);
+        this->f = g;
+        g->ev.SetFocusAhora(g->Text1);
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        this->clic(g->Image1);
+        for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5"}) this->enterEn(n);
+        EXPECT_EQ(this->nombreFoco(), "Text6");
+    }
+
+    // At the load-type prompt the student clicks back into the power box
+    // (still open to him): the load's labels come back while the
+    // loudspeaker is still offered; then the design goes on with the
+    // resistor.
+    void vueltaALaPotencia() {
+        auto* g = this->f;
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        ASSERT_EQ(this->nombreFoco(), "Text12");
+        this->clic(g->Text1);
+        ASSERT_EQ(this->nombreFoco(), "Text1");
+        EXPECT_TRUE(g->Label17->isVisible());
+        this->enterEn("Text1");
+        this->enterEn("Text2");
+        this->clic(g->Image1);
+        EXPECT_EQ(this->nombreFoco(), "Text10");
     }
 
     // The window as opened, the worked design with the resistor, and the help box.

@@ -38,6 +38,18 @@ protected:
         f = nuevaVentana();
     }
 
+    // The case's window made again in the language `ingles` names (the one
+    // made at set-up closed unsaved).
+    void ventanaEnIdioma(bool ingles) {
+        plat::IdiomaIngles = ingles;
+        auto* anterior = f;
+        f = nuevaVentana();
+        anterior->setModificado(false);
+        anterior->setOperCancelo(true);
+        anterior->cerrarVentana();
+        borrar();
+    }
+
     static W* nuevaVentana() {
         auto* v = new W;
         v->show();
@@ -208,13 +220,7 @@ template <class Base> class EnIdioma : public Base, public ::testing::WithParamI
 protected:
     void SetUp() override {
         Base::SetUp();
-        plat::IdiomaIngles = this->GetParam();
-        auto* anterior = this->f;
-        this->f = this->nuevaVentana();
-        anterior->setModificado(false);
-        anterior->setOperCancelo(true);
-        anterior->cerrarVentana();
-        this->borrar();
+        this->ventanaEnIdioma(this->GetParam());
         this->comprobarCadaPaso = true;
     }
 };

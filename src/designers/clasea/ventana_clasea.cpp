@@ -91,10 +91,15 @@ VentanaClaseA::VentanaClaseA(const Propios& d)
     prepararVentana({.nombre = QString::fromLatin1(d_.clase),
                      .caption = QString::fromUtf8(d_.caption),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = d_.rasgos,
-                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia}});
+                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia},
+                     .solapes = d_.solapes});
     motor_ = std::make_unique<clasea::Motor>(d_.perfil, v_, *vista_);
+    // The picture fills the client area right of its left margin, its
+    // bottom edge on the window's: nothing it holds (the status line along
+    // its foot) is cut by the window's edges.
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    plat::moverTw(Picture1, kPictureLeft, 0, kAnchoTw - kPictureLeft, kAltoTw);
 }
 
 VentanaClaseA::~VentanaClaseA() = default;
@@ -106,16 +111,10 @@ QWidget* VentanaClaseA::crearControl(C c, const QRect& tw, std::optional<clasea:
     QWidget* w = nullptr;
     switch (c) {
     case C::Text22:
-    case C::Text23: {
-        auto* t = new QPlainTextEdit(Picture1);
-        t->setObjectName(nombre);
-        t->setPlainText(c == C::Text22 ? d_.ayuda.es : d_.ayuda.en);
-        t->setReadOnly(true);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setContextMenuPolicy(Qt::PreventContextMenu);
-        w = t;
+    case C::Text23:
+        // A panel over part of the schematic when the student asks for it.
+        w = nuevaCajaAyuda(Picture1, nombre, c == C::Text22 ? d_.ayuda.es : d_.ayuda.en, 0, 0, 100, 100);
         break;
-    }
     case C::Shape2: w = ventanaclasea::nuevoAnillo(Picture1, nombre); break;
     case C::Image1:
     case C::image2:
@@ -198,6 +197,9 @@ void VentanaClaseA::asignarControles() {
     // The pair boxes lie over the power and load boxes.
     Text10->raise();
     Text11->raise();
+    // The QIc1 value reads like a meter in the driver's collector lead: its
+    // face hides the lead inside the ring drawn over it.
+    ponerFondo(Label8, colorVentana());
     Shape2->raise();
     // The late boxes are not tab stops.
     for (QLineEdit* c : {Text5, Text6, Text7, Text8, Text9}) c->setFocusPolicy(Qt::ClickFocus);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace disenos::ventanaclasea {
 
@@ -74,6 +75,7 @@ public:
         Texto ayuda;                // the help boxes Text22 (Spanish) and Text23 (English)
         const char* guia;           // the lab guide, both languages
         const char* nombreClon;     // the clone icon beside the report icon
+        std::span<const Solape> solapes = {};  // the window's overlaps laid on purpose
     };
 
     ~VentanaClaseA() override;
@@ -109,9 +111,10 @@ public:
     void sscommand5_Click();
     void Form_Click();
 
-    // The window's client area in twips.
+    // The window's client area in twips, and the picture's left margin in it.
     static constexpr int kAnchoTw = 9480;
     static constexpr int kAltoTw = 6570;
+    static constexpr int kPictureLeft = 30;
 
 protected:
     explicit VentanaClaseA(const Propios& d);

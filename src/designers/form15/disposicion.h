@@ -21,10 +21,11 @@ struct ControlDiseno {
 const std::vector<ControlDiseno>& controlesDiseno();
 const ControlDiseno& diseno(clasea::Control c);
 
-// Picture1, which fills the window's client area (twips).
-inline constexpr int kPictureLeft = 30, kPictureTop = 0, kPictureAncho = 9465, kPictureAlto = 6600;
-
-// Where the help boxes are placed when they are shown (twips in Picture1).
-inline constexpr int kAyudaTop = 55, kAyudaAncho = 3735;
+// Where the help boxes are placed when they are shown (twips in Picture1):
+// over the input side of the schematic, their right edge just left of the
+// driver's collector column (the Rb1a box and tag, the QIc1 ring), so that
+// they hide each control they reach whole; 50 twips clear of the picture's
+// bottom edge.
+inline constexpr int kAyudaTop = 55, kAyudaAncho = 3500, kAyudaMargen = 50;
 
 } // namespace form15

@@ -51,7 +51,9 @@ std::vector<esquema::Sitio> sitios(Carga c) {
         {"Label21", "Label21", Label21},
         {"Label19", "Label19", Label19},
     });
-    if (c != Carga::Eleccion) v.insert(v.end(), {{"Label14", "Label14", Label14}, {"Label17", "Label17", Label17}});
+    // ERLw may show at the prompt too (the student back in the power box).
+    v.push_back({"Label17", "Label17", Label17});
+    if (c != Carga::Eleccion) v.push_back({"Label14", "Label14", Label14});
     return v;
 }
 

@@ -49,13 +49,15 @@ inline const QRectF Label9 = enRejilla(kColocacion, 4200, 1080, 855, 255);   // 
 inline const QRectF Text5 = enRejilla(kColocacion, 4200, 1320, 840, 285);    // RL, right of it
 inline const QRectF Label23 = enRejilla(kColocacion, 6000, 1560, 495, 375);  // "Q2"
 inline const QRectF Label10 = enRejilla(kColocacion, 4200, 1680, 1695, 255); // ERL
-inline const QRectF Label22 = enRejilla(kColocacion, 3360, 2040, 375, 375);  // "Q1"
-inline const QRectF Label1 = enRejilla(kColocacion, 6360, 2112, 1092, 492);  // "Q2", then EQ2
-inline const QRectF Q1 = enRejilla(kColocacion, 3900, 2490, 1995, 330);      // Eq, later EQ1
+inline const QRectF Label22 = enRejilla(kColocacion, 3590, 2040, 240, 375);  // "Q1", left of its collector lead
+inline const QRectF Label1 = enRejilla(kColocacion, 6360, 2112, 1600, 492);  // "Q2", then EQ2
+inline const QRectF Q1 = enRejilla(kColocacion, 4020, 2490, 1875, 330);      // Eq, later EQ1, right of Q1's collector
 inline const QRectF Label21 = enRejilla(kColocacion, 4080, 2850, 1065, 705); // the gain of Q1
 inline const QRectF Label19 = enRejilla(kColocacion, 5040, 2760, 1335, 765); // Zin of Q2
 inline const QRectF Label14 = enRejilla(kColocacion, 7110, 4560, 1455, 255); // RLw, right of the load
-inline const QRectF Label17 = enRejilla(kColocacion, 7080, 4920, 1500, 255); // ERLw
+// ERLw, under the loudspeaker offered at the prompt (the power box's step
+// shows it again when the student goes back there from the prompt)
+inline const QRectF Label17 = enRejilla(kColocacion, 7080, 5520, 1500, 255);
 } // namespace sitio
 
 // The places the window keeps in a state of the load choice: the class A

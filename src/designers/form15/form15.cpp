@@ -11,6 +11,7 @@
 #include "shell/registro.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace disenos {
 
@@ -53,7 +54,8 @@ Form15::Form15()
                      .filtro = form15::rotulos::Filtro,
                      .ayuda = form15::rotulos::AyudaCaja,
                      .guia = form15::rotulos::ArchivoGuia,
-                     .nombreClon = "Image3"}) {
+                     .nombreClon = "Image3",
+                     .solapes = form15::kSolapes}) {
     construir();
     for (QWidget* w : {Image3, Image4})
         ev.on(w).MouseMove = [this](int, int, double, double) { rotuloIcono(form15::rotulos::Clonar()); };
@@ -66,8 +68,6 @@ Form15::Form15()
 Form15::~Form15() = default;
 
 void Form15::construir() {
-    plat::moverTw(Picture1, form15::kPictureLeft, form15::kPictureTop, form15::kPictureAncho, form15::kPictureAlto);
-
     // The schematic is Picture1's picture: it lets the clicks through to
     // Picture1 and to the load pictures' zones laid over it.
     esquema_ = new esquema::Esquema(esquemaform15::dibujo(), Picture1);
@@ -86,7 +86,8 @@ void Form15::construir() {
     Label28 = static_cast<QLabel*>(control(C::Label28));
 
     // The transistor tags: never written, not saved.
-    Label22 = nuevoRotulo(Picture1, QStringLiteral("Label22"), QStringLiteral("Q1"), 3360, 2040, 375, 375);
+    Label22 = nuevoRotulo(Picture1, QStringLiteral("Label22"), QStringLiteral("Q1"), 0, 0, 100, 100);
+    plat::moverTw(Label22, esquemaform15::kColocacion.enTwips(esquemaform15::sitio::Label22));
     Label23 = nuevoRotulo(Picture1, QStringLiteral("Label23"), QStringLiteral("Q2"), 6000, 1560, 495, 375);
 
     asignarControles();
@@ -123,11 +124,14 @@ void Form15::mostrarCarga() {
 // ---------------------------------------------------------------- document
 
 // A complete read: the design shown as finished, its boxes locked; the
-// load's labels widened.
+// load's labels widened, as far as the picture's right edge.
 void Form15::alAbrir() {
     VentanaClaseA::alAbrir();
-    Label14->resize(plat::px(4600), Label14->height());
-    Label17->resize(plat::px(4940), Label17->height());
+    auto ensanchar = [this](QLabel* l, int anchoTw) {
+        l->resize(std::min(plat::px(anchoTw), Picture1->width() - l->x()), l->height());
+    };
+    ensanchar(Label14, 4600);
+    ensanchar(Label17, 4940);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -144,8 +148,8 @@ void Form15::rotuloIcono(const QString& texto) { Label11->setText(texto); }
 
 // The help boxes stand at the picture's left, over the schematic.
 QRect Form15::lugarAyuda() const {
-    return QRect(plat::tw(Picture1->x()) + 50, form15::kAyudaTop, form15::kAyudaAncho,
-                 plat::tw(Picture1->height()) - 50);
+    return QRect(plat::tw(Picture1->x()) + form15::kAyudaMargen, form15::kAyudaTop, form15::kAyudaAncho,
+                 plat::tw(Picture1->height()) - form15::kAyudaTop - form15::kAyudaMargen);
 }
 
 void Form15::Informe() {

@@ -55,6 +55,8 @@ esquema::Dibujo dibujo(Carga c) {
 std::vector<esquema::Sitio> sitios(Carga c) {
     using namespace sitio;
     std::vector<esquema::Sitio> v = esquema::ventanaClaseA::sitios();
+    // Cbp has a place of its own here (below).
+    std::erase_if(v, [](const esquema::Sitio& s) { return QLatin1String(s.control) == QLatin1String("Label5"); });
     v.insert(v.end(), {
         {"Label9", "Label9", Label9},
         {"Text5", "Text5", Text5},
@@ -69,6 +71,7 @@ std::vector<esquema::Sitio> sitios(Carga c) {
         {"Label24", "Label24", Label24},
         {"Label1", "Label1", Label1},
         {"Label25", "Label25", Label25},
+        {"Label5", "Label5", Label5},
         {"StatusBar1", "StatusBar1", StatusBar1},
     });
     if (c != Carga::Eleccion) {

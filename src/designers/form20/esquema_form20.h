@@ -53,18 +53,21 @@ inline const QRectF Label10 = enRejilla(kColocacion, 2220, 1680, 1500, 255);  //
 inline const QRectF Label22 = enRejilla(kColocacion, 4536, 1824, 1224, 504);  // "RLa", later RLa and Cbp1
 inline const QRectF Label23 = enRejilla(kColocacion, 3360, 2040, 375, 375);   // "Q1"
 inline const QRectF Q1 = enRejilla(kColocacion, 4464, 2472, 1236, 330);       // Eq, later EQ1
-inline const QRectF Label21 = enRejilla(kColocacion, 4464, 2844, 960, 288);   // the gain of Q1
-inline const QRectF Label19 = enRejilla(kColocacion, 4464, 3180, 960, 492);   // Zin of the output pair
+inline const QRectF Label21 = enRejilla(kColocacion, 4464, 2844, 1110, 288);  // the gain of Q1
+inline const QRectF Label19 = enRejilla(kColocacion, 4464, 3180, 1500, 240);  // Zin of the output pair
 inline const QRectF Label12 = enRejilla(kColocacion, 6240, 672, 375, 255);    // "QIc3"
 inline const QRectF Text3 = enRejilla(kColocacion, 6216, 960, 735, 360);      // QIc2, on Q3's collector lead
 inline const QRectF Label24 = enRejilla(kColocacion, 6240, 2100, 375, 375);   // "Q2"
-inline const QRectF Label1 = enRejilla(kColocacion, 5460, 3180, 732, 492);    // EQ3
-inline const QRectF Label25 = enRejilla(kColocacion, 6240, 3348, 375, 375);   // "Q4", the output transistor
+inline const QRectF Label1 = enRejilla(kColocacion, 4464, 3420, 1500, 240);   // EQ3, under Zin
+inline const QRectF Label25 = enRejilla(kColocacion, 6240, 3510, 375, 225);   // "Q4", under the output transistor
+// Cbp right of the capacitor's foot, under the loudspeaker offered at the
+// prompt and under the load's labels of a read design.
+inline const QRectF Label5 = enRejilla(kColocacion, 4700, 5850, 1600, 300);
 inline const QRectF Label14 = enRejilla(kColocacion, 7110, 5280, 1335, 255);  // RLw, right of the load
 inline const QRectF Label17 = enRejilla(kColocacion, 7080, 5580, 1335, 255);  // ERLw, under it
 inline const QRectF Label14Archivo = enRejilla(kColocacion, 4800, 5280, 1335, 255);
 inline const QRectF Label17Archivo = enRejilla(kColocacion, 4800, 5580, 1335, 255);
-inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9465, 300);  // the icon under the mouse
+inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9450, 300);  // the icon under the mouse, at the foot
 } // namespace sitio
 
 // The places the window keeps in a state of the load choice (at the prompt

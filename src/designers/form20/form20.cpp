@@ -65,7 +65,7 @@ const std::vector<Diseno>& disenoControles() {
         {C::Label2, a::Label2},
         {C::Label3, a::Label3},
         {C::Label4, a::Label4},
-        {C::Label5, a::Label5},
+        {C::Label5, s20::Label5},
         {C::Label6, a::Label6},
         {C::Label7, a::Label7},
         {C::Label8, a::Label8},
@@ -142,7 +142,10 @@ const char* const kAyudaEn =
     "\n"
     "End";
 
-constexpr int kAyudaTop = 55, kAyudaAncho = 3735, kAyudaAlto = 6450;
+// Right-aligned 50 twips inside the picture, over the criteria and formulas
+// panels and the output pair; their left edge just right of the Rb1b box
+// and the "Es" tag, so that they hide each control they reach whole.
+constexpr int kAyudaTop = 55, kAyudaAncho = 3550, kAyudaAlto = 6450, kAyudaMargen = 50;
 
 } // namespace
 
@@ -171,8 +174,6 @@ Form20::~Form20() = default;
 
 void Form20::construir() {
     const auto& k = esquemaform20::kColocacion;
-    plat::moverTw(Picture1, 30, 0, 9465, 6600);
-
     Image3 = new esquema::Esquema(esquemaform20::dibujo(), Picture1);
     Image3->setObjectName(QStringLiteral("Image3"));
     plat::moverTw(Image3, k.rectangulo());
@@ -187,7 +188,8 @@ void Form20::construir() {
         if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(r.height() > 400);
     }
     for (C c : {C::Text22, C::Text23})
-        crearControl(c, QRect(9465 - kAyudaAncho - 50, kAyudaTop, kAyudaAncho, kAyudaAlto));
+        crearControl(c, QRect(plat::tw(Picture1->width()) - kAyudaAncho - kAyudaMargen, kAyudaTop, kAyudaAncho,
+                              kAyudaAlto));
     SSPanel1 = static_cast<QLabel*>(control(C::SSPanel1));
     Label22 = static_cast<QLabel*>(control(C::Label22));
 
@@ -208,11 +210,7 @@ void Form20::construir() {
     Image5 = clon();
     // The column of results between the driver and the output pair is
     // narrow: its labels, like the criteria and formulas panels, are written
-    // a little smaller than the window's type. The gain reaches a little
-    // to its left, over the free room beside the driver's collector.
-    QRect vg = Label21->geometry();
-    vg.setLeft(vg.left() - plat::px(150));
-    Label21->setGeometry(vg);
+    // a little smaller than the window's type.
     // The Darlington's resistors run to more digits than the simple stage's:
     // Rb2 reaches left over the free room beside its tag, RL right.
     QRect rb2 = Text8->geometry();
@@ -312,7 +310,7 @@ void Form20::estado(const QString& es, const QString& en) {
 
 // The help boxes stand right-aligned in the picture, over the panels.
 QRect Form20::lugarAyuda() const {
-    return QRect(plat::tw(Picture1->width()) - kAyudaAncho - 50, kAyudaTop, kAyudaAncho, kAyudaAlto);
+    return QRect(plat::tw(Picture1->width()) - kAyudaAncho - kAyudaMargen, kAyudaTop, kAyudaAncho, kAyudaAlto);
 }
 
 void Form20::Informe() {

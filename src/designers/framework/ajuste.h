@@ -70,7 +70,9 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l);
 QRect areaTexto(const QLabel* l);
 
 // A shown control with a text the student reads or types in: a label with
-// text (not a picture), an input box (empty or not), a text editor.
+// text (not a picture), an input box (empty or not), a text editor (once
+// shown, each line of text it has in view and its cursor where the student
+// may type, one entry each).
 struct ControlConTexto {
     const QWidget* control;
     QString texto;

@@ -895,7 +895,10 @@ void Disenador::ponerInforme(const QString& hoja) {
 void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi,
                                             QWidget* iconoNo, int margen, int top, int ancho, int alto) {
     const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
-    const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(width()) - ancho));
+    // Inside the window at the size it was designed for too, so that no
+    // size the student gives it cuts the box.
+    const int anchoVentana = minimumWidth() > 0 ? std::min(width(), minimumWidth()) : width();
+    const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(anchoVentana) - ancho));
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
 }
 
