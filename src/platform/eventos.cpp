@@ -136,7 +136,19 @@ Manejadores* ModeloEventos::manejadores(QObject* w) {
     return it == controles_.end() ? nullptr : &it->second;
 }
 
-void ModeloEventos::despachar(const std::function<void()>& f) { cola_.despachar(f); }
+void ModeloEventos::despachar(const std::function<void()>& f) {
+    if (cola_.despachar(f)) terminar();
+}
+
+void ModeloEventos::solicitar(QWidget* w) {
+    QPointer<ModeloEventos> vivo(this);
+    cola_.solicitar(w);
+    if (vivo) terminar();
+}
+
+void ModeloEventos::terminar() {
+    if (!enManejador()) emit manejadoresTerminados();
+}
 
 void ModeloEventos::ejecutar(const std::function<void()>& f) { despachar(f); }
 
@@ -182,14 +194,18 @@ void ModeloEventos::focoQt(QWidget* w) {
     moviendoQt_ = false;
 }
 
-void ModeloEventos::SetFocus(QWidget* control) { cola_.solicitar(control); }
+void ModeloEventos::SetFocus(QWidget* control) { solicitar(control); }
 
-void ModeloEventos::SetFocusAhora(QWidget* control) { cola_.moverAhora(control); }
+void ModeloEventos::SetFocusAhora(QWidget* control) {
+    QPointer<ModeloEventos> vivo(this);
+    cola_.moverAhora(control);
+    if (vivo) terminar();
+}
 
 bool ModeloEventos::seguirFoco(QWidget* w) {
     if (w == cola_.actual() || moviendoQt_ || enManejador() || !puedeRecibirFoco(w)) return true;
     QPointer<QWidget> vivo(w);
-    cola_.solicitar(w);
+    solicitar(w);
     return vivo && cola_.actual() == w;
 }
 
@@ -224,7 +240,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
             cola_.ponerActual(w);
             return false;
         }
-        cola_.solicitar(w);
+        solicitar(w);
         return false;
     }
     case QEvent::FocusOut:

@@ -33,6 +33,9 @@
 //    the student or by code; not for a write of the same text, nor for a
 //    change of format alone. A Change handler that writes its own box runs
 //    again for that write.
+//  - Once the outermost handler has returned and the focus moves it asked
+//    for have run (their handlers too), manejadoresTerminados() is
+//    signalled: the window may tidy up after everything the handlers wrote.
 //  - The mouse over a multi-line box lands on its text area (viewport()):
 //    register that for the box's mouse events. Its handlers run, then the
 //    box handles the mouse as usual (selection, scrolling, the focus on a
@@ -97,11 +100,19 @@ public:
 
     QWidget* formulario() const { return form_; }
 
+signals:
+    // The outermost handler returned and the focus moves it asked for ran.
+    void manejadoresTerminados();
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     void despachar(const std::function<void()>& f);
+    // A focus move asked for outside the handlers' code (the toolkit's).
+    void solicitar(QWidget* w);
+    // Signals manejadoresTerminados where no handler runs any more.
+    void terminar();
     bool puedeRecibirFoco(QWidget* w) const;
     Manejadores* manejadores(QObject* w);
     void focoQt(QWidget* w);

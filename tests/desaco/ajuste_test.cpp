@@ -9,8 +9,12 @@ namespace {
 
 class Ajuste : public prueba::EnIdioma<prueba_desaco::VentanaDesaco> {
 protected:
+    // The mouse over a control, come from the bare window as it does (the
+    // bare window takes the balloons away): the handlers run as the event
+    // model runs them.
     void sobre(QWidget* w) {
-        f->ev.on(w).MouseMove(0, 0, 0, 0);
+        f->ev.ejecutar([&] { f->ev.on(f).MouseMove(0, 0, 0, 0); });
+        f->ev.ejecutar([&] { f->ev.on(w).MouseMove(0, 0, 0, 0); });
         prueba::comprobarAjuste(f, "mouse over " + w->objectName().toStdString());
     }
 };

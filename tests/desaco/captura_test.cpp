@@ -27,15 +27,15 @@ TEST_P(CapturaDesaco, PicturesOfTheDesignGrowing) {
     nuevaEnPrincipal("desaco");
     foto("inicio");
     QTest::mouseMove(f->Text1);
-    f->ev.on(f->Text1).MouseMove(0, 0, 0, 0);
+    f->ev.ejecutar([&] { f->ev.on(f->Text1).MouseMove(0, 0, 0, 0); });
     foto("globo");
     disenoCompleto();
-    f->ev.on(f->Text8).MouseMove(0, 0, 0, 0);
+    f->ev.ejecutar([&] { f->ev.on(f->Text8).MouseMove(0, 0, 0, 0); });
     foto("final");
     // The formula balloons and the capacitor's explanation in the panel.
     for (QWidget* w : {static_cast<QWidget*>(f->statu17), static_cast<QWidget*>(f->statu18),
                        static_cast<QWidget*>(f->statu23), f->image2})
-        f->ev.on(w).MouseMove(0, 0, 0, 0);
+        f->ev.ejecutar([&] { f->ev.on(w).MouseMove(0, 0, 0, 0); });
     foto("globos");
     f->Image35_Click();
     foto("ayuda");

@@ -1,6 +1,7 @@
 // The designer framework on a small designer of its own: the design file
 // table, the step cards of the input boxes, the panel, the balloons and life
 // in the main window's workspace.
+#include "designers/framework/ajuste.h"
 #include "designers/framework/disenador.h"
 #include "editors/editor.h"
 #include "platform/ansi.h"
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using disenos::Disenador;
@@ -66,6 +68,7 @@ public:
         cargar();
     }
     using Disenador::mostrarGlobo;
+    using Disenador::ratonSobre;
 };
 
 class Framework : public prueba::ConGuion {
@@ -430,6 +433,70 @@ TEST_F(Framework, MouseOverTheBareWindowHidesTheBalloons) {
     QCoreApplication::sendEvent(m, &e);
     EXPECT_TRUE(m->globo->isHidden());
     EXPECT_TRUE(m->flecha->isHidden());
+}
+
+// A balloon stands at its designed place while it covers no shown text
+// there. A text a handler shows under it sends it to the nearest free place
+// once the handler is over, its arrow pointing at it there; so does
+// the control the mouse was over when it came up, for as long as it stays.
+TEST_F(Framework, ABalloonKeepsClearOfTheTextsAndOfTheControlUnderTheMouse) {
+    auto* m = new Minimo;
+    const QRect designado = m->globo->geometry();
+    const QLineF trazo = disenos::extremosLinea(m->flecha);
+    ASSERT_FALSE(trazo.isNull());
+    QLabel* valor = disenos::nuevoRotulo(m, "valor", "", 0, 0, 100, 100);
+    valor->setGeometry(designado.left() + 10, designado.top() + 10, 80, 14);
+    valor->setWordWrap(false);
+    auto* imagen = new QWidget(m);
+    imagen->setGeometry(designado.left() + 20, designado.top() + 20, 10, 10);
+    auto enGlobal = [m](const QRect& r) { return QRect(m->mapToGlobal(r.topLeft()), r.size()); };
+    auto bajoGlobo = [&] {
+        QStringList l;
+        for (const auto& c : disenos::controlesBajo(m, enGlobal(m->globo->geometry())))
+            if (c.control != m->globo) l << c.control->objectName();
+        return l;
+    };
+
+    m->mostrarGlobo(m->globo, m->flecha, "hola", "hello");
+    EXPECT_EQ(m->globo->geometry(), designado);
+    EXPECT_EQ(disenos::extremosLinea(m->flecha), trazo);
+
+    // A step writes a value under it.
+    m->ev.ejecutar([&] { valor->setText("Ic = 1 mA"); });
+    EXPECT_NE(m->globo->pos(), designado.topLeft());
+    EXPECT_EQ(m->globo->x(), designado.x());  // above or below the value: nearer than beside it
+    EXPECT_TRUE(bajoGlobo().isEmpty()) << bajoGlobo().join(' ').toStdString();
+    EXPECT_TRUE(m->rect().contains(m->globo->geometry()));
+    // The arrow from where it started to the nearest point of the balloon.
+    const QRectF ahora(m->globo->geometry());
+    const QPointF punta(std::clamp(trazo.p1().x(), ahora.left(), ahora.right()),
+                        std::clamp(trazo.p1().y(), ahora.top(), ahora.bottom()));
+    EXPECT_EQ(disenos::extremosLinea(m->flecha), QLineF(trazo.p1(), punta));
+
+    // Gone and shown again with the value gone: back at its place.
+    m->ev.ejecutar([&] {
+        valor->hide();
+        m->ocultarGlobos();
+    });
+    m->mostrarGlobo(m->globo, m->flecha, "hola", "hello");
+    EXPECT_EQ(m->globo->geometry(), designado);
+    EXPECT_EQ(disenos::extremosLinea(m->flecha), trazo);
+
+    // Brought up by the mouse over a picture at its place: clear of it, at
+    // once and after later handlers.
+    m->ocultarGlobos();
+    m->ev.ejecutar([&] {
+        m->ratonSobre(imagen);
+        m->mostrarGlobo(m->globo, m->flecha, "hola", "hello");
+        EXPECT_FALSE(m->globo->geometry().intersects(imagen->geometry()));
+    });
+    m->ev.ejecutar([] {});
+    EXPECT_FALSE(m->globo->geometry().intersects(imagen->geometry()));
+    EXPECT_TRUE(m->rect().contains(m->globo->geometry()));
+    // Shown again by a step, the mouse elsewhere: at its place.
+    m->ocultarGlobos();
+    m->mostrarGlobo(m->globo, m->flecha, "hola", "hello");
+    EXPECT_EQ(m->globo->geometry(), designado);
 }
 
 // ---- life in the workspace ----

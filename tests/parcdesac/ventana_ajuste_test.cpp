@@ -21,9 +21,12 @@ protected:
         guion->respuestas = std::vector<int>(20, plat::vbOK);
         comprobar("window opened");
     }
-    // Mouse over a control, then the check.
+    // The mouse over a control, come from the bare window as it does (the
+    // bare window takes the balloons away): the handlers run as the event
+    // model runs them; then the check.
     void raton(QWidget* w) {
-        f->ev.on(w).MouseMove(0, 0, 0, 0);
+        f->ev.ejecutar([&] { f->ev.on(f).MouseMove(0, 0, 0, 0); });
+        f->ev.ejecutar([&] { f->ev.on(w).MouseMove(0, 0, 0, 0); });
         comprobar("mouse over " + s(w->objectName()));
     }
     // The common end of the walks: the rest of the chain from the supply

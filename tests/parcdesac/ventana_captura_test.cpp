@@ -13,7 +13,7 @@ using CapturaParc = prueba::Capturas<VentanaParc>;
 TEST_P(CapturaParc, PicturesOfEachVariant) {
     nuevaEnPrincipal("parc");
     guion->respuestas = std::vector<int>(20, plat::vbOK);
-    auto raton = [&](QWidget* w) { f->ev.on(w).MouseMove(0, 0, 0, 0); };
+    auto raton = [&](QWidget* w) { f->ev.ejecutar([&] { f->ev.on(w).MouseMove(0, 0, 0, 0); }); };
     foto("inicio");
     raton(f->Text1);
     raton(f->Picture8);

@@ -122,6 +122,29 @@ TEST_F(ModeloEventosTest, ImmediateMoveRunsInsideTheCall) {
     EXPECT_EQ(v->B->text(), "written after");
 }
 
+// The window hears once that the handlers are over: after the outermost
+// one and the focus moves it asked for (their handlers included), by the
+// student's keys and clicks or by the window's own code alike.
+TEST_F(ModeloEventosTest, TheEndOfTheHandlersIsSignalledOnceAfterTheFocusMoves) {
+    QObject::connect(&v->ev, &ModeloEventos::manejadoresTerminados, v, [this] { v->log << "done"; });
+    v->ev.on(v->A).KeyPress = [this](int& k) {
+        if (k != 13) return;
+        v->ev.ejecutar([this] { v->log << "nested"; });
+        v->ev.SetFocus(v->B);
+        v->log << "Enter";
+    };
+    QTest::keyClick(v->A, Qt::Key_Return);
+    EXPECT_EQ(v->log, QStringList({"nested", "Enter", "Lost A=", "Got B", "done"}));
+    v->log.clear();
+    QTest::mouseClick(v->C, Qt::LeftButton);
+    EXPECT_EQ(v->log, QStringList({"Lost B=", "Got C", "done"}));
+    v->log.clear();
+    v->ev.SetFocusAhora(v->A);
+    v->ev.SetFocus(v->C);
+    v->ev.ejecutar([this] { v->log << "code"; });
+    EXPECT_EQ(v->log, QStringList({"Lost C=", "Got A", "done", "Lost A=", "Got C", "done", "code", "done"}));
+}
+
 TEST_F(ModeloEventosTest, AnotherWindowTakingTheActivationRaisesNoFocusEvents) {
     QWidget otra;
     otra.resize(100, 100);

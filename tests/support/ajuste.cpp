@@ -8,29 +8,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <cstdlib>
-#include <set>
-#include <utility>
 
 namespace prueba {
 
 namespace {
 
-using disenos::Regla;
-
-// The windows and rules whose layouts are still being mended. Whoever mends
-// a window's layout deletes its line here, and the check holds that window
-// to that rule from then on; nothing else is let through.
-const std::set<std::pair<QString, Regla>> kPendientes = {
-    // caja-ce
-    {QStringLiteral("ParcDesac"), Regla::Tapa},
-    {QStringLiteral("desaco"), Regla::Tapa},
-};
-
-bool pendiente(const QWidget* ventana, Regla r) { return kPendientes.count({ventana->objectName(), r}) > 0; }
-
-// With VELMORA_AJUSTE_INFORME naming a file, every finding (let through or
-// not) is added to it as a line: window, language, step, rule, control,
-// text and what is wrong.
+// With VELMORA_AJUSTE_INFORME naming a file, every finding is also added to
+// it as a line: window, language, step, rule, control, text and what is
+// wrong (a whole run's findings in one list).
 void anotar(const QWidget* ventana, const std::string& donde, const QString& linea) {
     const char* ruta = std::getenv("VELMORA_AJUSTE_INFORME");
     if (!ruta || !*ruta) return;
@@ -58,7 +43,7 @@ void comprobarAjuste(const QWidget* ventana, const std::string& donde) {
     for (const auto& h : disenos::revisarLectura(ventana)) {
         const QString d = disenos::describir({h});
         anotar(ventana, donde, d);
-        if (!pendiente(ventana, h.regla)) ADD_FAILURE() << donde << ": " << d.toStdString();
+        ADD_FAILURE() << donde << ": " << d.toStdString();
     }
 }
 

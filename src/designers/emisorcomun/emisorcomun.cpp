@@ -79,7 +79,10 @@ void VentanaEmisorComun::cablearPasos(const Corredores& r) {
         p.alClick = [r, c] { r.clic(c); };
         p.alPasarRaton = [r, c] { r.pasarRaton(c); };
     }
-    ev.on(control(C::Voltaje)).MouseMove = [r](int, int, double, double) { r.pasarRaton(C::Voltaje); };
+    ev.on(control(C::Voltaje)).MouseMove = [this, r](int, int, double, double) {
+        ratonSobre(control(C::Voltaje));
+        r.pasarRaton(C::Voltaje);
+    };
 }
 
 void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4) {
@@ -87,16 +90,28 @@ void VentanaEmisorComun::cablearComunes(const Texto& image5, const Texto& image4
     ev.on(Image1).MouseMove = [this](int, int, double, double) { Image1_MouseMove(); };
     ev.on(image2).MouseMove = [this](int, int, double, double) { image2_MouseMove(); };
     ev.on(STA70).Click = [this] { STA70_Click(); };
-    ev.on(statu17).MouseMove = [this](int, int, double, double) { statu17_MouseMove(); };
-    ev.on(statu18).MouseMove = [this](int, int, double, double) { statu18_MouseMove(); };
-    ev.on(statu23).MouseMove = [this](int, int, double, double) { statu23_MouseMove(); };
+    ev.on(statu17).MouseMove = [this](int, int, double, double) {
+        ratonSobre(statu17);
+        statu17_MouseMove();
+    };
+    ev.on(statu18).MouseMove = [this](int, int, double, double) {
+        ratonSobre(statu18);
+        statu18_MouseMove();
+    };
+    ev.on(statu23).MouseMove = [this](int, int, double, double) {
+        ratonSobre(statu23);
+        statu23_MouseMove();
+    };
     // The balloon of the temperature row stays while the mouse is on it.
     ev.on(status[2]).MouseMove = [this](int, int, double, double) {
         status[2]->show();
         Line[2]->show();
     };
     for (QWidget* b : {static_cast<QWidget*>(Picture6), static_cast<QWidget*>(Picture1)})
-        ev.on(b).MouseMove = [this](int, int, double, double) { rotuloVariante({"Desacoplado", "Bypass"}); };
+        ev.on(b).MouseMove = [this, b](int, int, double, double) {
+            ratonSobre(b);
+            rotuloVariante({"Desacoplado", "Bypass"});
+        };
 
     auto texto = [this](QWidget* w, Texto t) {
         if (t.vacio()) return;
@@ -352,7 +367,9 @@ void VentanaEmisorComun::nombrarTeclasVariante(QWidget* emisorOfrecido, QWidget*
         {parcial, v::kBoostParcial, true},
     };
     for (const auto& t : teclas)
-        ev.on(t.tecla).MouseMove = [this, nombre = &t.nombre, mostrar = t.mostrar](int, int, double, double) {
+        ev.on(t.tecla).MouseMove = [this, tecla = t.tecla, nombre = &t.nombre, mostrar = t.mostrar](int, int, double,
+                                                                                                 double) {
+            ratonSobre(tecla);
             rotuloVariante(*nombre, mostrar);
         };
 }

@@ -444,6 +444,7 @@ void Form2::cablearVentana() {
     ev.on(Picture10).Click = [this] { Picture10_Click(); };
     ev.on(Picture2).Click = [this] { Picture2_Click(); };
     ev.on(Picture2).MouseMove = [this](int, int, double, double) {
+        ratonSobre(Picture2);
         rotuloVariante(::form2::textos::variante::kBoostBoots);
         for (int n = 5; n <= 9; ++n) status[n]->hide();
     };

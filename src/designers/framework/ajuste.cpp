@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -548,16 +549,16 @@ std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana) {
     if (!ventana) return r;
     const QPoint global = ventana->mapToGlobal(QPoint());
     for (const ConTexto& t : recorrer(ventana).textos) {
-        const QRect area = t.area.translated(global);
+        const QRect area = t.area.translated(global), huella = t.huella.translated(global);
         // A shown editor's text is its lines, not the blank rest of its page.
         const auto* editor = qobject_cast<const QPlainTextEdit*>(t.control);
         if (!editor || !editor->isVisible()) {
-            r.push_back({t.control, t.texto, area});
+            r.push_back({t.control, t.texto, area, huella});
             continue;
         }
         const QPoint vista = editor->viewport()->mapToGlobal(QPoint());
         for (const auto& [texto, linea] : lineasEditor(editor))
-            if (const QRect a = linea.translated(vista) & area; !a.isEmpty()) r.push_back({editor, texto, a});
+            if (const QRect a = linea.translated(vista) & area; !a.isEmpty()) r.push_back({editor, texto, a, huella});
     }
     return r;
 }
@@ -763,6 +764,90 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana) {
     }
     return r;
 }
+
+QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const QRect& designado) {
+    // How much of them a place covers (what the reading rules let pass,
+    // nothing), counted until it reaches `tope`.
+    auto cubre = [&estorbos](const QRect& r, qint64 tope) {
+        qint64 a = 0;
+        for (const QRect& e : estorbos) {
+            const QRect x = r & e;
+            if (x.width() < kSolapeTexto || x.height() < kSolapeTexto) continue;
+            a += qint64(x.width()) * x.height();
+            if (a >= tope) break;
+        }
+        return a;
+    };
+    if (designado.isEmpty() || (cliente.contains(designado) && cubre(designado, 1) == 0)) return designado;
+    // The nearest free place touches an edge of what it keeps clear of, or
+    // of the window, on each side where it leaves the designed line.
+    const QSize t = designado.size();
+    const int maxX = cliente.right() + 1 - t.width(), maxY = cliente.bottom() + 1 - t.height();
+    if (maxX < cliente.left() || maxY < cliente.top()) return designado;
+    std::vector<int> xs{designado.x(), cliente.left(), maxX}, ys{designado.y(), cliente.top(), maxY};
+    for (const QRect& e : estorbos) {
+        xs.push_back(e.left() - t.width());
+        xs.push_back(e.right() + 1);
+        ys.push_back(e.top() - t.height());
+        ys.push_back(e.bottom() + 1);
+    }
+    // Each line's places inside the window, nearest the designed one first.
+    auto ordenar = [](std::vector<int>& v, int desde, int hasta, int centro) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&](int c) { return c < desde || c > hasta; }), v.end());
+        std::sort(v.begin(), v.end(), [centro](int a, int b) {
+            const int da = std::abs(a - centro), db = std::abs(b - centro);
+            return da != db ? da < db : a < b;
+        });
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    ordenar(xs, cliente.left(), maxX, designado.x());
+    ordenar(ys, cliente.top(), maxY, designado.y());
+    auto cuadrado = [](qint64 d) { return d * d; };
+    // The nearest that covers nothing.
+    std::optional<QRect> libre;
+    qint64 mejor = std::numeric_limits<qint64>::max();
+    for (int x : xs) {
+        const qint64 dx = cuadrado(x - designado.x());
+        if (dx >= mejor) break;
+        for (int y : ys) {
+            const qint64 d = dx + cuadrado(y - designado.y());
+            if (d >= mejor) break;
+            const QRect r(QPoint(x, y), t);
+            if (cubre(r, 1) == 0) {
+                mejor = d;
+                libre = r;
+                break;
+            }
+        }
+    }
+    if (libre) return *libre;
+    // None: the one that covers least, the nearest of those.
+    QRect menor = designado;
+    qint64 menos = std::numeric_limits<qint64>::max(), cerca = 0;
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect r(QPoint(x, y), t);
+            const qint64 d = cuadrado(x - designado.x()) + cuadrado(y - designado.y());
+            const qint64 c = cubre(r, d < cerca ? menos + 1 : menos);
+            if (c < menos || (c == menos && d < cerca)) {
+                menos = c;
+                cerca = d;
+                menor = r;
+            }
+        }
+    return menor;
+}
+
+QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar) {
+    if (!ventana) return designado;
+    std::vector<QRect> estorbos;
+    for (const ConTexto& t : recorrer(ventana).textos)
+        if (t.control != globo && !(globo && globo->isAncestorOf(t.control))) estorbos.push_back(t.huella);
+    if (!evitar.isEmpty()) estorbos.push_back(evitar);
+    return lugarLibre(estorbos, clienteDisenado(ventana), designado);
+}
+
+QRect areaCliente(const QWidget* ventana) { return ventana ? clienteDisenado(ventana) : QRect(); }
 
 QString describir(const std::vector<Hallazgo>& lista) {
     QStringList l;

@@ -77,6 +77,10 @@ struct ControlConTexto {
     const QWidget* control;
     QString texto;
     QRect area;  // where its text is, in global coordinates, as far as its containers show it
+    // What it hides of what lies under it, in global coordinates: all of it
+    // as far as its containers show it when it paints its own background
+    // (a box, an editor, a balloon), else its text.
+    QRect huella;
 };
 
 // Every such control of the window that is shown (its own flag and its
@@ -87,6 +91,20 @@ std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana);
 // Those of them whose text a rectangle in global coordinates covers (in
 // part or whole): what a window standing at `cubreGlobal` hides.
 std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& cubreGlobal);
+
+// Where a balloon stands (a label shown over the window while the mouse is
+// over a control, or by a step): at `designado` (its rectangle in the
+// window's coordinates) when it covers there no other shown text of the
+// window (ControlConTexto::huella) nor `evitar` (the control the mouse is
+// over, in the window's coordinates; empty: none); else at the nearest place
+// inside the window's designed client area (its least size) where it covers
+// none of them; where there is none, at the place that covers the least of
+// them. The balloon's size stays; its rectangle is the answer.
+QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar = {});
+// The same among rectangles to keep clear of, inside `cliente`.
+QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const QRect& designado);
+// The client area a window was designed for: its least size, when it has one.
+QRect areaCliente(const QWidget* ventana);
 
 // ---- the reading rules ----
 

@@ -32,11 +32,26 @@ namespace {
 class Flecha : public QWidget {
 public:
     Flecha(QWidget* padre, QPointF a, QPointF b) : QWidget(padre) {
-        const QRectF caja = QRectF(a, b).normalized().adjusted(-4, -4, 4, 4);
-        setGeometry(caja.toAlignedRect());
-        a_ = a - geometry().topLeft();
-        b_ = b - geometry().topLeft();
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        situar(QLineF(a, b), false);
+    }
+
+    // In the parent's pixels.
+    QLineF extremos() const { return QLineF(a_, b_).translated(pos()); }
+    void ponerExtremos(const QLineF& l) { situar(l, true); }
+
+private:
+    // Built, the line may stand before its parent has its size.
+    void situar(const QLineF& l, bool dentro) {
+        QRect caja = QRectF(l.p1(), l.p2()).normalized().adjusted(-4, -4, 4, 4).toAlignedRect();
+        if (const QWidget* p = parentWidget(); p && dentro) {
+            const QSize cliente = p->minimumSize().isEmpty() ? p->size() : p->minimumSize();
+            if (!cliente.isEmpty()) caja &= QRect(QPoint(), cliente);
+        }
+        setGeometry(caja);
+        a_ = l.p1() - caja.topLeft();
+        b_ = l.p2() - caja.topLeft();
+        update();
     }
 
 protected:
@@ -362,6 +377,15 @@ QWidget* nuevaLinea(QWidget* padre, const QString& nombre, int x1, int y1, int x
     f->setObjectName(nombre);
     f->hide();
     return f;
+}
+
+QLineF extremosLinea(const QWidget* linea) {
+    const auto* f = dynamic_cast<const Flecha*>(linea);
+    return f ? f->extremos() : QLineF();
+}
+
+void ponerExtremosLinea(QWidget* linea, const QLineF& extremos) {
+    if (auto* f = dynamic_cast<Flecha*>(linea)) f->ponerExtremos(extremos);
 }
 
 QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, int width, int height) {

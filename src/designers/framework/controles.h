@@ -3,6 +3,7 @@
 // boxes, captions, result labels, help balloons with their arrow lines,
 // frames, the small two-state picture buttons and the toolbar icons.
 #include <QColor>
+#include <QLineF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -148,6 +149,11 @@ QLabel* nuevoTitulo(QWidget* padre, const QString& nombre, const QString& texto,
 
 // An arrow line from (x1, y1) to (x2, y2), in twips of the parent; hidden.
 QWidget* nuevaLinea(QWidget* padre, const QString& nombre, int x1, int y1, int x2, int y2);
+// Such a line's ends, in pixels of its parent (a widget that is not one: a
+// null line), and the line drawn between new ends. Its rectangle keeps
+// inside its parent's designed client area (its least size, else its size).
+QLineF extremosLinea(const QWidget* linea);
+void ponerExtremosLinea(QWidget* linea, const QLineF& extremos);
 
 // A rectangle frame (a shape control) drawn behind the controls it groups.
 QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, int width, int height);

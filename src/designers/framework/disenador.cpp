@@ -55,6 +55,11 @@ Disenador::Disenador(QWidget* padre) : QWidget(padre) {
     modificado_ = false;
     setAttribute(Qt::WA_DeleteOnClose);
     ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
+    // After what the handlers wrote, the balloons keep clear of it.
+    connect(&ev, &plat::ModeloEventos::manejadoresTerminados, this, [this] {
+        colocarGlobos();
+        raton_ = nullptr;
+    });
 }
 
 Disenador::~Disenador() {
@@ -521,10 +526,22 @@ void Disenador::indicar(const QString& es, const QString& en) {
     if (indicaciones_) indicaciones_->setText(plat::L(es, en));
 }
 
+void Disenador::ponerGlobos(std::vector<std::pair<QWidget*, QWidget*>> globos) {
+    globos_.clear();
+    for (const auto& [globo, linea] : globos) {
+        Globo g;
+        g.globo = globo;
+        g.linea = linea;
+        if (globo) g.lugar = globo->pos();
+        g.trazo = extremosLinea(linea);
+        globos_.push_back(std::move(g));
+    }
+}
+
 void Disenador::ocultarGlobos() {
-    for (auto& [globo, linea] : globos_) {
-        if (globo) globo->hide();
-        if (linea) linea->hide();
+    for (Globo& g : globos_) {
+        if (g.globo) g.globo->hide();
+        if (g.linea) g.linea->hide();
     }
 }
 
@@ -534,11 +551,101 @@ void Disenador::mostrarGlobo(QLabel* globo, QWidget* linea, const QString& es, c
         ajustarGlobo(globo);
         globo->show();
         globo->raise();
+        for (Globo& g : globos_)
+            if (g.globo == globo) {
+                g.raton = raton_;
+                g.visto = true;
+            }
     }
     if (linea) {
         linea->show();
         linea->raise();
     }
+    colocarGlobos();
+}
+
+void Disenador::colocarGlobos() {
+    // In the order they are painted: each keeps clear of those placed before.
+    std::vector<Globo*> vistos;
+    for (Globo& g : globos_) {
+        if (!g.globo || g.globo->isHidden()) {
+            g.visto = false;
+            g.raton = nullptr;
+            continue;
+        }
+        if (!g.visto) g.raton = raton_;
+        g.visto = true;
+        vistos.push_back(&g);
+    }
+    const QObjectList& hijos = children();
+    std::stable_sort(vistos.begin(), vistos.end(),
+                     [&hijos](const Globo* a, const Globo* b) { return hijos.indexOf(a->globo) < hijos.indexOf(b->globo); });
+    if (vistos.empty()) return;
+    // Nothing moved, showed, hid or was written since the last placing: the
+    // balloons stand where they should.
+    const auto firmaAhora = [this, &vistos] {
+        size_t firma = 0;
+        const auto mezclar = [&firma](size_t h) { firma ^= h + 0x9e3779b97f4a7c15ULL + (firma << 6) + (firma >> 2); };
+        const std::function<void(const QWidget*)> firmar = [&](const QWidget* p) {
+            for (const QObject* o : p->children()) {
+                const auto* h = qobject_cast<const QWidget*>(o);
+                if (!h || h->isHidden() || h->isWindow()) continue;
+                const QRect r = h->geometry();
+                mezclar(qHash(h));
+                mezclar(qHash(std::pair(std::pair(r.x(), r.y()), std::pair(r.width(), r.height()))));
+                if (const auto* l = qobject_cast<const QLabel*>(h)) mezclar(qHash(l->text()));
+                firmar(h);
+            }
+        };
+        firmar(this);
+        for (const Globo* g : vistos) mezclar(qHash(g->raton.data()));
+        mezclar(qHash(std::pair(minimumWidth(), minimumHeight())));
+        return firma;
+    };
+    if (firmaAhora() == firmaGlobos_) return;
+    // What they keep clear of, in this window's coordinates; a balloon's
+    // own place follows it as it goes.
+    const QPoint origen = mapToGlobal(QPoint());
+    std::vector<ControlConTexto> textos = controlesConTexto(this);
+    for (ControlConTexto& c : textos) c.huella.translate(-origen);
+    const QRect cliente = areaCliente(this);
+    for (Globo* g : vistos) {
+        QWidget* w = g->globo;
+        if (w->parentWidget() != this) continue;
+        std::vector<QRect> estorbos;
+        for (const ControlConTexto& c : textos)
+            if (c.control != w) estorbos.push_back(c.huella);
+        if (g->raton && g->raton != w && !g->raton->isHidden())
+            estorbos.emplace_back(g->raton->mapTo(this, QPoint()), g->raton->size());
+        const QRect pedido(g->lugar, w->size());
+        if (pedido != g->pedido || cliente != g->cliente || estorbos != g->estorbos) {
+            g->lugarDado = lugarLibre(estorbos, cliente, pedido);
+            g->pedido = pedido;
+            g->cliente = cliente;
+            g->estorbos = std::move(estorbos);
+        }
+        const QRect r = g->lugarDado;
+        if (r.topLeft() != w->pos()) w->move(r.topLeft());
+        for (ControlConTexto& c : textos)
+            if (c.control == w) c.huella = r & rect();
+        if (g->linea && !g->trazo.isNull()) {
+            // The end at the balloon (the one nearer its designed place)
+            // goes to the nearest point of the balloon where it stands now;
+            // the other stays at what it points to.
+            const auto junto = [](const QRectF& r, QPointF p) {
+                return QPointF(std::clamp(p.x(), r.left(), r.right()), std::clamp(p.y(), r.top(), r.bottom()));
+            };
+            const QRectF designado(QRect(g->lugar, w->size())), ahora(r);
+            const auto lejos = [&](QPointF p) { return QLineF(p, junto(designado, p)).length(); };
+            QLineF l = g->trazo;
+            if (r.topLeft() != g->lugar) {
+                if (lejos(l.p2()) <= lejos(l.p1())) l.setP2(junto(ahora, l.p1()));
+                else l.setP1(junto(ahora, l.p2()));
+            }
+            if (extremosLinea(g->linea) != l) ponerExtremosLinea(g->linea, l);
+        }
+    }
+    firmaGlobos_ = firmaAhora();
 }
 
 // ---------------------------------------------------------------- step cards
@@ -625,6 +732,7 @@ void Disenador::cablear(PasoCaja& p) {
         if (q.alClick) q.alClick();
     };
     m.MouseMove = [this, c](int, int, double, double) {
+        ratonSobre(c);
         PasoCaja& q = pasos_.at(c);
         if (q.alPasarRaton) q.alPasarRaton();
     };

@@ -405,8 +405,18 @@ protected:
     void ponerPanel(QLabel* panel, int abiertoTw = 8775, int cerradoTw = 600);
     void ponerIndicaciones(QLabel* linea) { indicaciones_ = linea; }
     // Balloons and their lines, in the order the bare window hides them.
-    void ponerGlobos(std::vector<std::pair<QWidget*, QWidget*>> globos) { globos_ = std::move(globos); }
+    // Where they stand now is their designed place.
+    void ponerGlobos(std::vector<std::pair<QWidget*, QWidget*>> globos);
     void mostrarGlobo(QLabel* globo, QWidget* linea, const QString& es, const QString& en);
+    // The mouse is over `control`: a balloon shown from its handler keeps
+    // clear of it. Said at the start of a mouse handler; it holds until the
+    // outermost handler has returned.
+    void ratonSobre(QWidget* control) { raton_ = control; }
+    // Every shown balloon where it covers no shown text (disenos::lugarLibre
+    // from its designed place; the control the mouse was over when it came
+    // up kept clear too), its arrow line moved with it. The window does it
+    // after each handler and whenever it shows a balloon.
+    void colocarGlobos();
 
     // Field help: the boxes LimpiarMarcas clears, and the topics in the
     // order the field help tests them (a box may have several topics, each
@@ -507,7 +517,19 @@ private:
     QPointer<QLabel> panel_;
     int panelAbierto_ = 8775, panelCerrado_ = 600;
     QPointer<QLabel> indicaciones_;
-    std::vector<std::pair<QWidget*, QWidget*>> globos_;
+    struct Globo {
+        QPointer<QWidget> globo, linea;
+        QPoint lugar;   // designed place
+        QLineF trazo;   // the line's designed ends
+        QPointer<QWidget> raton;  // the control the mouse was over when it came up
+        bool visto = false;       // shown at the last placing
+        // The last placing's question and answer: asked again, the same.
+        std::vector<QRect> estorbos;
+        QRect pedido, cliente, lugarDado;
+    };
+    std::vector<Globo> globos_;
+    QPointer<QWidget> raton_;
+    size_t firmaGlobos_ = 0;  // what the window showed at the last placing
     std::vector<QWidget*> marcasALimpiar_;
     std::vector<Tema> temas_;
     std::map<QLineEdit*, PasoCaja> pasos_;

@@ -274,6 +274,7 @@ void ParcDesac::cablearVentana() {
     // The variant keys name themselves in Boost; the bootstrapping key
     // offered also takes this window's balloons and their lines away.
     ev.on(Picture2).MouseMove = [this](int, int, double, double) {
+        ratonSobre(Picture2);
         for (int n = 5; n <= 9; ++n) {
             status[n]->hide();
             Line[n]->hide();
