@@ -34,7 +34,7 @@ void ocultarPicturesSalvo(MDIForm1* m, int salvo) {
 }
 
 void ordenarColumna(MDIForm1* m) {
-    const QWidget* columna = m->Picture2;
+    QWidget* columna = m->Picture2;
     if (!columna) return;
     // Where the program put each label, and where this function put it last:
     // a place that differs from the last one given here is the program's.
@@ -57,6 +57,8 @@ void ordenarColumna(MDIForm1* m) {
         l->setProperty(kDado, r);
         if (l->geometry() != r) l->setGeometry(r);
     }
+    // A column shorter than its texts grows to hold them.
+    if (abajo > columna->height()) columna->resize(columna->width(), abajo + columna->fontMetrics().height() / 2);
 }
 
 void ponerTituloGaleria(const QString& t) {

@@ -176,6 +176,9 @@ TEST_F(Galeria, TiraLanzadorLetraYFondo) {
 }
 
 TEST_F(Galeria, ElProverbioRevelaDichosYElPoema) {
+    // No saying stands in the column, empty, before the proverb reveals it.
+    tira->imgButton_MouseMove(9, 0, 0, 0, 0);
+    for (QLabel* l : {m->Label24, m->Label25, m->Label26}) EXPECT_FALSE(plat::Visible(l)) << l->objectName().toStdString();
     tira->imgButton_MouseMove(4, 0, 0, 0, 0);  // phase splitter
     shell::Label21_MouseMove();
     EXPECT_TRUE(plat::Visible(m->Label24));

@@ -325,6 +325,13 @@ TEST_P(SitioGaleria, NothingToReadOrClickUnderTheGallery) {
             EXPECT_EQ(cortados(), std::vector<std::string>{}) << donde << ", proverb";
         }
     };
+    // The strip's introductions lay the same pictures out a little shorter,
+    // and leave the column as high as the main window's load made it (but
+    // the first circuit's): on the smallest screen, first, the poem first.
+    for (int i = 11; i >= 0 && tam.width() == 1024; --i) {
+        tira->imgButton_MouseMove(i, 0, 0, 0, 0);
+        panel("strip button " + std::to_string(i));
+    }
     for (int i = 0; i < 12; ++i) {
         g->imgButton_MouseMove(i, 0, 0, 0, 0);
         panel("gallery button " + std::to_string(i));
@@ -337,12 +344,6 @@ TEST_P(SitioGaleria, NothingToReadOrClickUnderTheGallery) {
     panel("partly bypassed");
     g->lblButton_MouseMove();
     panel("lettered button");
-    // The strip's introductions lay the same pictures out a little shorter:
-    // on the smallest screen.
-    for (int i = 0; i < 12 && tam.width() == 1024; ++i) {
-        tira->imgButton_MouseMove(i, 0, 0, 0, 0);
-        panel("strip button " + std::to_string(i));
-    }
     shell::SSPanel1_MouseMove();
     esperar();
 
