@@ -83,6 +83,16 @@ constexpr Pendiente kPendientes[] = {
     {"form20", "one line", "Label15"},  // " Criterios :\n Ingrese la potencia eficaz (rms) ..."
     {"form20", "one line", "Label16"},  // "Formulas de Cálculo : \n\nLa potencia útil ó eficaz ..."
     {"form20", "one line", "Label18"},  // "Este circuito entrega una Potencia (r.m.s.) = \n 1.1002 Watts"
+    {"Form10", "over the drawing", "Label10"},  // "Coo = 995 microFaradios, \n( fo = 200 c/s )." (touching by two pixels, or a line at half strength)
+    {"Form10", "over the drawing", "Label8"},  // "Capacitor Boots..." (touching by two pixels, or a line at half strength)
+    {"Form11", "over the drawing", "Label12"},  // " Cba" (touching by two pixels, or a line at half strength)
+    {"Form11", "over the drawing", "Label8"},  // "Rb1(total) =\n52 Kohms\nERb1 = 17.1 V" (touching by two pixels, or a line at half strength)
+    {"Form11", "over the drawing", "Text6"},  // "Click" (touching by two pixels, or a line at half strength)
+    {"Form13", "over the drawing", "Label15"},  // "Q3" (touching by two pixels, or a line at half strength)
+    {"Form15", "over the drawing", "Label5"},  // "Cbp" (touching by two pixels, or a line at half strength)
+    {"Form2", "over the drawing", "Label10"},  // "Ein" (touching by two pixels, or a line at half strength)
+    {"Form4", "over the drawing", "Label20"},  // "Tensión de estabilidad:\nEres = 1.375 V" (touching by two pixels, or a line at half strength)
+    {"form20", "over the drawing", "Label22"},  // "RLa = 1600 Ohm\nCbp1 = 4 mF" (touching by two pixels, or a line at half strength)
 };
 
 bool pendiente(const QWidget* ventana, const Hallazgo& h) {

@@ -238,8 +238,12 @@ QImage pintura(const QWidget* w) {
 
 // A pixel a student sees as ink: opaque enough and darker than a light ground.
 bool esTinta(QRgb c) {
+    // Over a light ground (the window's grey): a thin line the antialiasing
+    // spreads over two pixels at half strength each reads as a line.
+    constexpr int kFondo = 240;
     const QRgb u = qUnpremultiply(c);
-    return qAlpha(u) >= 128 && qGray(u) < 200;
+    const int a = qAlpha(u);
+    return (a * qGray(u) + (255 - a) * kFondo) / 255 < 200;
 }
 
 // The first pixel of ink inside r (the picture's coordinates).
@@ -452,7 +456,9 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         } else {
             for (const LineaDibujada& ln : lineas) {
                 const QRect z = ln.tinta.translated(t[i].origen) & t[i].area;
-                if (!z.isEmpty()) zonas.push_back({z.adjusted(-1, -1, 1, 1), ln.texto.trimmed()});
+                // A mark two pixels off a word's side reads as part of it
+                // ("+RLa"): so much room at each side.
+                if (!z.isEmpty()) zonas.push_back({z.adjusted(-2, -1, 2, 1), ln.texto.trimmed()});
             }
         }
         std::optional<QString> sobre;
