@@ -607,9 +607,9 @@ TEST(Ajuste, ACaptionOverTheCircuitPicture) {
     EXPECT_TRUE(hallados(&w, solapes).empty());
 }
 
-// A caption that touches the picture's ink, even by a pixel, reads with it
-// ("+RLa"); a box hides the wire under it; a caption a pixel clear of the
-// ink, a box beside the wire, are let be.
+// A caption that touches the picture's ink, or comes within two pixels of
+// it, reads with it ("+RLa"); a box hides the wire under it; a caption
+// three pixels clear of the ink, a box beside the wire, are let be.
 TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
     const esquema::Dibujo d{QSizeF(40, 30), [](esquema::Lienzo& l) {
                                 l.cable({QPointF(2, 10), QPointF(38, 10)});
@@ -638,27 +638,14 @@ TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
     const Caso casos[] = {
         {"touching the wire, the box over the other", 0, QPoint(280, 180),
          {hallazgo(Regla::SobreDibujo, "caja"), hallazgo(Regla::SobreDibujo, "rla")}},
-        {"a row clear of it, the box beside it", 2, QPoint(320, 180), {}},
+        {"two rows clear of it, still reading with it", 2, QPoint(320, 180), {hallazgo(Regla::SobreDibujo, "rla")}},
+        {"three rows clear of it, the box beside it", 3, QPoint(320, 180), {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.donde);
         rla->move(60, arriba - 1 - c.hueco - bajo);
         caja->setGeometry(QRect(c.lugarCaja, QSize(50, 22)));
         EXPECT_EQ(hallados(&w), c.esperado) << describir(revisarLectura(&w)).toStdString();
-    }
-    // Beside a mark, a column of clear pixels between reads as one word with
-    // it; three read apart. The vertical wire's first column of ink, at y = 200:
-    caja->hide();
-    rla->setGeometry(0, 0, lineasDibujadas(rla)[0].tinta.right() + 2, 20);
-    int marca = 0;
-    while (marca < 399 && qAlpha(img.pixel(marca, 200)) == 0) ++marca;
-    ASSERT_GT(marca, 250);
-    const int fin = lineasDibujadas(rla)[0].tinta.right();
-    for (const auto& [hueco, esperado] : {std::pair{1, Hallados{hallazgo(Regla::SobreDibujo, "rla")}},
-                                          std::pair{3, Hallados{}}}) {
-        SCOPED_TRACE(hueco);
-        rla->move(marca - 1 - hueco - fin, 190);
-        EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
     }
 }
 

@@ -155,6 +155,8 @@ std::optional<QString> corteDeValor(const std::vector<LineaDibujada>& lineas) {
 // Two texts, or a text and a control over it, share more than a pixel's
 // width each way.
 constexpr int kSolapeTexto = 2;
+// A caption reads clear of the picture with this many blank pixels round its ink.
+constexpr int kHolgura = 3;
 
 bool seTapan(const QRect& a, const QRect& b) {
     const QRect x = a & b;
@@ -456,9 +458,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         } else {
             for (const LineaDibujada& ln : lineas) {
                 const QRect z = ln.tinta.translated(t[i].origen) & t[i].area;
-                // A mark two pixels off a word's side reads as part of it
-                // ("+RLa"): so much room at each side.
-                if (!z.isEmpty()) zonas.push_back({z.adjusted(-2, -1, 2, 1), ln.texto.trimmed()});
+                if (!z.isEmpty()) zonas.push_back({z.adjusted(-kHolgura, -kHolgura, kHolgura, kHolgura), ln.texto.trimmed()});
             }
         }
         std::optional<QString> sobre;
