@@ -6,6 +6,7 @@
 // opens a designer. Closing it ends the program (after every open designer
 // has had its chance to save).
 #include "platform/eventos.h"
+#include "platform/propias.h"
 #include "shell/tira.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
 // their text clear of the gallery by themselves are left out.
 std::vector<QRect> textosAlrededor(const QWidget* galeria);
 
-class Form16 : public QWidget {
+class Form16 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form16();
