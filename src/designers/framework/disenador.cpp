@@ -105,7 +105,6 @@ void Disenador::prepararVentana(const Ventana& v) {
     titulo_ = v.titulo;
     guia_ = v.guia;
     crecerAlAbrir_ = v.crecerAlAbrir;
-    declararSolapes(this, {v.solapes.begin(), v.solapes.end()});
 }
 
 void Disenador::cargar() {
@@ -900,6 +899,18 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     const int anchoVentana = minimumWidth() > 0 ? std::min(width(), minimumWidth()) : width();
     const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(anchoVentana) - ancho));
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
+}
+
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  int left, int top, int width, int height) {
+    if (std::none_of(ayudas_.begin(), ayudas_.end(), [es](const CajasAyuda& a) { return a.es == es; }))
+        ayudas_.push_back({es, en, iconoNo});
+    disenos::mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, width, height);
+}
+
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  const QRect& lugar) {
+    mostrarCajasAyuda(es, en, iconoSi, iconoNo, lugar.x(), lugar.y(), lugar.width(), lugar.height());
 }
 
 void Disenador::mostrarCalculadora(const QWidget* icono) {
