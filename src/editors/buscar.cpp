@@ -130,7 +130,7 @@ void VentanaBuscar::setVisible(bool visible) {
     const bool yaMostrada = visible && !isHidden();
     QWidget::setVisible(visible);
     if (sub_) sub_->setVisible(visible);
-    else if (yaMostrada) plat::traerAlFrente(this);
+    else if (yaMostrada && !isMinimized()) plat::alFrente(this);
     mostrando_ = false;
 }
 

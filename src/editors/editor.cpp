@@ -395,7 +395,7 @@ void EditorTexto::setVisible(bool visible) {
         // Shown again: to the front.
         const bool yaMostrada = visible && !isHidden();
         QMainWindow::setVisible(visible);
-        if (yaMostrada) plat::traerAlFrente(this);
+        if (yaMostrada && !isMinimized()) plat::alFrente(this);
         return;
     }
     if (mostrando_) {

@@ -7,30 +7,36 @@
 // top-level windows of their own; only their owner changes.
 //
 // Showing such a window while it is already shown brings it to the front
-// and makes it the active window, as a window's Show always did; one that
-// the student minimised comes back to its normal or maximised size (with no
-// task bar, a minimised window would be out of reach).
+// and makes it the active window, as a window's Show always did; the main
+// window's commands bring one that is minimised back to its normal or
+// maximised size (with no task bar, a minimised window is out of reach).
 #include <QWidget>
 
 namespace plat {
 
 // What kind of window the window system is told it is.
 enum class Propia {
-    Herramienta,  // a small tool window
-    Documento,    // a window the student works in: an editor, a help page
+    Herramienta,  // a small tool window: a close button only
+    Documento,    // a window the student works in (an editor, a help page):
+                  // the minimise, maximise and close buttons of a plain window
 };
 
 // Makes `w` (a window without a parent) a window owned by the main window
 // (ventanaPrincipal()): its kind is set now, its owner each time it shows.
-// A window keeps the title-bar buttons of a plain window.
+// A window manager that minimises the owner with an owned window (openbox
+// does) would take the whole program away with a window that has no
+// minimise button of its own: such a window, minimised while it has the
+// focus, comes back at once (with its owner).
 void hacerPropia(QWidget* w, Propia tipo);
 
 // Gives `w`'s native window `dueno`'s as its owner (transient parent);
 // nothing while either has no native window, or when they are the same.
 void ponerDueno(QWidget* w, QWidget* dueno);
 
-// The front of the classic Show for a window that is already shown:
-// normal (or maximised) size again when minimised, raised, made active.
+// The classic Show of a window that is already shown: raised, made active.
+void alFrente(QWidget* w);
+// The same, normal (or maximised) size again first when it is minimised:
+// the program's commands that show a window bring it back so.
 void traerAlFrente(QWidget* w);
 
 // A top-level window owned by the main window (hacerPropia), whose Show

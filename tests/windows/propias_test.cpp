@@ -70,23 +70,20 @@ TEST_F(Propias, CadaVentanaDeNivelSuperiorEsDeLaPrincipalYVuelveAlFrente) {
         EXPECT_EQ(w->windowType(), c.tipo);
         ASSERT_NE(w->windowHandle(), nullptr);
         EXPECT_EQ(w->windowHandle()->transientParent(), m->windowHandle());
-        // The title bar's buttons: the gallery has neither minimise nor
+        // The title bar's buttons: a tool window has neither minimise nor
         // maximise, the others those of a plain window.
-        const bool galeria = QLatin1String(c.clase) == QLatin1String("Form16");
+        const bool herramienta = c.tipo == Qt::Tool;
         EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), !galeria);
-        EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMaximizeButtonHint), !galeria);
+        EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), !herramienta);
+        EXPECT_EQ(bool(w->windowFlags() & Qt::WindowMaximizeButtonHint), !herramienta);
 
         // Shown again while it is shown: in front and active.
         activarPrincipal();
         w->show();
         EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
-        // Shown again after the student minimised it: back at its size.
+        // Minimised by the program, it stays so.
         w->showMinimized();
-        activarPrincipal();
-        w->show();
-        EXPECT_FALSE(w->isMinimized());
-        EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+        EXPECT_TRUE(w->isMinimized());
         w->hide();
     }
 }
@@ -97,9 +94,16 @@ TEST_F(Propias, DisenosDevuelveLaGaleriaMinimizada) {
     QWidget* g = shell::ventanaPredeterminada(QStringLiteral("Form16"));
     ASSERT_NE(g, nullptr);
     prueba::mostrarYEsperar(g);
+    // Minimised while it has the focus (its title bar's button, which the
+    // window manager adds): it comes back at once.
     g->setWindowState(g->windowState() | Qt::WindowMinimized);
-    ASSERT_TRUE(g->isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([g] { return !g->isMinimized(); }));
+    // Minimised along with the main window, it stays so...
     activarPrincipal();
+    g->setWindowState(g->windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g->isMinimized());
+    // ...until Designs shows it.
     m->pulsar(QStringLiteral("mnudise"));
     EXPECT_FALSE(g->isHidden());
     EXPECT_FALSE(g->isMinimized());
