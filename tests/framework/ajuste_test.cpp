@@ -649,6 +649,30 @@ TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
     }
 }
 
+// A thin wire between two columns of pixels is drawn on both at half
+// strength: under a box it is a wire all the same.
+TEST(Ajuste, ABoxOverAWireBetweenTwoColumnsOfPixels) {
+    // 7.5 pixels a grid unit: the wire, under a pixel wide, straddles the
+    // columns 224 and 225.
+    const esquema::Dibujo d{QSizeF(40, 30), [](esquema::Lienzo& l) { l.cable({QPointF(30, 2), QPointF(30, 28)}); }};
+    QWidget w;
+    w.resize(300, 225);
+    auto* e = new esquema::Esquema(d, &w);
+    e->setObjectName("Image1");
+    e->setGeometry(0, 0, 300, 225);
+    const QImage img = esquema::imagen(d, QSize(300, 225), Qt::transparent);
+    for (int x = 220; x < 230; ++x) {
+        SCOPED_TRACE(x);
+        if (x == 224 || x == 225) {
+            EXPECT_GT(qAlpha(img.pixel(x, 100)), 64);
+        }
+        EXPECT_LT(qAlpha(img.pixel(x, 100)), 128);
+    }
+    nuevaCaja(&w, "caja", "46.8", 0, 0, 100, 100)->setGeometry(200, 90, 50, 22);
+    EXPECT_EQ(hallados(&w), Hallados{hallazgo(Regla::SobreDibujo, "caja")})
+        << describir(revisarLectura(&w)).toStdString();
+}
+
 // A control partly outside the client area the window was designed for
 // (also when the window is larger) or outside its container; a picture by
 // what it draws, not by its sheet.

@@ -104,12 +104,17 @@ constexpr Pendiente kPendientes[] = {
     {"Form2", "over the drawing", "Label10"},  // "Ein"
     {"Form2", "over the drawing", "sta1"},  // "Res  (ohms)"
     {"Form2", "over the drawing", "statu33"},  // "7.9618 mf"
-    {"Form4", "over the drawing", "Label20"},  // "Tensión de estabilidad:\nEres = 1.375 V"
-    {"ParcDesac", "over the drawing", "statu35"},  // "Rlw"
-    {"ParcDesac", "over the drawing", "statu71"},  // "Cbp1=\n13.2696"
     {"desaco", "over the drawing", "ER"},  // "1.5942     Volts"
     {"form20", "over the drawing", "Label15"},  // " Criterios :\n               Ingrese la potencia e"
     {"form20", "over the drawing", "Label22"},  // "RLa"
+    {"Form11", "over the drawing", "Label3"},  // "Eq=17.6968 V" (a thin line at half strength)
+    {"Form11", "over the drawing", "Label8"},  // "Rb1(total) =\n52 Kohms\nERb1 = 17.1 V" (a thin line at half strength)
+    {"Form11", "over the drawing", "Text6"},  // "Click" (a thin line at half strength)
+    {"Form2", "over the drawing", "statu18"},  // " (Rlac)=           5000  ohms" (a thin line at half strength)
+    {"Form2", "over the drawing", "statu72"},  // "Cbp2=\n2.6539" (a thin line at half strength)
+    {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
+    {"ParcDesac", "over the drawing", "statu72"},  // "Cbp2=\n3.1847" (a thin line at half strength)
+    {"desaco", "over the drawing", "Text20"},  // "318 microF" (a thin line at half strength)
 };
 
 bool pendiente(const QWidget* ventana, const Hallazgo& h) {

@@ -240,8 +240,12 @@ QImage pintura(const QWidget* w) {
 
 // A pixel a student sees as ink: opaque enough and darker than a light ground.
 bool esTinta(QRgb c) {
+    // Over a light ground (the window's grey): a thin line the antialiasing
+    // spreads over two pixels at half strength each reads as a line.
+    constexpr int kFondo = 240;
     const QRgb u = qUnpremultiply(c);
-    return qAlpha(u) >= 128 && qGray(u) < 200;
+    const int a = qAlpha(u);
+    return (a * qGray(u) + (255 - a) * kFondo) / 255 < 200;
 }
 
 // The first pixel of ink inside r (the picture's coordinates).
