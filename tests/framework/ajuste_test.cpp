@@ -3,6 +3,7 @@
 #include "designers/framework/controles.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
+#include "support/lectura.h"
 #include "support/prueba.h"
 
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <optional>
 
 using namespace disenos;
+using namespace prueba;
 
 namespace {
 
@@ -330,9 +332,9 @@ using Hallados = std::vector<std::string>;
 std::string hallazgo(Regla r, const QString& control) {
     return std::string(nombreRegla(r)) + ": " + control.toStdString();
 }
-Hallados hallados(const QWidget* w) {
+Hallados hallados(const QWidget* w, const std::vector<Solape>& solapes = {}) {
     Hallados r;
-    for (const Hallazgo& h : revisarLectura(w)) r.push_back(hallazgo(h.regla, h.control));
+    for (const Hallazgo& h : revisarLectura(w, solapes)) r.push_back(hallazgo(h.regla, h.control));
     std::sort(r.begin(), r.end());
     return r;
 }
@@ -393,14 +395,13 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
 namespace {
 
 // How many times the window's check names a control under a rule.
-long cuantos(const QWidget* w, Regla r, const char* control) {
-    const Hallados h = hallados(w);
+long cuantos(const QWidget* w, Regla r, const char* control, const std::vector<Solape>& solapes = {}) {
+    const Hallados h = hallados(w, solapes);
     return std::count(h.begin(), h.end(), hallazgo(r, QString::fromLatin1(control)));
 }
 
 // A label, box or balloon over another control's text; the controls that
-// share a place on purpose, declared by the window, and a help box, which
-// declares itself, are let be.
+// share a place on purpose, declared by the window, are let be.
 TEST(Ajuste, AControlOverAnotherOnesText) {
     QWidget w;
     w.resize(400, 300);
@@ -417,22 +418,18 @@ TEST(Ajuste, AControlOverAnotherOnesText) {
     rotuloPx(&w, "rb2", "Rb2", QRect(30, 130, 100, 20));
     // Two boxes on one place, one shown over the other.
     for (const char* n : {"Text8", "Text9"}) nuevaCaja(&w, n, "10", 0, 0, 100, 100)->setGeometry(10, 170, 60, 22);
-    declararSolapes(&w, {{"Text8 Text9", "Text8 Text9"}});
+    const std::vector<Solape> solapes{{"Text8 Text9", "Text8 Text9"}};
     QPlainTextEdit* ayuda = nuevaCajaAyuda(&w, "Text22", "Ayuda", 0, 0, 100, 100);
     ayuda->setGeometry(0, 0, 130, 200);
     ayuda->show();
     const Hallados esperado{hallazgo(Regla::Tapa, "caja"), hallazgo(Regla::Tapa, "globo"), hallazgo(Regla::Tapa, "rb2")};
-    EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
+    EXPECT_EQ(hallados(&w, solapes), esperado) << describir(revisarLectura(&w, solapes)).toStdString();
     // What it says names both controls and the covered text.
-    const QString d = describir(revisarLectura(&w));
+    const QString d = describir(revisarLectura(&w, solapes));
     EXPECT_TRUE(d.contains("covers zin")) << d.toStdString();
     EXPECT_TRUE(d.contains("\"Zin = 2500 ohms\"")) << d.toStdString();
     // Without the declarations the boxes on one place are found too.
-    declararSolapes(&w, {});
     EXPECT_EQ(cuantos(&w, Regla::Tapa, "Text9"), 1);
-    // The help box's own declaration: over anything.
-    ayuda->setProperty("disenos_solape", QVariant());
-    EXPECT_GE(cuantos(&w, Regla::Tapa, "Text22"), 3);
 }
 
 // A caption over a wire or a part of the circuit picture, whether painted
@@ -441,8 +438,10 @@ TEST(Ajuste, AControlOverAnotherOnesText) {
 // body and its lead, not by the rectangle round both.
 TEST(Ajuste, ACaptionOverTheCircuitPicture) {
     using P = QPointF;
-    auto dibujo = [](double yCable) {
-        return esquema::Dibujo{QSizeF(40, 30), [yCable](esquema::Lienzo& l) {
+    int veces = 0;  // how many times a drawing was drawn
+    auto dibujo = [&veces](double yCable) {
+        return esquema::Dibujo{QSizeF(40, 30), [yCable, &veces](esquema::Lienzo& l) {
+                                   ++veces;
                                    l.cable({P(2, yCable), P(38, yCable)});
                                    l.resistor(P(20, 12), P(20, 28), QStringLiteral("R1"));
                                    l.voltimetro(P(5, 12), P(5, 28));
@@ -463,20 +462,23 @@ TEST(Ajuste, ACaptionOverTheCircuitPicture) {
     QLabel* globo = nuevoGlobo(&w, "globo", "Ayuda", 0, 0, 100, 100);
     globo->setGeometry(240, 85, 50, 30);
     globo->show();
-    declararSolapes(&w, {{"marcador", kDibujo}});
+    const std::vector<Solape> solapes{{"marcador", kDibujo}};
     const Hallados esperado{
         hallazgo(Regla::SobreDibujo, "debajo"), hallazgo(Regla::SobreDibujo, "sobreCable"), hallazgo(Regla::SobreDibujo, "sobreR")};
-    EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
-    const QString d = describir(revisarLectura(&w));
+    EXPECT_EQ(hallados(&w, solapes), esperado) << describir(revisarLectura(&w, solapes)).toStdString();
+    const QString d = describir(revisarLectura(&w, solapes));
     EXPECT_TRUE(d.contains("R R1 ")) << d.toStdString();
-    // The pieces are drawn once per drawing; another drawing is read anew.
-    EXPECT_EQ(&e->piezas(), &e->piezas());
+    // The pieces are drawn once per drawing, however often the check reads
+    // them; another drawing is drawn anew.
+    EXPECT_EQ(veces, 1);
     e->setDibujo(dibujo(5));
     const Hallados otro{hallazgo(Regla::SobreDibujo, "junto"), hallazgo(Regla::SobreDibujo, "sobreR")};
-    EXPECT_EQ(hallados(&w), otro) << describir(revisarLectura(&w)).toStdString();
+    EXPECT_EQ(hallados(&w, solapes), otro) << describir(revisarLectura(&w, solapes)).toStdString();
+    EXPECT_EQ(hallados(&w, solapes), otro);
+    EXPECT_EQ(veces, 2);
     // A hidden picture is no picture.
     e->hide();
-    EXPECT_TRUE(hallados(&w).empty());
+    EXPECT_TRUE(hallados(&w, solapes).empty());
 }
 
 // A control partly outside the client area the window was designed for

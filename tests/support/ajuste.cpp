@@ -1,6 +1,6 @@
 #include "support/ajuste.h"
 
-#include "designers/framework/ajuste.h"
+#include "support/lectura.h"
 #include "platform/idioma.h"
 
 #include <QFile>
@@ -35,13 +35,13 @@ void comprobarAjuste(const QWidget* ventana, const std::string& donde) {
     // layouts are made for.
     ASSERT_EQ(ventana->logicalDpiY(), 96) << donde;
     ASSERT_EQ(QFontInfo(ventana->font()).family().toStdString(), "DejaVu Sans") << donde;
-    for (const auto& t : disenos::textosQueNoCaben(ventana)) {
-        const QString d = disenos::describir({t});
+    for (const auto& t : textosQueNoCaben(ventana)) {
+        const QString d = describir({t});
         anotar(ventana, donde, QStringLiteral("[fit] ") + d);
         ADD_FAILURE() << donde << ": " << d.toStdString();
     }
-    for (const auto& h : disenos::revisarLectura(ventana)) {
-        const QString d = disenos::describir({h});
+    for (const auto& h : revisarLectura(ventana)) {
+        const QString d = describir({h});
         anotar(ventana, donde, d);
         ADD_FAILURE() << donde << ": " << d.toStdString();
     }

@@ -91,8 +91,7 @@ VentanaClaseA::VentanaClaseA(const Propios& d)
     prepararVentana({.nombre = QString::fromLatin1(d_.clase),
                      .caption = QString::fromUtf8(d_.caption),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = d_.rasgos,
-                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia},
-                     .solapes = d_.solapes});
+                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia}});
     motor_ = std::make_unique<clasea::Motor>(d_.perfil, v_, *vista_);
     // The picture fills the client area right of its left margin, its
     // bottom edge on the window's: nothing it holds (the status line along

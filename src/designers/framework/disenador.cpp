@@ -105,7 +105,6 @@ void Disenador::prepararVentana(const Ventana& v) {
     titulo_ = v.titulo;
     guia_ = v.guia;
     crecerAlAbrir_ = v.crecerAlAbrir;
-    declararSolapes(this, {v.solapes.begin(), v.solapes.end()});
 }
 
 void Disenador::cargar() {

@@ -363,9 +363,6 @@ protected:
         // have run, the control of every file line grows to its text
         // (crecerATexto), as a step's writing would make it.
         bool crecerAlAbrir = false;
-        // The controls the window lays over another one, or over the
-        // circuit picture, on purpose (Solape, filas.h).
-        std::span<const Solape> solapes = {};
     };
     // Name, caption, size, features and filter, in the small type of the
     // classic designer windows (unless letraChica is off), so that the
