@@ -1,7 +1,12 @@
 #include "support/lectura.h"
 
 #include "designers/framework/ajuste.h"
+#include "designers/framework/controles.h"
+#include "designers/framework/disenador.h"
 #include "schematic/esquema.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -111,13 +116,12 @@ bool nombra(const char* sobre, const QString& nombre) {
     return false;
 }
 
-// Whether the window lays `a` over `b` on purpose. A help box stands over
-// whatever it reaches.
+// Whether the window lays `a` over `b` on purpose (one way: `b` over `a`
+// is another matter).
 bool declarado(const std::vector<Solape>& lista, const QWidget* a, const QWidget* b) {
-    if (qobject_cast<const QPlainTextEdit*>(a) || qobject_cast<const QPlainTextEdit*>(b)) return true;
     const QString na = a->objectName(), nb = b->objectName();
     return std::any_of(lista.begin(), lista.end(), [&](const Solape& s) {
-        return (nombra(s.control, na) && nombra(s.sobre, nb)) || (nombra(s.control, nb) && nombra(s.sobre, na));
+        return nombra(s.control, na) && nombra(s.sobre, nb);
     });
 }
 
@@ -148,23 +152,21 @@ std::optional<QString> corteDeValor(const std::vector<LineaDibujada>& lineas) {
     return std::nullopt;
 }
 
-double solape(const QRectF& a, const QRectF& b) {
-    const QRectF x = a.intersected(b);
-    return x.isEmpty() ? 0 : x.width() * x.height();
-}
-
-// A caption's line over a piece of the picture: more than this much of the
-// grid's area in common (a fiftieth of a grid square).
-constexpr double kSolapeDibujo = 0.02;
 // Two texts, or a text and a control over it, share more than a pixel's
 // width each way.
 constexpr int kSolapeTexto = 2;
 
+bool seTapan(const QRect& a, const QRect& b) {
+    const QRect x = a & b;
+    return x.width() >= kSolapeTexto && x.height() >= kSolapeTexto;
+}
 
-// A circuit picture shown on the window.
+// A picture shown on the window: a circuit picture or another drawing (an
+// icon, the instrument).
 struct DibujoVisto {
-    const esquema::Esquema* esquema;
-    QRect visible;  // in the window's coordinates
+    const QWidget* w;
+    const esquema::Esquema* esquema;  // a circuit picture, else nullptr
+    QRect visible;                    // in the window's coordinates
     QPoint origen;
     int orden;
 };
@@ -204,31 +206,51 @@ Recorrido recorrer(const QWidget* ventana) {
                                             rectangulo(p.contenedor))});
         }
         if (auto t = disenos::textoPintado(p)) r.textos.push_back(std::move(*t));
-        else if (d && !p.visible.isEmpty()) r.dibujos.push_back({d, p.visible, p.origen, p.orden});
+        else if ((d || qobject_cast<const disenos::Imagen*>(h)) && !p.visible.isEmpty())
+            r.dibujos.push_back({h, d, p.visible, p.origen, p.orden});
     });
     return r;
 }
 
-bool seTapan(const QRect& a, const QRect& b) {
-    const QRect x = a & b;
-    return x.width() >= kSolapeTexto && x.height() >= kSolapeTexto;
+// ---- the picture's ink ----
+
+// The picture as it paints itself, on a transparent ground; a circuit
+// picture's is kept on the widget while it shows the same drawing at the
+// same size (so that the check draws it once).
+QImage pintura(const QWidget* w) {
+    const auto* e = qobject_cast<const esquema::Esquema*>(w);
+    const QString clave = e ? QStringLiteral("%1 %2x%3").arg(e->generacion()).arg(w->width()).arg(w->height()) : QString();
+    if (e && w->property("prueba_tinta_clave").toString() == clave) return w->property("prueba_tinta").value<QImage>();
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        if (e) esquema::pintar(p, e->dibujo(), QRectF(w->rect()));
+        else const_cast<QWidget*>(w)->render(&p, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+    if (e) {
+        auto* m = const_cast<QWidget*>(w);
+        m->setProperty("prueba_tinta", img);
+        m->setProperty("prueba_tinta_clave", clave);
+    }
+    return img;
 }
 
-// What a piece covers of the picture: a two-terminal symbol (and a meter)
-// its body and the thin lead between its pins, anything else its bounds.
-struct Ocupa {
-    QRectF r[2];
-    int n;
-};
-Ocupa ocupa(const esquema::Pieza& p) {
-    if (p.pines.size() == 2 && !p.nucleo.isEmpty()) {
-        constexpr double kMedioTrazo = 0.07;
-        return {{p.nucleo.boundingRect(), QRectF(p.pines[0], p.pines[1])
-                                              .normalized()
-                                              .adjusted(-kMedioTrazo, -kMedioTrazo, kMedioTrazo, kMedioTrazo)},
-                2};
+// A pixel a student sees as ink: opaque enough and darker than a light ground.
+bool esTinta(QRgb c) {
+    const QRgb u = qUnpremultiply(c);
+    return qAlpha(u) >= 128 && qGray(u) < 200;
+}
+
+// The first pixel of ink inside r (the picture's coordinates).
+std::optional<QPoint> tintaEn(const QImage& img, const QRect& r) {
+    const QRect x = r & img.rect();
+    for (int y = x.top(); y <= x.bottom(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int c = x.left(); c <= x.right(); ++c)
+            if (esTinta(fila[c])) return QPoint(c, y);
     }
-    return {{p.cuerpo, QRectF()}, 1};
+    return std::nullopt;
 }
 
 // A rectangle of the picture's grid, for a message.
@@ -244,12 +266,100 @@ QString nombrePieza(const esquema::Pieza& p) {
     return p.etiqueta.isEmpty() ? p.tipo : p.tipo + QLatin1Char(' ') + QString(p.etiqueta).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// The piece of a circuit picture whose ink is at `punto` (the picture's
+// pixels), for a message: the nearest one whose rectangle holds it.
+QString piezaEn(const esquema::Esquema& e, const QPoint& punto) {
+    const QPointF g = e.transformacion().inverted().map(QPointF(punto) + QPointF(0.5, 0.5));
+    const esquema::Pieza* mejor = nullptr;
+    double area = 0;
+    for (const esquema::Pieza& p : e.piezas()) {
+        for (const QRectF& r : {p.cuerpo, p.rotulo}) {
+            if (!r.adjusted(-0.3, -0.3, 0.3, 0.3).contains(g)) continue;
+            const double a = r.width() * r.height();
+            if (!mejor || a < area) {
+                mejor = &p;
+                area = a;
+            }
+        }
+    }
+    return QStringLiteral("%1 at %2").arg(mejor ? nombrePieza(*mejor) : QStringLiteral("its ink"),
+                                          enRejilla(QRectF(g, QSizeF(0, 0))));
+}
+
+// ---- who stands over what ----
+
+// A balloon: a label shown over the window while the mouse is over a control.
+bool esGlobo(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return l && l->autoFillBackground() && l->palette().color(QPalette::Window) == disenos::kColorGlobo;
+}
+
+// What a help box or a declared cover hides of what it reaches, with what
+// it must leave clear.
+struct Cubierta {
+    const QWidget* control;
+    const QWidget* cierre = nullptr;  // its close icon
+    bool ayuda = false;               // a help box
+};
+
+std::vector<Cubierta> cubiertas(const QWidget* ventana, const std::vector<Solape>& solapes) {
+    std::vector<Cubierta> r;
+    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana))
+        for (const auto& a : d->cajasAyuda())
+            for (const QPlainTextEdit* t : {a.es.data(), a.en.data()})
+                if (t) r.push_back({t, a.cierre.data(), true});
+    for (const Solape& s : solapes) {
+        if (QLatin1String(s.sobre) != QLatin1String(kCualquiera)) continue;
+        for (const QString& n : QString::fromLatin1(s.control).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (const auto* w = ventana->findChild<const QWidget*>(n)) r.push_back({w, nullptr, false});
+    }
+    return r;
+}
+
+const Cubierta* cubiertaDe(const std::vector<Cubierta>& c, const QWidget* w) {
+    for (const Cubierta& x : c)
+        if (x.control == w) return &x;
+    return nullptr;
+}
+
+// ---- a caption written on one line ----
+
+// A label whose text is a paragraph the word wrap lays out at will: the
+// explanation panel, the instruction line, a balloon.
+bool esParrafo(const QWidget* ventana, const QLabel* l) {
+    if (esGlobo(l)) return true;
+    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana))
+        if (d->indicaciones() == l) return true;
+    return false;
+}
+
+std::optional<QString> enVariasLineas(const QWidget* ventana, const QLabel* l, const std::vector<LineaDibujada>& lineas,
+                                      int anchoVentana) {
+    const QString texto = l->text();
+    if (texto.contains(QLatin1Char('\n')) || !l->wordWrap() || qobject_cast<const disenos::Encabezados*>(l) ||
+        esParrafo(ventana, l))
+        return std::nullopt;
+    QStringList vistas;
+    for (const LineaDibujada& ln : lineas)
+        if (!ln.texto.trimmed().isEmpty()) vistas << ln.texto.trimmed();
+    if (vistas.size() < 2) return std::nullopt;
+    const int ancho = l->fontMetrics().horizontalAdvance(texto.trimmed());
+    if (ancho > anchoVentana) return std::nullopt;
+    return QStringLiteral("written on one line (%1 px, the window is %2 px wide), drawn on %3: \"%4\"")
+        .arg(ancho)
+        .arg(anchoVentana)
+        .arg(vistas.size())
+        .arg(vistas.join(QStringLiteral("\" | \"")));
+}
+
 } // namespace
 
 const char* nombreRegla(Regla r) {
     switch (r) {
     case Regla::Partido: return "split";
+    case Regla::Renglon: return "one line";
     case Regla::Tapa: return "covers";
+    case Regla::Ayuda: return "help box";
     case Regla::SobreDibujo: return "over the drawing";
     case Regla::Fuera: return "outside";
     }
@@ -262,57 +372,101 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
     std::vector<Hallazgo> r;
     if (!ventana) return r;
     const Recorrido todo = recorrer(ventana);
+    const std::vector<Cubierta> cubren = cubiertas(ventana, solapes);
+    const int anchoVentana = disenos::areaCliente(ventana).width();
     r = todo.fuera;
     const auto& t = todo.textos;
+    std::map<const QWidget*, QImage> pinturas;
+    auto pinturaDe = [&](const QWidget* w) -> const QImage& {
+        auto i = pinturas.find(w);
+        if (i == pinturas.end()) i = pinturas.emplace(w, pintura(w)).first;
+        return i->second;
+    };
     for (size_t i = 0; i < t.size(); ++i) {
         const auto* l = qobject_cast<const QLabel*>(t[i].control);
         std::vector<LineaDibujada> lineas;
         if (l) {
             lineas = disenos::lineasDibujadas(l);
             if (auto d = corteDeValor(lineas)) r.push_back({Regla::Partido, l->objectName(), t[i].texto, *d});
+            else if (auto d = enVariasLineas(ventana, l, lineas, anchoVentana))
+                r.push_back({Regla::Renglon, l->objectName(), t[i].texto, *d});
         }
-        // Each later control over this one's text.
+        // Each later control over this one's text; a help box, or a cover
+        // the window declares, hides it whole or leaves it clear.
         for (size_t j = i + 1; j < t.size(); ++j) {
             if (!seTapan(t[j].huella, t[i].area)) continue;
             const QString a = t[j].control->objectName(), b = t[i].control->objectName();
+            if (cubiertaDe(cubren, t[j].control)) continue;
             if (declarado(solapes, t[j].control, t[i].control)) continue;
             const QString otro = enUnaLinea(t[i].texto);
             r.push_back({Regla::Tapa, a, t[j].texto,
                          QStringLiteral("%1 covers %2 %3 \"%4\"")
                              .arg(rectangulo(t[j].huella), b, rectangulo(t[i].area), otro.left(60))});
         }
-        // A caption over the picture's parts and wires.
-        if (!l || todo.dibujos.empty() || sobreDibujoDeclarado(solapes, l)) continue;
+        // A caption or a box over a picture's ink (its parts, wires, marks),
+        // or touching it; a balloon and a help box float over the picture.
+        if (todo.dibujos.empty() || esGlobo(t[i].control) || qobject_cast<const QAbstractScrollArea*>(t[i].control))
+            continue;
+        if (l && sobreDibujoDeclarado(solapes, l)) continue;
+        std::vector<std::pair<QRect, QString>> zonas;  // in the window's coordinates, and what they show
+        if (t[i].opaco) {
+            zonas.push_back({t[i].huella.adjusted(1, 1, -1, -1), t[i].texto});
+        } else {
+            for (const LineaDibujada& ln : lineas) {
+                const QRect z = ln.tinta.translated(t[i].origen) & t[i].area;
+                if (!z.isEmpty()) zonas.push_back({z.adjusted(-1, -1, 1, 1), ln.texto.trimmed()});
+            }
+        }
         std::optional<QString> sobre;
         for (const DibujoVisto& d : todo.dibujos) {
-            // A label painting its own background over the picture hides it.
-            if (!d.visible.intersects(t[i].area) || (t[i].opaco && t[i].orden > d.orden)) continue;
-            const QTransform aRejilla = d.esquema->transformacion().inverted();
-            for (const LineaDibujada& ln : lineas) {
-                const QRect enVentana = ln.tinta.translated(t[i].origen) & t[i].area & d.visible;
-                if (enVentana.isEmpty()) continue;
-                const QRectF g = aRejilla.mapRect(QRectF(enVentana.translated(-d.origen)));
-                for (const esquema::Pieza& p : d.esquema->piezas()) {
-                    const Ocupa o = ocupa(p);
-                    const QRectF* tocado = nullptr;
-                    for (int k = 0; k < o.n && !tocado; ++k)
-                        if (solape(g, o.r[k]) + solape(g, p.rotulo) >= kSolapeDibujo)
-                            tocado = solape(g, o.r[k]) > 0 ? &o.r[k] : &p.rotulo;
-                    if (!tocado) continue;
-                    sobre = QStringLiteral("its line \"%1\" %2 lies over %3 %4 of %5")
-                                .arg(ln.texto.trimmed(), enRejilla(g), nombrePieza(p), enRejilla(*tocado),
-                                     d.esquema->objectName());
-                    break;
-                }
-                if (sobre) break;
+            if (d.w == t[i].control) continue;
+            for (const auto& [zona, texto] : zonas) {
+                const QRect z = zona & d.visible;
+                if (z.isEmpty()) continue;
+                const auto punto = tintaEn(pinturaDe(d.w), z.translated(-d.origen));
+                if (!punto) continue;
+                sobre = QStringLiteral("\"%1\" %2 lies over %3 of %4")
+                            .arg(texto, rectangulo(z),
+                                 d.esquema ? piezaEn(*d.esquema, *punto)
+                                           : QStringLiteral("its ink at (%1,%2)").arg(punto->x()).arg(punto->y()),
+                                 d.w->objectName());
+                break;
             }
             if (sobre) break;
         }
-        if (sobre) r.push_back({Regla::SobreDibujo, l->objectName(), t[i].texto, *sobre});
+        if (sobre) r.push_back({Regla::SobreDibujo, t[i].control->objectName(), t[i].texto, *sobre});
+    }
+    // A help box (or a declared cover) hides whole what it reaches of the
+    // texts and pictures painted before it, or leaves it clear; a help box
+    // never covers its close icon or the instruction line.
+    const QLabel* indicaciones = nullptr;
+    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana)) indicaciones = d->indicaciones();
+    for (const auto& h : t) {
+        const Cubierta* c = cubiertaDe(cubren, h.control);
+        if (!c) continue;
+        const QString nombre = h.control->objectName();
+        auto hallar = [&](const QString& detalle) { r.push_back({Regla::Ayuda, nombre, h.texto.left(40), detalle}); };
+        for (const auto& o : t) {
+            if (o.orden >= h.orden || o.control == h.control) continue;
+            const bool propio = c->ayuda && o.control == indicaciones;
+            if (!seTapan(h.huella, o.huella)) continue;
+            if (propio)
+                hallar(QStringLiteral("%1 covers the instruction line %2 %3").arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella)));
+            else if (!h.huella.contains(o.huella))
+                hallar(QStringLiteral("%1 cuts %2 %3 \"%4\"")
+                           .arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella),
+                                enUnaLinea(o.texto).left(60)));
+        }
+        for (const DibujoVisto& d : todo.dibujos) {
+            if (d.esquema || d.orden >= h.orden || !seTapan(h.huella, d.visible)) continue;
+            if (c->cierre == d.w)
+                hallar(QStringLiteral("%1 covers its close icon %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
+            else if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))
+                hallar(QStringLiteral("%1 cuts the picture %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
+        }
     }
     return r;
 }
-
 
 QString describir(const std::vector<Hallazgo>& lista) {
     QStringList l;

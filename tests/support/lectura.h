@@ -36,7 +36,8 @@ struct Solape {
     const char* control;  // the control's objectName (or several, separated by blanks)
     const char* sobre;    // the other control's objectName (or several), or kCualquiera, or kDibujo
 };
-// Over any control.
+// Over whatever it reaches, which it hides whole or leaves clear (a panel
+// shown over the window, as a help box is).
 inline constexpr char kCualquiera[] = "*";
 // Over the circuit picture's parts and wires.
 inline constexpr char kDibujo[] = "(dibujo)";
@@ -46,8 +47,10 @@ std::vector<Solape> solapesDe(const QWidget* ventana);
 
 enum class Regla {
     Partido,      // the word wrap splits a number from its unit or a name from its value
+    Renglon,      // a caption written on one line, that fits the window's width, drawn on several
     Tapa,         // a label, box or balloon covers another one's text
-    SobreDibujo,  // a caption over the circuit picture's parts or wires
+    Ayuda,        // a help box cuts what it reaches, or covers its close icon or the instruction line
+    SobreDibujo,  // a caption or a box over a picture's ink (the circuit's parts, wires and marks), or touching it
     Fuera,        // a control partly outside the window's client area, or its container's
 };
 const char* nombreRegla(Regla r);

@@ -905,6 +905,18 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
 }
 
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  int left, int top, int width, int height) {
+    if (std::none_of(ayudas_.begin(), ayudas_.end(), [es](const CajasAyuda& a) { return a.es == es; }))
+        ayudas_.push_back({es, en, iconoNo});
+    disenos::mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, width, height);
+}
+
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  const QRect& lugar) {
+    mostrarCajasAyuda(es, en, iconoSi, iconoNo, lugar.x(), lugar.y(), lugar.width(), lugar.height());
+}
+
 void Disenador::mostrarCalculadora(const QWidget* icono) {
     anfitrion().mostrarJunto(QStringLiteral("Calculator"), junto(icono));
 }

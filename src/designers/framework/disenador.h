@@ -339,6 +339,23 @@ public:
     void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                                      int margen, int top, int ancho, int alto);
     static void mostrarAyudaGeneral();
+    // A pair of help boxes (Spanish, English) shown over the window, with
+    // the icon that closes them.
+    struct CajasAyuda {
+        QPointer<QPlainTextEdit> es, en;
+        QPointer<QWidget> cierre;
+    };
+    // The pairs the window has shown.
+    const std::vector<CajasAyuda>& cajasAyuda() const { return ayudas_; }
+    // The instruction line, or nullptr.
+    const QLabel* indicaciones() const { return indicaciones_; }
+    // The help boxes of the current language shown at `lugar` (twips, in
+    // their parent's coordinates), over the window, the icon that shows them
+    // hidden and the one that closes them shown.
+    void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                           const QRect& lugar);
+    void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left,
+                           int top, int width, int height);
     // The two help boxes, the Spanish "Text22" and the English "Text23", with
     // the designer's help text, at `lugar` (twips), hidden.
     void nuevasCajasAyuda(QPlainTextEdit*& es, QPlainTextEdit*& en, const Texto& texto, const QRect& lugar);
@@ -522,6 +539,7 @@ private:
         QRect pedido, cliente, lugarDado;
     };
     std::vector<Globo> globos_;
+    std::vector<CajasAyuda> ayudas_;
     QPointer<QWidget> raton_;
     size_t firmaGlobos_ = 0;  // what the window showed at the last placing
     std::vector<QWidget*> marcasALimpiar_;
