@@ -528,8 +528,15 @@ TEST(Ajuste, AHelpBoxHidesWholeWhatItReaches) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.donde);
+        // Shown there by the window, the box draws its edges in as far as
+        // the rule takes, inside its designed place.
         w.mostrarCajasAyuda(w.es, w.en, w.si, w.no, plat::tw(c.lugar.x()), plat::tw(c.lugar.y()),
                             plat::tw(c.lugar.width()), plat::tw(c.lugar.height()));
+        EXPECT_EQ(cuantos(&w, Regla::Ayuda, "Text22"), 0) << describir(revisarLectura(&w)).toStdString();
+        EXPECT_TRUE(c.lugar.contains(w.es->geometry()));
+        EXPECT_EQ(w.es->geometry() == c.lugar, c.cuantos == 0);
+        // Put there as it is, the check finds what it cuts.
+        w.es->setGeometry(c.lugar);
         const Hallados h = hallados(&w);
         EXPECT_EQ(std::count(h.begin(), h.end(), ayuda), c.cuantos) << describir(revisarLectura(&w)).toStdString();
         EXPECT_EQ(cuantos(&w, Regla::Tapa, "Text22"), 0);

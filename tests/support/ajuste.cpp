@@ -1,6 +1,7 @@
 #include "support/ajuste.h"
 
 #include "support/lectura.h"
+#include "designers/framework/disenador.h"
 #include "platform/idioma.h"
 
 #include <QFile>
@@ -38,8 +39,6 @@ struct Pendiente {
     const char* control;
 };
 constexpr Pendiente kPendientes[] = {
-    {"Form10", "help box", "Text22"},  // "Amplificador Clase B Simple Que hay para"
-    {"Form10", "help box", "Text23"},  // "Amplifier Class B Simple  That it is nec"
     {"Form10", "one line", "Label1"},  // "Coloque la corriente máxima, Ic(max), en Amperes s"
     {"Form10", "one line", "Label2"},  // "La tensión mínima de fuente (Es), es : 23.0571  Vo"
     {"Form10", "one line", "Label6"},  // "Ed : 0.6 V"
@@ -61,8 +60,6 @@ constexpr Pendiente kPendientes[] = {
     {"Form12", "over the drawing", "Text8"},  // "3.4235V"
     {"Form13", "one line", "Label25"},  // " A continuación el programa realiza los cálculos p"
     {"Form13", "one line", "Label6"},  // "Haciendo click sobre carteles de Formulas, ó Consi"
-    {"Form15", "help box", "Text22"},  // " Si bien un valor más elevado, que el re"
-    {"Form15", "help box", "Text23"},  // " Although a higher value that the one re"
     {"Form15", "one line", "Label15"},  // "El valor de RL debe ser 10 veces inferior, (ó mas)"
     {"Form15", "one line", "Label18"},  // "Este circuito entrega una Potencia (r.m.s.) = 1.35"
     {"Form15", "one line", "Label2"},  // "Ccin= 169.0605 mF (200 c/s)"
@@ -71,19 +68,13 @@ constexpr Pendiente kPendientes[] = {
     {"Form15", "over the drawing", "Label23"},  // "Q2"
     {"Form15", "over the drawing", "Label8"},  // "0.0375    A"
     {"Form15", "over the drawing", "Text3"},  // "0.4121"
-    {"Form17", "help box", "Text22"},  // " Que hay para imaginar..?  Imagine que l"
-    {"Form17", "help box", "Text23"},  // " Common Collector  That it is necessary "
     {"Form17", "one line", "Label19"},  // "Si elige transistores con Beta mas elevado, podra "
     {"Form17", "over the drawing", "Label32"},  // "  A"
-    {"Form18", "help box", "Text22"},  // "Realimentado por Tensión Estabilizado po"
-    {"Form18", "help box", "Text23"},  // "Feedback for Voltage Stabilized by Base "
     {"Form18", "one line", "Label27"},  // "Al variar el valor de Rb2 cambiara la corriente QI"
     {"Form2", "one line", "SSPanel1"},  // " Es aconsejable asignar la corriente a la cual fue"
     {"Form2", "one line", "statu22"},  // " Rb2= 10 K         comercial..."
     {"Form2", "one line", "statu24"},  // " Preset  Rb1= 57.7778 K  Coloque valor comercial.."
     {"Form2", "one line", "statu25"},  // " tensión muy baja Colector - Emisor"
-    {"Form3", "help box", "Text19"},  // "Long tail pair That it is necessary to s"
-    {"Form3", "help box", "Text20"},  // "Diferencial Simple Que hay para hacer..."
     {"Form3", "one line", "Label28"},  // "El valor  es:20.25 K  Coloque valor comercial"
     {"Form3", "one line", "SSPanel3"},  // " Mida en una de las salidas  "
     {"Form3", "one line", "SSPanel4"},  // "                                                  "
@@ -92,19 +83,13 @@ constexpr Pendiente kPendientes[] = {
     {"Form4", "one line", "Label19"},  // "= 0.07  Kohm, coloque valor comercial..."
     {"Form8", "covers", "Text22"},  // "Circuito Realimentado por Tensión.  Las fórmulas"
     {"Form8", "covers", "Text23"},  // "Feedback for Voltage Circuit.  The formulas of t"
-    {"Form9", "help box", "Text22"},  // "Circuito Inversor de Fase (parafase) Qué"
-    {"Form9", "help box", "Text23"},  // "Circuit Paraphase What should we make..?"
     {"Form9", "one line", "Label19"},  // "RL = 2.4922  Kohm,         coloque valor comercial"
-    {"ParcDesac", "help box", "Text22"},  // "Emisor Común Parcialmente Desacoplado  E"
-    {"ParcDesac", "help box", "Text23"},  // "Common Emitter. Partially Bypassed  A sm"
     {"ParcDesac", "one line", "SSPanel1"},  // " Coloque la temperatura ambiente en la que operará"
     {"ParcDesac", "one line", "statu22"},  // " Rb2= 13.75 K         comercial..."
     {"ParcDesac", "one line", "statu24"},  // " Preset  Rb1= 43.9635 K  Coloque valor comercial.."
     {"desaco", "one line", "SSPanel1"},  // " Es aconsejable asignar la corriente a la cual fue"
     {"desaco", "one line", "statu22"},  // " Rb2= 13.75 K         comercial..."
     {"desaco", "one line", "statu24"},  // " Preset  Rb1= 54.9201 K  Coloque valor comercial.."
-    {"form20", "help box", "Text22"},  // "Amplificador Clase A Mejorada (Par Darli"
-    {"form20", "help box", "Text23"},  // "Amplifier Class A Improved (Pair Darling"
     {"form20", "one line", "Label20"},  // "Eg= 0.3349 V(r.m.s.)"
     {"form20", "over the drawing", "Label8"},  // "0.0007    A"
     {"form20", "over the drawing", "Text3"},  // "0.3709"
@@ -119,6 +104,17 @@ bool pendiente(const QWidget* ventana, const Hallazgo& h) {
 }
 
 } // namespace
+
+QRect lugarAyuda(const disenos::Disenador* ventana, const QWidget* caja) {
+    for (const auto& a : ventana->cajasAyuda()) {
+        if (a.es != caja && a.en != caja) continue;
+        EXPECT_TRUE(a.lugar.contains(caja->geometry()))
+            << caja->objectName().toStdString() << " outside the place it was shown at";
+        return a.lugar;
+    }
+    ADD_FAILURE() << caja->objectName().toStdString() << " was never shown as a help box";
+    return {};
+}
 
 void comprobarAjuste(const QWidget* ventana, const std::string& donde) {
     ASSERT_NE(ventana, nullptr);

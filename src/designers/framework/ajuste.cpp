@@ -555,6 +555,53 @@ QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& desi
     return lugarLibre(estorbos, areaCliente(ventana), designado);
 }
 
+QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
+                   const std::vector<QRect>& libres) {
+    // What it must hide whole or leave clear: the texts and the pictures
+    // painted before it.
+    std::vector<QRect> enteros;
+    bool antes = true;
+    recorrerPintados(ventana, [&](const Pintado& p) {
+        if (!antes || p.control == caja) {
+            antes = false;
+            return;
+        }
+        if (caja->isAncestorOf(p.control)) return;
+        if (auto t = textoPintado(p)) enteros.push_back(t->huella);
+        else if (const auto* i = qobject_cast<const Imagen*>(p.control); i && i->pinta() && !p.visible.isEmpty())
+            enteros.push_back(p.visible);
+    });
+    const auto tapa = [](const QRect& a, const QRect& b) {
+        const QRect x = a & b;
+        return x.width() >= kSolapeTexto && x.height() >= kSolapeTexto;
+    };
+    QRect r = designado;
+    for (;;) {
+        const QRect* corte = nullptr;
+        for (const QRect& o : enteros)
+            if (tapa(r, o) && !r.contains(o)) {
+                corte = &o;
+                break;
+            }
+        for (const QRect& o : libres)
+            if (!corte && tapa(r, o)) corte = &o;
+        if (!corte) return r;
+        const QRect& o = *corte;
+        QRect lados[4] = {r, r, r, r};
+        lados[0].setLeft(o.right() + 1);
+        lados[1].setRight(o.left() - 1);
+        lados[2].setTop(o.bottom() + 1);
+        lados[3].setBottom(o.top() - 1);
+        const QRect* mejor = nullptr;
+        for (const QRect& c : lados)
+            if (c.width() > 0 && c.height() > 0 &&
+                (!mejor || qint64(c.width()) * c.height() > qint64(mejor->width()) * mejor->height()))
+                mejor = &c;
+        if (!mejor) return r;
+        r = *mejor;
+    }
+}
+
 QRect areaCliente(const QWidget* ventana) {
     if (!ventana) return {};
     const QSize m = ventana->minimumSize();

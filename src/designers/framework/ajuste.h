@@ -133,6 +133,14 @@ QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const
 // The client area a window was designed for: its least size, when it has one.
 QRect areaCliente(const QWidget* ventana);
 
+// Where a box standing over the window (a help box) stands: inside
+// `designado` (the window's coordinates), its edges drawn in past each text
+// and picture painted under it that it would cut, so that it hides whole
+// what it reaches or leaves it clear, and past `libres` (its close icon, the
+// instruction line), each time on the side that keeps it largest.
+QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
+                   const std::vector<QRect>& libres);
+
 // Keeps a label's text clear of a window standing over it (the gallery over
 // the explanation panel): the text goes to the part of the label the window
 // leaves free, below it, above it, or beside it, the first where the whole

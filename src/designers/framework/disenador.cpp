@@ -57,6 +57,7 @@ Disenador::Disenador(QWidget* padre) : QWidget(padre) {
     ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
     // After what the handlers wrote, the balloons keep clear of it.
     connect(&ev, &plat::ModeloEventos::manejadoresTerminados, this, [this] {
+        colocarCajasAyuda();
         colocarGlobos();
         raton_ = nullptr;
     });
@@ -907,9 +908,28 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
 
 void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                                   int left, int top, int width, int height) {
-    if (std::none_of(ayudas_.begin(), ayudas_.end(), [es](const CajasAyuda& a) { return a.es == es; }))
-        ayudas_.push_back({es, en, iconoNo});
+    auto a = std::find_if(ayudas_.begin(), ayudas_.end(), [es](const CajasAyuda& x) { return x.es == es; });
+    if (a == ayudas_.end()) a = ayudas_.insert(ayudas_.end(), {es, en, iconoNo, {}});
     disenos::mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, width, height);
+    a->lugar = es->geometry();
+    colocarCajasAyuda();
+}
+
+void Disenador::colocarCajasAyuda() {
+    for (const CajasAyuda& a : ayudas_) {
+        for (QPlainTextEdit* t : {a.es.data(), a.en.data()}) {
+            if (!t || t->isHidden()) continue;
+            const QWidget* padre = t->parentWidget();
+            const QPoint en = padre->mapTo(this, QPoint());
+            std::vector<QRect> libres;
+            if (a.cierre && !a.cierre->isHidden())
+                libres.emplace_back(a.cierre->parentWidget()->mapTo(this, a.cierre->pos()), a.cierre->size());
+            if (indicaciones_ && !indicaciones_->isHidden())
+                libres.push_back(areaTexto(indicaciones_).translated(indicaciones_->mapTo(this, QPoint())));
+            const QRect r = lugarTapando(this, t, a.lugar.translated(en), libres).translated(-en);
+            if (t->geometry() != r) t->setGeometry(r);
+        }
+    }
 }
 
 void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,

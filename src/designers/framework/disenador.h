@@ -344,6 +344,7 @@ public:
     struct CajasAyuda {
         QPointer<QPlainTextEdit> es, en;
         QPointer<QWidget> cierre;
+        QRect lugar;  // the designed place, in pixels of the boxes' parent
     };
     // The pairs the window has shown.
     const std::vector<CajasAyuda>& cajasAyuda() const { return ayudas_; }
@@ -351,7 +352,11 @@ public:
     const QLabel* indicaciones() const { return indicaciones_; }
     // The help boxes of the current language shown at `lugar` (twips, in
     // their parent's coordinates), over the window, the icon that shows them
-    // hidden and the one that closes them shown.
+    // hidden and the one that closes them shown. A shown box hides whole
+    // what it reaches of the window or leaves it clear, and keeps clear of
+    // its close icon and of the instruction line: its edges are drawn in
+    // from its designed place as far as that takes (disenos::lugarTapando),
+    // again after each handler, as the texts under it change.
     void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                            const QRect& lugar);
     void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left,
@@ -425,6 +430,8 @@ protected:
     // up kept clear too), its arrow line moved with it. The window does it
     // after each handler and whenever it shows a balloon.
     void colocarGlobos();
+    // Every shown help box at its place (mostrarCajasAyuda).
+    void colocarCajasAyuda();
 
     // Field help: the boxes LimpiarMarcas clears, and the topics in the
     // order the field help tests them (a box may have several topics, each
