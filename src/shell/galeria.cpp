@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 
 namespace shell {
@@ -259,14 +260,23 @@ void Form16::apartarse() {
     if (isHidden() || soltada_->isActive()) return;
     // A place the gallery did not move itself to is the student's choice.
     if ((pos() - puesto_).manhattanLength() > kTolerancia) lugarPropio_ = pos();
+    puesto_ = pos();
     MDIForm1* m = MDIForm1::siExiste();
-    if (!m || !m->mdi()->isVisible()) return;
-    const QWidget* vista = m->mdi()->viewport();
-    QRect zona(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+    if (!m || !m->isVisible() || m->isMinimized()) return;
+    // Where it stands covers nothing: it stays, whichever window became
+    // active or came and went.
+    const QRect aqui = frameGeometry();
+    auto tapa = [&](const QRect& t) { return t.intersects(aqui); };
+    const std::vector<QRect> cerca = loQueNoTapa(this, aqui);
+    if (std::none_of(cerca.begin(), cerca.end(), tapa)) return;
+    std::vector<QRect> libres = loQueNoTapa(this);
+    for (QRect& t : libres) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
+    // Else the nearest place to its own that covers nothing, inside the
+    // main window's client area on its screen.
+    const QWidget* cliente = m->centralWidget();
+    QRect zona(cliente->mapToGlobal(QPoint(0, 0)), cliente->size());
     if (QScreen* pantalla = m->screen()) zona &= pantalla->availableGeometry();
-    std::vector<QRect> textos = textosAlrededor(this);
-    for (QRect& t : textos) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
-    const QPoint lugar = lugarLibre(frameGeometry().size(), lugarPropio_, zona, textos);
+    const QPoint lugar = lugarLibre(aqui.size(), lugarPropio_, zona, libres);
     puesto_ = lugar;
     if (lugar != pos()) move(lugar);
 }
@@ -396,7 +406,10 @@ void Form16::descripcionDesacoplo(int cual) {
     m->ponerCaption(t.titulo());
     setWindowTitle(t.tituloGaleria());
     m->Label1->setText(t.descripcion());
-    if (m->isMinimized()) return;
+    if (m->isMinimized()) {
+        ordenarColumna(m);
+        return;
+    }
     ponerLeft(m->Picture2, 0);
     m->SSPanel1->show();
     m->Label1->show();
@@ -411,6 +424,7 @@ void Form16::descripcionDesacoplo(int cual) {
     ponerAncho(pic, anchoTw(m->SSPanel1) - anchoTw(m->Picture2));
     ponerAlto(pic, altoTw(m->SSPanel1) + 50);
     m->Picture2->show();
+    ordenarColumna(m);
 }
 
 // ---- Descriptions ----
@@ -431,7 +445,10 @@ void Form16::PresentarCircuito(int Index, int, int, double, double) {
         m->Label21->setText(t.proverbio());
         plat::moverTw(m->Label21, 20, t.top, t.ancho, t.alto);
     }
-    if (m->isMinimized()) return;
+    if (m->isMinimized()) {
+        ordenarColumna(m);
+        return;
+    }
     if (Index != 10 && Index != 11) {
         ponerLeft(m->Picture2, 0);
         ponerAncho(m->Picture2, 2415);
@@ -448,6 +465,7 @@ void Form16::PresentarCircuito(int Index, int, int, double, double) {
     m->Label1->show();
     m->Label21->setVisible(conProverbio);
     m->SSPanel1->show();
+    ordenarColumna(m);
 }
 
 void Form16::TodosLosCircuitos(int, int, double, double) {

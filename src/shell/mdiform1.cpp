@@ -277,9 +277,12 @@ void MDIForm1::construirPanel() {
     ponerColorTexto(Label21, Qt::blue);
     Label21->hide();
     Label26 = etiqueta(Picture2, "Label26", "", 150, 5640, 2175, 855);
-    // The saying labels share one place: each is opaque so that the one in
-    // front hides the others instead of printing over them.
-    for (QLabel* l : {Label33, Label24, Label25, Label21, Label26}) l->setAutoFillBackground(true);
+    // The sayings have no text until the mouse over the proverb gives them
+    // theirs and shows the one of the circuit shown: hidden till then.
+    for (QLabel* l : {Label24, Label25, Label26}) l->hide();
+    // The description, the proverb and the sayings share the column's lower
+    // part: they are transparent, and the column stands each text below the
+    // one above it (ordenarColumna), so none hides another.
 
     // Moving the mouse over the panel's contents closes the panel.
     auto cierra = [this](QWidget* sobre, std::initializer_list<QLabel*> antes) {
