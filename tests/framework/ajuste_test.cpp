@@ -367,6 +367,8 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
          fm.horizontalAdvance(QStringLiteral("El programa asume una estabilidad S =")) + 2, false},
         {"a heading's unit alone on a line", "Impedancia  (ohm)",
          fm.horizontalAdvance(QStringLiteral("Impedancia  (oh")), true},
+        {"a value after a colon kept with its unit", "El valor es:20.25 K",
+         fm.horizontalAdvance(QStringLiteral("El valor es:20.25")) + 2, false},
         {"a plain word after a number", "Ganancia 10 veces", fm.horizontalAdvance(QStringLiteral("Ganancia 10")) + 2,
          false},
     };
@@ -414,6 +416,8 @@ TEST(Ajuste, ACaptionWrittenOnOneLineShowsOnOneLine) {
          fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, "one line"},
         {"a line feed the text writes", QStringLiteral("Ein= 0.2944\nV(ef)"),
          fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, nullptr},
+        {"a written line of several the wrap breaks", QStringLiteral("Formulas:\nEb = Eq(Q1) - Vj"),
+         fm.horizontalAdvance(QStringLiteral("Eb = Eq(Q1) -")) + 4, "one line"},
         {"a balloon's paragraph", QStringLiteral("Resistencia de carga del circuito"),
          fm.horizontalAdvance(QStringLiteral("Resistencia de")) + 8, nullptr, true},
         {"wider than the window", QString(60, QLatin1Char('x')) + QStringLiteral(" yy"), 300, nullptr},

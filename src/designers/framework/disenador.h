@@ -348,8 +348,9 @@ public:
     };
     // The pairs the window has shown.
     const std::vector<CajasAyuda>& cajasAyuda() const { return ayudas_; }
-    // The instruction line, or nullptr.
+    // The instruction line and the explanation panel, or nullptr.
     const QLabel* indicaciones() const { return indicaciones_; }
+    const QLabel* panel() const { return panel_; }
     // The help boxes of the current language shown at `lugar` (twips, in
     // their parent's coordinates), over the window, the icon that shows them
     // hidden and the one that closes them shown. A shown box hides whole
