@@ -83,6 +83,41 @@ constexpr Pendiente kPendientes[] = {
     {"form20", "one line", "Label15"},  // " Criterios :\n Ingrese la potencia eficaz (rms) ..."
     {"form20", "one line", "Label16"},  // "Formulas de Cálculo : \n\nLa potencia útil ó eficaz ..."
     {"form20", "one line", "Label18"},  // "Este circuito entrega una Potencia (r.m.s.) = \n 1.1002 Watts"
+    {"Form10", "over the drawing", "Label10"},  // "Coo = 995 microFaradios, \n( fo = 200 c/s )."
+    {"Form10", "over the drawing", "Label8"},  // "Capacitor Boots..."
+    {"Form11", "over the drawing", "Label10"},  // "Coo=995 microF\n (fo = 200 c/s)"
+    {"Form11", "over the drawing", "Label12"},  // " Cba"
+    {"Form11", "over the drawing", "Label14"},  // "Rd = 100 Ohms"
+    {"Form11", "over the drawing", "Label5"},  // "Erd : 0.3 V\nIbias : "
+    {"Form13", "over the drawing", "Label10"},  // "RL1"
+    {"Form13", "over the drawing", "Label11"},  // "ERL1 = 8.9 V"
+    {"Form13", "over the drawing", "Label12"},  // "Res1=0.7143 K\nERes=6.275 V"
+    {"Form13", "over the drawing", "Label15"},  // "Q3"
+    {"Form13", "over the drawing", "Label21"},  // "Q5"
+    {"Form13", "over the drawing", "Label22"},  // "Rb1= 5.618 K"
+    {"Form13", "over the drawing", "Label8"},  // "RL2"
+    {"Form13", "over the drawing", "Label9"},  // "ERL2= 5.125 V"
+    {"Form15", "over the drawing", "Label15"},  // " Criterios :\n               Ingrese la potencia e"
+    {"Form15", "over the drawing", "Label22"},  // "Q1"
+    {"Form15", "over the drawing", "Label5"},  // "Cbp"
+    {"Form17", "over the drawing", "Label28"},  // "159.2357 mF"
+    {"Form2", "over the drawing", "Label10"},  // "Ein"
+    {"Form2", "over the drawing", "sta1"},  // "Res  (ohms)"
+    {"Form2", "over the drawing", "statu33"},  // "7.9618 mf"
+    {"Form4", "over the drawing", "Label20"},  // "Tensión de estabilidad:\nEres = 1.375 V"
+    {"ParcDesac", "over the drawing", "statu35"},  // "Rlw"
+    {"ParcDesac", "over the drawing", "statu71"},  // "Cbp1=\n13.2696"
+    {"desaco", "over the drawing", "ER"},  // "1.5942     Volts"
+    {"form20", "over the drawing", "Label15"},  // " Criterios :\n               Ingrese la potencia e"
+    {"form20", "over the drawing", "Label22"},  // "RLa"
+    {"Form11", "over the drawing", "Label3"},  // "Eq=17.6968 V" (a thin line at half strength)
+    {"Form11", "over the drawing", "Label8"},  // "Rb1(total) =\n52 Kohms\nERb1 = 17.1 V" (a thin line at half strength)
+    {"Form11", "over the drawing", "Text6"},  // "Click" (a thin line at half strength)
+    {"Form2", "over the drawing", "statu18"},  // " (Rlac)=           5000  ohms" (a thin line at half strength)
+    {"Form2", "over the drawing", "statu72"},  // "Cbp2=\n2.6539" (a thin line at half strength)
+    {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
+    {"ParcDesac", "over the drawing", "statu72"},  // "Cbp2=\n3.1847" (a thin line at half strength)
+    {"desaco", "over the drawing", "Text20"},  // "318 microF" (a thin line at half strength)
 };
 
 bool pendiente(const QWidget* ventana, const Hallazgo& h) {

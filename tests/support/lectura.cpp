@@ -155,6 +155,8 @@ std::optional<QString> corteDeValor(const std::vector<LineaDibujada>& lineas) {
 // Two texts, or a text and a control over it, share more than a pixel's
 // width each way.
 constexpr int kSolapeTexto = 2;
+// A caption reads clear of the picture with this many blank pixels round its ink.
+constexpr int kHolgura = 3;
 
 bool seTapan(const QRect& a, const QRect& b) {
     const QRect x = a & b;
@@ -238,8 +240,12 @@ QImage pintura(const QWidget* w) {
 
 // A pixel a student sees as ink: opaque enough and darker than a light ground.
 bool esTinta(QRgb c) {
+    // Over a light ground (the window's grey): a thin line the antialiasing
+    // spreads over two pixels at half strength each reads as a line.
+    constexpr int kFondo = 240;
     const QRgb u = qUnpremultiply(c);
-    return qAlpha(u) >= 128 && qGray(u) < 200;
+    const int a = qAlpha(u);
+    return (a * qGray(u) + (255 - a) * kFondo) / 255 < 200;
 }
 
 // The first pixel of ink inside r (the picture's coordinates).
@@ -452,7 +458,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         } else {
             for (const LineaDibujada& ln : lineas) {
                 const QRect z = ln.tinta.translated(t[i].origen) & t[i].area;
-                if (!z.isEmpty()) zonas.push_back({z.adjusted(-1, -1, 1, 1), ln.texto.trimmed()});
+                if (!z.isEmpty()) zonas.push_back({z.adjusted(-kHolgura, -kHolgura, kHolgura, kHolgura), ln.texto.trimmed()});
             }
         }
         std::optional<QString> sobre;
