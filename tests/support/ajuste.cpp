@@ -86,9 +86,6 @@ constexpr Pendiente kPendientes[] = {
     {"Form2", "over the drawing", "Label10"},  // "Ein"
     {"Form2", "over the drawing", "sta1"},  // "Res  (ohms)"
     {"Form2", "over the drawing", "statu33"},  // "7.9618 mf"
-    {"Form4", "over the drawing", "Label20"},  // "Tensión de estabilidad:\nEres = 1.375 V"
-    {"ParcDesac", "over the drawing", "statu35"},  // "Rlw"
-    {"ParcDesac", "over the drawing", "statu71"},  // "Cbp1=\n13.2696"
     {"desaco", "over the drawing", "ER"},  // "1.5942     Volts"
     {"Form11", "over the drawing", "Label3"},  // "Eq=17.6968 V" (a thin line at half strength)
     {"Form11", "over the drawing", "Label8"},  // "Rb1(total) =\n52 Kohms\nERb1 = 17.1 V" (a thin line at half strength)
