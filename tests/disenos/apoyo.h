@@ -38,6 +38,8 @@ struct Terminado {
 };
 
 const std::vector<Terminado>& terminados();
+// Those that are typed (halfway and at their end).
+std::vector<Terminado> tecleados();
 
 inline void PrintTo(const Terminado& t, std::ostream* os) { *os << t.nombre; }
 

@@ -183,4 +183,11 @@ const std::vector<Terminado>& terminados() {
     return t;
 }
 
+std::vector<Terminado> tecleados() {
+    std::vector<Terminado> r;
+    for (const Terminado& t : terminados())
+        if (t.aMedias) r.push_back(t);
+    return r;
+}
+
 } // namespace prueba_disenos

@@ -75,6 +75,7 @@ Form13::Form13() : vista_(std::make_unique<Vista>(ev, this)) {
                      .solapes = ::form13::kSolapes});
     construir();
     ponerArchivo(::form13::tabla().lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11"});
     describirPasos();
     cablearVentana();
     cargar();

@@ -42,6 +42,22 @@ QRect rectanguloTexto(const QLabel* l) {
     return cr;
 }
 
+// The box's text area as the box paints it: inside the style's frame and
+// the text margins, less the two pixels the box keeps at each side.
+QRect areaCaja(const QLineEdit* c) {
+    QStyleOptionFrame op;
+    op.initFrom(c);
+    op.rect = c->contentsRect();
+    op.lineWidth = c->hasFrame() ? c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &op, c) : 0;
+    op.midLineWidth = 0;
+    op.state |= QStyle::State_Sunken;
+    op.features = QStyleOptionFrame::None;
+    QRect r = c->style()->subElementRect(QStyle::SE_LineEditContents, &op, c);
+    r = r.marginsRemoved(c->textMargins());
+    constexpr int kMargenHorizontal = 2;
+    return r.adjusted(kMargenHorizontal, 0, -kMargenHorizontal, 0);
+}
+
 namespace {
 
 // A number, alone or as the value of a name written against it ("=13.5", "Rb1=13.5").
@@ -261,22 +277,6 @@ std::optional<TextoQueNoCabe> medirRotulo(const QLabel* l) {
     return TextoQueNoCabe{l->objectName(), texto, t, cr.size()};
 }
 
-// The box's text area as the box paints it: inside the style's frame and
-// the text margins, less the two pixels the box keeps at each side.
-QRect areaCaja(const QLineEdit* c) {
-    QStyleOptionFrame op;
-    op.initFrom(c);
-    op.rect = c->contentsRect();
-    op.lineWidth = c->hasFrame() ? c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &op, c) : 0;
-    op.midLineWidth = 0;
-    op.state |= QStyle::State_Sunken;
-    op.features = QStyleOptionFrame::None;
-    QRect r = c->style()->subElementRect(QStyle::SE_LineEditContents, &op, c);
-    r = r.marginsRemoved(c->textMargins());
-    constexpr int kMargenHorizontal = 2;
-    return r.adjusted(kMargenHorizontal, 0, -kMargenHorizontal, 0);
-}
-
 std::optional<TextoQueNoCabe> medirCaja(const QLineEdit* c) {
     const QString texto = c->displayText();
     if (texto.isEmpty()) return std::nullopt;
@@ -409,17 +409,7 @@ QRect areaTexto(const QLabel* l) {
 
 namespace {
 
-// A shown control with text, in the window's coordinates, with what it
-// hides of the controls painted before it.
-struct ConTexto {
-    const QWidget* control;
-    QString texto;
-    QRect area;    // its text, cut to what its containers show
-    QRect huella;  // what it hides of what lies under it: all of it when it paints its background, else its text
-    QPoint origen; // its top-left corner in the window's coordinates
-    int orden;     // its turn in the painting
-    bool opaco;    // it paints its own background
-};
+using ConTexto = TextoVisto;
 
 // A circuit picture shown on the window.
 struct DibujoVisto {
@@ -433,12 +423,7 @@ struct Recorrido {
     std::vector<ConTexto> textos;  // in the order they are painted
     std::vector<DibujoVisto> dibujos;
     std::vector<Hallazgo> fuera;
-    int pintados = 0;
 };
-
-bool opaco(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) || w->autoFillBackground();
-}
 
 QString rectangulo(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -451,124 +436,36 @@ QRectF dibujado(const esquema::Esquema& d) {
     return r;
 }
 
-// Walks the shown widgets of the window in painting order (a container
-// before its children, the children in their stacking order), each with its
-// place in the window and the part of it its containers show.
-void recorrer(const QWidget* w, const QPoint& origen, const QRect& corte, const QRect& cliente, Recorrido& r) {
-    for (const QObject* o : w->children()) {
-        const auto* h = qobject_cast<const QWidget*>(o);
-        if (!h || h->isHidden() || h->isWindow()) continue;
-        const QPoint en = origen + h->pos();
-        const int orden = r.pintados++;
+// The window's texts, its pictures and what runs out of the window's
+// designed client area or out of its container.
+Recorrido recorrer(const QWidget* ventana) {
+    Recorrido r;
+    if (!ventana) return r;
+    const QRect cliente = areaCliente(ventana);
+    r.textos = textosVistos(ventana, [&](const WidgetVisto& v) {
+        const QWidget* h = v.widget;
         const auto* d = qobject_cast<const esquema::Esquema*>(h);
         // A picture's sheet may run past the window where it is blank: what
         // counts is what it draws.
-        const QRect lugar = d ? d->transformacion().mapRect(dibujado(*d)).toAlignedRect().translated(en) : QRect(en, h->size());
+        const QRect lugar =
+            d ? d->transformacion().mapRect(dibujado(*d)).toAlignedRect().translated(v.origen) : QRect(v.origen, h->size());
         if (!lugar.isEmpty()) {
             if (!cliente.contains(lugar))
                 r.fuera.push_back({Regla::Fuera, h->objectName(), QString(),
                                    QStringLiteral("at %1 runs out of the window's client area %2")
                                        .arg(rectangulo(lugar), rectangulo(cliente))});
-            else if (!corte.contains(lugar))
+            else if (!v.corte.contains(lugar))
                 r.fuera.push_back({Regla::Fuera, h->objectName(), QString(),
                                    QStringLiteral("at %1 runs out of its container %2 %3")
-                                       .arg(rectangulo(lugar), w->objectName(), rectangulo(corte))});
+                                       .arg(rectangulo(lugar), v.contenedor->objectName(), rectangulo(v.corte))});
         }
-        const QRect ve = QRect(en, h->size()) & corte;
-        if (const auto* l = qobject_cast<const QLabel*>(h)) {
-            if (!l->text().trimmed().isEmpty() && l->pixmap().isNull()) {
-                const QRect a = areaTexto(l).translated(en) & ve;
-                if (!a.isEmpty()) r.textos.push_back({l, l->text(), a, opaco(l) ? ve : a, en, orden, opaco(l)});
-            }
-        } else if (const auto* c = qobject_cast<const QLineEdit*>(h)) {
-            const QRect a = areaCaja(c).translated(en) & ve;
-            if (!a.isEmpty()) r.textos.push_back({c, c->displayText(), a, ve, en, orden, true});
-            continue;
-        } else if (const auto* e = qobject_cast<const QAbstractScrollArea*>(h)) {
-            // The viewport is laid out once the editor is shown.
-            const QWidget* v = e->viewport();
-            const QRect vista = e->isVisible() ? v->geometry() : e->contentsRect();
-            const QRect a = vista.translated(en) & ve;
-            QString texto;
-            if (const auto* p = qobject_cast<const QPlainTextEdit*>(e)) texto = p->toPlainText();
-            if (!a.isEmpty()) r.textos.push_back({e, texto, a, ve, en, orden, true});
-            continue;
-        } else if (d && !ve.isEmpty()) {
-            r.dibujos.push_back({d, ve, en, orden});
-        }
-        if (!ve.isEmpty()) recorrer(h, en, ve, cliente, r);
-    }
-}
-
-// The client area a window was designed for: its least size, when it has one.
-QRect clienteDisenado(const QWidget* v) {
-    const QSize m = v->minimumSize();
-    return m.isEmpty() ? v->rect() : QRect(QPoint(), m);
-}
-
-Recorrido recorrer(const QWidget* ventana) {
-    Recorrido r;
-    if (ventana) recorrer(ventana, QPoint(), ventana->rect(), clienteDisenado(ventana), r);
+        const QRect ve = QRect(v.origen, h->size()) & v.corte;
+        if (d && !ve.isEmpty()) r.dibujos.push_back({d, ve, v.origen, v.orden});
+    });
     return r;
 }
 
 } // namespace
-
-namespace {
-
-// The lines of text a shown editor has in view, and where its cursor
-// stands when the student may type there (with the text of its line), in
-// its viewport's coordinates.
-std::vector<std::pair<QString, QRect>> lineasEditor(const QPlainTextEdit* e) {
-    std::vector<std::pair<QString, QRect>> r;
-    const QRect vista = e->viewport()->rect();
-    if (!e->isReadOnly()) r.push_back({e->textCursor().block().text(), e->cursorRect() & vista});
-    // From the first block in view down to the viewport's bottom.
-    for (QTextBlock b = e->cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
-        const QTextLayout* capa = b.layout();
-        if (!b.isVisible() || !capa) continue;
-        for (int i = 0; i < capa->lineCount(); ++i) {
-            const QTextLine linea = capa->lineAt(i);
-            QTextCursor c(b);
-            c.setPosition(b.position() + linea.textStart());
-            const QRect inicio = e->cursorRect(c);
-            if (inicio.top() > vista.bottom()) return r;
-            const int ancho = int(std::ceil(linea.naturalTextWidth()));
-            if (ancho > 0)
-                r.push_back({b.text().mid(linea.textStart(), linea.textLength()),
-                             QRect(inicio.left(), inicio.top(), ancho, inicio.height()) & vista});
-        }
-    }
-    return r;
-}
-
-} // namespace
-
-std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana) {
-    std::vector<ControlConTexto> r;
-    if (!ventana) return r;
-    const QPoint global = ventana->mapToGlobal(QPoint());
-    for (const ConTexto& t : recorrer(ventana).textos) {
-        const QRect area = t.area.translated(global), huella = t.huella.translated(global);
-        // A shown editor's text is its lines, not the blank rest of its page.
-        const auto* editor = qobject_cast<const QPlainTextEdit*>(t.control);
-        if (!editor || !editor->isVisible()) {
-            r.push_back({t.control, t.texto, area, huella});
-            continue;
-        }
-        const QPoint vista = editor->viewport()->mapToGlobal(QPoint());
-        for (const auto& [texto, linea] : lineasEditor(editor))
-            if (const QRect a = linea.translated(vista) & area; !a.isEmpty()) r.push_back({editor, texto, a, huella});
-    }
-    return r;
-}
-
-std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& cubreGlobal) {
-    std::vector<ControlConTexto> r;
-    for (ControlConTexto& c : controlesConTexto(ventana))
-        if (c.area.intersects(cubreGlobal)) r.push_back(std::move(c));
-    return r;
-}
 
 // ---- the reading rules ----
 
@@ -764,90 +661,6 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana) {
     }
     return r;
 }
-
-QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const QRect& designado) {
-    // How much of them a place covers (what the reading rules let pass,
-    // nothing), counted until it reaches `tope`.
-    auto cubre = [&estorbos](const QRect& r, qint64 tope) {
-        qint64 a = 0;
-        for (const QRect& e : estorbos) {
-            const QRect x = r & e;
-            if (x.width() < kSolapeTexto || x.height() < kSolapeTexto) continue;
-            a += qint64(x.width()) * x.height();
-            if (a >= tope) break;
-        }
-        return a;
-    };
-    if (designado.isEmpty() || (cliente.contains(designado) && cubre(designado, 1) == 0)) return designado;
-    // The nearest free place touches an edge of what it keeps clear of, or
-    // of the window, on each side where it leaves the designed line.
-    const QSize t = designado.size();
-    const int maxX = cliente.right() + 1 - t.width(), maxY = cliente.bottom() + 1 - t.height();
-    if (maxX < cliente.left() || maxY < cliente.top()) return designado;
-    std::vector<int> xs{designado.x(), cliente.left(), maxX}, ys{designado.y(), cliente.top(), maxY};
-    for (const QRect& e : estorbos) {
-        xs.push_back(e.left() - t.width());
-        xs.push_back(e.right() + 1);
-        ys.push_back(e.top() - t.height());
-        ys.push_back(e.bottom() + 1);
-    }
-    // Each line's places inside the window, nearest the designed one first.
-    auto ordenar = [](std::vector<int>& v, int desde, int hasta, int centro) {
-        v.erase(std::remove_if(v.begin(), v.end(), [&](int c) { return c < desde || c > hasta; }), v.end());
-        std::sort(v.begin(), v.end(), [centro](int a, int b) {
-            const int da = std::abs(a - centro), db = std::abs(b - centro);
-            return da != db ? da < db : a < b;
-        });
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-    };
-    ordenar(xs, cliente.left(), maxX, designado.x());
-    ordenar(ys, cliente.top(), maxY, designado.y());
-    auto cuadrado = [](qint64 d) { return d * d; };
-    // The nearest that covers nothing.
-    std::optional<QRect> libre;
-    qint64 mejor = std::numeric_limits<qint64>::max();
-    for (int x : xs) {
-        const qint64 dx = cuadrado(x - designado.x());
-        if (dx >= mejor) break;
-        for (int y : ys) {
-            const qint64 d = dx + cuadrado(y - designado.y());
-            if (d >= mejor) break;
-            const QRect r(QPoint(x, y), t);
-            if (cubre(r, 1) == 0) {
-                mejor = d;
-                libre = r;
-                break;
-            }
-        }
-    }
-    if (libre) return *libre;
-    // None: the one that covers least, the nearest of those.
-    QRect menor = designado;
-    qint64 menos = std::numeric_limits<qint64>::max(), cerca = 0;
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect r(QPoint(x, y), t);
-            const qint64 d = cuadrado(x - designado.x()) + cuadrado(y - designado.y());
-            const qint64 c = cubre(r, d < cerca ? menos + 1 : menos);
-            if (c < menos || (c == menos && d < cerca)) {
-                menos = c;
-                cerca = d;
-                menor = r;
-            }
-        }
-    return menor;
-}
-
-QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar) {
-    if (!ventana) return designado;
-    std::vector<QRect> estorbos;
-    for (const ConTexto& t : recorrer(ventana).textos)
-        if (t.control != globo && !(globo && globo->isAncestorOf(t.control))) estorbos.push_back(t.huella);
-    if (!evitar.isEmpty()) estorbos.push_back(evitar);
-    return lugarLibre(estorbos, clienteDisenado(ventana), designado);
-}
-
-QRect areaCliente(const QWidget* ventana) { return ventana ? clienteDisenado(ventana) : QRect(); }
 
 QString describir(const std::vector<Hallazgo>& lista) {
     QStringList l;

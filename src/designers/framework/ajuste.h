@@ -6,6 +6,7 @@
 // a caption over the circuit picture's wires, a control out of the window.
 // Every designer's tests walk a whole design and ask this at each step.
 #include "designers/framework/filas.h"
+#include "designers/framework/lugares.h"
 
 #include <QRect>
 #include <QSize>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QRect;
 class QWidget;
 
@@ -29,6 +31,10 @@ struct TextoQueNoCabe {
 // The rectangle a label lays its text into: inside its frame and margin,
 // less the indent a framed label keeps on its aligned sides.
 QRect rectanguloTexto(const QLabel* l);
+
+// The text area of an input box as the box paints it: inside the style's
+// frame and the text margins, less the two pixels the box keeps at each side.
+QRect areaCaja(const QLineEdit* c);
 
 // The text as a word-wrapped label of the designers lays it out. What a
 // student reads as one is joined by no-break spaces where it fits the line
@@ -68,43 +74,6 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l);
 // Where a label's text stands, in its own coordinates: its lines' ink, by
 // the label's alignment, cut to the rectangle the label lays it into.
 QRect areaTexto(const QLabel* l);
-
-// A shown control with a text the student reads or types in: a label with
-// text (not a picture), an input box (empty or not), a text editor (once
-// shown, each line of text it has in view and its cursor where the student
-// may type, one entry each).
-struct ControlConTexto {
-    const QWidget* control;
-    QString texto;
-    QRect area;  // where its text is, in global coordinates, as far as its containers show it
-    // What it hides of what lies under it, in global coordinates: all of it
-    // as far as its containers show it when it paints its own background
-    // (a box, an editor, a balloon), else its text.
-    QRect huella;
-};
-
-// Every such control of the window that is shown (its own flag and its
-// containers'; whether the window itself shows is the caller's question),
-// in the order they are painted.
-std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana);
-
-// Those of them whose text a rectangle in global coordinates covers (in
-// part or whole): what a window standing at `cubreGlobal` hides.
-std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& cubreGlobal);
-
-// Where a balloon stands (a label shown over the window while the mouse is
-// over a control, or by a step): at `designado` (its rectangle in the
-// window's coordinates) when it covers there no other shown text of the
-// window (ControlConTexto::huella) nor `evitar` (the control the mouse is
-// over, in the window's coordinates; empty: none); else at the nearest place
-// inside the window's designed client area (its least size) where it covers
-// none of them; where there is none, at the place that covers the least of
-// them. The balloon's size stays; its rectangle is the answer.
-QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar = {});
-// The same among rectangles to keep clear of, inside `cliente`.
-QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const QRect& designado);
-// The client area a window was designed for: its least size, when it has one.
-QRect areaCliente(const QWidget* ventana);
 
 // ---- the reading rules ----
 
