@@ -137,8 +137,8 @@ QLabel* globoSinLugar(Form2* f) {
     tecla(f->Text19, Qt::Key_5, QStringLiteral("5"));
     tecla(f->Text19, Qt::Key_Backspace, QStringLiteral("\b"));
     QCoreApplication::processEvents();
-    const auto estorbos = disenos::estorbosDeGlobo(disenos::textosVistos(f), f->Label21);
-    return disenos::cubierto(f->Label21->geometry(), estorbos, disenos::kSolapeGlobo) > 0 ? f->Label21 : nullptr;
+    const auto estorbos = disenos::estorbosDeGlobo(disenos::textosPintados(f), f->Label21);
+    return disenos::cubierto(f->Label21->geometry(), estorbos, disenos::kSolapeTexto) > 0 ? f->Label21 : nullptr;
 }
 
 // One key in the box being filled, the balloon shown: a digit, then the

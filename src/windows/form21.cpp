@@ -15,7 +15,7 @@ namespace {
 const shell::Registro<Form21> registro("Form21");
 } // namespace
 
-Form21::Form21() {
+Form21::Form21() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form21"));
     setWindowTitle(QStringLiteral("Ayuda"));
     resize(plat::px(4380), plat::px(8355));

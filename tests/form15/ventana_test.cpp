@@ -7,6 +7,7 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "shell/registro.h"
+#include "support/ajuste.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -250,10 +251,10 @@ TEST_F(Ventana15, HelpBoxesCoverTheLeftOfTheSchematicInTheLanguageOfTheClick) {
     f->Image35_Click();
     EXPECT_TRUE(plat::Visible(f->Text22));
     EXPECT_FALSE(plat::Visible(f->Text23));
-    EXPECT_EQ(plat::tw(f->Text22->y()), 60);  // 55 twips, to the pixel
-    EXPECT_EQ(plat::tw(f->Text22->x()), 30 + 45);  // Picture1's left + 50
+    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).y()), 60);  // 55 twips, to the pixel
+    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).x()), 30 + 45);  // Picture1's left + 50
     // As wide as reaches the driver's collector column, not into it.
-    EXPECT_EQ(plat::tw(f->Text22->width()), 3495);
+    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).width()), 3495);
     EXPECT_LE(f->Text22->geometry().right(), f->Text7->x());
     EXPECT_TRUE(f->Text22->toPlainText().startsWith(QStringLiteral("\nAmplificador de Potencia\nClase A Simple")));
     EXPECT_FALSE(plat::Visible(f->Image35));

@@ -91,8 +91,7 @@ VentanaClaseA::VentanaClaseA(const Propios& d)
     prepararVentana({.nombre = QString::fromLatin1(d_.clase),
                      .caption = QString::fromUtf8(d_.caption),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = d_.rasgos,
-                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia},
-                     .solapes = d_.solapes});
+                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia}});
     motor_ = std::make_unique<clasea::Motor>(d_.perfil, v_, *vista_);
     // The picture fills the client area right of its left margin, its
     // bottom edge on the window's: nothing it holds (the status line along
@@ -286,23 +285,10 @@ void VentanaClaseA::Form_Click() { cerrarCalculadora(); }
 void VentanaClaseA::Image4_Click() { clonar(Image4, clon_, false); }
 
 void VentanaClaseA::Image35_Click() {
-    const QRect r = lugarAyuda();
-    for (QPlainTextEdit* t : {Text22, Text23}) {
-        plat::moverTw(t, r);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, lugarAyuda());
 }
 
-void VentanaClaseA::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void VentanaClaseA::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void VentanaClaseA::SSCommand1_Click() {
     abrirGuia();

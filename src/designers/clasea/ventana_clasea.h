@@ -75,7 +75,6 @@ public:
         Texto ayuda;                // the help boxes Text22 (Spanish) and Text23 (English)
         const char* guia;           // the lab guide, both languages
         const char* nombreClon;     // the clone icon beside the report icon
-        std::span<const Solape> solapes = {};  // the window's overlaps laid on purpose
     };
 
     ~VentanaClaseA() override;

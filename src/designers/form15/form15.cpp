@@ -54,8 +54,7 @@ Form15::Form15()
                      .filtro = form15::rotulos::Filtro,
                      .ayuda = form15::rotulos::AyudaCaja,
                      .guia = form15::rotulos::ArchivoGuia,
-                     .nombreClon = "Image3",
-                     .solapes = form15::kSolapes}) {
+                     .nombreClon = "Image3"}) {
     construir();
     for (QWidget* w : {Image3, Image4})
         ev.on(w).MouseMove = [this](int, int, double, double) { rotuloIcono(form15::rotulos::Clonar()); };

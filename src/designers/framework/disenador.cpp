@@ -58,6 +58,7 @@ Disenador::Disenador(QWidget* padre) : QWidget(padre) {
     ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
     // After what the handlers wrote, the balloons keep clear of it.
     connect(&ev, &plat::ModeloEventos::manejadoresTerminados, this, [this] {
+        colocarCajasAyuda();
         colocarGlobos();
         raton_ = nullptr;
     });
@@ -106,7 +107,6 @@ void Disenador::prepararVentana(const Ventana& v) {
     titulo_ = v.titulo;
     guia_ = v.guia;
     crecerAlAbrir_ = v.crecerAlAbrir;
-    declararSolapes(this, {v.solapes.begin(), v.solapes.end()});
 }
 
 void Disenador::cargar() {
@@ -623,7 +623,7 @@ void Disenador::colocarGlobos() {
     firmaGlobos_ = firma;
     // What they keep clear of, in this window's coordinates, found once; a
     // balloon's own place follows it as it goes.
-    std::vector<TextoVisto> textos = textosVistos(this);
+    std::vector<TextoPintado> textos = textosPintados(this);
     for (Globo* g : vistos) {
         QWidget* w = g->globo;
         if (w->parentWidget() != this) continue;
@@ -633,14 +633,14 @@ void Disenador::colocarGlobos() {
         std::vector<QRect> estorbos = estorbosDeGlobo(textos, w, raton);
         const QRect pedido(g->lugar, w->size());
         if (pedido != g->pedido || cliente != g->cliente || estorbos != g->estorbos) {
-            g->lugarDado = QRect(lugarLibre(pedido.size(), pedido.topLeft(), cliente, estorbos, kSolapeGlobo), pedido.size());
+            g->lugarDado = QRect(lugarLibre(pedido.size(), pedido.topLeft(), cliente, estorbos, kSolapeTexto), pedido.size());
             g->pedido = pedido;
             g->cliente = cliente;
             g->estorbos = std::move(estorbos);
         }
         const QRect r = g->lugarDado;
         if (r.topLeft() != w->pos()) w->move(r.topLeft());
-        for (TextoVisto& t : textos)
+        for (TextoPintado& t : textos)
             if (t.control == w) t.huella = r & rect();
         if (g->linea && !g->trazo.isNull()) {
             // The end at the balloon (the one nearer its designed place)
@@ -913,6 +913,37 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     const int anchoVentana = std::min(width(), areaCliente(this).width());
     const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(anchoVentana) - ancho));
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
+}
+
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  int left, int top, int width, int height) {
+    auto a = std::find_if(ayudas_.begin(), ayudas_.end(), [es](const CajasAyuda& x) { return x.es == es; });
+    if (a == ayudas_.end()) a = ayudas_.insert(ayudas_.end(), {es, en, iconoNo, {}});
+    disenos::mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, width, height);
+    a->lugar = es->geometry();
+    colocarCajasAyuda();
+}
+
+void Disenador::colocarCajasAyuda() {
+    for (const CajasAyuda& a : ayudas_) {
+        for (QPlainTextEdit* t : {a.es.data(), a.en.data()}) {
+            if (!t || t->isHidden()) continue;
+            const QWidget* padre = t->parentWidget();
+            const QPoint en = padre->mapTo(this, QPoint());
+            std::vector<QRect> libres;
+            if (a.cierre && !a.cierre->isHidden())
+                libres.emplace_back(a.cierre->parentWidget()->mapTo(this, a.cierre->pos()), a.cierre->size());
+            if (indicaciones_ && !indicaciones_->isHidden())
+                libres.push_back(areaTexto(indicaciones_).translated(indicaciones_->mapTo(this, QPoint())));
+            const QRect r = lugarTapando(this, t, a.lugar.translated(en), libres).translated(-en);
+            if (t->geometry() != r) t->setGeometry(r);
+        }
+    }
+}
+
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  const QRect& lugar) {
+    mostrarCajasAyuda(es, en, iconoSi, iconoNo, lugar.x(), lugar.y(), lugar.width(), lugar.height());
 }
 
 void Disenador::mostrarCalculadora(const QWidget* icono) {

@@ -344,6 +344,29 @@ public:
     void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                                      int margen, int top, int ancho, int alto);
     static void mostrarAyudaGeneral();
+    // A pair of help boxes (Spanish, English) shown over the window, with
+    // the icon that closes them.
+    struct CajasAyuda {
+        QPointer<QPlainTextEdit> es, en;
+        QPointer<QWidget> cierre;
+        QRect lugar;  // the designed place, in pixels of the boxes' parent
+    };
+    // The pairs the window has shown.
+    const std::vector<CajasAyuda>& cajasAyuda() const { return ayudas_; }
+    // The instruction line and the explanation panel, or nullptr.
+    const QLabel* indicaciones() const { return indicaciones_; }
+    const QLabel* panel() const { return panel_; }
+    // The help boxes of the current language shown at `lugar` (twips, in
+    // their parent's coordinates), over the window, the icon that shows them
+    // hidden and the one that closes them shown. A shown box hides whole
+    // what it reaches of the window or leaves it clear, and keeps clear of
+    // its close icon and of the instruction line: its edges are drawn in
+    // from its designed place as far as that takes (disenos::lugarTapando),
+    // again after each handler, as the texts under it change.
+    void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                           const QRect& lugar);
+    void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left,
+                           int top, int width, int height);
     // The two help boxes, the Spanish "Text22" and the English "Text23", with
     // the designer's help text, at `lugar` (twips), hidden.
     void nuevasCajasAyuda(QPlainTextEdit*& es, QPlainTextEdit*& en, const Texto& texto, const QRect& lugar);
@@ -368,9 +391,6 @@ protected:
         // have run, the control of every file line grows to its text
         // (crecerATexto), as a step's writing would make it.
         bool crecerAlAbrir = false;
-        // The controls the window lays over another one, or over the
-        // circuit picture, on purpose (Solape, filas.h).
-        std::span<const Solape> solapes = {};
     };
     // Name, caption, size, features and filter, in the small type of the
     // classic designer windows (unless letraChica is off), so that the
@@ -424,6 +444,8 @@ protected:
     // up kept clear too), its arrow line moved with it. The window does it
     // after each handler and whenever it shows a balloon.
     void colocarGlobos();
+    // Every shown help box at its place (mostrarCajasAyuda).
+    void colocarCajasAyuda();
 
     // Field help: the boxes LimpiarMarcas clears, and the topics in the
     // order the field help tests them (a box may have several topics, each
@@ -535,6 +557,7 @@ private:
         QRect pedido, cliente, lugarDado;
     };
     std::vector<Globo> globos_;
+    std::vector<CajasAyuda> ayudas_;
     QPointer<QWidget> raton_;
     size_t firmaGlobos_ = 0;  // what the window showed at the last placing
     std::vector<QString> ordenCajas_;

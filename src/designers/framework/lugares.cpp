@@ -257,100 +257,6 @@ QRect areaCliente(const QWidget* ventana) {
 
 namespace {
 
-// Where a label's text stands (areaTexto) and a box's (areaCaja), worked out
-// again only when something it depends on has changed: the walk runs after
-// every handler while few of a window's controls change, and laying out a
-// text is dear. A label laying out its headings beside other controls' rows
-// depends on more than itself, and is not kept.
-template <class Clave> class Guardadas {
-public:
-    template <class W, class Medir> QRect area(const W* w, const Medir& medir) {
-        const Clave clave(w);
-        auto it = guardadas_.find(w);
-        if (it != guardadas_.end() && it->first == clave) return it->second;
-        if (it == guardadas_.end()) QObject::connect(w, &QObject::destroyed, [this, w] { guardadas_.remove(w); });
-        return guardadas_.insert(w, {clave, medir(w)})->second;
-    }
-
-private:
-    QHash<const QWidget*, std::pair<Clave, QRect>> guardadas_;
-};
-
-struct ClaveRotulo {
-    explicit ClaveRotulo(const QLabel* l)
-        : texto(l->text()), rect(l->rect()), contenido(l->contentsRect()), fuente(l->font()),
-          alineacion(l->alignment()), ajuste(l->wordWrap()), margen(l->margin()), sangria(l->indent()) {}
-    QString texto;
-    QRect rect, contenido;
-    QFont fuente;
-    Qt::Alignment alineacion;
-    bool ajuste;
-    int margen, sangria;
-    bool operator==(const ClaveRotulo&) const = default;
-};
-
-struct ClaveCaja {
-    explicit ClaveCaja(const QLineEdit* c) : rect(c->rect()), margenes(c->textMargins()), marco(c->hasFrame()) {}
-    QRect rect;
-    QMargins margenes;
-    bool marco;
-    bool operator==(const ClaveCaja&) const = default;
-};
-
-// (Kept for the whole run: a control destroyed as the program ends still
-// finds them.)
-QRect areaTextoGuardada(const QLabel* l) {
-    static auto* guardadas = new Guardadas<ClaveRotulo>;
-    if (qobject_cast<const Encabezados*>(l)) return areaTexto(l);
-    return guardadas->area(l, [](const QLabel* x) { return areaTexto(x); });
-}
-
-QRect areaCajaGuardada(const QLineEdit* c) {
-    static auto* guardadas = new Guardadas<ClaveCaja>;
-    return guardadas->area(c, [](const QLineEdit* x) { return areaCaja(x); });
-}
-
-// A text with something to read: not blanks alone.
-bool conLetras(const QString& t) {
-    return std::any_of(t.begin(), t.end(), [](QChar c) { return !c.isSpace(); });
-}
-
-bool opaco(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) || w->autoFillBackground();
-}
-
-void recorrer(const QWidget* w, const QPoint& origen, const QRect& corte, int& pintados, std::vector<TextoVisto>& r,
-              const std::function<void(const WidgetVisto&)>& cadaUno) {
-    for (const QObject* o : w->children()) {
-        const auto* h = qobject_cast<const QWidget*>(o);
-        if (!h || h->isHidden() || h->isWindow()) continue;
-        const QPoint en = origen + h->pos();
-        const int orden = pintados++;
-        if (cadaUno) cadaUno({h, w, en, corte, orden});
-        const QRect ve = QRect(en, h->size()) & corte;
-        if (const auto* l = qobject_cast<const QLabel*>(h)) {
-            if (const QString texto = l->text(); conLetras(texto) && l->pixmap().isNull()) {
-                const QRect a = areaTextoGuardada(l).translated(en) & ve;
-                if (!a.isEmpty()) r.push_back({l, texto, a, opaco(l) ? ve : a, en, orden, opaco(l)});
-            }
-        } else if (const auto* c = qobject_cast<const QLineEdit*>(h)) {
-            const QRect a = areaCajaGuardada(c).translated(en) & ve;
-            if (!a.isEmpty()) r.push_back({c, c->displayText(), a, ve, en, orden, true});
-            continue;
-        } else if (const auto* e = qobject_cast<const QAbstractScrollArea*>(h)) {
-            // The viewport is laid out once the editor is shown.
-            const QWidget* v = e->viewport();
-            const QRect vista = e->isVisible() ? v->geometry() : e->contentsRect();
-            const QRect a = vista.translated(en) & ve;
-            QString texto;
-            if (const auto* p = qobject_cast<const QPlainTextEdit*>(e)) texto = p->toPlainText();
-            if (!a.isEmpty()) r.push_back({e, texto, a, ve, en, orden, true});
-            continue;
-        }
-        if (!ve.isEmpty()) recorrer(h, en, ve, pintados, r, cadaUno);
-    }
-}
-
 // The lines of text a shown editor has in view, and where its cursor
 // stands when the student may type there (with the text of its line), in
 // its viewport's coordinates.
@@ -379,18 +285,11 @@ std::vector<std::pair<QString, QRect>> lineasEditor(const QPlainTextEdit* e) {
 
 } // namespace
 
-std::vector<TextoVisto> textosVistos(const QWidget* ventana, const std::function<void(const WidgetVisto&)>& cadaUno) {
-    std::vector<TextoVisto> r;
-    int pintados = 0;
-    if (ventana) recorrer(ventana, QPoint(), ventana->rect(), pintados, r, cadaUno);
-    return r;
-}
-
 std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana) {
     std::vector<ControlConTexto> r;
     if (!ventana) return r;
     const QPoint global = ventana->mapToGlobal(QPoint());
-    for (const TextoVisto& t : textosVistos(ventana)) {
+    for (const TextoPintado& t : textosPintados(ventana)) {
         const QRect area = t.area.translated(global), huella = t.huella.translated(global);
         // A shown editor's text is its lines, not the blank rest of its page.
         const auto* editor = qobject_cast<const QPlainTextEdit*>(t.control);
@@ -412,10 +311,10 @@ std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& 
     return r;
 }
 
-std::vector<QRect> estorbosDeGlobo(const std::vector<TextoVisto>& textos, const QWidget* globo, const QRect& evitar) {
+std::vector<QRect> estorbosDeGlobo(const std::vector<TextoPintado>& textos, const QWidget* globo, const QRect& evitar) {
     std::vector<QRect> r;
     r.reserve(textos.size() + 1);
-    for (const TextoVisto& t : textos)
+    for (const TextoPintado& t : textos)
         if (t.control != globo && !(globo && globo->isAncestorOf(t.control))) r.push_back(t.huella);
     if (!evitar.isEmpty()) r.push_back(evitar);
     return r;
@@ -423,8 +322,8 @@ std::vector<QRect> estorbosDeGlobo(const std::vector<TextoVisto>& textos, const 
 
 QRect lugarDeGlobo(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar) {
     if (!ventana || designado.isEmpty()) return designado;
-    const std::vector<QRect> estorbos = estorbosDeGlobo(textosVistos(ventana), globo, evitar);
-    return QRect(lugarLibre(designado.size(), designado.topLeft(), areaCliente(ventana), estorbos, kSolapeGlobo),
+    const std::vector<QRect> estorbos = estorbosDeGlobo(textosPintados(ventana), globo, evitar);
+    return QRect(lugarLibre(designado.size(), designado.topLeft(), areaCliente(ventana), estorbos, kSolapeTexto),
                  designado.size());
 }
 

@@ -6,6 +6,8 @@
 // over a designer (Disenador::colocarGlobos), the tool windows a designer
 // opens (colocarJunto, anfitrion.h) and the gallery (shell::Form16). Each
 // caller says what it keeps clear of; the search is the same for all.
+#include "designers/framework/ajuste.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -42,6 +44,10 @@ qint64 cubierto(const QRect& r, const std::vector<QRect>& estorbos, int solape =
 QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& estorbos,
                   int solape = 1);
 
+// A place covers a text when they share more than a pixel's width each way
+// (the balloons, the help boxes).
+inline constexpr int kSolapeTexto = 2;
+
 // ---- windows ----
 
 // The client area a window was designed for, in its own coordinates: each
@@ -72,40 +78,13 @@ std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana);
 // part or whole): what a window standing at `cubreGlobal` hides.
 std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& cubreGlobal);
 
-// The walk behind controlesConTexto, in the window's own coordinates, for a
-// caller that looks at more than the texts (the fit check).
-struct TextoVisto {
-    const QWidget* control;
-    QString texto;
-    QRect area;     // its text, cut to what its containers show
-    QRect huella;   // what it hides of what lies under it: all of it when it paints its background, else its text
-    QPoint origen;  // its top-left corner in the window's coordinates
-    int orden;      // its turn in the painting
-    bool opaco;     // it paints its own background
-};
-// A shown widget the walk passes, before its text (if any) is taken.
-struct WidgetVisto {
-    const QWidget* widget;
-    const QWidget* contenedor;
-    QPoint origen;  // its top-left corner in the window's coordinates
-    QRect corte;    // the part of the window its container shows
-    int orden;      // its turn in the painting
-};
-// The shown texts of the window in painting order (a container before its
-// children, the children in their stacking order); `cadaUno` sees every
-// shown widget on the way.
-std::vector<TextoVisto> textosVistos(const QWidget* ventana,
-                                     const std::function<void(const WidgetVisto&)>& cadaUno = {});
-
 // What a help balloon of a window keeps clear of (a label shown over the
 // window while the mouse is over a control, or by a step), in the window's
-// coordinates: what every shown text of the window hides (TextoVisto::huella)
+// coordinates: what every shown text of the window hides (TextoPintado::huella)
 // but the balloon's own, and `evitar` (the control the mouse is over; empty:
 // none).
-std::vector<QRect> estorbosDeGlobo(const std::vector<TextoVisto>& textos, const QWidget* globo,
+std::vector<QRect> estorbosDeGlobo(const std::vector<TextoPintado>& textos, const QWidget* globo,
                                    const QRect& evitar = {});
-// What a balloon counts as covering a text: more than a pixel's width each way.
-inline constexpr int kSolapeGlobo = 2;
 // Where a balloon stands: at `designado` (its rectangle in the window's
 // coordinates) when it covers none of that there, else by lugarLibre inside
 // the window's designed client area. Its size stays; its rectangle is the
