@@ -44,6 +44,31 @@ if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-fuse-ld=" AND NOT CMAKE_SHARED_LINKER_FL
   endif()
 endif()
 
+# ---- moc ----
+# Qt's moc (CMAKE_AUTOMOC) is left on only for the targets with a Qt object
+# of their own: a file that says Q_OBJECT, Q_GADGET or Q_NAMESPACE. For any
+# other target its step would still read every file and hand the compiler a
+# file of moc output that holds nothing: two steps more for each test
+# executable. The files are read when CMake configures (`make build` always
+# does): after writing the first Q_OBJECT into a target that had none,
+# configure again.
+function(velmora_moc_si_hace_falta target)
+  get_target_property(fuentes ${target} SOURCES)
+  get_target_property(carpeta ${target} SOURCE_DIR)
+  foreach(f ${fuentes})
+    if(NOT IS_ABSOLUTE "${f}")
+      set(f ${carpeta}/${f})
+    endif()
+    if(f MATCHES "\\.(cpp|h)$" AND EXISTS "${f}")
+      file(STRINGS "${f}" qt REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+      if(qt)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # ---- Precompiled headers ----
 # The headers that nearly every file of a kind of target reads, directly or
 # through the program's own headers. A target that only uses Qt Core takes
