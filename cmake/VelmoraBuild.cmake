@@ -119,13 +119,15 @@ endfunction()
 # another file trips on. -DVELMORA_UNITY=OFF compiles every file alone.
 option(VELMORA_UNITY "Compile the files of a folder together, a few at a time" ON)
 
-# velmora_unity(<target> BASE <folder> BATCH <n> SOURCES <files...> [APART <files...>])
+# velmora_unity(<target> [ACROSS] BASE <folder> BATCH <n> SOURCES <files...> [APART <files...>])
 # The .cpp files among SOURCES (already sources of <target>) are compiled in
 # batches of at most <n> files from the same folder, each named in its batch
-# relative to BASE. The files named in APART (relative to BASE; a name
-# ending in / stands for every file of that folder) are compiled alone.
+# relative to BASE; with ACROSS, from any folder of the target (for files
+# that keep their helpers inside a namespace of their folder's own). The
+# files named in APART (relative to BASE; a name ending in / stands for
+# every file of that folder) are compiled alone.
 function(velmora_unity target)
-  cmake_parse_arguments(PARSE_ARGV 1 U "" "BASE;BATCH" "SOURCES;APART")
+  cmake_parse_arguments(PARSE_ARGV 1 U "ACROSS" "BASE;BATCH" "SOURCES;APART")
   set(cpps ${U_SOURCES})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(NOT VELMORA_UNITY OR NOT cpps)
@@ -141,6 +143,9 @@ function(velmora_unity target)
       continue()
     endif()
     string(MAKE_C_IDENTIFIER "d_${dir}" key)
+    if(U_ACROSS)
+      set(key d_all)
+    endif()
     list(APPEND dirs ${key})
     list(APPEND files_${key} ${rel})
     list(APPEND batched ${f})
