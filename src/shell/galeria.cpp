@@ -116,8 +116,9 @@ bool Form16::otraInstanciaEnMarcha() {
     return c.otra;
 }
 
-Form16::Form16() {
+Form16::Form16() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form16"));
+    // A fixed tool window: no minimise or maximise button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(plat::px(6450), plat::px(435));
     setWindowTitle(QStringLiteral("        Diseños posibles en Velmora."));
@@ -294,7 +295,7 @@ void Form16::Form_Load() {
         const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         plat::MsgBox(plat::L("El programa ", "The program ") + exe +
                          plat::L(" ya se esta ejecutando.", " already  this executing ."),
-                     plat::vbExclamation, plat::TituloPrograma());
+                     plat::vbExclamation, plat::TituloPrograma(), this);
     }
     QPalette pal = lblButton->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));
@@ -530,7 +531,7 @@ void Form16::Image29_Click() { MDIForm1::instancia()->AbrirEditorGuia(QStringLit
 
 bool Form16::Form_QueryUnload() {
     const int r = plat::MsgBox(plat::L("¿Desea abandonar Velmora?", "¿Do you wish EXIT of Velmora?"),
-                               plat::vbYesNo + plat::vbQuestion, windowTitle());
+                               plat::vbYesNo + plat::vbQuestion, windowTitle(), this);
     if (r != plat::vbYes) return false;
     // The same road as closing the main window: every open child closes in
     // turn and a designer asks to save its design; a Cancel there keeps the

@@ -6,6 +6,7 @@
 // opens a designer. Closing it ends the program (after every open designer
 // has had its chance to save).
 #include "platform/eventos.h"
+#include "platform/propias.h"
 #include "shell/tira.h"
 
 #include <QLabel>
@@ -37,7 +38,7 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
 // into it are looked at.
 std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca = {});
 
-class Form16 : public QWidget {
+class Form16 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form16();

@@ -24,7 +24,7 @@ QString Form14::TextoTabla() {
     return t;
 }
 
-Form14::Form14() {
+Form14::Form14() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral("Resistores"));
     setFixedSize(plat::px(1905), plat::px(8520));

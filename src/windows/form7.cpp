@@ -33,7 +33,7 @@ QString dosColumnas(const char* izquierda, const char* derecha) {
 
 } // namespace
 
-Form7::Form7() {
+Form7::Form7() : plat::VentanaPropia(plat::Propia::Documento) {
     setObjectName(QStringLiteral("Form7"));
     setFixedSize(plat::px(9615), plat::px(7440));
 

@@ -367,6 +367,8 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
          fm.horizontalAdvance(QStringLiteral("El programa asume una estabilidad S =")) + 2, false},
         {"a heading's unit alone on a line", "Impedancia  (ohm)",
          fm.horizontalAdvance(QStringLiteral("Impedancia  (oh")), true},
+        {"a value after a colon kept with its unit", "El valor es:20.25 K",
+         fm.horizontalAdvance(QStringLiteral("El valor es:20.25")) + 2, false},
         {"a plain word after a number", "Ganancia 10 veces", fm.horizontalAdvance(QStringLiteral("Ganancia 10")) + 2,
          false},
     };
@@ -414,6 +416,8 @@ TEST(Ajuste, ACaptionWrittenOnOneLineShowsOnOneLine) {
          fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, "one line"},
         {"a line feed the text writes", QStringLiteral("Ein= 0.2944\nV(ef)"),
          fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, nullptr},
+        {"a written line of several the wrap breaks", QStringLiteral("Formulas:\nEb = Eq(Q1) - Vj"),
+         fm.horizontalAdvance(QStringLiteral("Eb = Eq(Q1) -")) + 4, "one line"},
         {"a balloon's paragraph", QStringLiteral("Resistencia de carga del circuito"),
          fm.horizontalAdvance(QStringLiteral("Resistencia de")) + 8, nullptr, true},
         {"wider than the window", QString(60, QLatin1Char('x')) + QStringLiteral(" yy"), 300, nullptr},
@@ -603,9 +607,9 @@ TEST(Ajuste, ACaptionOverTheCircuitPicture) {
     EXPECT_TRUE(hallados(&w, solapes).empty());
 }
 
-// A caption that touches the picture's ink, even by a pixel, reads with it
-// ("+RLa"); a box hides the wire under it; a caption a pixel clear of the
-// ink, a box beside the wire, are let be.
+// A caption that touches the picture's ink, or comes within two pixels of
+// it, reads with it ("+RLa"); a box hides the wire under it; a caption
+// three pixels clear of the ink, a box beside the wire, are let be.
 TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
     const esquema::Dibujo d{QSizeF(40, 30), [](esquema::Lienzo& l) {
                                 l.cable({QPointF(2, 10), QPointF(38, 10)});
@@ -634,7 +638,8 @@ TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
     const Caso casos[] = {
         {"touching the wire, the box over the other", 0, QPoint(280, 180),
          {hallazgo(Regla::SobreDibujo, "caja"), hallazgo(Regla::SobreDibujo, "rla")}},
-        {"a row clear of it, the box beside it", 2, QPoint(320, 180), {}},
+        {"two rows clear of it, still reading with it", 2, QPoint(320, 180), {hallazgo(Regla::SobreDibujo, "rla")}},
+        {"three rows clear of it, the box beside it", 3, QPoint(320, 180), {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.donde);
@@ -642,6 +647,30 @@ TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
         caja->setGeometry(QRect(c.lugarCaja, QSize(50, 22)));
         EXPECT_EQ(hallados(&w), c.esperado) << describir(revisarLectura(&w)).toStdString();
     }
+}
+
+// A thin wire between two columns of pixels is drawn on both at half
+// strength: under a box it is a wire all the same.
+TEST(Ajuste, ABoxOverAWireBetweenTwoColumnsOfPixels) {
+    // 7.5 pixels a grid unit: the wire, under a pixel wide, straddles the
+    // columns 224 and 225.
+    const esquema::Dibujo d{QSizeF(40, 30), [](esquema::Lienzo& l) { l.cable({QPointF(30, 2), QPointF(30, 28)}); }};
+    QWidget w;
+    w.resize(300, 225);
+    auto* e = new esquema::Esquema(d, &w);
+    e->setObjectName("Image1");
+    e->setGeometry(0, 0, 300, 225);
+    const QImage img = esquema::imagen(d, QSize(300, 225), Qt::transparent);
+    for (int x = 220; x < 230; ++x) {
+        SCOPED_TRACE(x);
+        if (x == 224 || x == 225) {
+            EXPECT_GT(qAlpha(img.pixel(x, 100)), 64);
+        }
+        EXPECT_LT(qAlpha(img.pixel(x, 100)), 128);
+    }
+    nuevaCaja(&w, "caja", "46.8", 0, 0, 100, 100)->setGeometry(200, 90, 50, 22);
+    EXPECT_EQ(hallados(&w), Hallados{hallazgo(Regla::SobreDibujo, "caja")})
+        << describir(revisarLectura(&w)).toStdString();
 }
 
 // A control partly outside the client area the window was designed for

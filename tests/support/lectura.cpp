@@ -155,6 +155,8 @@ std::optional<QString> corteDeValor(const std::vector<LineaDibujada>& lineas) {
 // Two texts, or a text and a control over it, share more than a pixel's
 // width each way.
 constexpr int kSolapeTexto = 2;
+// A caption reads clear of the picture with this many blank pixels round its ink.
+constexpr int kHolgura = 3;
 
 bool seTapan(const QRect& a, const QRect& b) {
     const QRect x = a & b;
@@ -238,8 +240,12 @@ QImage pintura(const QWidget* w) {
 
 // A pixel a student sees as ink: opaque enough and darker than a light ground.
 bool esTinta(QRgb c) {
+    // Over a light ground (the window's grey): a thin line the antialiasing
+    // spreads over two pixels at half strength each reads as a line.
+    constexpr int kFondo = 240;
     const QRgb u = qUnpremultiply(c);
-    return qAlpha(u) >= 128 && qGray(u) < 200;
+    const int a = qAlpha(u);
+    return (a * qGray(u) + (255 - a) * kFondo) / 255 < 200;
 }
 
 // The first pixel of ink inside r (the picture's coordinates).
@@ -324,32 +330,70 @@ const Cubierta* cubiertaDe(const std::vector<Cubierta>& c, const QWidget* w) {
 
 // ---- a caption written on one line ----
 
+// The labels of a designer window meant as paragraphs, which the word wrap
+// lays out at will, by the window's name: the sentences that explain or
+// instruct (not a result), and the proposals laid out on several lines by
+// design (a value, then what to do with it).
+const std::map<QString, QStringList>& parrafos() {
+    static const std::map<QString, QStringList> tabla{
+        // The Rb2 and preset proposals and the low-voltage warning take
+        // two to four lines of their places.
+        {QStringLiteral("Form2"), {"statu22", "statu24", "statu25"}},
+        {QStringLiteral("desaco"), {"statu22", "statu24", "statu25"}},
+        {QStringLiteral("ParcDesac"), {"statu22", "statu24", "statu25"}},
+        // The explanation column and the instrument's message; the RL
+        // proposal.
+        {QStringLiteral("Form3"), {"SSPanel3", "SSPanel4", "Label30"}},
+        // The RL, Rb1 and Rb2 proposals, value and then what to do with it.
+        {QStringLiteral("Form4"), {"Label19", "Label21", "Label24"}},
+        {QStringLiteral("Form9"), {"Label19", "Label21", "Label24"}},
+        {QStringLiteral("Form17"), {"Label19", "Label21", "Label24"}},
+        // The explanation panel.
+        {QStringLiteral("Form12"), {"SSPanel1"}},
+        // The instructions above the drawing, the considerations.
+        {QStringLiteral("Form13"), {"Label6", "Label25", "Label27"}},
+        {QStringLiteral("Form18"), {"Label27"}},
+        // The analysis sheet's comments.
+        {QStringLiteral("Form6"), {"Label1"}},
+    };
+    return tabla;
+}
+
 // A label whose text is a paragraph the word wrap lays out at will: the
-// explanation panel, the instruction line, a balloon.
+// explanation panel, the instruction line, a balloon, and those the window
+// is declared to have.
 bool esParrafo(const QWidget* ventana, const QLabel* l) {
     if (esGlobo(l)) return true;
     if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana))
-        if (d->indicaciones() == l) return true;
-    return false;
+        if (d->indicaciones() == l || d->panel() == l) return true;
+    const auto i = parrafos().find(ventana->objectName());
+    return i != parrafos().end() && i->second.contains(l->objectName());
 }
 
+// Each line the text writes (it opens the text or follows a line feed)
+// that fits the window's width is drawn on one line.
 std::optional<QString> enVariasLineas(const QWidget* ventana, const QLabel* l, const std::vector<LineaDibujada>& lineas,
                                       int anchoVentana) {
-    const QString texto = l->text();
-    if (texto.contains(QLatin1Char('\n')) || !l->wordWrap() || qobject_cast<const disenos::Encabezados*>(l) ||
-        esParrafo(ventana, l))
-        return std::nullopt;
-    QStringList vistas;
-    for (const LineaDibujada& ln : lineas)
-        if (!ln.texto.trimmed().isEmpty()) vistas << ln.texto.trimmed();
-    if (vistas.size() < 2) return std::nullopt;
-    const int ancho = l->fontMetrics().horizontalAdvance(texto.trimmed());
-    if (ancho > anchoVentana) return std::nullopt;
-    return QStringLiteral("written on one line (%1 px, the window is %2 px wide), drawn on %3: \"%4\"")
-        .arg(ancho)
-        .arg(anchoVentana)
-        .arg(vistas.size())
-        .arg(vistas.join(QStringLiteral("\" | \"")));
+    if (!l->wordWrap() || qobject_cast<const disenos::Encabezados*>(l) || esParrafo(ventana, l)) return std::nullopt;
+    const QFontMetrics fm = l->fontMetrics();
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        if (!lineas[i].escrita) continue;
+        QStringList vistas;
+        QString escrita;
+        for (size_t k = i; k < lineas.size() && (k == i || !lineas[k].escrita); ++k) {
+            escrita += lineas[k].texto;
+            if (!lineas[k].texto.trimmed().isEmpty()) vistas << lineas[k].texto.trimmed();
+        }
+        if (vistas.size() < 2) continue;
+        const int ancho = fm.horizontalAdvance(escrita.trimmed());
+        if (ancho > anchoVentana) continue;
+        return QStringLiteral("written on one line (%1 px, the window is %2 px wide), drawn on %3: \"%4\"")
+            .arg(ancho)
+            .arg(anchoVentana)
+            .arg(vistas.size())
+            .arg(vistas.join(QStringLiteral("\" | \"")));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -414,7 +458,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         } else {
             for (const LineaDibujada& ln : lineas) {
                 const QRect z = ln.tinta.translated(t[i].origen) & t[i].area;
-                if (!z.isEmpty()) zonas.push_back({z.adjusted(-1, -1, 1, 1), ln.texto.trimmed()});
+                if (!z.isEmpty()) zonas.push_back({z.adjusted(-kHolgura, -kHolgura, kHolgura, kHolgura), ln.texto.trimmed()});
             }
         }
         std::optional<QString> sobre;

@@ -43,7 +43,7 @@ QRect rectanguloTexto(const QLabel* l) {
 
 bool esNumero(const QString& palabra) {
     static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?[,;:]?$"));
-    return re.match(palabra.section(QLatin1Char('='), -1)).hasMatch();
+    return re.match(palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1)).hasMatch();
 }
 
 bool esUnidad(const QString& palabra) {

@@ -45,7 +45,7 @@ void crecerATexto(QWidget* w);
 // and the text margins, less the two pixels the box keeps at each side.
 QRect areaCaja(const QLineEdit* c);
 
-// Words a student reads as a number ("12.5", "=12.5", "Rb1=12.5") and as
+// Words a student reads as a number ("12.5", "=12.5", "Rb1=12.5", "es:12.5") and as
 // the unit written after one ("K", "Volts", "(ohm)").
 bool esNumero(const QString& palabra);
 bool esUnidad(const QString& palabra);
