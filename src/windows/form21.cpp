@@ -12,7 +12,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form21> registro("Form21");
+const shell::Registro<Form21> registroForm21("Form21");
 } // namespace
 
 Form21::Form21() : plat::VentanaPropia(plat::Propia::Herramienta) {

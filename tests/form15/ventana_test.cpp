@@ -13,6 +13,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace ventana_test {
+
 using disenos::Form15;
 using prueba15::Ventana15;
 
@@ -315,3 +318,5 @@ TEST_F(Ventana15, RightButtonOnTheResistorBoxesShowsTheTable) {
 }
 
 } // namespace
+
+} // namespace ventana_test

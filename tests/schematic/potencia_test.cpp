@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace potencia_test {
+
 namespace {
 
 using esquema::Sitio;
@@ -197,3 +200,5 @@ TEST(Revision, Potencia) {
 }
 
 } // namespace
+
+} // namespace potencia_test
