@@ -201,6 +201,7 @@ bool sacar(std::vector<T>& cola, T& valor) {
 } // namespace
 
 int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titulo) {
+    if (alMostrar) alMostrar();
     mensajes.push_back({texto, estilo, titulo});
     int r = 0;
     if (sacar(respuestas, r)) return r;
@@ -215,6 +216,7 @@ int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titul
 }
 
 std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&) {
+    if (alMostrar) alMostrar();
     pedidosEntrada.push_back(texto);
     std::optional<QString> r;
     if (sacar(entradas, r)) return r;
@@ -223,6 +225,7 @@ std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QStri
 }
 
 std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
+    if (alMostrar) alMostrar();
     pedidosArchivo.push_back(pedido);
     std::optional<QString> r;
     if (sacar(archivos, r)) return r;
@@ -231,6 +234,7 @@ std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
 }
 
 std::optional<unsigned> DialogosGuion::color(unsigned) {
+    if (alMostrar) alMostrar();
     std::optional<unsigned> r;
     if (sacar(colores, r)) return r;
     inesperados << QStringLiteral("Color");
@@ -238,6 +242,7 @@ std::optional<unsigned> DialogosGuion::color(unsigned) {
 }
 
 std::optional<PedidoFuente> DialogosGuion::fuente(const PedidoFuente& inicial) {
+    if (alMostrar) alMostrar();
     pedidosFuente.push_back(inicial);
     std::optional<PedidoFuente> r;
     if (sacar(fuentes, r)) return r;
