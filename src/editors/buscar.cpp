@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 #include "platform/twips.h"
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
@@ -45,13 +46,17 @@ QSize marcoSubVentana(const QMdiSubWindow* sub) {
 }
 
 void mostrarBuscar(EditorTexto* editor, bool reemplazar) {
-    destino() = editor;
     VentanaBuscar* w = reemplazar ? static_cast<VentanaBuscar*>(plat::Predeterminada<frmReplace>::obtener())
                                   : static_cast<VentanaBuscar*>(plat::Predeterminada<frmFind>::obtener());
+    // Shown for another editor: it comes back over that one.
+    if (destino() != editor && w->isWindow()) w->hide();
+    destino() = editor;
     w->show();
     if (QMdiSubWindow* sw = w->subVentana()) {
         if (QMdiArea* mdi = sw->mdiArea()) mdi->setActiveSubWindow(sw);
         sw->raise();
+    } else {
+        w->colocarSobreEditor();
     }
     w->Form_Activate();
 }
@@ -76,7 +81,7 @@ void buscarEnEditor(EditorTexto* editor, QString& Buscar, int IgnoreCase, const 
     }
     c.movePosition(QTextCursor::End);
     t->setTextCursor(c);
-    plat::MsgBox(mensajeNoEncontrado + Buscar, plat::vbOKOnly + plat::vbInformation, QStringLiteral("Buscar"));
+    plat::MsgBox(mensajeNoEncontrado + Buscar, plat::vbOKOnly + plat::vbInformation, QStringLiteral("Buscar"), editor);
 }
 
 // ---- the common window ----
@@ -89,7 +94,14 @@ void VentanaBuscar::setVisible(bool visible) {
         return;
     }
     mostrando_ = true;
-    if (visible && !sub_) {
+    // For an editor that is a window of its own (the Spanish text editor),
+    // the window is owned by that editor and stays in front of it, so that
+    // the editor and the text found stay in sight; for an editor in the
+    // workspace, it is a child window of the workspace too.
+    EditorTexto* editor = EditorDestino();
+    const bool sobreEditor = visible && editor && editor->isWindow();
+    if (sobreEditor && sub_) salirDelArea();
+    if (visible && !sobreEditor && !sub_) {
         QMdiArea* mdi = shell::MDIForm1::instancia()->mdi();
         const QSize tam = size();
         sub_ = mdi->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -100,13 +112,42 @@ void VentanaBuscar::setVisible(bool visible) {
         connect(this, &QWidget::windowTitleChanged, sub_, &QWidget::setWindowTitle);
         // Only a move from another child activates the window: the same child
         // made active again as a message box closes keeps its place.
-        connect(plat::ActivacionHijas::de(mdi), &plat::ActivacionHijas::activada, this, [this](QMdiSubWindow* w) {
-            if (w && w == sub_) Form_Activate();
-        });
+        if (!vigilaActivacion_) {
+            vigilaActivacion_ = true;
+            connect(plat::ActivacionHijas::de(mdi), &plat::ActivacionHijas::activada, this,
+                    [this](QMdiSubWindow* w) {
+                        if (w && w == sub_) Form_Activate();
+                    });
+        }
     }
+    if (sobreEditor) {
+        if (!isWindow() || windowType() != Qt::Tool) {
+            setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        }
+        (void)winId();
+        plat::ponerDueno(this, editor);
+    }
+    const bool yaMostrada = visible && !isHidden();
     QWidget::setVisible(visible);
     if (sub_) sub_->setVisible(visible);
+    else if (yaMostrada && !isMinimized()) plat::alFrente(this);
     mostrando_ = false;
+}
+
+void VentanaBuscar::salirDelArea() {
+    QMdiSubWindow* marco = sub_;
+    sub_ = nullptr;
+    marco->hide();
+    marco->setWidget(nullptr);
+    marco->deleteLater();
+}
+
+void VentanaBuscar::colocarSobreEditor() {
+    EditorTexto* editor = EditorDestino();
+    if (!editor || !isWindow() || !editor->isWindow()) return;
+    // Over the editor's text, near its top-left corner: where the find
+    // window stands in the workspace, measured from the editor's client area.
+    move(editor->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
 }
 
 void VentanaBuscar::keyPressEvent(QKeyEvent* e) {
@@ -165,6 +206,7 @@ void frmFind::Form_Activate() {
     cmdCancel->setText(plat::L("Cancelar", "Cancel"));
     chkIgnoreCase->setText(plat::L("Ignorar Mayúsculas/Minúsculas", "Ignore Word"));
     if (QMdiSubWindow* sw = subVentana()) sw->move(plat::px(48), plat::px(200));
+    else colocarSobreEditor();
 }
 
 void frmFind::cmdFind_Click() {
@@ -238,7 +280,7 @@ void frmReplace::cmdReplace_Click() {
     if (!e) return;
     QTextCursor c = e->txtEdit->textCursor();
     if (!c.hasSelection()) {
-        plat::MsgBox(QStringLiteral("No found ") + txtFind->text(), plat::vbOKOnly, plat::TituloPrograma());
+        plat::MsgBox(QStringLiteral("No found ") + txtFind->text(), plat::vbOKOnly, plat::TituloPrograma(), e);
         return;
     }
     c.insertText(txtReplace->text());

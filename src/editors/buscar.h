@@ -1,8 +1,10 @@
 #pragma once
 // The find and the find-and-replace windows of the text editor. Each is a
-// single window in the main window's workspace that hides itself after every
-// use, so what was typed stays for the next time. Both act on the editor
-// window whose Buscar menu showed them last.
+// single window that hides itself after every use, so what was typed stays
+// for the next time. Both act on the editor window whose Buscar menu showed
+// them last: over an editor that is a window of its own they are tool
+// windows owned by it, in front of it; over an editor in the main window's
+// workspace they are child windows of the workspace.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +36,10 @@ class VentanaBuscar : public QWidget {
     Q_OBJECT
 public:
     void setVisible(bool visible) override;
+    // Its frame in the workspace; nullptr while it is a window of its own.
     QMdiSubWindow* subVentana() const { return sub_.data(); }
+    // As a window of its own, over the text of the editor it acts on.
+    void colocarSobreEditor();
     virtual void Form_Activate() = 0;
     // The searches of the two languages; both act on EditorDestino().
     void lookFor(QString& Buscar, int& IgnoreCase);
@@ -49,8 +54,11 @@ protected:
     virtual QString noEncontradoIngles() const;
 
 private:
+    // Leaves its frame in the workspace (which goes away).
+    void salirDelArea();
     QPointer<QMdiSubWindow> sub_;
     bool mostrando_ = false;
+    bool vigilaActivacion_ = false;
 };
 
 class frmFind : public VentanaBuscar {

@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/idioma.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 #include "platform/twips.h"
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
@@ -169,6 +170,10 @@ EditorTexto::EditorTexto(Clase c) : clase_(c) {
     // Every change of the text marks the document changed.
     connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] { Cambiado_ = true; });
     setWindowTitle(u8(perfil().tituloDiseno));
+    // The Spanish text editor is a window of its own that the main window
+    // owns; its dialogs and questions are its own.
+    if (!perfil().hija) plat::hacerPropia(this, plat::Propia::Documento);
+    CMDialog1.Propietaria = this;
     construirMenus();
     if (perfil().hija) resize(plat::px(9000), plat::px(6300));
     else resize(plat::px(9600), plat::px(6900));
@@ -386,7 +391,14 @@ void EditorTexto::entrarEnAreaHijas() {
 }
 
 void EditorTexto::setVisible(bool visible) {
-    if (!perfil().hija || mostrando_) {
+    if (!perfil().hija) {
+        // Shown again: to the front.
+        const bool yaMostrada = visible && !isHidden();
+        QMainWindow::setVisible(visible);
+        if (yaMostrada && !isMinimized()) plat::alFrente(this);
+        return;
+    }
+    if (mostrando_) {
         QMainWindow::setVisible(visible);
         return;
     }
@@ -435,7 +447,7 @@ void EditorTexto::Form_Deactivate() { InformeEnUso = true; }
 
 bool EditorTexto::Form_QueryUnload() {
     const int r = plat::MsgBox(plat::L(u8(perfil().cierreEs), u8(perfil().cierreEn)), plat::vbYesNo + plat::vbQuestion,
-                               windowTitle());
+                               windowTitle(), this);
     return r != plat::vbNo;
 }
 
@@ -468,7 +480,7 @@ bool EditorTexto::preguntarCambios(bool salir) {
     if (!preguntar) return true;
     const Perfil& p = perfil();
     const int r = plat::MsgBox(u8(salir ? p.cambioSalir : p.cambio), plat::vbYesNoCancel + plat::vbQuestion,
-                               u8(salir ? p.tituloCambioSalir : p.tituloCambio));
+                               u8(salir ? p.tituloCambioSalir : p.tituloCambio), this);
     if (r == plat::vbCancel) return false;
     if (r == plat::vbYes) GuardarComo();
     return true;
@@ -476,7 +488,8 @@ bool EditorTexto::preguntarCambios(bool salir) {
 
 void EditorTexto::avisarFalla(bool nuevo) {
     const Perfil& p = perfil();
-    plat::MsgBox(u8(nuevo ? p.fallaNuevo : p.fallaComando), plat::vbOKOnly + plat::vbInformation, u8(p.tituloFalla));
+    plat::MsgBox(u8(nuevo ? p.fallaNuevo : p.fallaComando), plat::vbOKOnly + plat::vbInformation, u8(p.tituloFalla),
+                 this);
 }
 
 void EditorTexto::mnuFilenew_Click() {
@@ -524,7 +537,7 @@ void EditorTexto::GuardarComo() {
     const QString ruta = CMDialog1.FileName;
     if (QFileInfo::exists(ruta)) {
         const int r = plat::MsgBox(u8(p.reemplazar), plat::vbOKCancel + plat::vbQuestion + plat::vbDefaultButton2,
-                                   u8(p.tituloReemplazar));
+                                   u8(p.tituloReemplazar), this);
         if (r == plat::vbCancel) {
             // Not saved: the New or Open that asked for the save does not go on.
             OperacionCancelada_ = true;
@@ -539,7 +552,7 @@ void EditorTexto::GuardarComo() {
         OperacionCancelada_ = true;
         plat::MsgBox(plat::L("No se ha podido guardar el archivo:", "The file could not be saved:") +
                          QStringLiteral("\n") + QDir::toNativeSeparators(ruta) + QStringLiteral("\n") + error,
-                     plat::vbOKOnly + plat::vbExclamation, u8(p.tituloReemplazar));
+                     plat::vbOKOnly + plat::vbExclamation, u8(p.tituloReemplazar), this);
         return;
     }
     setWindowTitle(u8(p.tituloArchivo) + ArchivoActual_);
@@ -561,7 +574,7 @@ void EditorTexto::AbrirDocumento() {
         const QString nombre = QDir::toNativeSeparators(ruta);
         plat::MsgBox(plat::L("No se pudo abrir el archivo\n", "The file could not be opened\n") + nombre
                          + QStringLiteral("\n") + motivo,
-                     plat::vbOKOnly + plat::vbExclamation, u8(perfil().tituloReemplazar));
+                     plat::vbOKOnly + plat::vbExclamation, u8(perfil().tituloReemplazar), this);
         return;
     }
     txtEdit->setPlainText(*texto);
@@ -585,7 +598,7 @@ void EditorTexto::NuevoSinTitulo() {
 
 void EditorTexto::ConfirmarSalida() {
     const Perfil& p = perfil();
-    const int r = plat::MsgBox(u8(p.salir), plat::vbOKCancel + plat::vbQuestion, u8(p.tituloSalir));
+    const int r = plat::MsgBox(u8(p.salir), plat::vbOKCancel + plat::vbQuestion, u8(p.tituloSalir), this);
     if (r == plat::vbOK) {
         if (sub_) sub_->close();
         else close();
@@ -714,7 +727,8 @@ void EditorTexto::mnuImprimir_Click() {
     if (ok) ok = p.EndDoc();
     if (!ok) {
         p.KillDoc();
-        plat::MsgBox(QStringLiteral("No se ha podido imprimir el documento."), plat::vbOKOnly, plat::TituloPrograma());
+        plat::MsgBox(QStringLiteral("No se ha podido imprimir el documento."), plat::vbOKOnly, plat::TituloPrograma(),
+                     this);
     }
 }
 

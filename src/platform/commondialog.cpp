@@ -14,6 +14,7 @@ bool CommonDialog::mostrar(bool guardar) {
     p.nombreInicial = QFileInfo(FileName).fileName();
     p.confirmarSobrescribir = guardar && (Flags & cdlOFNOverwritePrompt);
     p.debeExistir = !guardar && (Flags & cdlOFNFileMustExist);
+    const Preguntando pregunta(Propietaria);
     auto r = dialogos().archivo(p);
     if (!r || r->isEmpty()) {
         FileName.clear();
@@ -29,6 +30,7 @@ bool CommonDialog::ShowOpen() { return mostrar(false); }
 bool CommonDialog::ShowSave() { return mostrar(true); }
 
 bool CommonDialog::ShowColor() {
+    const Preguntando pregunta(Propietaria);
     auto r = dialogos().color(Color);
     if (!r) return false;
     Color = *r;
@@ -36,6 +38,7 @@ bool CommonDialog::ShowColor() {
 }
 
 bool CommonDialog::ShowFont() {
+    const Preguntando pregunta(Propietaria);
     auto r = dialogos().fuente(Fuente);
     if (!r) return false;
     Fuente = *r;

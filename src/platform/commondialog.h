@@ -24,6 +24,8 @@ public:
     int Flags = 0;
     unsigned Color = 0;
     PedidoFuente Fuente;
+    // The window the dialogs belong to (nullptr: the main window).
+    QWidget* Propietaria = nullptr;
 
     // True when the student chose a file.
     bool ShowOpen();

@@ -25,6 +25,15 @@ QPointer<QWidget>& principal() {
     static QPointer<QWidget> w;
     return w;
 }
+// The window asking now, while a Preguntando lives.
+struct Pregunta {
+    bool hay = false;
+    QPointer<QWidget> ventana;
+};
+Pregunta& pregunta() {
+    static Pregunta p;
+    return p;
+}
 } // namespace
 
 Dialogos& dialogos() {
@@ -42,11 +51,31 @@ std::unique_ptr<Dialogos> instalarDialogos(std::unique_ptr<Dialogos> d) {
 void ponerVentanaPrincipal(QWidget* w) { principal() = w; }
 QWidget* ventanaPrincipal() { return principal(); }
 
-int MsgBox(const QString& texto, int estilo, const QString& titulo) {
+Preguntando::Preguntando(const QWidget* quien) : antes_(pregunta().ventana), habia_(pregunta().hay) {
+    if (!quien) return;
+    pregunta().hay = true;
+    pregunta().ventana = quien->window();
+}
+
+Preguntando::~Preguntando() {
+    pregunta().hay = habia_;
+    pregunta().ventana = antes_;
+}
+
+QWidget* padreDialogos() {
+    // A window that went away meanwhile leaves its questions to the main window.
+    if (pregunta().hay && pregunta().ventana) return pregunta().ventana;
+    return ventanaPrincipal();
+}
+
+int MsgBox(const QString& texto, int estilo, const QString& titulo, const QWidget* quien) {
+    const Preguntando p(quien);
     return dialogos().msgBox(texto, estilo, titulo.isNull() ? TituloPrograma() : titulo);
 }
 
-std::optional<QString> InputBox(const QString& texto, const QString& titulo, const QString& predeterminado) {
+std::optional<QString> InputBox(const QString& texto, const QString& titulo, const QString& predeterminado,
+                                const QWidget* quien) {
+    const Preguntando p(quien);
     return dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado);
 }
 
@@ -96,7 +125,7 @@ std::vector<Boton> botonesDe(int estilo) {
 
 std::unique_ptr<QMessageBox> DialogosQt::cajaMensaje(const QString& texto, int estilo, const QString& titulo) const {
     IdiomaDelToolkit();
-    auto box = std::make_unique<QMessageBox>(ventanaPrincipal());
+    auto box = std::make_unique<QMessageBox>(padreDialogos());
     box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(titulo);
     box->setText(texto);
@@ -133,7 +162,7 @@ std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString&
                                             const QString& predeterminado) {
     IdiomaDelToolkit();
     bool ok = false;
-    QString r = QInputDialog::getText(ventanaPrincipal(), titulo, texto, QLineEdit::Normal, predeterminado, &ok);
+    QString r = QInputDialog::getText(padreDialogos(), titulo, texto, QLineEdit::Normal, predeterminado, &ok);
     if (!ok) return std::nullopt;
     return r;
 }
@@ -152,7 +181,7 @@ QString DialogosQt::carpetaDe(const PedidoArchivo& p) const {
 
 std::unique_ptr<QFileDialog> DialogosQt::dialogoArchivo(const PedidoArchivo& p) const {
     IdiomaDelToolkit();
-    auto dlg = std::make_unique<QFileDialog>(ventanaPrincipal(), p.titulo, carpetaDe(p), filtroQt(p.filtro));
+    auto dlg = std::make_unique<QFileDialog>(padreDialogos(), p.titulo, carpetaDe(p), filtroQt(p.filtro));
     dlg->setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg->setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (p.guardar && !p.confirmarSobrescribir) dlg->setOption(QFileDialog::DontConfirmOverwrite);
@@ -178,14 +207,14 @@ std::optional<QString> DialogosQt::archivo(const PedidoArchivo& p) {
 
 std::optional<unsigned> DialogosQt::color(unsigned inicial) {
     IdiomaDelToolkit();
-    QColor c = QColorDialog::getColor(QColor::fromRgb(inicial), ventanaPrincipal());
+    QColor c = QColorDialog::getColor(QColor::fromRgb(inicial), padreDialogos());
     if (!c.isValid()) return std::nullopt;
     return unsigned(c.rgb() & 0xFFFFFF);
 }
 
 std::optional<PedidoFuente> DialogosQt::fuente(const PedidoFuente& inicial) {
     IdiomaDelToolkit();
-    return elegirFuente(inicial, ventanaPrincipal());
+    return elegirFuente(inicial, padreDialogos());
 }
 
 // ---- the scripted stand-in ----
@@ -202,7 +231,7 @@ bool sacar(std::vector<T>& cola, T& valor) {
 
 int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titulo) {
     if (alMostrar) alMostrar();
-    mensajes.push_back({texto, estilo, titulo});
+    mensajes.push_back({texto, estilo, titulo, padreDialogos()});
     int r = 0;
     if (sacar(respuestas, r)) return r;
     inesperados << QStringLiteral("MsgBox: ") + texto;
@@ -218,6 +247,7 @@ int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titul
 std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&) {
     if (alMostrar) alMostrar();
     pedidosEntrada.push_back(texto);
+    padresEntrada.emplace_back(padreDialogos());
     std::optional<QString> r;
     if (sacar(entradas, r)) return r;
     inesperados << QStringLiteral("InputBox: ") + texto;
@@ -227,6 +257,7 @@ std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QStri
 std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
     if (alMostrar) alMostrar();
     pedidosArchivo.push_back(pedido);
+    padresArchivo.emplace_back(padreDialogos());
     std::optional<QString> r;
     if (sacar(archivos, r)) return r;
     inesperados << QStringLiteral("Archivo: ") + pedido.titulo;

@@ -6,6 +6,7 @@
 // own words too (their buttons and labels).
 #include "platform/estilos.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -60,14 +61,33 @@ Dialogos& dialogos();
 // Installs a stand-in (or, with nullptr, the real dialogs again). Returns the previous one.
 std::unique_ptr<Dialogos> instalarDialogos(std::unique_ptr<Dialogos> d);
 
-// The parent window for modal dialogs (the main window once it exists).
+// The main window, which owns the dialogs that no other window asks for.
 void ponerVentanaPrincipal(QWidget* w);
 QWidget* ventanaPrincipal();
 
-// The classic calls, with the title defaulting to the program's name.
-int MsgBox(const QString& texto, int estilo = 0, const QString& titulo = QString());
+// A question belongs to the window that asks it: while one of these lives,
+// the dialogs shown have the window of `quien` (its top-level window) as
+// their parent, and the window system keeps them in front of it (nullptr
+// changes nothing). Without one they belong to the main window.
+class Preguntando {
+public:
+    explicit Preguntando(const QWidget* quien);
+    ~Preguntando();
+    Preguntando(const Preguntando&) = delete;
+    Preguntando& operator=(const Preguntando&) = delete;
+
+private:
+    QPointer<QWidget> antes_;
+    bool habia_ = false;
+};
+// The parent window of the dialog shown now.
+QWidget* padreDialogos();
+
+// The classic calls, with the title defaulting to the program's name;
+// `quien` is the window that asks (nullptr: as Preguntando says).
+int MsgBox(const QString& texto, int estilo = 0, const QString& titulo = QString(), const QWidget* quien = nullptr);
 std::optional<QString> InputBox(const QString& texto, const QString& titulo = QString(),
-                                const QString& predeterminado = QString());
+                                const QString& predeterminado = QString(), const QWidget* quien = nullptr);
 void Beep();
 
 // The font dialog with its effects: family, size, style, strikethrough,
@@ -103,10 +123,13 @@ private:
 // default (the first button; cancel for input and file dialogs).
 class DialogosGuion : public Dialogos {
 public:
-    struct Mensaje { QString texto; int estilo; QString titulo; };
+    // Each call with the window it belongs to (padreDialogos()).
+    struct Mensaje { QString texto; int estilo; QString titulo; QPointer<QWidget> padre; };
     std::vector<Mensaje> mensajes;
     std::vector<PedidoArchivo> pedidosArchivo;
+    std::vector<QPointer<QWidget>> padresArchivo;   // one per file dialog
     std::vector<QString> pedidosEntrada;
+    std::vector<QPointer<QWidget>> padresEntrada;   // one per input box
     std::vector<PedidoFuente> pedidosFuente;         // what each font dialog opened with
     int beeps = 0;
     QStringList inesperados;

@@ -27,13 +27,14 @@
 #include <QScrollBar>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 
 namespace shell {
 
 namespace {
 
-const shell::Registro<Form16> registro("Form16");
+const shell::Registro<Form16> registroForm16("Form16");
 
 // A small gap keeps the gallery off the edge of what it leaves clear.
 constexpr int kHueco = 3;
@@ -115,8 +116,9 @@ bool Form16::otraInstanciaEnMarcha() {
     return c.otra;
 }
 
-Form16::Form16() {
+Form16::Form16() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form16"));
+    // A fixed tool window: no minimise or maximise button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(plat::px(6450), plat::px(435));
     setWindowTitle(QStringLiteral("        Diseños posibles en Velmora."));
@@ -259,14 +261,23 @@ void Form16::apartarse() {
     if (isHidden() || soltada_->isActive()) return;
     // A place the gallery did not move itself to is the student's choice.
     if ((pos() - puesto_).manhattanLength() > kTolerancia) lugarPropio_ = pos();
+    puesto_ = pos();
     MDIForm1* m = MDIForm1::siExiste();
-    if (!m || !m->mdi()->isVisible()) return;
-    const QWidget* vista = m->mdi()->viewport();
-    QRect zona(vista->mapToGlobal(QPoint(0, 0)), vista->size());
+    if (!m || !m->isVisible() || m->isMinimized()) return;
+    // Where it stands covers nothing: it stays, whichever window became
+    // active or came and went.
+    const QRect aqui = frameGeometry();
+    auto tapa = [&](const QRect& t) { return t.intersects(aqui); };
+    const std::vector<QRect> cerca = loQueNoTapa(this, aqui);
+    if (std::none_of(cerca.begin(), cerca.end(), tapa)) return;
+    std::vector<QRect> libres = loQueNoTapa(this);
+    for (QRect& t : libres) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
+    // Else the nearest place to its own that covers nothing, inside the
+    // main window's client area on its screen.
+    const QWidget* cliente = m->centralWidget();
+    QRect zona(cliente->mapToGlobal(QPoint(0, 0)), cliente->size());
     if (QScreen* pantalla = m->screen()) zona &= pantalla->availableGeometry();
-    std::vector<QRect> textos = textosAlrededor(this);
-    for (QRect& t : textos) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
-    const QPoint lugar = lugarLibre(frameGeometry().size(), lugarPropio_, zona, textos);
+    const QPoint lugar = lugarLibre(aqui.size(), lugarPropio_, zona, libres);
     puesto_ = lugar;
     if (lugar != pos()) move(lugar);
 }
@@ -284,7 +295,7 @@ void Form16::Form_Load() {
         const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         plat::MsgBox(plat::L("El programa ", "The program ") + exe +
                          plat::L(" ya se esta ejecutando.", " already  this executing ."),
-                     plat::vbExclamation, plat::TituloPrograma());
+                     plat::vbExclamation, plat::TituloPrograma(), this);
     }
     QPalette pal = lblButton->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));
@@ -396,7 +407,10 @@ void Form16::descripcionDesacoplo(int cual) {
     m->ponerCaption(t.titulo());
     setWindowTitle(t.tituloGaleria());
     m->Label1->setText(t.descripcion());
-    if (m->isMinimized()) return;
+    if (m->isMinimized()) {
+        ordenarColumna(m);
+        return;
+    }
     ponerLeft(m->Picture2, 0);
     m->SSPanel1->show();
     m->Label1->show();
@@ -411,6 +425,7 @@ void Form16::descripcionDesacoplo(int cual) {
     ponerAncho(pic, anchoTw(m->SSPanel1) - anchoTw(m->Picture2));
     ponerAlto(pic, altoTw(m->SSPanel1) + 50);
     m->Picture2->show();
+    ordenarColumna(m);
 }
 
 // ---- Descriptions ----
@@ -431,7 +446,10 @@ void Form16::PresentarCircuito(int Index, int, int, double, double) {
         m->Label21->setText(t.proverbio());
         plat::moverTw(m->Label21, 20, t.top, t.ancho, t.alto);
     }
-    if (m->isMinimized()) return;
+    if (m->isMinimized()) {
+        ordenarColumna(m);
+        return;
+    }
     if (Index != 10 && Index != 11) {
         ponerLeft(m->Picture2, 0);
         ponerAncho(m->Picture2, 2415);
@@ -448,6 +466,7 @@ void Form16::PresentarCircuito(int Index, int, int, double, double) {
     m->Label1->show();
     m->Label21->setVisible(conProverbio);
     m->SSPanel1->show();
+    ordenarColumna(m);
 }
 
 void Form16::TodosLosCircuitos(int, int, double, double) {
@@ -512,7 +531,7 @@ void Form16::Image29_Click() { MDIForm1::instancia()->AbrirEditorGuia(QStringLit
 
 bool Form16::Form_QueryUnload() {
     const int r = plat::MsgBox(plat::L("¿Desea abandonar Velmora?", "¿Do you wish EXIT of Velmora?"),
-                               plat::vbYesNo + plat::vbQuestion, windowTitle());
+                               plat::vbYesNo + plat::vbQuestion, windowTitle(), this);
     if (r != plat::vbYes) return false;
     // The same road as closing the main window: every open child closes in
     // turn and a designer asks to save its design; a Cancel there keeps the

@@ -6,6 +6,7 @@
 // opens a designer. Closing it ends the program (after every open designer
 // has had its chance to save).
 #include "platform/eventos.h"
+#include "platform/propias.h"
 #include "shell/tira.h"
 
 #include <QLabel>
@@ -26,14 +27,19 @@ namespace shell {
 // inside the zone that covers the least of them, the nearest of those.
 QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado);
 
-// Where the texts the student reads or types in stand (labels, boxes, the
-// lines of text editors), in global coordinates: in the workspace's windows
-// as far as the workspace and the windows in front of them let them show,
-// and in the program's other windows but the gallery. The labels that keep
-// their text clear of the gallery by themselves are left out.
-std::vector<QRect> textosAlrededor(const QWidget* galeria);
+// What the gallery must leave in sight, in global coordinates: in every
+// shown window of the program (whichever stands in front, so that clicking
+// another window never moves the gallery) and in the main window's strip
+// and side panel, the texts the student reads or types in, the buttons, the
+// scroll bars, the menu bars and the title bars. The labels that keep their
+// text clear of the gallery by themselves are left out, and so is the side
+// panel's drawing, which keeps clear of the gallery with the labels it
+// carries.
+// With `cerca`, only the windows (and parts of the main window) that reach
+// into it are looked at.
+std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca = {});
 
-class Form16 : public QWidget {
+class Form16 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form16();
@@ -84,13 +90,14 @@ public:
     void NuevoClaseBDarlington();
     void NuevoEmisorComun();
 
-    // Where the gallery stands while it is shown: at its own place (where it
-    // was built, or where the student last put it), or, when that place
-    // covers a text the student reads or types in a window of the program,
-    // at the nearest place inside the workspace that covers none (lugarLibre
-    // over textosAlrededor). It looks again whenever the program's windows
-    // or their controls show, hide, move, change size or text, and when an
-    // editor's text or view changes.
+    // Where the gallery stands while it is shown: where it is, as long as
+    // that covers nothing the student reads or clicks in the program's
+    // windows (loQueNoTapa); when it would, at the place nearest to its own
+    // place (where it was built, or where the student last put it) that
+    // covers nothing, inside the main window's client area. It looks again
+    // whenever the program's windows or their controls show, hide, move,
+    // change size or text, and when an editor's text or view changes; which
+    // window is active does not move it.
     void apartarse();
 
     // The lock that tells whether another copy of the program runs for the

@@ -1,15 +1,22 @@
-// Where the gallery stands: clear of the texts of the workspace's windows.
+// Where the gallery stands: clear of what the student reads and clicks in
+// the program's windows.
 #include "designers/framework/ajuste.h"
 #include "shell/galeria.h"
 
 #include "shell/mdiform1.h"
+#include "shell/tira.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRegion>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace shell {
@@ -21,47 +28,116 @@ qint64 areaComun(const QRect& a, const QRect& b) {
     return i.isEmpty() ? 0 : qint64(i.width()) * i.height();
 }
 
-// Where the window's texts a student reads or types in stand, global
-// coordinates, as the fit check finds them; less the labels that keep their
-// text clear of the gallery by themselves.
-std::vector<QRect> areasConTexto(const QWidget* ventana) {
-    std::vector<QRect> r;
-    for (const disenos::ControlConTexto& c : disenos::controlesConTexto(ventana)) {
-        const auto* l = qobject_cast<const QLabel*>(c.control);
-        if (!(l && disenos::mantieneTextoLibre(l))) r.push_back(c.area);
-    }
+// The part of `w` (global coordinates) its containers up to `ventana`
+// show.
+QRect visibleEn(const QWidget* w, const QWidget* ventana) {
+    QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != ventana->parentWidget(); p = p->parentWidget())
+        r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
     return r;
+}
+
+// Something the student clicks: a button, or a picture under the hand.
+bool esBoton(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || dynamic_cast<const BotonImagen*>(w)
+           || (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor);
+}
+
+// Whether a label is one of the side panel's pictures', which keep clear of
+// the gallery with their drawing.
+bool enDibujo(const QLabel* l) {
+    const MDIForm1* m = MDIForm1::siExiste();
+    if (!m || l->window() != m) return false;
+    for (const QWidget* p = l->parentWidget(); p; p = p->parentWidget())
+        for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16})
+            if (p == m->picture(n)) return true;
+    return false;
+}
+
+// What of a window (or of a part of the main window) the gallery must leave
+// in sight: the texts a student reads or types in (less the labels that
+// keep their text clear of the gallery by themselves, and the labels the
+// side panel's pictures carry), the boxes, the buttons, the scroll bars and
+// the menu bars; global coordinates. With `cerca`, only what reaches into it.
+void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
+    bool conEditor = false;
+    std::function<void(const QWidget*, const QPoint&, const QRect&)> ir = [&](const QWidget* w, const QPoint& origen,
+                                                                             const QRect& recorte) {
+        for (const QObject* o : w->children()) {
+            if (!o->isWidgetType()) continue;
+            const auto* c = static_cast<const QWidget*>(o);
+            if (c->isHidden() || c->isWindow()) continue;
+            const QPoint en = origen + c->pos();
+            const QRect ve = QRect(en, c->size()) & recorte;
+            if (ve.isEmpty() || (!cerca.isEmpty() && !ve.intersects(cerca))) continue;
+            if (const auto* l = qobject_cast<const QLabel*>(c)) {
+                if (!l->text().trimmed().isEmpty() && l->pixmap().isNull() && !disenos::mantieneTextoLibre(l)
+                    && !enDibujo(l))
+                    if (const QRect a = disenos::areaTexto(l).translated(en) & ve; !a.isEmpty()) r.push_back(a);
+            } else if (qobject_cast<const QLineEdit*>(c) || esBoton(c) || qobject_cast<const QScrollBar*>(c)
+                       || qobject_cast<const QMenuBar*>(c)) {
+                // A box is the student's to type in, all of it; a menu bar all
+                // of it too.
+                r.push_back(ve);
+                continue;
+            } else if (const auto* a = qobject_cast<const QAbstractScrollArea*>(c)) {
+                // An editor's text is its lines; any other view, all of it.
+                if (qobject_cast<const QPlainTextEdit*>(c)) conEditor = true;
+                else r.push_back(QRect(a->viewport()->mapToGlobal(QPoint(0, 0)), a->viewport()->size()) & ve);
+            }
+            ir(c, en, ve);
+        }
+    };
+    const QPoint origen = ventana->mapToGlobal(QPoint(0, 0));
+    ir(ventana, origen, QRect(origen, ventana->size()));
+    if (!conEditor) return;
+    for (const disenos::ControlConTexto& c : disenos::controlesConTexto(ventana))
+        if (qobject_cast<const QPlainTextEdit*>(c.control) && (cerca.isEmpty() || c.area.intersects(cerca)))
+            r.push_back(c.area);
 }
 
 } // namespace
 
-std::vector<QRect> textosAlrededor(const QWidget* galeria) {
+std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca) {
     std::vector<QRect> r;
     const MDIForm1* m = MDIForm1::siExiste();
-    // The program's windows of their own, whichever stands in front.
+    auto lejos = [&](const QRect& q) { return !cerca.isEmpty() && !q.intersects(cerca); };
+    // The program's windows of their own, with their title bars.
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w == galeria || w == m || w->isHidden() || !w->isVisible()) continue;
         if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
-        const std::vector<QRect> t = areasConTexto(w);
-        r.insert(r.end(), t.begin(), t.end());
+        if (lejos(w->frameGeometry())) continue;
+        anotar(w, r, cerca);
+        const QRect marco = w->frameGeometry(), dentro = w->geometry();
+        if (dentro.top() > marco.top()) r.emplace_back(QPoint(marco.left(), marco.top()), QPoint(marco.right(), dentro.top() - 1));
     }
-    const QMdiArea* area = m ? m->mdi() : nullptr;
-    if (!area || !area->isVisible()) return r;
+    if (!m || !m->isVisible() || lejos(m->frameGeometry())) return r;
+    // The main window's own: the strip, the side panel's texts.
+    if (m->Picture14->isVisible()) r.push_back(visibleEn(m->Picture14, m));
+    if (m->SSPanel1->isVisible() && !lejos(visibleEn(m->SSPanel1, m))) anotar(m->SSPanel1, r, cerca);
+    const QMdiArea* area = m->mdi();
+    if (!area->isVisible()) return r;
     const QWidget* vista = area->viewport();
     const QRect visible(vista->mapToGlobal(QPoint(0, 0)), vista->size());
-    // Back to front: each window's texts, less the windows in front of it.
-    const QList<QMdiSubWindow*> ventanas = area->subWindowList(QMdiArea::StackingOrder);
-    for (qsizetype i = 0; i < ventanas.size(); ++i) {
-        const QMdiSubWindow* sw = ventanas[i];
-        if (sw->isHidden() || sw->isMinimized() || !sw->widget()) continue;
-        QRegion delante;
-        for (qsizetype j = i + 1; j < ventanas.size(); ++j)
-            if (!ventanas[j]->isHidden())
-                delante += QRect(ventanas[j]->mapToGlobal(QPoint(0, 0)), ventanas[j]->size());
-        for (const QRect& t : areasConTexto(sw->widget())) {
-            const QRegion queda = QRegion(t & visible) - delante;
-            for (const QRect& q : queda) r.push_back(q);
+    // Its scroll bars; the windows it holds come next.
+    for (const QScrollBar* b : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        if (b->isVisible()) r.push_back(visibleEn(b, m));
+    // Every window of the workspace, whichever stands in front: which one
+    // the student clicks last does not move the gallery.
+    for (const QMdiSubWindow* sw : area->subWindowList()) {
+        if (sw->isHidden()) continue;
+        const QRect marco(sw->mapToGlobal(QPoint(0, 0)), sw->size());
+        if (lejos(marco & visible)) continue;
+        if (sw->isMinimized() || !sw->widget()) {
+            r.push_back(marco & visible);  // a minimised window is its title bar
+            continue;
         }
+        std::vector<QRect> suyo;
+        anotar(sw->widget(), suyo, cerca);
+        const int dentro = sw->widget()->mapToGlobal(QPoint(0, 0)).y();
+        if (dentro > marco.top()) suyo.emplace_back(QPoint(marco.left(), marco.top()), QPoint(marco.right(), dentro - 1));
+        for (const QRect& q : suyo)
+            if (const QRect v = q & visible; !v.isEmpty()) r.push_back(v);
     }
     return r;
 }

@@ -13,6 +13,7 @@
 #include "schematic/iconos.h"
 #include "shell/menus.h"
 #include "shell/modulo.h"
+#include "shell/presentacion.h"
 #include "shell/registro.h"
 
 #include <QApplication>
@@ -30,13 +31,14 @@
 namespace shell {
 
 namespace {
-const shell::Registro<MDIForm1> registro("MDIForm1");
+const shell::Registro<MDIForm1> registroMDIForm1("MDIForm1");
 
-int altoTw(const QWidget* w) { return plat::tw(w->height()); }
-int anchoTw(const QWidget* w) { return plat::tw(w->width()); }
 void ponerAltoTw(QWidget* w, int twips) { w->resize(w->width(), plat::px(twips)); }
 void ponerAnchoTw(QWidget* w, int twips) { w->resize(plat::px(twips), w->height()); }
 void ponerLeftTw(QWidget* w, int twips) { w->move(plat::px(twips), w->y()); }
+
+// A child in one of these states has left its place in the workspace.
+constexpr Qt::WindowStates kFueraDeLugar = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // The toolkit's message, input and file dialogs: they are not windows of
 // the program, and handing the activation back from them is no activation.
@@ -144,6 +146,19 @@ void MDIForm1::ubicarMarco() {
     mdi_->setGeometry(0, y, ancho, std::max(0, marco_->height() - y));
 }
 
+void MDIForm1::volverASuLugar(QMdiSubWindow* sw) {
+    if (sw->property("vuelveASuLugar").toBool()) return;
+    sw->setProperty("vuelveASuLugar", true);
+    // The workspace restores a window at least as large as its contents ask
+    // for, which may be more than the tile it had: a restored window gets
+    // back its own place and size (its tile), and covers no other.
+    connect(sw, &QMdiSubWindow::windowStateChanged, this, [sw](Qt::WindowStates antes, Qt::WindowStates ahora) {
+        if (!(antes & kFueraDeLugar) || (ahora & kFueraDeLugar)) return;
+        const QRect lugar = sw->property("lugarNormal").toRect();
+        if (lugar.isValid() && sw->geometry() != lugar) sw->setGeometry(lugar);
+    });
+}
+
 bool MDIForm1::eventFilter(QObject* obj, QEvent* e) {
     if (obj == mdi_->viewport() && e->type() == QEvent::ChildAdded) {
         // A frame made with the workspace as its parent is not a frame yet
@@ -157,10 +172,17 @@ bool MDIForm1::eventFilter(QObject* obj, QEvent* e) {
             if (!tamanoDisenado(sw).isValid() && !sw->isHidden() && !sw->isMaximized() && !sw->isMinimized())
                 sw->setProperty("tamanoDisenado", sw->size());
         }
+        if (e->type() == QEvent::WindowStateChange) {
+            // Leaving the normal state: the place it leaves is where it comes back to.
+            const auto* cambio = static_cast<QWindowStateChangeEvent*>(e);
+            if (!(cambio->oldState() & kFueraDeLugar) && (sw->windowState() & kFueraDeLugar) && !sw->isHidden())
+                sw->setProperty("lugarNormal", sw->geometry());
+        }
         if (e->type() == QEvent::Show) {
             // No frame shows the toolkit's logo: one without an icon gets the program's.
             if (sw->windowIcon().isNull()) sw->setWindowIcon(QApplication::windowIcon());
             meterEnArea(sw);
+            volverASuLugar(sw);
         }
         return QMainWindow::eventFilter(obj, e);
     }
@@ -277,9 +299,12 @@ void MDIForm1::construirPanel() {
     ponerColorTexto(Label21, Qt::blue);
     Label21->hide();
     Label26 = etiqueta(Picture2, "Label26", "", 150, 5640, 2175, 855);
-    // The saying labels share one place: each is opaque so that the one in
-    // front hides the others instead of printing over them.
-    for (QLabel* l : {Label33, Label24, Label25, Label21, Label26}) l->setAutoFillBackground(true);
+    // The sayings have no text until the mouse over the proverb gives them
+    // theirs and shows the one of the circuit shown: hidden till then.
+    for (QLabel* l : {Label24, Label25, Label26}) l->hide();
+    // The description, the proverb and the sayings share the column's lower
+    // part: they are transparent, and the column stands each text below the
+    // one above it (ordenarColumna), so none hides another.
 
     // Moving the mouse over the panel's contents closes the panel.
     auto cierra = [this](QWidget* sobre, std::initializer_list<QLabel*> antes) {

@@ -198,7 +198,8 @@ public:
     // its own band of the workspace, side by side: a designer or an editor
     // takes its band as it is and shows what fits of it; the transistor
     // pictures, the launcher and the find windows keep their designed size.
-    // No window starts outside the workspace.
+    // The tiles leave free the rows at the bottom where the minimised
+    // windows lie. No window starts outside the workspace.
     void Arrange(int arreglo);
     void mnuCas_Click();
     void mnuHoriz_Click();
@@ -245,6 +246,8 @@ private:
     void ubicarMarco();
     void ocultarPanelSobre(std::initializer_list<QLabel*> antes);
     void vigilarHija(QObject* hija);
+    // A child restored from maximised or minimised gets back its place.
+    void volverASuLugar(QMdiSubWindow* sw);
     QString caption_;
     QWidget* marco_ = nullptr;
     QMdiArea* mdi_ = nullptr;

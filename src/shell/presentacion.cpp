@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <algorithm>
 
 namespace shell {
 
@@ -31,6 +33,39 @@ void ocultarPicturesSalvo(MDIForm1* m, int salvo) {
             if (QLabel* p = m->picture(n)) p->hide();
 }
 
+void ordenarColumna(MDIForm1* m) {
+    QWidget* columna = m->Picture2;
+    if (!columna) return;
+    // Where the program put each label, and where this function put it last:
+    // a place that differs from the last one given here is the program's.
+    static const char* const kPuesto = "columna.puesto";
+    static const char* const kDado = "columna.dado";
+    int abajo = -1;  // where the text above ends, in the column's pixels
+    for (QLabel* l : {m->Label1, m->Label21, m->Label33, m->Label24, m->Label25, m->Label26}) {
+        if (!l) continue;
+        if (l->geometry() != l->property(kDado).toRect()) l->setProperty(kPuesto, l->geometry());
+        const QRect puesto = l->property(kPuesto).toRect();
+        QRect r = puesto;
+        int margen = 0;
+        if (!l->isHidden() && !l->text().isEmpty()) {
+            r.setWidth(std::max(0, std::min(puesto.width(), columna->width() - puesto.left())));
+            // The label stays where it was put (the mouse on it stays on it);
+            // its text starts below the text above.
+            if (abajo >= 0) margen = std::max(0, abajo + l->fontMetrics().height() / 2 - r.top());
+            if (l->contentsMargins() != QMargins(0, margen, 0, 0)) l->setContentsMargins(0, margen, 0, 0);
+            const int alto = l->heightForWidth(r.width());
+            r.setHeight(std::max(puesto.height(), alto));
+            abajo = r.top() + alto;
+        } else if (l->contentsMargins() != QMargins()) {
+            l->setContentsMargins(QMargins());
+        }
+        l->setProperty(kDado, r);
+        if (l->geometry() != r) l->setGeometry(r);
+    }
+    // A column shorter than its texts grows to hold them.
+    if (abajo > columna->height()) columna->resize(columna->width(), abajo + columna->fontMetrics().height() / 2);
+}
+
 void ponerTituloGaleria(const QString& t) {
     if (QWidget* g = ventanaPredeterminada(QStringLiteral("Form16"))) g->setWindowTitle(t);
 }
@@ -39,8 +74,41 @@ void ponerTituloGaleria(const QString& t) {
 
 namespace {
 
+// Where a drawing of that sheet stands largest inside `area` without
+// reaching under `tapa` (both in the same coordinates): the whole area when
+// the drawing fitted there keeps clear of it, else the part below, above,
+// left or right of it that holds the drawing largest.
+QRectF lugarDelDibujo(const esquema::Dibujo& d, const QRectF& area, const QRectF& tapa) {
+    const QRectF hoja(d.origen, d.tamano);
+    auto dibujoEn = [&](const QRectF& r) { return esquema::ajuste(d, r, Qt::AlignLeft | Qt::AlignTop).mapRect(hoja); };
+    const QRectF sobre = tapa & area;
+    if (sobre.isEmpty() || !dibujoEn(area).intersects(sobre)) return area;
+    // A little room between the drawing and the window over it.
+    constexpr double kHueco = 4;
+    const QRectF candidatos[] = {
+        QRectF(QPointF(area.left(), sobre.bottom() + kHueco), area.bottomRight()),
+        QRectF(area.topLeft(), QPointF(area.right(), sobre.top() - kHueco)),
+        QRectF(area.topLeft(), QPointF(sobre.left() - kHueco, area.bottom())),
+        QRectF(QPointF(sobre.right() + kHueco, area.top()), area.bottomRight()),
+    };
+    QRectF mejor;
+    double escala = 0;
+    for (const QRectF& c : candidatos) {
+        if (c.width() <= 0 || c.height() <= 0) continue;
+        const double e = std::min(c.width() / d.tamano.width(), c.height() / d.tamano.height());
+        if (e > escala) {
+            escala = e;
+            mejor = c;
+        }
+    }
+    return mejor.isEmpty() ? area : mejor;
+}
+
 // Paints a schematic over a picture box, fitted to its size at the top left,
-// and keeps the labels that belong to the picture in their place on it.
+// and keeps the labels that belong to the picture in their place on it. The
+// drawing keeps clear of the gallery where the gallery stands over the box:
+// it takes the largest part of the box the gallery leaves free, and follows
+// the gallery when it moves, shows or hides.
 class PintorEsquema : public QObject {
 public:
     PintorEsquema(QLabel* caja, esquema::Dibujo d, std::function<void(QLabel*, const QTransform&)> ubicar = {})
@@ -50,25 +118,55 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != caja_) return false;
-        if (e->type() == QEvent::Paint) {
+        if (o == caja_ && e->type() == QEvent::Paint) {
             QPainter p(caja_);
             p.fillRect(caja_->rect(), Qt::white);
-            const QRectF r = QRectF(caja_->rect()).adjusted(4, 4, -4, -4);
-            esquema::pintar(p, dibujo_, r, Qt::AlignLeft | Qt::AlignTop);
+            esquema::pintar(p, dibujo_, destino_, Qt::AlignLeft | Qt::AlignTop);
             return true;
         }
-        if (e->type() == QEvent::Resize && ubicar_) {
-            const QRectF r = QRectF(caja_->rect()).adjusted(4, 4, -4, -4);
-            ubicar_(caja_, esquema::ajuste(dibujo_, r, Qt::AlignLeft | Qt::AlignTop));
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            recolocar();
+            break;
+        default: break;
         }
         return false;
     }
 
 private:
+    void vigilar(QWidget* w) {
+        if (!w || std::find(vigiladas_.begin(), vigiladas_.end(), w) != vigiladas_.end()) return;
+        vigiladas_.emplace_back(w);
+        w->installEventFilter(this);
+    }
+    // Where the drawing goes now, and the labels with it.
+    void recolocar() {
+        QWidget* galeria = ventanaPredeterminadaSiExiste(QStringLiteral("Form16"));
+        vigilar(galeria);
+        for (QWidget* w = caja_->parentWidget(); w; w = w->parentWidget()) vigilar(w);
+        const QRectF area = QRectF(caja_->rect()).adjusted(4, 4, -4, -4);
+        QRectF tapa;
+        if (galeria && galeria->isVisible() && caja_->isVisible()) {
+            const QRect f = galeria->frameGeometry();
+            tapa = QRectF(QRect(caja_->mapFromGlobal(f.topLeft()), f.size()));
+        }
+        const QRectF destino = lugarDelDibujo(dibujo_, area, tapa);
+        if (destino == destino_ && !ubicado_.isNull()) return;
+        destino_ = destino;
+        ubicado_ = caja_;
+        if (ubicar_) ubicar_(caja_, esquema::ajuste(dibujo_, destino_, Qt::AlignLeft | Qt::AlignTop));
+        caja_->update();
+    }
+
     QLabel* caja_;
     esquema::Dibujo dibujo_;
     std::function<void(QLabel*, const QTransform&)> ubicar_;
+    QRectF destino_;
+    QPointer<QLabel> ubicado_;
+    std::vector<QPointer<QWidget>> vigiladas_;
 };
 
 // Paints the splash background of the side panel.
@@ -217,6 +315,7 @@ void PresentarCircuito(int indice, int, int, double, double) {
     } else if (indice == 7 || indice == 10 || indice == 4) {
         ponerLeft(m->Label1, 20);
     }
+    ordenarColumna(m);
 }
 
 void Label21_MouseMove() {
@@ -241,6 +340,9 @@ void Label21_MouseMove() {
     m->Label25->setText(textoLabel25());
     m->Label26->setText(textoLabel26());
     m->Label33->setText(textoLabel33());
+    // The sayings the pictures carry as tall as their text.
+    for (QLabel* l : {m->Label20, m->Label22}) l->resize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
+    ordenarColumna(m);
 }
 
 void SSPanel1_MouseMove() {

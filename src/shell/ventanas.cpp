@@ -1,6 +1,7 @@
 // The Window, Tools, Options and Help commands of the main window, and the
 // wiring of every menu item to its handler.
 #include "platform/idioma.h"
+#include "platform/propias.h"
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
 #include "shell/registro.h"
@@ -29,15 +30,15 @@ bool esHija(const QString& clase) {
 }
 
 // Show, modeless: a child in front of the other children, a top-level
-// window in front of the program's windows.
+// window in front of the program's windows, at its size again when the
+// student had minimised it.
 void mostrar(MDIForm1* principal, const QString& clase, QWidget* w) {
     if (esHija(clase)) {
         principal->mostrarHija(w);
         return;
     }
     w->show();
-    w->raise();
-    w->activateWindow();
+    plat::traerAlFrente(w);
 }
 
 // The window state of a window, or of its frame when it is a child.
@@ -144,6 +145,21 @@ bool conservaSuTamano(const QMdiSubWindow* sw) {
     return sw->widget() && enteras.contains(sw->widget()->objectName());
 }
 
+// The workspace without the rows at its bottom where the minimised windows
+// lie: the workspace lines them up from its bottom-left corner, left to
+// right, one row above the other when a row is full, each as large as the
+// first of them. The tiles leave those rows free.
+QRect sinFilaDeMinimizadas(const QRect& area, const QList<QMdiSubWindow*>& minimizadas) {
+    if (minimizadas.isEmpty()) return area;
+    const QSize icono = minimizadas.front()->size();
+    const int porFila = std::max(area.width() / std::max(icono.width(), 1), 1);
+    const int filas = (static_cast<int>(minimizadas.size()) + porFila - 1) / porFila;
+    QRect libre = area;
+    libre.setBottom(area.bottom() - filas * icono.height());
+    // Rows that take the whole workspace leave the tiles all of it.
+    return libre.height() > 0 ? libre : area;
+}
+
 } // namespace
 
 QSize MDIForm1::tamanoDisenado(const QMdiSubWindow* sw) { return sw->property("tamanoDisenado").toSize(); }
@@ -165,13 +181,17 @@ void MDIForm1::meterEnArea(QMdiSubWindow* sw) {
 void MDIForm1::Arrange(int arreglo) {
     if (arreglo != vbCascade && arreglo != vbTileHorizontal && arreglo != vbTileVertical) return;
     // The windows that are neither hidden nor minimised, back to front.
-    QList<QMdiSubWindow*> lista;
-    for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::StackingOrder))
-        if (!sw->isHidden() && !sw->isMinimized()) lista << sw;
+    QList<QMdiSubWindow*> lista, minimizadas;
+    for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+        if (sw->isHidden()) continue;
+        if (sw->isMinimized()) minimizadas << sw;
+        else lista << sw;
+    }
     if (lista.isEmpty()) return;
     for (QMdiSubWindow* sw : lista)
         if (sw->isMaximized()) sw->showNormal();
-    const QRect area = mdi_->viewport()->rect();
+    const QRect todo = mdi_->viewport()->rect();
+    const QRect area = arreglo == vbCascade ? todo : sinFilaDeMinimizadas(todo, minimizadas);
     const int n = static_cast<int>(lista.size());
 
     if (arreglo == vbCascade) {

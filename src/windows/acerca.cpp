@@ -32,7 +32,7 @@ void galeriaAtras() {
 
 // ---------------------------------------------------------------- frmAbout
 
-frmAbout::frmAbout() {
+frmAbout::frmAbout() : plat::VentanaPropia(plat::Propia::Documento) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(plat::px(6720), plat::px(5460));
     Label3 = nuevaEtiqueta(this, QStringLiteral("Label3"), QString(), 240, 120, 6240, 1020);
@@ -207,7 +207,7 @@ QString infoform::TextoContacto() {
     });
 }
 
-infoform::infoform() {
+infoform::infoform() : plat::VentanaPropia(plat::Propia::Documento) {
     setObjectName(QStringLiteral("infoform"));
     setFixedSize(plat::px(6480), plat::px(3720));
     Label1 = nuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 120, 120, 4800, 3480);

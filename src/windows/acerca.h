@@ -11,6 +11,7 @@
 // with the notice (see frmDrag).
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +21,7 @@
 
 namespace ventanas {
 
-class frmAbout : public QWidget {
+class frmAbout : public plat::VentanaPropia {
     Q_OBJECT
 public:
     frmAbout();
@@ -62,7 +63,7 @@ private:
     bool alasAbiertas_ = true;
 };
 
-class infoform : public QWidget {
+class infoform : public plat::VentanaPropia {
     Q_OBJECT
 public:
     infoform();

@@ -12,7 +12,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Calculator> registro("Calculator");
+const shell::Registro<Calculator> registroCalculator("Calculator");
 
 QLineEdit* caja(QWidget* padre, const char* nombre) {
     auto* t = new QLineEdit(padre);
@@ -22,7 +22,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre) {
 }
 } // namespace
 
-Calculator::Calculator() {
+Calculator::Calculator() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Calculator"));
     setFixedSize(plat::px(4335), plat::px(1995));
     Text1 = caja(this, "Text1");
@@ -132,7 +132,7 @@ void Calculator::Form_Activate() {
 bool Calculator::vacio(QLineEdit* caja) {
     if (!caja->text().isEmpty()) return false;
     plat::MsgBox(plat::L("Debe colocar una cifra...", "It should place a figure"), plat::vbExclamation,
-                 plat::L("Error", "Error of data"));
+                 plat::L("Error", "Error of data"), this);
     ev.SetFocus(caja);
     return true;
 }

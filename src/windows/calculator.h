@@ -8,6 +8,7 @@
 // nothing passes between them.
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,7 @@
 
 namespace ventanas {
 
-class Calculator : public QWidget {
+class Calculator : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Calculator();

@@ -9,7 +9,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form14> registro("Form14");
+const shell::Registro<Form14> registroForm14("Form14");
 } // namespace
 
 QString Form14::TextoTabla() {
@@ -24,7 +24,7 @@ QString Form14::TextoTabla() {
     return t;
 }
 
-Form14::Form14() {
+Form14::Form14() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral("Resistores"));
     setFixedSize(plat::px(1905), plat::px(8520));

@@ -5,6 +5,7 @@
 // The main window hides it whenever the main window is activated.
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -12,7 +13,7 @@
 
 namespace ventanas {
 
-class Form14 : public QWidget {
+class Form14 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form14();

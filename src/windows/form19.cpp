@@ -9,7 +9,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form19> registro("Form19");
+const shell::Registro<Form19> registroForm19("Form19");
 
 QPlainTextEdit* pagina(QWidget* padre, const char* nombre, const QString& texto) {
     auto* t = new QPlainTextEdit(padre);
@@ -22,7 +22,7 @@ QPlainTextEdit* pagina(QWidget* padre, const char* nombre, const QString& texto)
 }
 } // namespace
 
-Form19::Form19() {
+Form19::Form19() : plat::VentanaPropia(plat::Propia::Documento) {
     setObjectName(QStringLiteral("Form19"));
     Text1 = pagina(this, "Text1", TextoEspanol());
     Text2 = pagina(this, "Text2", TextoIngles());

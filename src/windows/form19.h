@@ -10,13 +10,14 @@
 //   f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>
 
 namespace ventanas {
 
-class Form19 : public QWidget {
+class Form19 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form19();

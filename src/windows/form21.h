@@ -18,6 +18,7 @@
 // activated again.
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -29,7 +30,7 @@ namespace esquema { class Esquema; }
 
 namespace ventanas {
 
-class Form21 : public QWidget {
+class Form21 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form21();

@@ -12,7 +12,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form22> registro("Form22");
+const shell::Registro<Form22> registroForm22("Form22");
 
 // A number, or the number a text holds (read as Val reads it). A number
 // passes through its plain text first, as the classic Val of a number does:
@@ -23,7 +23,7 @@ double numero(const QVariant& v) {
 }
 } // namespace
 
-Form22::Form22() {
+Form22::Form22() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form22"));
     setWindowTitle(QStringLiteral("Temp"));
     setFixedSize(plat::px(2160), plat::px(1500));
@@ -44,7 +44,7 @@ double Form22::Centigrade(const QVariant& x) { return numero(QVariant(numero(x) 
 
 void Form22::convertir(const char* es, const char* en, const char* predeterminado, double (*conversion)(double)) {
     const auto r = plat::InputBox(plat::L(es, en), plat::L("Conversion de Grados", "Grade Convert"),
-                                  QString::fromUtf8(predeterminado));
+                                  QString::fromUtf8(predeterminado), this);
     // Only Cancel keeps the working temperature as it was. An empty answer
     // counts as 0 on the button's scale (0 Fahrenheit is -17.78 degrees),
     // any other answer as the number it begins with (0 when none).

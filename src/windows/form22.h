@@ -8,6 +8,7 @@
 // shell::TemperaturaAmbiente when that box next gets the focus.
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QPushButton>
 #include <QVariant>
@@ -15,7 +16,7 @@
 
 namespace ventanas {
 
-class Form22 : public QWidget {
+class Form22 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form22();

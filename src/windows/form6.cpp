@@ -10,7 +10,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form6> registro("Form6");
+const shell::Registro<Form6> registroForm6("Form6");
 
 QWidget* osciloscopio(QWidget* padre, const char* nombre, Traza traza, const char* leyenda) {
     auto* w = new Pintura(
@@ -24,7 +24,7 @@ QWidget* osciloscopio(QWidget* padre, const char* nombre, Traza traza, const cha
 }
 } // namespace
 
-Form6::Form6() {
+Form6::Form6() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form6"));
     setFixedSize(plat::px(9000), plat::px(4200));
     SSPanel1 = nuevaEtiqueta(this, QStringLiteral("SSPanel1"), QString(), 0, 0, 9000, 480);

@@ -17,13 +17,14 @@
 // ("Insuficiente Eq"); Image5 both halves clipped.
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QLabel>
 #include <QWidget>
 
 namespace ventanas {
 
-class Form6 : public QWidget {
+class Form6 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form6();

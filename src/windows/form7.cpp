@@ -15,7 +15,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form7> registro("Form7");
+const shell::Registro<Form7> registroForm7("Form7");
 
 QLabel* alas(QWidget* padre, const char* nombre, bool abiertas) {
     auto* l = new QLabel(padre);
@@ -33,7 +33,7 @@ QString dosColumnas(const char* izquierda, const char* derecha) {
 
 } // namespace
 
-Form7::Form7() {
+Form7::Form7() : plat::VentanaPropia(plat::Propia::Documento) {
     setObjectName(QStringLiteral("Form7"));
     setFixedSize(plat::px(9615), plat::px(7440));
 

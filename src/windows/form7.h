@@ -19,6 +19,7 @@
 // ventanas::descargar<ventanas::Form7>() when they unload.
 #include "platform/eventos.h"
 #include "platform/instancias.h"
+#include "platform/propias.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -29,7 +30,7 @@
 
 namespace ventanas {
 
-class Form7 : public QWidget {
+class Form7 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form7();

@@ -27,7 +27,7 @@ QLabel* marca(QWidget* padre, const char* nombre, const char* texto) {
 }
 } // namespace
 
-Form5::Form5() {
+Form5::Form5() : plat::VentanaPropia(plat::Propia::Documento) {
     setObjectName(QStringLiteral("Form5"));
     setFixedSize(plat::px(12600), plat::px(8340));
     Label1 = nuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 120, 120, 6240, 3360);

@@ -9,6 +9,7 @@
 // The main window's Options items show trbaja and altapot (their default
 // instances): showing one puts it into the main window's workspace.
 #include "platform/eventos.h"
+#include "platform/propias.h"
 #include "windows/comun.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@
 
 namespace ventanas {
 
-class Form5 : public QWidget {
+class Form5 : public plat::VentanaPropia {
     Q_OBJECT
 public:
     Form5();

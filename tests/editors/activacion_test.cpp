@@ -17,8 +17,9 @@ namespace {
 class Activacion : public prueba::Editores {};
 
 TEST_F(Activacion, LaVentanaBuscarNoVuelveASuSitioAlCerrarseUnaCaja) {
+    // Over an editor in the workspace the find window is a child window too.
     auto* m = principal();
-    auto* e = nuevo<frmEdito1>(QString());
+    auto* e = nuevo<editores::frmEdito2>(QString());
     e->show();
     e->txtEdit->setPlainText(QStringLiteral("uno dos tres"));
     e->mnuBuscar_Click();

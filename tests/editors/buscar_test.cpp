@@ -4,7 +4,9 @@
 #include "platform/aplicacion.h"
 #include "platform/twips.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
 
 using editores::EditorTexto;
 using editores::frmEdito1;
@@ -181,8 +183,8 @@ TEST_F(Buscar, EnInglesActuaSobreLaVentanaQueLosAbrio) {
     e->mnuBuscar_Click();
     EXPECT_EQ(find()->windowTitle(), QStringLiteral("Buscando a alguien..."));
     EXPECT_EQ(find()->chkIgnoreCase->text(), QString::fromUtf8("Ignorar Mayúsculas/Minúsculas"));
-    ASSERT_NE(find()->subVentana(), nullptr);
-    EXPECT_EQ(find()->subVentana()->pos(), QPoint(plat::px(48), plat::px(200)));
+    EXPECT_EQ(find()->subVentana(), nullptr);
+    EXPECT_EQ(find()->pos(), e->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
 }
 
 TEST_F(Buscar, UnTextoLargoSeBuscaEntero) {
@@ -199,3 +201,70 @@ TEST_F(Buscar, UnTextoLargoSeBuscaEntero) {
 }
 
 } // namespace
+
+// Over the Spanish text editor, a window of its own, find and replace are
+// tool windows that the editor owns: the window system keeps them in front
+// of it, over its text, and a click into them does not bring the main
+// window up over the editor; the match is selected in the editor and a miss
+// is the editor's own message. Over an editor in the workspace they are
+// child windows of the workspace again, and back.
+TEST_F(Buscar, SobreElEditorDeTextosSonVentanasDelEditor) {
+    auto* m = principal();
+    for (const bool reemplazar : {false, true}) {
+        SCOPED_TRACE(reemplazar ? "reemplazar" : "buscar");
+        guion->mensajes.clear();
+        auto* e = editor(QStringLiteral("uno dos tres"), 0);
+        prueba::mostrarYEsperar(e);
+        if (reemplazar) e->mnuBr_Click();
+        else e->mnuBuscar_Click();
+        editores::VentanaBuscar* w = reemplazar ? static_cast<editores::VentanaBuscar*>(replace())
+                                                : static_cast<editores::VentanaBuscar*>(find());
+        EXPECT_FALSE(w->isHidden());
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_EQ(w->subVentana(), nullptr);
+        EXPECT_EQ(w->windowType(), Qt::Tool);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), e->windowHandle());
+        EXPECT_TRUE(e->geometry().contains(w->pos()));
+
+        QLineEdit* buscar = reemplazar ? replace()->txtFind : find()->txtFind;
+        buscar->setText(QStringLiteral("dos"));
+        if (reemplazar) {
+            replace()->txtReplace->setText(QStringLiteral("2"));
+            replace()->cmdReplace->click();
+            EXPECT_EQ(e->Texto(), QStringLiteral("uno 2 tres"));
+        } else {
+            find()->cmdFind->click();
+            EXPECT_EQ(e->txtEdit->textCursor().selectedText(), QStringLiteral("dos"));
+        }
+        EXPECT_TRUE(w->isHidden());
+        // A miss: the message box belongs to the editor.
+        if (reemplazar) e->mnuBr_Click();
+        else e->mnuBuscar_Click();
+        buscar->setText(QStringLiteral("nada"));
+        (reemplazar ? replace()->cmdReplace : find()->cmdFind)->click();
+        ASSERT_FALSE(guion->mensajes.empty());
+        for (const auto& msj : guion->mensajes) EXPECT_EQ(msj.padre, e) << msj.texto.toStdString();
+        delete e;
+    }
+    // Over a report editor in the workspace: a child window of the workspace.
+    auto* informe = nuevo<editores::frmEdito2>(QString());
+    informe->Show();
+    informe->mnuBuscar_Click();
+    ASSERT_NE(find()->subVentana(), nullptr);
+    EXPECT_EQ(find()->subVentana()->mdiArea(), m->mdi());
+    EXPECT_FALSE(find()->isWindow());
+    find()->cmdCancel->click();
+    // And over a text editor again a window of its own, in front of it.
+    auto* e = editor(QStringLiteral("otra vez"), 0);
+    prueba::mostrarYEsperar(e);
+    e->mnuBuscar_Click();
+    EXPECT_EQ(find()->subVentana(), nullptr);
+    EXPECT_TRUE(find()->isWindow());
+    EXPECT_FALSE(find()->isHidden());
+    ASSERT_NE(find()->windowHandle(), nullptr);
+    EXPECT_EQ(find()->windowHandle()->transientParent(), e->windowHandle());
+    terminarCierres();
+    EXPECT_TRUE(m->mdi()->subWindowList().contains(informe->subVentana()));
+    EXPECT_EQ(m->mdi()->subWindowList().size(), 1);
+}

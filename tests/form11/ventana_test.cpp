@@ -12,6 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace ventana_test {
+
 using prueba11::Ventana11;
 
 namespace {
@@ -250,3 +253,5 @@ TEST_F(Ventana11, BackFromTheRb1PanelThePresetBoxHoldsTheFocusThroughWindowState
     enterEn("Text7");
     EXPECT_EQ(nombreFoco(), "Text6");
 }
+
+} // namespace ventana_test

@@ -12,6 +12,7 @@
 #include "shell/modulo.h"
 #include "shell/registro.h"
 #include "support/guardado.h"
+#include "support/ajuste.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -156,7 +157,7 @@ TEST_F(Ventana13, HelpBoxesReportAndCurrentTooltip) {
     EXPECT_TRUE(f->Text13->isVisible());
     EXPECT_FALSE(f->Text12->isVisible());
     EXPECT_TRUE(f->Image34->isVisible());
-    EXPECT_NEAR(plat::tw(f->Text13->height()), 6400, 15);
+    EXPECT_NEAR(plat::tw(prueba::lugarAyuda(f, f->Text13).height()), 6400, 15);
     f->Image34_Click();
     EXPECT_FALSE(f->Text13->isVisible());
     EXPECT_TRUE(f->Image35->isVisible());

@@ -7,6 +7,7 @@
 #include "platform/idioma.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
+#include "support/ajuste.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,8 +43,8 @@ TEST_F(Ventana18Test, HelpSwitchShowsTheBoxOfTheLanguageAtTheRightEdge) {
         QWidget* oculta = ingles ? static_cast<QWidget*>(f->Text22) : f->Text23;
         EXPECT_TRUE(plat::Visible(visible));
         EXPECT_FALSE(plat::Visible(oculta));
-        EXPECT_EQ(visible->y(), 0);
-        EXPECT_EQ(visible->height(), plat::px(6500));
+        EXPECT_EQ(prueba::lugarAyuda(f, visible).y(), 0);
+        EXPECT_EQ(prueba::lugarAyuda(f, visible).height(), plat::px(6500));
         EXPECT_TRUE(f->rect().contains(visible->geometry()));
         EXPECT_FALSE(plat::Visible(f->Image35));
         EXPECT_TRUE(plat::Visible(f->Image34));

@@ -12,6 +12,7 @@
 #include "shell/modulo.h"
 #include "shell/registro.h"
 #include "windows/form22.h"
+#include "support/ajuste.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -98,7 +99,7 @@ TEST_F(Ventana3, ActivationCaptionsHelpBoxPlaceAndTheDate) {
     plat::IdiomaIngles = false;
     clic(f->Image35);
     ASSERT_TRUE(f->Text20->isVisible());
-    const QRect r = f->Text20->geometry();
+    const QRect r = prueba::lugarAyuda(f, f->Text20);
     EXPECT_EQ(r.top(), plat::px(50));
     EXPECT_EQ(r.width(), plat::px(3735));
     EXPECT_EQ(r.height(), plat::px(6400));

@@ -9,6 +9,7 @@
 #include "shell/registro.h"
 #include "support/temas.h"
 #include "support/informe.h"
+#include "support/ajuste.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -147,8 +148,8 @@ TEST_F(Ayuda8, HelpBoxesStandAtTheRightInTheLanguageOfTheClick) {
     EXPECT_TRUE(f->Text23->isHidden());
     EXPECT_TRUE(f->Text22->toPlainText().startsWith(QString::fromUtf8("Circuito Realimentado por Tensión.")));
     EXPECT_TRUE(f->Text22->toPlainText().endsWith("Fin, (por fin...) de Ayuda y comentarios"));
-    EXPECT_NEAR(plat::tw(f->Text22->width()), 3735, 15);
-    EXPECT_NEAR(plat::tw(f->Text22->height()), 6500, 15);
+    EXPECT_NEAR(plat::tw(prueba::lugarAyuda(f, f->Text22).width()), 3735, 15);
+    EXPECT_NEAR(plat::tw(prueba::lugarAyuda(f, f->Text22).height()), 6500, 15);
     EXPECT_LE(f->Text22->geometry().right(), f->width());  // on the window
     plat::IdiomaIngles = true;
     QTest::mouseClick(f->Image34, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "shell/registro.h"
 #include "windows/form6.h"
 #include "support/guardado.h"
+#include "support/ajuste.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -178,7 +179,7 @@ TEST_F(Ventana9, IconsHelpAndTheBackground) {
         clic(f->Image35);
         EXPECT_EQ(f->Text22->isVisible(), !ingles);
         EXPECT_EQ(f->Text23->isVisible(), ingles);
-        EXPECT_EQ(f->Text23->geometry(), QRect(plat::px(10), 0, plat::px(3735), plat::px(6500)));
+        EXPECT_EQ(prueba::lugarAyuda(f, f->Text23), QRect(plat::px(10), 0, plat::px(3735), plat::px(6500)));
         EXPECT_TRUE(f->Image34->isVisible());
         clic(f->Image34);
         EXPECT_FALSE(f->Text22->isVisible());

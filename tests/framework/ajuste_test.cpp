@@ -1,8 +1,10 @@
 // The fit check: which shown texts do not fit the control that shows them.
 #include "designers/framework/ajuste.h"
 #include "designers/framework/controles.h"
+#include "designers/framework/disenador.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
+#include "support/lectura.h"
 #include "support/prueba.h"
 
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <optional>
 
 using namespace disenos;
+using namespace prueba;
 
 namespace {
 
@@ -330,9 +333,9 @@ using Hallados = std::vector<std::string>;
 std::string hallazgo(Regla r, const QString& control) {
     return std::string(nombreRegla(r)) + ": " + control.toStdString();
 }
-Hallados hallados(const QWidget* w) {
+Hallados hallados(const QWidget* w, const std::vector<Solape>& solapes = {}) {
     Hallados r;
-    for (const Hallazgo& h : revisarLectura(w)) r.push_back(hallazgo(h.regla, h.control));
+    for (const Hallazgo& h : revisarLectura(w, solapes)) r.push_back(hallazgo(h.regla, h.control));
     std::sort(r.begin(), r.end());
     return r;
 }
@@ -364,13 +367,16 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
          fm.horizontalAdvance(QStringLiteral("El programa asume una estabilidad S =")) + 2, false},
         {"a heading's unit alone on a line", "Impedancia  (ohm)",
          fm.horizontalAdvance(QStringLiteral("Impedancia  (oh")), true},
+        {"a value after a colon kept with its unit", "El valor es:20.25 K",
+         fm.horizontalAdvance(QStringLiteral("El valor es:20.25")) + 2, false},
         {"a plain word after a number", "Ganancia 10 veces", fm.horizontalAdvance(QStringLiteral("Ganancia 10")) + 2,
          false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.donde);
+        // A window as narrow as the label: the text may take several lines.
         QWidget v;
-        v.resize(600, 400);
+        v.resize(c.ancho, 400);
         QLabel* l = rotuloPx(&v, "l", c.texto, QRect(0, 0, c.ancho, 80));
         l->setMargin(0);
         const auto h = hallados(&v);
@@ -380,6 +386,7 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
     }
     // Joining never makes a text need more room than its label has: here
     // the number and unit joined would take a third line.
+    w.resize(fm.horizontalAdvance(QStringLiteral("Ccin= 169.0605 m")), 400);
     QLabel* l = rotuloPx(&w, "bajo", "Ccin= 169.0605 mF (200 c/s)",
                          QRect(0, 0, fm.horizontalAdvance(QStringLiteral("Ccin= 169.0605 m")), 2 * fm.height() + 2));
     l->setMargin(0);
@@ -388,19 +395,63 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
     EXPECT_EQ(hallados(&w), (Hallados{hallazgo(Regla::Partido, "bajo")}));
 }
 
+// A caption written without a line feed, short enough for the window's
+// width, is drawn on one line whatever its words (no list of units needed);
+// a text the student reads as a paragraph (a balloon, the instruction line)
+// and one wider than the window wrap as they must.
+TEST(Ajuste, ACaptionWrittenOnOneLineShowsOnOneLine) {
+    const QFontMetrics fm = QWidget().fontMetrics();
+    const QString vg = QStringLiteral("Vg (Q1)= 239");
+    struct Caso {
+        const char* donde;
+        QString texto;
+        int ancho;           // of the label
+        const char* regla;   // the finding, or none
+        bool globo = false;  // shown as a balloon
+    };
+    const Caso casos[] = {
+        {"on one line", vg, fm.horizontalAdvance(vg) + 4, nullptr},
+        {"its first word on a line of its own", vg, fm.horizontalAdvance(QStringLiteral("(Q1)= 239")) + 4, "one line"},
+        {"a name the wrap parts from its value", QStringLiteral("Ein= 0.2944 V(ef)"),
+         fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, "one line"},
+        {"a line feed the text writes", QStringLiteral("Ein= 0.2944\nV(ef)"),
+         fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, nullptr},
+        {"a written line of several the wrap breaks", QStringLiteral("Formulas:\nEb = Eq(Q1) - Vj"),
+         fm.horizontalAdvance(QStringLiteral("Eb = Eq(Q1) -")) + 4, "one line"},
+        {"a balloon's paragraph", QStringLiteral("Resistencia de carga del circuito"),
+         fm.horizontalAdvance(QStringLiteral("Resistencia de")) + 8, nullptr, true},
+        {"wider than the window", QString(60, QLatin1Char('x')) + QStringLiteral(" yy"), 300, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        QWidget v;
+        v.resize(400, 300);
+        QLabel* l = c.globo ? nuevoGlobo(&v, "l", c.texto, 0, 0, 100, 100) : rotuloPx(&v, "l", c.texto, QRect());
+        l->setGeometry(0, 0, c.ancho, 80);
+        l->setMargin(0);
+        l->show();
+        const Hallados esperado = c.regla ? Hallados{std::string(c.regla) + ": l"} : Hallados{};
+        EXPECT_EQ(hallados(&v), esperado) << describir(revisarLectura(&v)).toStdString();
+    }
+    // A one-line label too narrow for its text: the fit names it.
+    QWidget v;
+    QLabel* l = rotuloPx(&v, "corto", QStringLiteral("R'e =12.5 ohms"), QRect(0, 0, 60, 20));
+    l->setWordWrap(false);
+    EXPECT_EQ(textosQueNoCaben(&v).size(), 1u);
+}
+
 } // namespace
 
 namespace {
 
 // How many times the window's check names a control under a rule.
-long cuantos(const QWidget* w, Regla r, const char* control) {
-    const Hallados h = hallados(w);
+long cuantos(const QWidget* w, Regla r, const char* control, const std::vector<Solape>& solapes = {}) {
+    const Hallados h = hallados(w, solapes);
     return std::count(h.begin(), h.end(), hallazgo(r, QString::fromLatin1(control)));
 }
 
 // A label, box or balloon over another control's text; the controls that
-// share a place on purpose, declared by the window, and a help box, which
-// declares itself, are let be.
+// share a place on purpose, declared by the window, are let be.
 TEST(Ajuste, AControlOverAnotherOnesText) {
     QWidget w;
     w.resize(400, 300);
@@ -417,22 +468,90 @@ TEST(Ajuste, AControlOverAnotherOnesText) {
     rotuloPx(&w, "rb2", "Rb2", QRect(30, 130, 100, 20));
     // Two boxes on one place, one shown over the other.
     for (const char* n : {"Text8", "Text9"}) nuevaCaja(&w, n, "10", 0, 0, 100, 100)->setGeometry(10, 170, 60, 22);
-    declararSolapes(&w, {{"Text8 Text9", "Text8 Text9"}});
+    // Text9, made later, is painted over Text8.
+    const std::vector<Solape> solapes{{"Text9", "Text8"}};
+    const Hallados esperado{hallazgo(Regla::Tapa, "caja"), hallazgo(Regla::Tapa, "globo"), hallazgo(Regla::Tapa, "rb2")};
+    EXPECT_EQ(hallados(&w, solapes), esperado) << describir(revisarLectura(&w, solapes)).toStdString();
+    // What it says names both controls and the covered text.
+    const QString d = describir(revisarLectura(&w, solapes));
+    EXPECT_TRUE(d.contains("covers zin")) << d.toStdString();
+    EXPECT_TRUE(d.contains("\"Zin = 2500 ohms\"")) << d.toStdString();
+    // Without the declarations the boxes on one place are found too; a
+    // declaration holds one way only.
+    EXPECT_EQ(cuantos(&w, Regla::Tapa, "Text9"), 1);
+    EXPECT_EQ(cuantos(&w, Regla::Tapa, "Text9", {{"Text8", "Text9"}}), 1);
+    // An editor shown over the window is a control like any other.
     QPlainTextEdit* ayuda = nuevaCajaAyuda(&w, "Text22", "Ayuda", 0, 0, 100, 100);
     ayuda->setGeometry(0, 0, 130, 200);
     ayuda->show();
-    const Hallados esperado{hallazgo(Regla::Tapa, "caja"), hallazgo(Regla::Tapa, "globo"), hallazgo(Regla::Tapa, "rb2")};
-    EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
-    // What it says names both controls and the covered text.
-    const QString d = describir(revisarLectura(&w));
-    EXPECT_TRUE(d.contains("covers zin")) << d.toStdString();
-    EXPECT_TRUE(d.contains("\"Zin = 2500 ohms\"")) << d.toStdString();
-    // Without the declarations the boxes on one place are found too.
-    declararSolapes(&w, {});
-    EXPECT_EQ(cuantos(&w, Regla::Tapa, "Text9"), 1);
-    // The help box's own declaration: over anything.
-    ayuda->setProperty("disenos_solape", QVariant());
-    EXPECT_GE(cuantos(&w, Regla::Tapa, "Text22"), 3);
+    EXPECT_GE(cuantos(&w, Regla::Tapa, "Text22", solapes), 3);
+}
+
+// A designer with an instruction line, a help icon pair and help boxes.
+class ConAyuda : public Disenador {
+public:
+    ConAyuda() {
+        resize(600, 400);
+        ponerIndicaciones(linea = rotuloPx(this, "STA70", "Coloque el valor de RL...", QRect(10, 360, 400, 20)));
+        si = nuevoIcono(this, "Image35", [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::blue); }, 0, 0, 300, 300);
+        no = nuevoIcono(this, "Image34", [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::blue); }, 0, 0, 300, 300);
+        si->move(560, 10);
+        no->move(560, 10);
+        no->hide();
+        es = nuevaCajaAyuda(this, "Text22", "Ayuda", 0, 0, 100, 100);
+        en = nuevaCajaAyuda(this, "Text23", "Help", 0, 0, 100, 100);
+    }
+    QLabel* linea;
+    QWidget *si, *no;
+    QPlainTextEdit *es, *en;
+};
+
+// A help box hides whole what it reaches of the texts and pictures under it,
+// or leaves it clear; it never covers its close icon nor the instruction
+// line; a declared cover is held to the same.
+TEST(Ajuste, AHelpBoxHidesWholeWhatItReaches) {
+    ConAyuda w;
+    rotuloPx(&w, "Label6", "Parámetros del transistor", QRect(10, 10, 200, 20));
+    nuevaCaja(&w, "Text1", "0.6", 0, 0, 100, 100)->setGeometry(10, 40, 60, 22);
+    nuevoIcono(&w, "Image4", [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::black); }, 0, 0, 100, 100)
+        ->setGeometry(10, 300, 20, 20);
+    const std::string ayuda = hallazgo(Regla::Ayuda, "Text22");
+    struct Caso {
+        const char* donde;
+        QRect lugar;  // pixels
+        long cuantos;  // help box findings
+    };
+    const Caso casos[] = {
+        {"clear of everything", QRect(300, 50, 200, 250), 0},
+        {"over the right half of a caption", QRect(80, 0, 200, 250), 1},
+        {"hiding the caption and the box whole", QRect(0, 0, 250, 200), 0},
+        {"over half a box", QRect(40, 35, 200, 100), 1},
+        {"over half an icon", QRect(20, 250, 100, 60), 1},
+        {"over the instruction line", QRect(100, 200, 200, 190), 1},
+        {"over its close icon", QRect(400, 0, 195, 100), 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        // Shown there by the window, the box draws its edges in as far as
+        // the rule takes, inside its designed place.
+        w.mostrarCajasAyuda(w.es, w.en, w.si, w.no, plat::tw(c.lugar.x()), plat::tw(c.lugar.y()),
+                            plat::tw(c.lugar.width()), plat::tw(c.lugar.height()));
+        EXPECT_EQ(cuantos(&w, Regla::Ayuda, "Text22"), 0) << describir(revisarLectura(&w)).toStdString();
+        EXPECT_TRUE(c.lugar.contains(w.es->geometry()));
+        EXPECT_EQ(w.es->geometry() == c.lugar, c.cuantos == 0);
+        // Put there as it is, the check finds what it cuts.
+        w.es->setGeometry(c.lugar);
+        const Hallados h = hallados(&w);
+        EXPECT_EQ(std::count(h.begin(), h.end(), ayuda), c.cuantos) << describir(revisarLectura(&w)).toStdString();
+        EXPECT_EQ(cuantos(&w, Regla::Tapa, "Text22"), 0);
+    }
+    // A panel the window declares over whatever it reaches.
+    w.es->hide();
+    QLabel* panel = rotuloPx(&w, "SSPanel4", "Explicacion", QRect(80, 0, 200, 250));
+    panel->setAutoFillBackground(true);
+    EXPECT_EQ(cuantos(&w, Regla::Ayuda, "SSPanel4", {{"SSPanel4", kCualquiera}}), 1);
+    panel->setGeometry(0, 0, 250, 200);
+    EXPECT_EQ(cuantos(&w, Regla::Ayuda, "SSPanel4", {{"SSPanel4", kCualquiera}}), 0);
 }
 
 // A caption over a wire or a part of the circuit picture, whether painted
@@ -441,8 +560,10 @@ TEST(Ajuste, AControlOverAnotherOnesText) {
 // body and its lead, not by the rectangle round both.
 TEST(Ajuste, ACaptionOverTheCircuitPicture) {
     using P = QPointF;
-    auto dibujo = [](double yCable) {
-        return esquema::Dibujo{QSizeF(40, 30), [yCable](esquema::Lienzo& l) {
+    int veces = 0;  // how many times a drawing was drawn
+    auto dibujo = [&veces](double yCable) {
+        return esquema::Dibujo{QSizeF(40, 30), [yCable, &veces](esquema::Lienzo& l) {
+                                   ++veces;
                                    l.cable({P(2, yCable), P(38, yCable)});
                                    l.resistor(P(20, 12), P(20, 28), QStringLiteral("R1"));
                                    l.voltimetro(P(5, 12), P(5, 28));
@@ -463,20 +584,93 @@ TEST(Ajuste, ACaptionOverTheCircuitPicture) {
     QLabel* globo = nuevoGlobo(&w, "globo", "Ayuda", 0, 0, 100, 100);
     globo->setGeometry(240, 85, 50, 30);
     globo->show();
-    declararSolapes(&w, {{"marcador", kDibujo}});
+    // The pieces are drawn once per drawing, however often they are asked for.
+    e->piezas();
+    e->piezas();
+    EXPECT_EQ(veces, 1);
+    const std::vector<Solape> solapes{{"marcador", kDibujo}};
     const Hallados esperado{
         hallazgo(Regla::SobreDibujo, "debajo"), hallazgo(Regla::SobreDibujo, "sobreCable"), hallazgo(Regla::SobreDibujo, "sobreR")};
-    EXPECT_EQ(hallados(&w), esperado) << describir(revisarLectura(&w)).toStdString();
-    const QString d = describir(revisarLectura(&w));
+    EXPECT_EQ(hallados(&w, solapes), esperado) << describir(revisarLectura(&w, solapes)).toStdString();
+    const QString d = describir(revisarLectura(&w, solapes));
     EXPECT_TRUE(d.contains("R R1 ")) << d.toStdString();
-    // The pieces are drawn once per drawing; another drawing is read anew.
-    EXPECT_EQ(&e->piezas(), &e->piezas());
+    // The check reads the pieces and draws the ink once for the drawing,
+    // however often it runs; another drawing is drawn anew.
+    EXPECT_EQ(veces, 2);
     e->setDibujo(dibujo(5));
     const Hallados otro{hallazgo(Regla::SobreDibujo, "junto"), hallazgo(Regla::SobreDibujo, "sobreR")};
-    EXPECT_EQ(hallados(&w), otro) << describir(revisarLectura(&w)).toStdString();
+    EXPECT_EQ(hallados(&w, solapes), otro) << describir(revisarLectura(&w, solapes)).toStdString();
+    EXPECT_EQ(hallados(&w, solapes), otro);
+    EXPECT_EQ(veces, 4);
     // A hidden picture is no picture.
     e->hide();
-    EXPECT_TRUE(hallados(&w).empty());
+    EXPECT_TRUE(hallados(&w, solapes).empty());
+}
+
+// A caption that touches the picture's ink, or comes within two pixels of
+// it, reads with it ("+RLa"); a box hides the wire under it; a caption
+// three pixels clear of the ink, a box beside the wire, are let be.
+TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
+    const esquema::Dibujo d{QSizeF(40, 30), [](esquema::Lienzo& l) {
+                                l.cable({QPointF(2, 10), QPointF(38, 10)});
+                                l.cable({QPointF(30, 12), QPointF(30, 28)});
+                            }};
+    QWidget w;
+    w.resize(400, 300);
+    auto* e = new esquema::Esquema(d, &w);
+    e->setObjectName("Image1");
+    e->setGeometry(0, 0, 400, 300);
+    // The first row of the horizontal wire's ink, at x = 100.
+    const QImage img = esquema::imagen(d, QSize(400, 300), Qt::transparent);
+    int arriba = 0;
+    while (arriba < 300 && qAlpha(img.pixel(100, arriba)) < 128) ++arriba;
+    ASSERT_LT(arriba, 300);
+    QLabel* rla = rotuloPx(&w, "rla", "RLa = 1600 Ohm", QRect(60, 0, 150, 20));
+    rla->setMargin(0);
+    const int bajo = lineasDibujadas(rla)[0].tinta.bottom();
+    QLineEdit* caja = nuevaCaja(&w, "caja", "46.8", 0, 0, 100, 100);
+    struct Caso {
+        const char* donde;
+        int hueco;      // rows between the caption's ink and the wire's
+        QPoint lugarCaja;
+        Hallados esperado;
+    };
+    const Caso casos[] = {
+        {"touching the wire, the box over the other", 0, QPoint(280, 180),
+         {hallazgo(Regla::SobreDibujo, "caja"), hallazgo(Regla::SobreDibujo, "rla")}},
+        {"two rows clear of it, still reading with it", 2, QPoint(320, 180), {hallazgo(Regla::SobreDibujo, "rla")}},
+        {"three rows clear of it, the box beside it", 3, QPoint(320, 180), {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        rla->move(60, arriba - 1 - c.hueco - bajo);
+        caja->setGeometry(QRect(c.lugarCaja, QSize(50, 22)));
+        EXPECT_EQ(hallados(&w), c.esperado) << describir(revisarLectura(&w)).toStdString();
+    }
+}
+
+// A thin wire between two columns of pixels is drawn on both at half
+// strength: under a box it is a wire all the same.
+TEST(Ajuste, ABoxOverAWireBetweenTwoColumnsOfPixels) {
+    // 7.5 pixels a grid unit: the wire, under a pixel wide, straddles the
+    // columns 224 and 225.
+    const esquema::Dibujo d{QSizeF(40, 30), [](esquema::Lienzo& l) { l.cable({QPointF(30, 2), QPointF(30, 28)}); }};
+    QWidget w;
+    w.resize(300, 225);
+    auto* e = new esquema::Esquema(d, &w);
+    e->setObjectName("Image1");
+    e->setGeometry(0, 0, 300, 225);
+    const QImage img = esquema::imagen(d, QSize(300, 225), Qt::transparent);
+    for (int x = 220; x < 230; ++x) {
+        SCOPED_TRACE(x);
+        if (x == 224 || x == 225) {
+            EXPECT_GT(qAlpha(img.pixel(x, 100)), 64);
+        }
+        EXPECT_LT(qAlpha(img.pixel(x, 100)), 128);
+    }
+    nuevaCaja(&w, "caja", "46.8", 0, 0, 100, 100)->setGeometry(200, 90, 50, 22);
+    EXPECT_EQ(hallados(&w), Hallados{hallazgo(Regla::SobreDibujo, "caja")})
+        << describir(revisarLectura(&w)).toStdString();
 }
 
 // A control partly outside the client area the window was designed for

@@ -4,10 +4,13 @@
 #include "designers/framework/ajuste.h"
 #include "designers/framework/controles.h"
 #include "support/encabezados.h"
+#include "support/lectura.h"
 
 #include <QLineEdit>
 
 using namespace disenos;
+using prueba::describir;
+using prueba::textosQueNoCaben;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "shell/presentacion.h"
 #include "shell/registro.h"
 #include "shell/tira.h"
+#include "support/galeria.h"
 #include "support/prueba.h"
 
 #include <QCloseEvent>
@@ -175,6 +176,9 @@ TEST_F(Galeria, TiraLanzadorLetraYFondo) {
 }
 
 TEST_F(Galeria, ElProverbioRevelaDichosYElPoema) {
+    // No saying stands in the column, empty, before the proverb reveals it.
+    tira->imgButton_MouseMove(9, 0, 0, 0, 0);
+    for (QLabel* l : {m->Label24, m->Label25, m->Label26}) EXPECT_FALSE(plat::Visible(l)) << l->objectName().toStdString();
     tira->imgButton_MouseMove(4, 0, 0, 0, 0);  // phase splitter
     shell::Label21_MouseMove();
     EXPECT_TRUE(plat::Visible(m->Label24));
@@ -194,7 +198,11 @@ TEST_F(Galeria, ElProverbioRevelaDichosYElPoema) {
         EXPECT_EQ(cierre.size(), ingles ? 4 : 3);
         EXPECT_EQ(cierre.first(), ingles ? QString(" I will begin to fight") : QString("por el sendero de mi destino,"));
         EXPECT_TRUE(cierre.last().startsWith(QString(ingles ? 14 : 20, ' ')));
+        // The closing lines' label stands at its place (300 twips lower in
+        // English), under the mouse; its lines below the verses: the poem
+        // is read whole.
         EXPECT_EQ(m->Label21->y(), plat::px(ingles ? 3800 : 3500));
+        EXPECT_EQ(prueba::textosCortados(m->Picture2), std::vector<std::string>{});
     }
     // The panel's own surface hides it.
     shell::SSPanel1_MouseMove();

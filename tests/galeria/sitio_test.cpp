@@ -1,12 +1,14 @@
-// The gallery over the workspace: whatever window the program opens while
-// the gallery shows, no label, box or editor text a student reads or types
-// in lies under the gallery; it keeps its own place where that place is
-// clear, stays shown where the program keeps it shown, and its place moves
-// back when the window that pushed it aside goes.
+// The gallery over the program's windows: whatever the student points at
+// or opens while the gallery shows, nothing to read or click lies under it
+// (judged from the screen as the widgets stand on it, not by the gallery's
+// own rule), the side panel's texts are whole and its drawing beside the
+// gallery; the gallery stays where it is unless that place would cover
+// something, whichever window the student clicks.
 #include "designers/desaco/desaco.h"
 #include "designers/form2/form2.h"
 #include "designers/framework/ajuste.h"
 #include "designers/parcdesac/parcdesac.h"
+#include "editors/editor.h"
 #include "platform/aplicacion.h"
 #include "platform/idioma.h"
 #include "platform/instancias.h"
@@ -15,6 +17,7 @@
 #include "shell/inicio.h"
 #include "shell/mdiform1.h"
 #include "shell/modulo.h"
+#include "shell/presentacion.h"
 #include "shell/registro.h"
 #include "shell/tira.h"
 #include "support/captura.h"
@@ -23,11 +26,10 @@
 #include "support/prueba.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
-#include <QRegion>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,44 +149,89 @@ const Camino kCaminos[] = {
     {"HelpProject", [](MDIForm1* m, Form16*) { m->pulsar("mnuProy"); }, true},
 };
 
-void PrintTo(const Camino& c, std::ostream* os) { *os << c.nombre; }
-
-// The program started on a screen of a student's size.
-class GaleriaEnPantalla : public prueba::ConGuion {
+// The program started once on a screen of a student's size, in one
+// language; every road a student takes runs on it in turn, back to the
+// start-up window after each. Pictures of the screen at the main steps
+// are written when VELMORA_CAPTURAS names a folder (under a real display,
+// the whole screen); the checks run always.
+class SitioGaleria : public prueba::ConGuion, public ::testing::WithParamInterface<std::tuple<QSize, bool>> {
 protected:
     QTemporaryDir dir;
+    QString carpeta, prefijo;
     MDIForm1* m = nullptr;
     Form16* g = nullptr;
+    shell::Tira* tira = nullptr;
+    QSize tam;
+
+    bool ingles() const { return std::get<1>(GetParam()); }
 
     void SetUp() override {
         prueba::ConGuion::SetUp();
+        carpeta = prueba::carpetaCapturas();
+        plat::IdiomaIngles = ingles();
+        tam = std::get<0>(GetParam());
+        prefijo = QStringLiteral("galeria_%1").arg(tam.width());
         Form16::usarCandado(dir.filePath("velmora.lock"));
     }
     void TearDown() override {
         prueba::ConGuion::TearDown();
         Form16::usarCandado(dir.filePath("velmora.lock"));
     }
+    QString idiomaCaso() const { return ingles() ? "en" : "es"; }
+    // A picture of the screen, when pictures are asked for.
+    void foto(const std::string& nombre) {
+        if (carpeta.isEmpty()) return;
+        // The gallery's own moves done, on a real display too.
+        QTest::qWait(prueba::pantallaReal() ? 600 : 0);
+        esperar();
+        QScreen* pantalla = prueba::pantallaDe(tam);
+        QPixmap foto;
+        if (prueba::pantallaReal()) {
+            foto = pantalla->grabWindow(0);
+        } else {
+            // Headless: the windows painted where they stand, the main
+            // window first.
+            foto = QPixmap(pantalla->size());
+            foto.fill(Qt::darkGray);
+            QPainter p(&foto);
+            std::vector<QWidget*> ventanas{m};
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != m && w != g && w->isVisible() && w->windowType() != Qt::Popup) ventanas.push_back(w);
+            ventanas.push_back(g);
+            for (QWidget* w : ventanas)
+                if (w->isVisible()) p.drawPixmap(w->geometry().topLeft() - pantalla->geometry().topLeft(), w->grab());
+        }
+        foto.save(carpeta + "/" + prefijo + "_" + idiomaCaso() + "_" + QString::fromStdString(nombre) + ".png");
+    }
     // The program as start-up leaves it on that screen, in that language.
-    bool arrancar(const QSize& tam, bool ingles) {
+    bool arrancar() {
         QScreen* pantalla = prueba::pantallaDe(tam);
         if (!pantalla) return false;
-        plat::SaveSetting(plat::TituloPrograma(), "Predeterminados", "fCastIng", ingles ? "1" : "0");
+        plat::SaveSetting(plat::TituloPrograma(), "Predeterminados", "fCastIng", ingles() ? "1" : "0");
         prueba::principalEn(pantalla);
         shell::Main();
         m = MDIForm1::instancia();
         g = plat::Predeterminada<Form16>::siExiste();
+        tira = shell::tiraDe(m);
         esperar();
         return g != nullptr;
     }
     static void esperar() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
+    // The program's own deferred work done, without painting the screen
+    // (what the checks look at does not wait for a paint).
+    static void asentar() {
+        for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    // Nothing the student reads or clicks under the gallery, and the
+    // explanation panels that keep their text clear of it still show the
+    // whole of it.
     void comprobar(const std::string& donde) {
-        EXPECT_EQ(prueba::bajoLaGaleria(g), std::vector<std::string>{}) << donde;
+        const std::vector<std::string> bajo = prueba::bajoLaGaleria(g);
+        EXPECT_EQ(bajo, std::vector<std::string>{}) << donde << ", the gallery at " << g->frameGeometry().x() << ","
+                                                    << g->frameGeometry().y() << ", " << lugares();
         if (g->isHidden()) return;
-        EXPECT_TRUE(g->screen()->availableGeometry().contains(g->frameGeometry())) << donde;
-        // The explanation panels that keep their text clear of the gallery
-        // still show the whole of it.
         for (QMdiSubWindow* sw : m->mdi()->subWindowList()) {
             if (sw->isHidden() || !sw->widget()) continue;
             for (QLabel* l : sw->widget()->findChildren<QLabel*>()) {
@@ -198,60 +245,165 @@ protected:
             }
         }
     }
+    // What the program keeps clear of under the gallery, for the message.
+    std::string lugares() const {
+        std::string r;
+        for (const QRect& q : shell::loQueNoTapa(g))
+            if (q.intersects(g->frameGeometry()))
+                r += std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x"
+                     + std::to_string(q.height()) + "; ";
+        return r.empty() ? "nothing of the program's to keep clear of there" : "the program keeps clear of " + r;
+    }
+    // A step that may move the gallery only where it stands would cover
+    // something.
+    void paso(const std::string& donde, const std::function<void()>& hacer) {
+        const bool antes = !g->isHidden();
+        const QRect donde0 = g->frameGeometry();
+        hacer();
+        esperar();
+        comprobar(donde);
+        if (antes && !g->isHidden() && g->frameGeometry() != donde0) {
+            EXPECT_NE(prueba::bajo(donde0, g), std::vector<std::string>{})
+                << donde << ": the gallery moved from " << donde0.x() << "," << donde0.y() << " to " << g->x()
+                << "," << g->y() << " with its place clear";
+        }
+    }
+    // Back to the start-up window alone, no design kept, the gallery shown:
+    // an editor is closed (Yes) without keeping its text (No), a designer
+    // without saving (No).
+    void volver() {
+        auto cerrar = [this](QWidget* w, QWidget* ventana) {
+            if (qobject_cast<editores::EditorTexto*>(ventana)) guion->respuestas.assign({plat::vbYes, plat::vbNo});
+            else guion->respuestas.assign({plat::vbNo});
+            w->close();
+        };
+        for (QMdiSubWindow* sw : m->mdi()->subWindowList())
+            if (sw->widget() != primerForm2()) cerrar(sw, sw->widget());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != m && w != g && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                cerrar(w, w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        esperar();
+        guion->respuestas.clear();
+        if (g->isHidden()) m->pulsar("mnudise");
+        esperar();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != m && w != g && w->isVisible()) ADD_FAILURE() << "still open: " << w->objectName().toStdString();
+        EXPECT_EQ(m->mdi()->subWindowList().size(), 1);
+    }
 };
 
-class SitioGaleria : public GaleriaEnPantalla,
-                     public ::testing::WithParamInterface<std::tuple<Camino, QSize, bool>> {};
-
-TEST_P(SitioGaleria, NothingToReadUnderTheGallery) {
-    const auto& [camino, tam, ingles] = GetParam();
-    if (!arrancar(tam, ingles)) GTEST_SKIP() << "no screen of that size";
+TEST_P(SitioGaleria, NothingToReadOrClickUnderTheGallery) {
+    if (!arrancar()) GTEST_SKIP() << "no screen of that size";
     // At start-up the gallery keeps its own place on the program's screen.
     const QPoint propio = prueba::pantallaDe(tam)->geometry().topLeft() + QPoint(plat::px(3480), plat::px(7620));
     EXPECT_EQ(g->pos(), propio);
     comprobar("start-up");
+    foto("inicio");
 
-    camino.abrir(m, g);
-    esperar();
-    EXPECT_EQ(!g->isHidden(), camino.galeriaSigue);
-    comprobar(camino.nombre);
-
-    // The window that came closes: back to its own place, or as near as
-    // the windows still open let it.
-    if (QMdiSubWindow* sw = m->mdi()->activeSubWindow(); sw && sw->widget() != primerForm2()) {
-        sw->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        esperar();
-        comprobar(std::string(camino.nombre) + ", closed again");
-        if (m->mdi()->subWindowList().size() == 1 && !g->isHidden()) {
-            EXPECT_EQ(g->pos(), propio);
+    // Pointing at the gallery's buttons and the strip's describes each
+    // circuit on the side panel: every text whole, the drawing beside the
+    // gallery, and the gallery where it stands (under the mouse).
+    const QPoint quieta = g->pos();
+    // The texts of the left column and of the picture shown (the splash's
+    // title labels lie under the pictures on purpose).
+    auto cortados = [&] {
+        std::vector<std::string> r = prueba::textosCortados(m->Picture2);
+        for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16})
+            if (m->picture(n)->isVisible())
+                for (std::string& t : prueba::textosCortados(m->picture(n))) r.push_back(std::move(t));
+        return r;
+    };
+    auto panel = [&](const std::string& donde) {
+        asentar();
+        EXPECT_EQ(cortados(), std::vector<std::string>{}) << donde;
+        comprobar(donde);
+        EXPECT_EQ(g->pos(), quieta) << donde;
+        if (m->Label21->isVisible()) {
+            shell::Label21_MouseMove();
+            asentar();
+            EXPECT_EQ(cortados(), std::vector<std::string>{}) << donde << ", proverb";
         }
+    };
+    // The strip's introductions lay the same pictures out a little shorter,
+    // and leave the column as high as the main window's load made it (but
+    // the first circuit's): on the smallest screen, first, the poem first.
+    for (int i = 11; i >= 0 && tam.width() == 1024; --i) {
+        tira->imgButton_MouseMove(i, 0, 0, 0, 0);
+        panel("strip button " + std::to_string(i));
     }
-}
+    for (int i = 0; i < 12; ++i) {
+        g->imgButton_MouseMove(i, 0, 0, 0, 0);
+        panel("gallery button " + std::to_string(i));
+        if (i == 8) foto("claseb");
+    }
+    g->Image1_MouseMove();
+    panel("capacitor");
+    foto("desacoplado");
+    g->image2_MouseMove();
+    panel("partly bypassed");
+    g->lblButton_MouseMove();
+    panel("lettered button");
+    shell::SSPanel1_MouseMove();
+    esperar();
 
-// Where the student puts the gallery is its own place from then on: a
-// clear place it keeps while windows come and go; over a text it moves
-// aside, and back when that text goes.
-class SitioPropio : public GaleriaEnPantalla, public ::testing::WithParamInterface<QSize> {};
+    // Every window a student opens from the gallery, the strip, the menus
+    // and the start-up window, and closes again: on the students' small
+    // screens, where room is short.
+    for (const Camino& c : kCaminos) {
+        if (tam.height() > 768) break;
+        paso(c.nombre, [&] { c.abrir(m, g); });
+        foto(std::string("camino_") + c.nombre);
+        EXPECT_EQ(!g->isHidden(), c.galeriaSigue) << c.nombre;
+        paso(std::string(c.nombre) + ", closed again", [&] { volver(); });
+    }
 
-TEST_P(SitioPropio, TheStudentsPlaceIsItsOwn) {
-    if (!arrancar(GetParam(), false)) GTEST_SKIP() << "no screen of that size";
-    const QRect area = QRect(m->mdi()->viewport()->mapToGlobal(QPoint(0, 0)), m->mdi()->viewport()->size())
-                       & m->screen()->availableGeometry();
-    // The bottom right corner of the workspace, where nothing stands.
+    // Several designers open, clicked between, and Designs pressed.
+    paso("second common emitter", [&] { g->imgButton_Click(10); });
+    QMdiSubWindow* segundo = m->mdi()->activeSubWindow();
+    paso("partly bypassed", [&] { g->image2_Click(); });
+    paso("bypassed", [&] { g->Image1_Click(); });
+    std::vector<QMdiSubWindow*> abiertas;
+    for (QMdiSubWindow* sw : m->mdi()->subWindowList()) abiertas.push_back(sw);
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (QMdiSubWindow* sw : abiertas)
+            paso("clicked " + sw->windowTitle().toStdString(), [&] { m->mdi()->setActiveSubWindow(sw); });
+    paso("second common emitter clicked, Designs", [&] {
+        m->mdi()->setActiveSubWindow(segundo);
+        m->pulsar("mnudise");
+    });
+    foto("cuatro");
+    paso("differential pair", [&] { g->imgButton_Click(0); });
+    paso("Designs over five windows", [&] {
+        m->mdi()->setActiveSubWindow(segundo);
+        m->pulsar("mnudise");
+    });
+    EXPECT_FALSE(g->isHidden());
+    foto("cinco");
+    for (QMdiSubWindow* sw : m->mdi()->subWindowList())
+        paso("clicked " + sw->windowTitle().toStdString(), [&] { m->mdi()->setActiveSubWindow(sw); });
+    volver();
+
+    // The report editor beside the start-up window.
+    paso("report", [&] { primerForm2()->SSCommand3_Click(); });
+    paso("report, Designs", [&] { m->pulsar("mnudise"); });
+    foto("informe");
+    volver();
+
+    // Where the student puts the gallery is its own place from then on: a
+    // clear place it keeps while windows come and go; dropped over a text
+    // it moves aside once let go of (on the small screens, in one language:
+    // it waits for the student to let go).
+    if (ingles() || tam.height() > 768) return;
+    const QRect area =
+        QRect(m->mdi()->viewport()->mapToGlobal(QPoint(0, 0)), m->mdi()->viewport()->size()) & m->screen()->availableGeometry();
     const QPoint rincon = area.bottomRight() - QPoint(g->frameGeometry().width(), g->frameGeometry().height()) + QPoint(1, 1);
     g->move(rincon);
+    QTest::qWait(0);
     esperar();
-    g->image2_Click();
-    esperar();
-    comprobar("a window beside the student's place");
-    m->mdi()->activeSubWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    esperar();
+    paso("a window beside the student's place", [&] { g->image2_Click(); });
+    paso("closed again", [&] { volver(); });
     EXPECT_EQ(g->pos(), rincon);
-
-    // Dropped over the start-up window's data column: aside once the
-    // student lets go of it, and nothing under it.
     const QPoint columna = primerForm2()->Text8->mapToGlobal(QPoint(0, 0));
     g->move(columna);
     QTRY_VERIFY_WITH_TIMEOUT(g->pos() != columna, 3000);
@@ -259,52 +411,12 @@ TEST_P(SitioPropio, TheStudentsPlaceIsItsOwn) {
     comprobar("dropped over the data column");
 }
 
-// Pictures of the screen with the gallery beside each window a student
-// opens from it or from the start-up window: written only when
-// VELMORA_CAPTURAS names a folder (under a real display, the whole screen).
-using CapturaGaleria = prueba::Capturas<GaleriaEnPantalla>;
-
-TEST_P(CapturaGaleria, BesideEachWindowItOpens) {
-    prefijo = "galeria";
-    // A student's small screen (under a real display, a display of that size).
-    if (!arrancar(QSize(1024, 768), GetParam())) GTEST_SKIP() << "no 1024 x 768 screen";
-    const std::pair<const char*, std::function<void()>> vistas[] = {
-        {"inicio", [] {}},
-        {"parcdesac", [this] { g->image2_Click(); }},
-        {"desaco", [this] { g->Image1_Click(); }},
-        {"form2", [this] { g->imgButton_Click(10); }},
-        {"informe", [] { primerForm2()->SSCommand3_Click(); }},  // the last: its editor stays
-    };
-    for (const auto& [nombre, abrir] : vistas) {
-        abrir();
-        esperar();
-        comprobar(nombre);
-        // The gallery's own moves done, on a real display too.
-        QTest::qWait(prueba::pantallaReal() ? 600 : 0);
-        pantalla(QString::fromUtf8(nombre));
-        // Back to the start-up window alone, no design kept.
-        guion->respuestas.assign(4, plat::vbNo);
-        for (QMdiSubWindow* sw : m->mdi()->subWindowList())
-            if (sw->widget() != primerForm2()) sw->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        esperar();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Idiomas, CapturaGaleria, ::testing::Bool(),
-                         [](const auto& i) { return std::string(i.param ? "English" : "Spanish"); });
-
-INSTANTIATE_TEST_SUITE_P(Pantallas, SitioPropio, ::testing::Values(QSize(1024, 768), QSize(1366, 768)),
-                         [](const auto& i) { return std::to_string(i.param.width()); });
-
-INSTANTIATE_TEST_SUITE_P(Caminos, SitioGaleria,
-                         ::testing::Combine(::testing::ValuesIn(kCaminos),
-                                            ::testing::Values(QSize(1024, 768), QSize(1366, 768)),
+INSTANTIATE_TEST_SUITE_P(Pantallas, SitioGaleria,
+                         ::testing::Combine(::testing::Values(QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)),
                                             ::testing::Bool()),
                          [](const auto& i) {
-                             return std::string(std::get<0>(i.param).nombre) + "_"
-                                    + std::to_string(std::get<1>(i.param).width())
-                                    + (std::get<2>(i.param) ? "_English" : "_Spanish");
+                             return std::to_string(std::get<0>(i.param).width())
+                                    + (std::get<1>(i.param) ? "_English" : "_Spanish");
                          });
 
 } // namespace

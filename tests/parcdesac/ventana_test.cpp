@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
+#include "support/ajuste.h"
 
 #include <QMenu>
 
@@ -158,8 +159,8 @@ TEST_F(VentanaParc, HelpBoxesNearTheMainWindowsRightEdgeInTheLanguage) {
         QPlainTextEdit* otra = ingles ? f->Text22 : f->Text23;
         EXPECT_TRUE(propia->isVisible());
         EXPECT_FALSE(otra->isVisible());
-        EXPECT_EQ(plat::tw(propia->width()), 3735);
-        EXPECT_EQ(plat::tw(propia->height()), 6000);
+        EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, propia).width()), 3735);
+        EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, propia).height()), 6000);
         EXPECT_TRUE(f->rect().contains(propia->geometry()));
         EXPECT_FALSE(f->Image35->isVisible());
         EXPECT_TRUE(f->Image34->isVisible());

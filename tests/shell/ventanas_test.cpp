@@ -88,8 +88,24 @@ TEST_F(Ventanas, TilingSkipsMinimisedWindowsAndRestoresMaximisedOnes) {
     cuarta->showMinimized();
     m->pulsar("mnuVert");
     EXPECT_FALSE(tres[0]->isMaximized());
-    EXPECT_TRUE(enColumnas());
     EXPECT_TRUE(cuarta->isMinimized());
+    // The columns fill the workspace above the row of the minimised window.
+    ASSERT_GT(cuarta->y(), 0);
+    EXPECT_EQ(cuarta->geometry().bottom(), area().bottom());
+    QList<int> xs;
+    for (auto* sw : tres) {
+        EXPECT_EQ(sw->y(), 0);
+        EXPECT_EQ(sw->height(), cuarta->y());
+        EXPECT_FALSE(sw->geometry().intersects(cuarta->geometry()));
+        xs << sw->x();
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (QList<int>{0, area().width() / 3, area().width() * 2 / 3}));
+    // With no window minimised they fill it whole.
+    cuarta->showNormal();
+    cuarta->close();
+    m->pulsar("mnuVert");
+    EXPECT_TRUE(enColumnas());
 }
 
 TEST_F(Ventanas, ToolsEditWithNoMarkTilesHorizontallyAndMarksCascade) {

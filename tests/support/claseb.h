@@ -8,6 +8,7 @@
 #include "support/encabezados.h"
 #include "support/sitios.h"
 #include "support/ventana.h"
+#include "support/ajuste.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -41,7 +42,7 @@ protected:
             this->clic(this->f->Image35);
             EXPECT_EQ(this->f->Text22->isVisible(), !ingles);
             EXPECT_EQ(this->f->Text23->isVisible(), ingles);
-            EXPECT_EQ(this->f->Text22->geometry(), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
+            EXPECT_EQ(prueba::lugarAyuda(this->f, this->f->Text22), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
             this->clic(this->f->Image34);
             EXPECT_FALSE(this->f->Text22->isVisible());
             EXPECT_FALSE(this->f->Text23->isVisible());

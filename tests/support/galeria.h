@@ -1,6 +1,11 @@
 #pragma once
-// The fit check's covering rule over the gallery: what a student must read
-// or type in that lies under the gallery.
+// What a student sees of the program's windows, judged from the widgets as
+// they stand on the screen (each control mapped to the screen, the painting
+// order of its window, the side panel's picture itself), not from the
+// program's own rules: what the gallery covers, and the texts that cannot
+// be read whole.
+#include <QRect>
+
 #include <string>
 #include <vector>
 
@@ -8,10 +13,19 @@ class QWidget;
 
 namespace prueba {
 
-// Each label, box and editor text the gallery's frame covers, as
-// "window.control 'text'": in the windows of the main window's workspace
-// (less what windows in front of them hide there) and in the program's
-// other windows. Empty while the gallery is hidden.
+// What lies under the gallery's frame of what the student reads or clicks,
+// as the screen shows it at each point: a text (a label's lines, a box, an
+// editor's line), a button or a picture under the hand, a scroll bar, a
+// title bar, the menu bar, the ink of the side panel's schematic. One line
+// each, "window: what 'text'". Empty while the gallery is hidden; a line
+// too when the gallery reaches out of its screen.
 std::vector<std::string> bajoLaGaleria(const QWidget* galeria);
+// The same under any rectangle of the screen, the window `salvo` left out.
+std::vector<std::string> bajo(const QRect& marco, const QWidget* salvo);
+
+// The texts of the labels under `raiz` (shown, with text) that a student
+// cannot read whole: the text runs past its label, its containers cut it,
+// or something painted later lies over it. One line each.
+std::vector<std::string> textosCortados(const QWidget* raiz);
 
 } // namespace prueba

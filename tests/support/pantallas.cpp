@@ -27,7 +27,8 @@ QByteArray plataformaConPantallas(const QString& carpeta) {
     };
     // The first screen is the platform's own, as it is without a description.
     const QJsonObject descripcion{
-        {"screens", QJsonArray{pantalla(0, 0, 800, 800), pantalla(1, 800, 1024, 768), pantalla(2, 1824, 1366, 768)}}};
+        {"screens", QJsonArray{pantalla(0, 0, 800, 800), pantalla(1, 800, 1024, 768), pantalla(2, 1824, 1366, 768),
+                                         pantalla(3, 3190, 1920, 1080)}}};
     const QString ruta = QDir(carpeta).filePath(QStringLiteral("pantallas.json"));
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) return "offscreen";

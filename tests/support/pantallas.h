@@ -1,8 +1,8 @@
 #pragma once
 // The screens of the headless tests. Beside its own 800 x 800 screen (the
-// first, where every window opens) the platform is given the two small
-// screens students work on, 1024 x 768 and 1366 x 768, so that a test can
-// put the main window on one of them and see what a student sees there.
+// first, where every window opens) the platform is given the screens
+// students work on, 1024 x 768, 1366 x 768 and 1920 x 1080, so that a test
+// can put the main window on one of them and see what a student sees there.
 #include <QByteArray>
 #include <QSize>
 #include <QString>

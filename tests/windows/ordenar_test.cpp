@@ -343,3 +343,74 @@ TEST_F(Ordenar, CadaMarcoLlevaElIconoDelPrograma) {
 }
 
 } // namespace
+
+// Tiles at the workspace of three screens with two to six designers: one
+// maximised by its title-bar button and restored gets its band back and
+// covers no other window's title bar; with one minimised, the tiles leave
+// free the row at the bottom where the minimised window lies.
+TEST_F(Ordenar, LasBandasSeConservanAlMaximizarRestaurarYMinimizar) {
+    const char* const nuevos[] = {"uno", "Dos", "tres", "cuatro", "cinco", "seis"};
+    std::vector<QPointer<QMdiSubWindow>> marcos;
+    for (const char* n : nuevos) {
+        QWidget* w = m->NuevoCircuito(QString::fromUtf8(n));
+        ASSERT_NE(w, nullptr) << n;
+        marcos.emplace_back(MDIForm1::marcoDe(w));
+        ASSERT_TRUE(marcos.back());
+    }
+    const QSize pantallas[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
+    const char* const arreglos[] = {"mnuHoriz", "mnuVert"};
+    for (const QSize& pantalla : pantallas) {
+        m->showNormal();
+        m->resize(pantalla);
+        for (size_t n = 2; n <= marcos.size(); ++n) {
+            for (size_t k = 0; k < marcos.size(); ++k) marcos[k]->setVisible(k < n);
+            for (const char* arreglo : arreglos) {
+                SCOPED_TRACE(testing::Message() << pantalla.width() << "x" << pantalla.height() << ", " << n
+                                                << " disenadores, " << arreglo);
+                m->pulsar(QString::fromLatin1(arreglo));
+                std::vector<QRect> bandas;
+                for (size_t k = 0; k < n; ++k) bandas.push_back(marcos[k]->geometry());
+                auto solapadas = [&](size_t k) {
+                    for (size_t j = 0; j < n; ++j)
+                        if (j != k && !marcos[j]->isMinimized() && marcos[j]->geometry().intersects(marcos[k]->geometry()))
+                            return true;
+                    return false;
+                };
+                for (size_t k = 0; k < n; ++k) {
+                    EXPECT_TRUE(area().contains(bandas[k])) << k;
+                    EXPECT_FALSE(solapadas(k)) << k;
+                }
+                // Maximised with its title-bar button and restored: its band again.
+                QMdiSubWindow* medio = marcos[n / 2];
+                medio->showMaximized();
+                ASSERT_TRUE(medio->isMaximized());
+                medio->showNormal();
+                EXPECT_EQ(medio->geometry(), bandas[n / 2]);
+                EXPECT_FALSE(solapadas(n / 2));
+
+                // One minimised: the others tile above its row.
+                QMdiSubWindow* ultimo = marcos[n - 1];
+                ultimo->showMinimized();
+                ASSERT_TRUE(ultimo->isMinimized());
+                EXPECT_EQ(ultimo->geometry().bottom(), area().bottom());
+                m->pulsar(QString::fromLatin1(arreglo));
+                int fondo = 0;
+                for (size_t k = 0; k + 1 < n; ++k) {
+                    const QRect g = marcos[k]->geometry();
+                    EXPECT_TRUE(area().contains(g)) << k;
+                    EXPECT_FALSE(g.intersects(ultimo->geometry())) << k;
+                    EXPECT_FALSE(solapadas(k)) << k;
+                    fondo = std::max(fondo, g.bottom());
+                }
+                EXPECT_EQ(fondo, ultimo->y() - 1);
+                // Restored, it comes back to the band it left.
+                ultimo->showNormal();
+                EXPECT_EQ(ultimo->geometry(), bandas[n - 1]);
+            }
+        }
+    }
+    guion->respuestas.assign(marcos.size(), plat::vbNo);
+    for (auto& marco : marcos)
+        if (marco) marco->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -35,24 +36,13 @@ void ponerFondo(QWidget* w, const QColor& c) {
     if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
 }
 
-namespace {
-class Anillo : public QWidget {
-public:
-    explicit Anillo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kRojo, 2));
-        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
-} // namespace
-
 QWidget* nuevoAnillo(QWidget* padre, const QString& nombre) {
-    auto* a = new Anillo(padre);
-    a->setObjectName(nombre);
+    auto* a = new Imagen(padre, nombre, [](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(kRojo, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    });
+    a->setAttribute(Qt::WA_TransparentForMouseEvents);
     return a;
 }
 
@@ -91,8 +81,7 @@ VentanaClaseA::VentanaClaseA(const Propios& d)
     prepararVentana({.nombre = QString::fromLatin1(d_.clase),
                      .caption = QString::fromUtf8(d_.caption),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = d_.rasgos,
-                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia},
-                     .solapes = d_.solapes});
+                     .filtro = d_.filtro, .titulo = d_.tituloClon, .guia = {d_.guia, d_.guia}});
     motor_ = std::make_unique<clasea::Motor>(d_.perfil, v_, *vista_);
     // The picture fills the client area right of its left margin, its
     // bottom edge on the window's: nothing it holds (the status line along
@@ -197,10 +186,16 @@ void VentanaClaseA::asignarControles() {
     // The pair boxes lie over the power and load boxes.
     Text10->raise();
     Text11->raise();
-    // The QIc1 value reads like a meter in the driver's collector lead: its
-    // face hides the lead inside the ring drawn over it.
-    ponerFondo(Label8, colorVentana());
+    // The tag of Ccin stands over the capacitor; its value, as wide as the
+    // place, on one line.
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The QIc1 value reads like a meter in the driver's collector lead:
+    // centred inside its ring, where the lead stops.
+    Label8->setAlignment(Qt::AlignCenter);
     Shape2->raise();
+    // The drawing follows the meters too: a lead stops at a meter's edges
+    // while it shows, whatever shows or hides it.
+    for (QWidget* w : {Shape2, static_cast<QWidget*>(Text3)}) w->installEventFilter(this);
     // The late boxes are not tab stops.
     for (QLineEdit* c : {Text5, Text6, Text7, Text8, Text9}) c->setFocusPolicy(Qt::ClickFocus);
     ponerPrimeraCaja(Text1);
@@ -263,6 +258,16 @@ void VentanaClaseA::terminar() {
     cargar();
 }
 
+bool VentanaClaseA::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && (o == Shape2 || o == Text3))
+        mostrarCarga();
+    return Disenador::eventFilter(o, e);
+}
+
+esquema::ventanaClaseA::Medidores VentanaClaseA::medidores() const {
+    return {Shape2 && !Shape2->isHidden(), Text3 && !Text3->isHidden()};
+}
+
 // ---------------------------------------------------------------- document
 
 void VentanaClaseA::alAbrir() {
@@ -284,23 +289,10 @@ void VentanaClaseA::Form_Click() { cerrarCalculadora(); }
 void VentanaClaseA::Image4_Click() { clonar(Image4, clon_, false); }
 
 void VentanaClaseA::Image35_Click() {
-    const QRect r = lugarAyuda();
-    for (QPlainTextEdit* t : {Text22, Text23}) {
-        plat::moverTw(t, r);
-        t->raise();
-    }
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
+    mostrarCajasAyuda(Text22, Text23, Image35, Image34, lugarAyuda());
 }
 
-void VentanaClaseA::Image34_Click() {
-    Image34->hide();
-    Image35->show();
-    Text22->hide();
-    Text23->hide();
-}
+void VentanaClaseA::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 
 void VentanaClaseA::SSCommand1_Click() {
     abrirGuia();

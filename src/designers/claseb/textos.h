@@ -14,10 +14,6 @@ namespace claseb {
 // hidden on activation.
 inline constexpr disenos::Rasgos kRasgos{.rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
 
-// The last two boxes, Ic(max) and Vce(sat), are shown in the places of the
-// power and load boxes and cover them whole (their numbers stay under them).
-inline constexpr disenos::Solape kCajasEnSuLugar[] = {{"Text11", "Text1"}, {"Text12", "Text2"}};
-
 using disenos::Mensaje;
 using disenos::Texto;
 

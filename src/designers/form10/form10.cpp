@@ -90,8 +90,7 @@ Form10::Form10() : vista_(std::make_unique<Vista>(ev, this)) {
                      .caption = QString::fromUtf8(::form10::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form10::kRasgos,
                      .filtro = ::form10::rotulos::Filtro, .titulo = ::form10::rotulos::TituloVentana,
-                     .guia = {::form10::rotulos::ArchivoGuia, ::form10::rotulos::ArchivoGuia},
-                     .solapes = ::form10::kSolapes});
+                     .guia = {::form10::rotulos::ArchivoGuia, ::form10::rotulos::ArchivoGuia}});
     construir();
     ponerArchivo(::form10::lineasArchivo(), *vista_);
     describirPasos();

@@ -16,11 +16,6 @@ namespace form10 {
 // class B kind.
 inline constexpr disenos::Rasgos kRasgos = claseb::kRasgos;
 
-// The results panel covers the window, whose boxes it hides, until its
-// close button; the last two boxes stand in the places of the first two.
-inline constexpr disenos::Solape kSolapes[] = {{"SSPanel2", disenos::kCualquiera},
-                                               claseb::kCajasEnSuLugar[0], claseb::kCajasEnSuLugar[1]};
-
 using disenos::Mensaje;
 using disenos::Texto;
 

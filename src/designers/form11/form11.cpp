@@ -90,8 +90,7 @@ Form11::Form11() : vista_(std::make_unique<Vista>(ev, this)) {
                      .caption = QString::fromUtf8(::form11::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form11::kRasgos,
                      .filtro = ::form11::rotulos::Filtro, .titulo = ::form11::rotulos::TituloVentana,
-                     .guia = {::form11::rotulos::ArchivoGuia, ::form11::rotulos::ArchivoGuia},
-                     .solapes = ::form11::kSolapes});
+                     .guia = {::form11::rotulos::ArchivoGuia, ::form11::rotulos::ArchivoGuia}});
     construir();
     ponerArchivo(::form11::lineasArchivo(), *vista_);
     describirPasos();

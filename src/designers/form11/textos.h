@@ -18,8 +18,6 @@ namespace form11 {
 // What the window carries of the behaviour only some designers share: the
 // class B kind.
 inline constexpr disenos::Rasgos kRasgos = claseb::kRasgos;
-// The boxes shown one over the other on purpose.
-inline constexpr const auto& kSolapes = claseb::kCajasEnSuLugar;
 
 using disenos::Mensaje;
 using disenos::Texto;

@@ -71,8 +71,7 @@ Form13::Form13() : vista_(std::make_unique<Vista>(ev, this)) {
     prepararVentana({.nombre = QStringLiteral("Form13"), .caption = ::form13::rotulos::TituloVentana.espanol(),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form13::kRasgos,
                      .filtro = ::form13::rotulos::Filtro, .titulo = ::form13::rotulos::TituloVentana,
-                     .guia = ::form13::rotulos::ArchivoGuia, .crecerAlAbrir = true,
-                     .solapes = ::form13::kSolapes});
+                     .guia = ::form13::rotulos::ArchivoGuia, .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form13::tabla().lineasArchivo(), *vista_);
     describirPasos();

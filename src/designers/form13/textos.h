@@ -17,14 +17,6 @@ namespace form13 {
 inline constexpr disenos::Rasgos kRasgos{
     .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
 
-// The boxes of the design's first steps share one place, one shown over
-// the other; the current markers' numbers stand on their leads.
-inline constexpr char kUnLugar[] = "Text1 Text2 Text3 Text4 Text5 Text8 Text9 Text10";
-inline constexpr disenos::Solape kSolapes[] = {
-    {kUnLugar, kUnLugar},
-    {"Label4 Label31 Label33", disenos::kDibujo},
-};
-
 using disenos::Mensaje;
 using disenos::Texto;
 

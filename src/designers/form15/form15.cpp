@@ -54,8 +54,7 @@ Form15::Form15()
                      .filtro = form15::rotulos::Filtro,
                      .ayuda = form15::rotulos::AyudaCaja,
                      .guia = form15::rotulos::ArchivoGuia,
-                     .nombreClon = "Image3",
-                     .solapes = form15::kSolapes}) {
+                     .nombreClon = "Image3"}) {
     construir();
     for (QWidget* w : {Image3, Image4})
         ev.on(w).MouseMove = [this](int, int, double, double) { rotuloIcono(form15::rotulos::Clonar()); };
@@ -88,7 +87,8 @@ void Form15::construir() {
     // The transistor tags: never written, not saved.
     Label22 = nuevoRotulo(Picture1, QStringLiteral("Label22"), QStringLiteral("Q1"), 0, 0, 100, 100);
     plat::moverTw(Label22, esquemaform15::kColocacion.enTwips(esquemaform15::sitio::Label22));
-    Label23 = nuevoRotulo(Picture1, QStringLiteral("Label23"), QStringLiteral("Q2"), 6000, 1560, 495, 375);
+    Label23 = nuevoRotulo(Picture1, QStringLiteral("Label23"), QStringLiteral("Q2"), 0, 0, 100, 100);
+    plat::moverTw(Label23, esquemaform15::kColocacion.enTwips(esquemaform15::sitio::Label23));
 
     asignarControles();
     Image3 = clon();
@@ -118,7 +118,7 @@ void Form15::mostrarCarga() {
     const CargaClaseA c = !parlante ? CargaClaseA::Resistor
                           : Image1->isHidden() ? CargaClaseA::Altavoz
                                                : CargaClaseA::Eleccion;
-    esquema_->setDibujo(esquemaform15::dibujo(c));
+    esquema_->setDibujo(esquemaform15::dibujo(c, medidores()));
 }
 
 // ---------------------------------------------------------------- document

@@ -17,12 +17,6 @@ namespace form15 {
 // class A kind.
 inline constexpr disenos::Rasgos kRasgos = clasea::kRasgos;
 
-// The beta boxes are shown in the places of the power and load boxes, which
-// stay shown under them.
-inline constexpr disenos::Solape kSolapes[] = {
-    {"Text10 Text11", "Text1 Text2"},
-};
-
 
 // The window's one table of controls: the class A rows (clasea/filas.h) and
 // its own (the Q2 tag, RL and QIc2 captions, the legend

@@ -123,7 +123,7 @@ Form3::Form3() : vista_(std::make_unique<Vista>(ev, this)) {
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form3::kRasgos,
                      .filtro = ::form3::rotulos::Filtro, .titulo = ::form3::rotulos::TituloVentana,
                      .guia = {::form3::rotulos::ArchivoGuia, ::form3::rotulos::ArchivoGuiaEn},
-                     .crecerAlAbrir = true, .solapes = ::form3::kSolapes});
+                     .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form3::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
     describirPasos();

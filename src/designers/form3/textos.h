@@ -17,10 +17,6 @@ namespace form3 {
 inline constexpr disenos::Rasgos kRasgos{
     .rotulosIconos = true, .cajasAyuda = true, .ocultaGaleria = true};
 
-// The analysis panel's explanation stands over the input column, whose
-// boxes it hides.
-inline constexpr disenos::Solape kSolapes[] = {{"SSPanel4", disenos::kCualquiera}};
-
 using disenos::Mensaje;
 using disenos::Texto;
 

@@ -80,9 +80,6 @@ Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form8::kRasgos,
                      .filtro = ::form8::rotulos::Filtro, .titulo = ::form8::rotulos::TituloVentana});
     construir();
-    // The English type "FVS" is the stabilised designer's too: its designs
-    // (32 value lines) are read only on the student's word.
-    avisarArchivoAjeno(true);
     describirArchivo();
     describirPasos();
     cablearVentana();
@@ -336,21 +333,8 @@ void Form8::Image6_Click() {
 
 void Form8::Image7_Click() { abrirInforme(); }
 
-void Form8::Image35_Click() {
-    // Near the right edge of the main window, as far as this window reaches.
-    int ancho = kAnchoTw;
-    if (auto principal = disenos::anfitrion().anchoPrincipal()) ancho = plat::tw(*principal);
-    const int derecha = std::min(ancho, plat::tw(width()));
-    const int left23 = derecha - plat::tw(Text23->width()) - 100;
-    const int left22 = derecha - 3735 - 100;
-    plat::moverTw(Text23, std::max(0, left23), 0, 3735, 6500);
-    plat::moverTw(Text22, std::max(0, left22), 0, 3735, 6500);
-    for (QPlainTextEdit* t : {Text23, Text22}) t->raise();
-    Text22->setVisible(!plat::IdiomaIngles);
-    Text23->setVisible(plat::IdiomaIngles);
-    Image35->hide();
-    Image34->show();
-}
+// Near the right edge of the main window, as far as this window reaches.
+void Form8::Image35_Click() { mostrarCajasAyudaALaDerecha(Text22, Text23, Image35, Image34, 100, 0, 3735, 6500); }
 
 void Form8::Image34_Click() { ocultarCajasAyuda(Text22, Text23, Image35, Image34); }
 

@@ -1,7 +1,6 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/controles.h"
-#include "schematic/esquema.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -42,12 +41,9 @@ QRect rectanguloTexto(const QLabel* l) {
     return cr;
 }
 
-namespace {
-
-// A number, alone or as the value of a name written against it ("=13.5", "Rb1=13.5").
 bool esNumero(const QString& palabra) {
     static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?[,;:]?$"));
-    return re.match(palabra.section(QLatin1Char('='), -1)).hasMatch();
+    return re.match(palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1)).hasMatch();
 }
 
 bool esUnidad(const QString& palabra) {
@@ -56,6 +52,8 @@ bool esUnidad(const QString& palabra) {
         "\\x{2126}|dB|seg|s)|K|M|%|K\\x{2126})[)\\]]?[.,;:]?$"));
     return re.match(palabra).hasMatch();
 }
+
+namespace {
 
 // A paragraph with what a student reads as one joined by no-break spaces:
 // a number and the unit after it; an equals sign, the name before it and
@@ -250,19 +248,6 @@ bool mantieneTextoLibre(const QLabel* l) {
     return l && l->findChild<QObject*>(TextoLibre::nombre(), Qt::FindDirectChildrenOnly);
 }
 
-namespace {
-
-std::optional<TextoQueNoCabe> medirRotulo(const QLabel* l) {
-    const QString texto = l->text();
-    if (texto.isEmpty() || !l->pixmap().isNull()) return std::nullopt;
-    const QRect cr = rectanguloTexto(l);
-    const QSize t = tamanoTexto(l, cr.width());
-    if (t.width() <= cr.width() && t.height() <= cr.height()) return std::nullopt;
-    return TextoQueNoCabe{l->objectName(), texto, t, cr.size()};
-}
-
-// The box's text area as the box paints it: inside the style's frame and
-// the text margins, less the two pixels the box keeps at each side.
 QRect areaCaja(const QLineEdit* c) {
     QStyleOptionFrame op;
     op.initFrom(c);
@@ -275,54 +260,6 @@ QRect areaCaja(const QLineEdit* c) {
     r = r.marginsRemoved(c->textMargins());
     constexpr int kMargenHorizontal = 2;
     return r.adjusted(kMargenHorizontal, 0, -kMargenHorizontal, 0);
-}
-
-std::optional<TextoQueNoCabe> medirCaja(const QLineEdit* c) {
-    const QString texto = c->displayText();
-    if (texto.isEmpty()) return std::nullopt;
-    const QSize tiene = areaCaja(c).size();
-    const QFontMetrics fm = c->fontMetrics();
-    const QSize necesita(fm.horizontalAdvance(texto), fm.height());
-    if (necesita.width() <= tiene.width() && necesita.height() <= tiene.height()) return std::nullopt;
-    return TextoQueNoCabe{c->objectName(), texto, necesita, tiene};
-}
-
-} // namespace
-
-std::vector<TextoQueNoCabe> textosQueNoCaben(const QWidget* ventana) {
-    std::vector<TextoQueNoCabe> r;
-    if (!ventana) return r;
-    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
-        if (l->isHidden() || !l->isVisibleTo(ventana)) continue;
-        if (auto d = medirRotulo(l)) r.push_back(*d);
-    }
-    for (const QLineEdit* c : ventana->findChildren<QLineEdit*>()) {
-        if (c->isHidden() || !c->isVisibleTo(ventana)) continue;
-        if (auto d = medirCaja(c)) r.push_back(*d);
-    }
-    return r;
-}
-
-namespace {
-
-// A text on one line of a message: its line feeds written as \n.
-QString enUnaLinea(QString texto) { return texto.replace(QLatin1Char('\n'), QStringLiteral("\\n")); }
-
-} // namespace
-
-QString describir(const std::vector<TextoQueNoCabe>& lista) {
-    QStringList l;
-    for (const auto& t : lista) {
-        const QString texto = enUnaLinea(t.texto);
-        l << QStringLiteral("%1 needs %2x%3 px, has %4x%5: \"%6\"")
-                 .arg(t.control)
-                 .arg(t.necesita.width())
-                 .arg(t.necesita.height())
-                 .arg(t.tiene.width())
-                 .arg(t.tiene.height())
-                 .arg(texto);
-    }
-    return l.join(QLatin1Char('\n'));
 }
 
 void crecerATexto(QWidget* w) {
@@ -409,110 +346,69 @@ QRect areaTexto(const QLabel* l) {
 
 namespace {
 
-// A shown control with text, in the window's coordinates, with what it
-// hides of the controls painted before it.
-struct ConTexto {
-    const QWidget* control;
-    QString texto;
-    QRect area;    // its text, cut to what its containers show
-    QRect huella;  // what it hides of what lies under it: all of it when it paints its background, else its text
-    QPoint origen; // its top-left corner in the window's coordinates
-    int orden;     // its turn in the painting
-    bool opaco;    // it paints its own background
-};
-
-// A circuit picture shown on the window.
-struct DibujoVisto {
-    const esquema::Esquema* esquema;
-    QRect visible;  // in the window's coordinates
-    QPoint origen;
-    int orden;
-};
-
-struct Recorrido {
-    std::vector<ConTexto> textos;  // in the order they are painted
-    std::vector<DibujoVisto> dibujos;
-    std::vector<Hallazgo> fuera;
-    int pintados = 0;
-};
-
 bool opaco(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) || w->autoFillBackground();
 }
 
-QString rectangulo(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// What a picture draws (its pieces with their labels), in grid units.
-QRectF dibujado(const esquema::Esquema& d) {
-    QRectF r;
-    for (const esquema::Pieza& p : d.piezas()) r = r.isNull() ? p.limites : r.united(p.limites);
-    return r;
-}
-
-// Walks the shown widgets of the window in painting order (a container
-// before its children, the children in their stacking order), each with its
-// place in the window and the part of it its containers show.
-void recorrer(const QWidget* w, const QPoint& origen, const QRect& corte, const QRect& cliente, Recorrido& r) {
+// Walks the shown widgets below `w` in painting order (a container before
+// its children, the children in their stacking order).
+void recorrer(const QWidget* w, const QPoint& origen, const QRect& corte, int& orden,
+              const std::function<void(const Pintado&)>& f) {
     for (const QObject* o : w->children()) {
         const auto* h = qobject_cast<const QWidget*>(o);
         if (!h || h->isHidden() || h->isWindow()) continue;
         const QPoint en = origen + h->pos();
-        const int orden = r.pintados++;
-        const auto* d = qobject_cast<const esquema::Esquema*>(h);
-        // A picture's sheet may run past the window where it is blank: what
-        // counts is what it draws.
-        const QRect lugar = d ? d->transformacion().mapRect(dibujado(*d)).toAlignedRect().translated(en) : QRect(en, h->size());
-        if (!lugar.isEmpty()) {
-            if (!cliente.contains(lugar))
-                r.fuera.push_back({Regla::Fuera, h->objectName(), QString(),
-                                   QStringLiteral("at %1 runs out of the window's client area %2")
-                                       .arg(rectangulo(lugar), rectangulo(cliente))});
-            else if (!corte.contains(lugar))
-                r.fuera.push_back({Regla::Fuera, h->objectName(), QString(),
-                                   QStringLiteral("at %1 runs out of its container %2 %3")
-                                       .arg(rectangulo(lugar), w->objectName(), rectangulo(corte))});
-        }
         const QRect ve = QRect(en, h->size()) & corte;
-        if (const auto* l = qobject_cast<const QLabel*>(h)) {
-            if (!l->text().trimmed().isEmpty() && l->pixmap().isNull()) {
-                const QRect a = areaTexto(l).translated(en) & ve;
-                if (!a.isEmpty()) r.textos.push_back({l, l->text(), a, opaco(l) ? ve : a, en, orden, opaco(l)});
-            }
-        } else if (const auto* c = qobject_cast<const QLineEdit*>(h)) {
-            const QRect a = areaCaja(c).translated(en) & ve;
-            if (!a.isEmpty()) r.textos.push_back({c, c->displayText(), a, ve, en, orden, true});
-            continue;
-        } else if (const auto* e = qobject_cast<const QAbstractScrollArea*>(h)) {
-            // The viewport is laid out once the editor is shown.
-            const QWidget* v = e->viewport();
-            const QRect vista = e->isVisible() ? v->geometry() : e->contentsRect();
-            const QRect a = vista.translated(en) & ve;
-            QString texto;
-            if (const auto* p = qobject_cast<const QPlainTextEdit*>(e)) texto = p->toPlainText();
-            if (!a.isEmpty()) r.textos.push_back({e, texto, a, ve, en, orden, true});
-            continue;
-        } else if (d && !ve.isEmpty()) {
-            r.dibujos.push_back({d, ve, en, orden});
-        }
-        if (!ve.isEmpty()) recorrer(h, en, ve, cliente, r);
+        f(Pintado{h, en, ve, corte, orden++});
+        // A box and an editor paint their own insides.
+        if (qobject_cast<const QLineEdit*>(h) || qobject_cast<const QAbstractScrollArea*>(h)) continue;
+        if (!ve.isEmpty()) recorrer(h, en, ve, orden, f);
     }
 }
 
-// The client area a window was designed for: its least size, when it has one.
-QRect clienteDisenado(const QWidget* v) {
-    const QSize m = v->minimumSize();
-    return m.isEmpty() ? v->rect() : QRect(QPoint(), m);
+} // namespace
+
+void recorrerPintados(const QWidget* ventana, const std::function<void(const Pintado&)>& f) {
+    if (!ventana) return;
+    int orden = 0;
+    recorrer(ventana, QPoint(), ventana->rect(), orden, f);
 }
 
-Recorrido recorrer(const QWidget* ventana) {
-    Recorrido r;
-    if (ventana) recorrer(ventana, QPoint(), ventana->rect(), clienteDisenado(ventana), r);
+std::optional<TextoPintado> textoPintado(const Pintado& p) {
+    const QWidget* h = p.control;
+    const QRect& ve = p.visible;
+    const QPoint& en = p.origen;
+    if (const auto* l = qobject_cast<const QLabel*>(h)) {
+        if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return std::nullopt;
+        const QRect a = areaTexto(l).translated(en) & ve;
+        if (a.isEmpty()) return std::nullopt;
+        return TextoPintado{l, l->text(), a, opaco(l) ? ve : a, en, p.orden, opaco(l)};
+    }
+    if (const auto* c = qobject_cast<const QLineEdit*>(h)) {
+        const QRect a = areaCaja(c).translated(en) & ve;
+        if (a.isEmpty()) return std::nullopt;
+        return TextoPintado{c, c->displayText(), a, ve, en, p.orden, true};
+    }
+    if (const auto* e = qobject_cast<const QAbstractScrollArea*>(h)) {
+        // The viewport is laid out once the editor is shown.
+        const QWidget* v = e->viewport();
+        const QRect vista = e->isVisible() ? v->geometry() : e->contentsRect();
+        const QRect a = vista.translated(en) & ve;
+        if (a.isEmpty()) return std::nullopt;
+        QString texto;
+        if (const auto* pt = qobject_cast<const QPlainTextEdit*>(e)) texto = pt->toPlainText();
+        return TextoPintado{e, texto, a, ve, en, p.orden, true};
+    }
+    return std::nullopt;
+}
+
+std::vector<TextoPintado> textosPintados(const QWidget* ventana) {
+    std::vector<TextoPintado> r;
+    recorrerPintados(ventana, [&r](const Pintado& p) {
+        if (auto t = textoPintado(p)) r.push_back(std::move(*t));
+    });
     return r;
 }
-
-} // namespace
 
 namespace {
 
@@ -548,7 +444,7 @@ std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana) {
     std::vector<ControlConTexto> r;
     if (!ventana) return r;
     const QPoint global = ventana->mapToGlobal(QPoint());
-    for (const ConTexto& t : recorrer(ventana).textos) {
+    for (const TextoPintado& t : textosPintados(ventana)) {
         const QRect area = t.area.translated(global), huella = t.huella.translated(global);
         // A shown editor's text is its lines, not the blank rest of its page.
         const auto* editor = qobject_cast<const QPlainTextEdit*>(t.control);
@@ -570,200 +466,12 @@ std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& 
     return r;
 }
 
-// ---- the reading rules ----
-
 namespace {
 
-// Holds a window's declared overlaps as a child object.
-class Solapes : public QObject {
-public:
-    Solapes(QWidget* ventana, std::vector<Solape> s) : QObject(ventana), lista(std::move(s)) {
-        setObjectName(QStringLiteral("disenos::Solapes"));
-    }
-    std::vector<Solape> lista;
-};
-
-const Solapes* solapesDe(const QWidget* ventana) {
-    return dynamic_cast<const Solapes*>(
-        ventana->findChild<QObject*>(QStringLiteral("disenos::Solapes"), Qt::FindDirectChildrenOnly));
-}
-
-constexpr char kPropiedadSolape[] = "disenos_solape";
-
-// Whether `sobre` (a Solape's) names the control: it or kCualquiera, or a
-// list of names separated by blanks that holds it.
-bool nombra(const char* sobre, const QString& nombre) {
-    const QLatin1String s(sobre);
-    if (s == QLatin1String(kCualquiera)) return true;
-    if (s == QLatin1String(kDibujo)) return false;
-    for (const QString& n : QString(s).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (n == nombre) return true;
-    return false;
-}
-
-bool declarado(const std::vector<Solape>& lista, const QWidget* a, const QWidget* b) {
-    const QString na = a->objectName(), nb = b->objectName();
-    const auto de = [](const QWidget* w) { return w->property(kPropiedadSolape).toByteArray(); };
-    if (nombra(de(a).constData(), nb) || nombra(de(b).constData(), na)) return true;
-    return std::any_of(lista.begin(), lista.end(), [&](const Solape& s) {
-        return (nombra(s.control, na) && nombra(s.sobre, nb)) || (nombra(s.control, nb) && nombra(s.sobre, na));
-    });
-}
-
-bool sobreDibujoDeclarado(const std::vector<Solape>& lista, const QWidget* a) {
-    if (a->property(kPropiedadSolape).toByteArray() == kDibujo) return true;
-    const QString n = a->objectName();
-    return std::any_of(lista.begin(), lista.end(), [&](const Solape& s) {
-        return QLatin1String(s.sobre) == QLatin1String(kDibujo) && nombra(s.control, n);
-    });
-}
-
-// The word-wrap breaks that part what a student reads as one: a number from
-// its unit, a name and its equals sign from the value.
-QString primera(const QString& linea) { return linea.simplified().section(QLatin1Char(' '), 0, 0); }
-QString ultima(const QString& linea) { return linea.simplified().section(QLatin1Char(' '), -1); }
-
-std::optional<QString> corteDeValor(const std::vector<LineaDibujada>& lineas) {
-    for (size_t i = 1; i < lineas.size(); ++i) {
-        if (lineas[i].escrita) continue;
-        const QString antes = lineas[i - 1].texto.simplified(), despues = lineas[i].texto.simplified();
-        if (antes.isEmpty() || despues.isEmpty()) continue;
-        const auto corte = [&] { return QStringLiteral("\"%1\" | \"%2\"").arg(antes, despues); };
-        if (esNumero(ultima(antes)) && esUnidad(primera(despues)))
-            return QStringLiteral("the word wrap splits a number from its unit: ") + corte();
-        if (antes.endsWith(QLatin1Char('=')))
-            return QStringLiteral("the word wrap splits a name from its value: ") + corte();
-        if (esUnidad(despues)) return QStringLiteral("the word wrap leaves a unit alone on a line: ") + corte();
-    }
-    return std::nullopt;
-}
-
-double solape(const QRectF& a, const QRectF& b) {
-    const QRectF x = a.intersected(b);
-    return x.isEmpty() ? 0 : x.width() * x.height();
-}
-
-// A caption's line over a piece of the picture: more than this much of the
-// grid's area in common (a fiftieth of a grid square).
-constexpr double kSolapeDibujo = 0.02;
-// Two texts, or a text and a control over it, share more than a pixel's
-// width each way.
+// A place covers a text when they share more than a pixel's width each way.
 constexpr int kSolapeTexto = 2;
 
-bool seTapan(const QRect& a, const QRect& b) {
-    const QRect x = a & b;
-    return x.width() >= kSolapeTexto && x.height() >= kSolapeTexto;
-}
-
-// What a piece covers of the picture: a two-terminal symbol (and a meter)
-// its body and the thin lead between its pins, anything else its bounds.
-struct Ocupa {
-    QRectF r[2];
-    int n;
-};
-Ocupa ocupa(const esquema::Pieza& p) {
-    if (p.pines.size() == 2 && !p.nucleo.isEmpty()) {
-        constexpr double kMedioTrazo = 0.07;
-        return {{p.nucleo.boundingRect(), QRectF(p.pines[0], p.pines[1])
-                                              .normalized()
-                                              .adjusted(-kMedioTrazo, -kMedioTrazo, kMedioTrazo, kMedioTrazo)},
-                2};
-    }
-    return {{p.cuerpo, QRectF()}, 1};
-}
-
-// A rectangle of the picture's grid, for a message.
-QString enRejilla(const QRectF& r) {
-    return QStringLiteral("(grid %1-%2, %3-%4)")
-        .arg(r.left(), 0, 'f', 1)
-        .arg(r.right(), 0, 'f', 1)
-        .arg(r.top(), 0, 'f', 1)
-        .arg(r.bottom(), 0, 'f', 1);
-}
-
-QString nombrePieza(const esquema::Pieza& p) {
-    return p.etiqueta.isEmpty() ? p.tipo : p.tipo + QLatin1Char(' ') + QString(p.etiqueta).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
 } // namespace
-
-void declararSolapes(QWidget* ventana, std::vector<Solape> solapes) {
-    delete const_cast<Solapes*>(solapesDe(ventana));
-    if (!solapes.empty()) new Solapes(ventana, std::move(solapes));
-}
-
-void declararSolape(QWidget* control, const char* sobre) { control->setProperty(kPropiedadSolape, QByteArray(sobre)); }
-
-std::vector<Solape> solapesDeclarados(const QWidget* ventana) {
-    const Solapes* s = ventana ? solapesDe(ventana) : nullptr;
-    return s ? s->lista : std::vector<Solape>{};
-}
-
-const char* nombreRegla(Regla r) {
-    switch (r) {
-    case Regla::Partido: return "split";
-    case Regla::Tapa: return "covers";
-    case Regla::SobreDibujo: return "over the drawing";
-    case Regla::Fuera: return "outside";
-    }
-    return "";
-}
-
-std::vector<Hallazgo> revisarLectura(const QWidget* ventana) {
-    std::vector<Hallazgo> r;
-    if (!ventana) return r;
-    const Recorrido todo = recorrer(ventana);
-    const std::vector<Solape> solapes = solapesDeclarados(ventana);
-    r = todo.fuera;
-    const auto& t = todo.textos;
-    for (size_t i = 0; i < t.size(); ++i) {
-        const auto* l = qobject_cast<const QLabel*>(t[i].control);
-        std::vector<LineaDibujada> lineas;
-        if (l) {
-            lineas = lineasDibujadas(l);
-            if (auto d = corteDeValor(lineas)) r.push_back({Regla::Partido, l->objectName(), t[i].texto, *d});
-        }
-        // Each later control over this one's text.
-        for (size_t j = i + 1; j < t.size(); ++j) {
-            if (!seTapan(t[j].huella, t[i].area)) continue;
-            const QString a = t[j].control->objectName(), b = t[i].control->objectName();
-            if (declarado(solapes, t[j].control, t[i].control)) continue;
-            const QString otro = enUnaLinea(t[i].texto);
-            r.push_back({Regla::Tapa, a, t[j].texto,
-                         QStringLiteral("%1 covers %2 %3 \"%4\"")
-                             .arg(rectangulo(t[j].huella), b, rectangulo(t[i].area), otro.left(60))});
-        }
-        // A caption over the picture's parts and wires.
-        if (!l || todo.dibujos.empty() || sobreDibujoDeclarado(solapes, l)) continue;
-        std::optional<QString> sobre;
-        for (const DibujoVisto& d : todo.dibujos) {
-            // A label painting its own background over the picture hides it.
-            if (!d.visible.intersects(t[i].area) || (t[i].opaco && t[i].orden > d.orden)) continue;
-            const QTransform aRejilla = d.esquema->transformacion().inverted();
-            for (const LineaDibujada& ln : lineas) {
-                const QRect enVentana = ln.tinta.translated(t[i].origen) & t[i].area & d.visible;
-                if (enVentana.isEmpty()) continue;
-                const QRectF g = aRejilla.mapRect(QRectF(enVentana.translated(-d.origen)));
-                for (const esquema::Pieza& p : d.esquema->piezas()) {
-                    const Ocupa o = ocupa(p);
-                    const QRectF* tocado = nullptr;
-                    for (int k = 0; k < o.n && !tocado; ++k)
-                        if (solape(g, o.r[k]) + solape(g, p.rotulo) >= kSolapeDibujo)
-                            tocado = solape(g, o.r[k]) > 0 ? &o.r[k] : &p.rotulo;
-                    if (!tocado) continue;
-                    sobre = QStringLiteral("its line \"%1\" %2 lies over %3 %4 of %5")
-                                .arg(ln.texto.trimmed(), enRejilla(g), nombrePieza(p), enRejilla(*tocado),
-                                     d.esquema->objectName());
-                    break;
-                }
-                if (sobre) break;
-            }
-            if (sobre) break;
-        }
-        if (sobre) r.push_back({Regla::SobreDibujo, l->objectName(), t[i].texto, *sobre});
-    }
-    return r;
-}
 
 QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const QRect& designado) {
     // How much of them a place covers (what the reading rules let pass,
@@ -841,20 +549,63 @@ QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const
 QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar) {
     if (!ventana) return designado;
     std::vector<QRect> estorbos;
-    for (const ConTexto& t : recorrer(ventana).textos)
+    for (const TextoPintado& t : textosPintados(ventana))
         if (t.control != globo && !(globo && globo->isAncestorOf(t.control))) estorbos.push_back(t.huella);
     if (!evitar.isEmpty()) estorbos.push_back(evitar);
-    return lugarLibre(estorbos, clienteDisenado(ventana), designado);
+    return lugarLibre(estorbos, areaCliente(ventana), designado);
 }
 
-QRect areaCliente(const QWidget* ventana) { return ventana ? clienteDisenado(ventana) : QRect(); }
+QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
+                   const std::vector<QRect>& libres) {
+    // What it must hide whole or leave clear: the texts and the pictures
+    // painted before it.
+    std::vector<QRect> enteros;
+    bool antes = true;
+    recorrerPintados(ventana, [&](const Pintado& p) {
+        if (!antes || p.control == caja) {
+            antes = false;
+            return;
+        }
+        if (caja->isAncestorOf(p.control)) return;
+        if (auto t = textoPintado(p)) enteros.push_back(t->huella);
+        else if (const auto* i = qobject_cast<const Imagen*>(p.control); i && i->pinta() && !p.visible.isEmpty())
+            enteros.push_back(p.visible);
+    });
+    const auto tapa = [](const QRect& a, const QRect& b) {
+        const QRect x = a & b;
+        return x.width() >= kSolapeTexto && x.height() >= kSolapeTexto;
+    };
+    QRect r = designado;
+    for (;;) {
+        const QRect* corte = nullptr;
+        for (const QRect& o : enteros)
+            if (tapa(r, o) && !r.contains(o)) {
+                corte = &o;
+                break;
+            }
+        for (const QRect& o : libres)
+            if (!corte && tapa(r, o)) corte = &o;
+        if (!corte) return r;
+        const QRect& o = *corte;
+        QRect lados[4] = {r, r, r, r};
+        lados[0].setLeft(o.right() + 1);
+        lados[1].setRight(o.left() - 1);
+        lados[2].setTop(o.bottom() + 1);
+        lados[3].setBottom(o.top() - 1);
+        const QRect* mejor = nullptr;
+        for (const QRect& c : lados)
+            if (c.width() > 0 && c.height() > 0 &&
+                (!mejor || qint64(c.width()) * c.height() > qint64(mejor->width()) * mejor->height()))
+                mejor = &c;
+        if (!mejor) return r;
+        r = *mejor;
+    }
+}
 
-QString describir(const std::vector<Hallazgo>& lista) {
-    QStringList l;
-    for (const auto& h : lista)
-        l << QStringLiteral("[%1] %2 \"%3\": %4")
-                 .arg(QLatin1String(nombreRegla(h.regla)), h.control, enUnaLinea(h.texto), h.detalle);
-    return l.join(QLatin1Char('\n'));
+QRect areaCliente(const QWidget* ventana) {
+    if (!ventana) return {};
+    const QSize m = ventana->minimumSize();
+    return m.isEmpty() ? ventana->rect() : QRect(QPoint(), m);
 }
 
 } // namespace disenos

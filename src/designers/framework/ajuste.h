@@ -1,30 +1,24 @@
 #pragma once
-// Whether the texts a window shows can be read: a label whose caption runs
-// past its rectangle (its word-wrapped lines included) or a box too small
-// for its value hides part of a result from the student; so does a value
-// split from its unit by the word wrap, a control over another one's text,
-// a caption over the circuit picture's wires, a control out of the window.
-// Every designer's tests walk a whole design and ask this at each step.
-#include "designers/framework/filas.h"
+// Where the texts a window shows stand and what they take: a label's text
+// as it lays it out (its word-wrapped lines, what it keeps on one line),
+// the places a balloon or the gallery may take without covering a text the
+// student reads, and a label's text kept clear of a window over it.
+// The tests' fit check (tests/support/ajuste.h) reads a window with these.
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QRect;
 class QWidget;
 
 namespace disenos {
-
-struct TextoQueNoCabe {
-    QString control;  // the control's name
-    QString texto;    // the text it shows
-    QSize necesita;   // pixels the text takes, inside the control's frame and margins
-    QSize tiene;      // pixels the control offers it
-};
 
 // The rectangle a label lays its text into: inside its frame and margin,
 // less the indent a framed label keeps on its aligned sides.
@@ -47,13 +41,14 @@ QSize tamanoTexto(const QLabel* l, int ancho);
 // result drawn for a narrower type than the screen may have.
 void crecerATexto(QWidget* w);
 
-// Every label and input box of the window that is shown (its own flag and
-// its containers') and whose text does not fit, measured with the control's
-// own font as it paints it.
-std::vector<TextoQueNoCabe> textosQueNoCaben(const QWidget* ventana);
+// An input box's text area as the box paints it: inside the style's frame
+// and the text margins, less the two pixels the box keeps at each side.
+QRect areaCaja(const QLineEdit* c);
 
-// One line per control: name, sizes and the text.
-QString describir(const std::vector<TextoQueNoCabe>& lista);
+// Words a student reads as a number ("12.5", "=12.5", "Rb1=12.5", "es:12.5") and as
+// the unit written after one ("K", "Volts", "(ohm)").
+bool esNumero(const QString& palabra);
+bool esUnidad(const QString& palabra);
 
 // ---- where a text stands ----
 
@@ -68,6 +63,38 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l);
 // Where a label's text stands, in its own coordinates: its lines' ink, by
 // the label's alignment, cut to the rectangle the label lays it into.
 QRect areaTexto(const QLabel* l);
+
+// ---- what a window paints ----
+
+// A shown widget of a window (its own flag and its containers'; not a
+// window of its own), as the painting meets it.
+struct Pintado {
+    const QWidget* control;
+    QPoint origen;     // its top-left corner in the window's coordinates
+    QRect visible;     // the part of it its containers show, in the window's coordinates
+    QRect contenedor;  // the part of its container they show
+    int orden;         // its turn in the painting
+};
+// Every shown widget below the window in painting order: a container before
+// its children, the children in their stacking order; nothing inside a box
+// or an editor, which paint their own insides.
+void recorrerPintados(const QWidget* ventana, const std::function<void(const Pintado&)>& f);
+
+// A painted widget with a text the student reads or types in, in the
+// window's coordinates.
+struct TextoPintado {
+    const QWidget* control;
+    QString texto;
+    QRect area;    // its text (a box's, an editor's text area), cut to what its containers show
+    QRect huella;  // what it hides of what lies under it: all of it when it paints its background, else its text
+    QPoint origen; // its top-left corner in the window's coordinates
+    int orden;     // its turn in the painting
+    bool opaco;    // it paints its own background
+};
+// A label with text (not a picture), an input box (empty or not), an editor.
+std::optional<TextoPintado> textoPintado(const Pintado& p);
+// Those of the window, in the order they are painted.
+std::vector<TextoPintado> textosPintados(const QWidget* ventana);
 
 // A shown control with a text the student reads or types in: a label with
 // text (not a picture), an input box (empty or not), a text editor (once
@@ -106,37 +133,13 @@ QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const
 // The client area a window was designed for: its least size, when it has one.
 QRect areaCliente(const QWidget* ventana);
 
-// ---- the reading rules ----
-
-// The overlaps a window lays on purpose (Solape, filas.h); a designer
-// declares its own through Disenador::Ventana::solapes. A control the
-// framework builds to stand over others (a help box over the data column)
-// carries its own (`sobre` as in Solape).
-void declararSolapes(QWidget* ventana, std::vector<Solape> solapes);
-std::vector<Solape> solapesDeclarados(const QWidget* ventana);
-void declararSolape(QWidget* control, const char* sobre);
-
-enum class Regla {
-    Partido,      // the word wrap splits a number from its unit or a name from its value
-    Tapa,         // a label, box or balloon covers another one's text
-    SobreDibujo,  // a caption over the circuit picture's parts or wires
-    Fuera,        // a control partly outside the window's client area, or its container's
-};
-const char* nombreRegla(Regla r);
-
-struct Hallazgo {
-    Regla regla;
-    QString control;  // the control's name
-    QString texto;    // the text it shows
-    QString detalle;  // what is wrong, for the test's message
-};
-
-// What the window shows against those rules, the declared overlaps excused.
-// A window's client area is its designed one (its least size).
-std::vector<Hallazgo> revisarLectura(const QWidget* ventana);
-
-// One line per finding: rule, control, text and what is wrong.
-QString describir(const std::vector<Hallazgo>& lista);
+// Where a box standing over the window (a help box) stands: inside
+// `designado` (the window's coordinates), its edges drawn in past each text
+// and picture painted under it that it would cut, so that it hides whole
+// what it reaches or leaves it clear, and past `libres` (its close icon, the
+// instruction line), each time on the side that keeps it largest.
+QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
+                   const std::vector<QRect>& libres);
 
 // Keeps a label's text clear of a window standing over it (the gallery over
 // the explanation panel): the text goes to the part of the label the window

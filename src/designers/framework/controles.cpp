@@ -697,8 +697,6 @@ QPlainTextEdit* nuevaCajaAyuda(QWidget* padre, const QString& nombre, const QStr
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setContextMenuPolicy(Qt::PreventContextMenu);
     plat::moverTw(t, left, top, width, height);
-    // Shown over the data column (or the picture) when the student asks for it.
-    declararSolape(t, kCualquiera);
     t->hide();
     return t;
 }

@@ -210,6 +210,8 @@ class Imagen : public QWidget {
     Q_OBJECT
 public:
     Imagen(QWidget* padre, const QString& nombre, Pintor pintor);
+    // Whether it paints anything (a measuring point lets the picture under it show).
+    bool pinta() const { return bool(pintor_); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

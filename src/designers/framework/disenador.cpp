@@ -57,6 +57,7 @@ Disenador::Disenador(QWidget* padre) : QWidget(padre) {
     ev.on(this).MouseMove = [this](int, int, double, double) { Form_MouseMove(); };
     // After what the handlers wrote, the balloons keep clear of it.
     connect(&ev, &plat::ModeloEventos::manejadoresTerminados, this, [this] {
+        colocarCajasAyuda();
         colocarGlobos();
         raton_ = nullptr;
     });
@@ -105,7 +106,6 @@ void Disenador::prepararVentana(const Ventana& v) {
     titulo_ = v.titulo;
     guia_ = v.guia;
     crecerAlAbrir_ = v.crecerAlAbrir;
-    declararSolapes(this, {v.solapes.begin(), v.solapes.end()});
 }
 
 void Disenador::cargar() {
@@ -343,70 +343,74 @@ void Disenador::ponerLeidos(const LecturaArchivo& r) {
     }
 }
 
+bool Disenador::leerAjeno(Ajeno por, int lineasEnArchivo) const {
+    const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
+    QString es, en;
+    if (por == Ajeno::Lineas) {
+        es = QStringLiteral("tiene %1 líneas de valores y un diseño de este circuito tiene %2")
+                 .arg(lineasEnArchivo)
+                 .arg(lineas_.size());
+        en = QStringLiteral("holds %1 value lines and a design of this circuit holds %2")
+                 .arg(lineasEnArchivo)
+                 .arg(lineas_.size());
+    } else {
+        const QStringList propias = extensionesPropias();
+        const auto lista = [&propias](const QString& o) {
+            QStringList l;
+            for (const QString& e : propias) l << QStringLiteral(".") + e;
+            return l.join(o);
+        };
+        es = QStringLiteral("no lleva la extensión de los diseños de este circuito (%1)").arg(lista(QStringLiteral(" o ")));
+        en = QStringLiteral("does not carry the extension of this circuit's designs (%1)").arg(lista(QStringLiteral(" or ")));
+    }
+    const int respuesta = plat::MsgBox(
+        plat::L(QStringLiteral("El archivo\n%1\n%2: puede ser el diseño de otro circuito.\n"
+                               "Aceptar lo lee en el orden de este circuito (el diseño quedará sin nombre, para no "
+                               "escribir sobre ese archivo); Cancelar no lo abre.")
+                    .arg(nombre, es),
+                QStringLiteral("The file\n%1\n%2: it may be another circuit's design.\n"
+                               "OK reads it in this circuit's order (the design stays without a name, so that file "
+                               "is not written over); Cancel does not open it.")
+                    .arg(nombre, en)),
+        plat::vbOKCancel + plat::vbExclamation, plat::L("Archivo", "File"));
+    return respuesta == plat::vbOK;
+}
+
+QStringList Disenador::extensionesPropias() const {
+    QStringList r = extensionesDeFiltro(filtroEs_);
+    for (const QString& e : extensionesDeFiltro(filtroEn_))
+        if (!r.contains(e, Qt::CaseInsensitive)) r << e;
+    return r;
+}
+
 void Disenador::Abrir() {
     const LecturaArchivo r = leerArchivo(NombreArchivo_, int(lineas_.size()));
-    const QString motivo = r.motivo;
-    const int leidas = r.leidas();
-    const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
-    if (r.estado != LecturaArchivo::Estado::NoAbierta && avisoAjeno_ && r.lineasEnArchivo != int(lineas_.size())) {
-        const int propias = int(lineas_.size());
-        const int n = r.lineasEnArchivo;
-        const int respuesta = plat::MsgBox(
-            plat::L(QStringLiteral("El archivo\n%1\ntiene %2 líneas de valores y un diseño de este circuito "
-                                   "tiene %3: puede ser el diseño de otro circuito.\n"
-                                   "Aceptar lo lee en el orden de este circuito (el diseño quedará sin "
-                                   "nombre, para no escribir sobre ese archivo); Cancelar no lo abre.")
-                        .arg(nombre)
-                        .arg(n)
-                        .arg(propias),
-                    QStringLiteral("The file\n%1\nholds %2 value lines and a design of this circuit holds "
-                                   "%3: it may be another circuit's design.\n"
-                                   "OK reads it in this circuit's order (the design stays without a name, so "
-                                   "that file is not written over); Cancel does not open it.")
-                        .arg(nombre)
-                        .arg(n)
-                        .arg(propias)),
-            plat::vbOKCancel + plat::vbExclamation, plat::L("Archivo", "File"));
-        if (respuesta != plat::vbOK) {
+    if (r.estado == LecturaArchivo::Estado::NoAbierta) {
+        const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
+        avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, r.motivo),
+                     QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, r.motivo));
+        OperCancelo_ = true;
+        cerrarVentana();
+        return;
+    }
+    // A file in another layout (another circuit's design, a line lost or
+    // added, another circuit's extension) is read only on the student's
+    // word, by position, and leaves the design without a name: a later save
+    // asks for one instead of writing this layout over that file.
+    const Ajeno por = ajeno(r.lineasEnArchivo, int(lineas_.size()), NombreArchivo_, extensionesPropias());
+    if (por != Ajeno::No || !r.completa()) {
+        if (!leerAjeno(por == Ajeno::No ? Ajeno::Lineas : por, r.lineasEnArchivo)) {
             OperCancelo_ = true;
             cerrarVentana();
             return;
         }
-        // Read on the student's word: whatever was read stays, and the
-        // design counts as never saved (the warning said so; no second
-        // message for a short file).
         ponerLeidos(r);
         if (r.completa()) terminarLectura(r);
         NombreArchivo_.clear();
         modificado_ = true;
         return;
     }
-    if (r.estado != LecturaArchivo::Estado::NoAbierta) ponerLeidos(r);
-    switch (r.estado) {
-    case LecturaArchivo::Estado::NoAbierta:
-        avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, motivo),
-                     QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, motivo));
-        OperCancelo_ = true;
-        cerrarVentana();
-        return;
-    case LecturaArchivo::Estado::Incompleta:
-        // The values read stay; the design counts as never saved, so that a
-        // later save cannot overwrite the file with a half-read design.
-        avisoArchivo(QStringLiteral("El archivo\n%1\nestá incompleto: tiene %2 de las %3 líneas de este circuito. "
-                                    "Se muestran los valores leídos; guarde el diseño con otro nombre.")
-                         .arg(nombre)
-                         .arg(leidas)
-                         .arg(lineas_.size()),
-                     QStringLiteral("The file\n%1\nis incomplete: it holds %2 of the %3 lines of this circuit. "
-                                    "The values read are shown; save the design under another name.")
-                         .arg(nombre)
-                         .arg(leidas)
-                         .arg(lineas_.size()));
-        NombreArchivo_.clear();
-        modificado_ = true;
-        return;
-    case LecturaArchivo::Estado::Completa: break;
-    }
+    ponerLeidos(r);
     terminarLectura(r);
     modificado_ = false;
 }
@@ -901,6 +905,37 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     const int anchoVentana = minimumWidth() > 0 ? std::min(width(), minimumWidth()) : width();
     const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(anchoVentana) - ancho));
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
+}
+
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  int left, int top, int width, int height) {
+    auto a = std::find_if(ayudas_.begin(), ayudas_.end(), [es](const CajasAyuda& x) { return x.es == es; });
+    if (a == ayudas_.end()) a = ayudas_.insert(ayudas_.end(), {es, en, iconoNo, {}});
+    disenos::mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, width, height);
+    a->lugar = es->geometry();
+    colocarCajasAyuda();
+}
+
+void Disenador::colocarCajasAyuda() {
+    for (const CajasAyuda& a : ayudas_) {
+        for (QPlainTextEdit* t : {a.es.data(), a.en.data()}) {
+            if (!t || t->isHidden()) continue;
+            const QWidget* padre = t->parentWidget();
+            const QPoint en = padre->mapTo(this, QPoint());
+            std::vector<QRect> libres;
+            if (a.cierre && !a.cierre->isHidden())
+                libres.emplace_back(a.cierre->parentWidget()->mapTo(this, a.cierre->pos()), a.cierre->size());
+            if (indicaciones_ && !indicaciones_->isHidden())
+                libres.push_back(areaTexto(indicaciones_).translated(indicaciones_->mapTo(this, QPoint())));
+            const QRect r = lugarTapando(this, t, a.lugar.translated(en), libres).translated(-en);
+            if (t->geometry() != r) t->setGeometry(r);
+        }
+    }
+}
+
+void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                                  const QRect& lugar) {
+    mostrarCajasAyuda(es, en, iconoSi, iconoNo, lugar.x(), lugar.y(), lugar.width(), lugar.height());
 }
 
 void Disenador::mostrarCalculadora(const QWidget* icono) {

@@ -209,6 +209,8 @@ public:
 
     // The number of value lines of this designer's file.
     int lineasDeArchivo() const { return int(lineas_.size()); }
+    // The extensions of this designer's files, the Spanish filter's first.
+    QStringList extensionesPropias() const;
 
     // The workspace frame that holds the window, or nullptr.
     QMdiSubWindow* subventana() const;
@@ -337,6 +339,29 @@ public:
     void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                                      int margen, int top, int ancho, int alto);
     static void mostrarAyudaGeneral();
+    // A pair of help boxes (Spanish, English) shown over the window, with
+    // the icon that closes them.
+    struct CajasAyuda {
+        QPointer<QPlainTextEdit> es, en;
+        QPointer<QWidget> cierre;
+        QRect lugar;  // the designed place, in pixels of the boxes' parent
+    };
+    // The pairs the window has shown.
+    const std::vector<CajasAyuda>& cajasAyuda() const { return ayudas_; }
+    // The instruction line and the explanation panel, or nullptr.
+    const QLabel* indicaciones() const { return indicaciones_; }
+    const QLabel* panel() const { return panel_; }
+    // The help boxes of the current language shown at `lugar` (twips, in
+    // their parent's coordinates), over the window, the icon that shows them
+    // hidden and the one that closes them shown. A shown box hides whole
+    // what it reaches of the window or leaves it clear, and keeps clear of
+    // its close icon and of the instruction line: its edges are drawn in
+    // from its designed place as far as that takes (disenos::lugarTapando),
+    // again after each handler, as the texts under it change.
+    void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
+                           const QRect& lugar);
+    void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left,
+                           int top, int width, int height);
     // The two help boxes, the Spanish "Text22" and the English "Text23", with
     // the designer's help text, at `lugar` (twips), hidden.
     void nuevasCajasAyuda(QPlainTextEdit*& es, QPlainTextEdit*& en, const Texto& texto, const QRect& lugar);
@@ -361,9 +386,6 @@ protected:
         // have run, the control of every file line grows to its text
         // (crecerATexto), as a step's writing would make it.
         bool crecerAlAbrir = false;
-        // The controls the window lays over another one, or over the
-        // circuit picture, on purpose (Solape, filas.h).
-        std::span<const Solape> solapes = {};
     };
     // Name, caption, size, features and filter, in the small type of the
     // classic designer windows (unless letraChica is off), so that the
@@ -393,14 +415,6 @@ protected:
     // steps' own conversions, so that later steps, the analysis sheet and
     // the report work on a reopened design as they did before it was saved.
     virtual void restaurarValores() {}
-    // For a file type that another designer shares: before reading, a file
-    // whose number of value lines is not this designer's asks whether it is
-    // to be read at all (it may be the other circuit's design). OK reads it
-    // by position and leaves the design never saved, so that a later save
-    // cannot overwrite the other design's file; Cancel closes the window as
-    // a failed open does.
-    void avisarArchivoAjeno(bool si) { avisoAjeno_ = si; }
-
     // Panel and instruction line, with the panel's open and closed widths.
     void ponerPanel(QLabel* panel, int abiertoTw = 8775, int cerradoTw = 600);
     void ponerIndicaciones(QLabel* linea) { indicaciones_ = linea; }
@@ -417,6 +431,8 @@ protected:
     // up kept clear too), its arrow line moved with it. The window does it
     // after each handler and whenever it shows a balloon.
     void colocarGlobos();
+    // Every shown help box at its place (mostrarCajasAyuda).
+    void colocarCajasAyuda();
 
     // Field help: the boxes LimpiarMarcas clears, and the topics in the
     // order the field help tests them (a box may have several topics, each
@@ -481,10 +497,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-    // Shows a message about the file (error or incomplete), both languages.
+    // Shows a message about the file (an error), both languages.
     static void avisoArchivo(const QString& es, const QString& en);
 
 private:
+    // The question before a file that may be another circuit's design is
+    // read (ajeno, archivo.h): true when the student says to read it.
+    bool leerAjeno(Ajeno por, int lineasEnArchivo) const;
     // Puts the values read into the controls of their lines.
     void ponerLeidos(const LecturaArchivo& r);
     // The host's shared file dialog, set up for this designer.
@@ -528,6 +547,7 @@ private:
         QRect pedido, cliente, lugarDado;
     };
     std::vector<Globo> globos_;
+    std::vector<CajasAyuda> ayudas_;
     QPointer<QWidget> raton_;
     size_t firmaGlobos_ = 0;  // what the window showed at the last placing
     std::vector<QWidget*> marcasALimpiar_;
@@ -538,7 +558,6 @@ private:
     Rasgos rasgos_;
     bool metiendo_ = false;
     bool conectadoArea_ = false;
-    bool avisoAjeno_ = false;
     bool mostrada_ = false;  // shown at least once
     bool crecerAlAbrir_ = false;
 };

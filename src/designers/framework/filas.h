@@ -37,19 +37,6 @@ inline Tema temaEspanol(const char* clave, const char* texto, const char* despue
     return Tema{Texto{clave, clave}, Texto{texto, ""}, despues};
 }
 
-// Two shown controls a window lays one over the other on purpose (a box
-// shown in another's place, a balloon over the picture, a marker's number
-// on its lead). The fit check lets these overlap and reports every other
-// text a control covers or lays over the circuit picture.
-struct Solape {
-    const char* control;  // the control's objectName (or several, separated by blanks)
-    const char* sobre;    // the other control's objectName (or several), or kCualquiera, or kDibujo
-};
-// Over any control (a help box shown over the data column).
-inline constexpr char kCualquiera[] = "*";
-// Over the circuit picture's parts and wires.
-inline constexpr char kDibujo[] = "(dibujo)";
-
 template <class C> struct Fila {
     C control;
     const char* nombre = "";            // the widget's objectName
