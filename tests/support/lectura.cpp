@@ -83,11 +83,13 @@ QString describir(const std::vector<TextoQueNoCabe>& lista) {
 }
 
 std::vector<Solape> solapesDe(const QWidget* ventana) {
-    // The results panel covers the window, whose boxes it hides, until its
-    // close button; the class B windows show the last two boxes, Ic(max)
-    // and Vce(sat), in the places of the power and load boxes.
+    // The results panel covers the window, whose boxes it hides, and the
+    // drawing whole, until its close button; the class B windows show the
+    // last two boxes, Ic(max) and Vce(sat), in the places of the power and
+    // load boxes.
     static const std::map<QString, std::vector<Solape>> tabla{
-        {QStringLiteral("Form10"), {{"SSPanel2", kCualquiera}, {"Text11", "Text1"}, {"Text12", "Text2"}}},
+        {QStringLiteral("Form10"),
+         {{"SSPanel2", kCualquiera}, {"SSPanel2", kDibujo}, {"Text11", "Text1"}, {"Text12", "Text2"}}},
         {QStringLiteral("Form11"), {{"Text11", "Text1"}, {"Text12", "Text2"}}},
         // The boxes of the design's first steps share one place, one shown
         // over the other; the current markers' numbers stand on their leads.
@@ -356,6 +358,12 @@ const std::map<QString, QStringList>& parrafos() {
         {QStringLiteral("Form18"), {"Label27"}},
         // The analysis sheet's comments.
         {QStringLiteral("Form6"), {"Label1"}},
+        // The class B windows' instruction line, the explanation of the box
+        // under the mouse and the least supply's notice in the icon label
+        // (which later holds Z and Ein, each on its line: their test says
+        // so); the Darlington window's remark on the cut-off frequency.
+        {QStringLiteral("Form10"), {"Label1", "Label7", "Label2"}},
+        {QStringLiteral("Form11"), {"Label1", "Label7", "Label2", "Label30"}},
         // The class A windows' criteria and formulas panels, a narrow
         // column beside the output stage.
         {QStringLiteral("Form15"), {"Label15", "Label16"}},
