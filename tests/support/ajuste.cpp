@@ -39,7 +39,6 @@ struct Pendiente {
     const char* control;
 };
 constexpr Pendiente kPendientes[] = {
-    {"Form17", "over the drawing", "Label32"},  // "  A"
     {"Form3", "one line", "Label28"},  // "El valor  es:20.25 K  Coloque valor comercial"
     {"Form3", "over the drawing", "Label37"},  // "Ah ja.!"
     {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
@@ -55,7 +54,6 @@ constexpr Pendiente kPendientes[] = {
     {"Form13", "over the drawing", "Label22"},  // "Rb1= 5.618 K"
     {"Form13", "over the drawing", "Label8"},  // "RL2"
     {"Form13", "over the drawing", "Label9"},  // "ERL2= 5.125 V"
-    {"Form17", "over the drawing", "Label28"},  // "159.2357 mF"
     {"Form2", "over the drawing", "Label10"},  // "Ein"
     {"Form2", "over the drawing", "sta1"},  // "Res  (ohms)"
     {"Form2", "over the drawing", "statu33"},  // "7.9618 mf"
