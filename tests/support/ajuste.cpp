@@ -45,7 +45,6 @@ constexpr Pendiente kPendientes[] = {
     {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
     {"Form13", "one line", "Label26"},  // "Datos\n Temperatura ambiente: 90 °C"
     {"Form13", "one line", "Label29"},  // "Formulas : \n (Tamb. - 25°) x 2.5mV ..."
-    {"Form9", "one line", "Label29"},  // "Calculadora Velmora\nClick"
     {"ParcDesac", "one line", "res"},  // " Valor total del resistor Res :\n1375 ohms"
     {"Form13", "over the drawing", "Label10"},  // "RL1"
     {"Form13", "over the drawing", "Label11"},  // "ERL1 = 8.9 V"
