@@ -55,12 +55,7 @@ constexpr Pendiente kPendientes[] = {
     {"Form13", "over the drawing", "Label8"},  // "RL2"
     {"Form13", "over the drawing", "Label9"},  // "ERL2= 5.125 V"
     {"Form17", "over the drawing", "Label28"},  // "159.2357 mF"
-    {"Form2", "over the drawing", "Label10"},  // "Ein"
-    {"Form2", "over the drawing", "sta1"},  // "Res  (ohms)"
-    {"Form2", "over the drawing", "statu33"},  // "7.9618 mf"
     {"desaco", "over the drawing", "ER"},  // "1.5942     Volts"
-    {"Form2", "over the drawing", "statu18"},  // " (Rlac)=           5000  ohms" (a thin line at half strength)
-    {"Form2", "over the drawing", "statu72"},  // "Cbp2=\n2.6539" (a thin line at half strength)
     {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
     {"ParcDesac", "over the drawing", "statu72"},  // "Cbp2=\n3.1847" (a thin line at half strength)
     {"desaco", "over the drawing", "Text20"},  // "318 microF" (a thin line at half strength)
