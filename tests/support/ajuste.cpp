@@ -39,7 +39,6 @@ struct Pendiente {
     const char* control;
 };
 constexpr Pendiente kPendientes[] = {
-    {"Form17", "over the drawing", "Label32"},  // "  A"
     {"Form3", "one line", "Label28"},  // "El valor  es:20.25 K  Coloque valor comercial"
     {"Form3", "over the drawing", "Label37"},  // "Ah ja.!"
     {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
@@ -54,7 +53,6 @@ constexpr Pendiente kPendientes[] = {
     {"Form13", "over the drawing", "Label22"},  // "Rb1= 5.618 K"
     {"Form13", "over the drawing", "Label8"},  // "RL2"
     {"Form13", "over the drawing", "Label9"},  // "ERL2= 5.125 V"
-    {"Form17", "over the drawing", "Label28"},  // "159.2357 mF"
     {"desaco", "over the drawing", "ER"},  // "1.5942     Volts"
     {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
     {"ParcDesac", "over the drawing", "statu72"},  // "Cbp2=\n3.1847" (a thin line at half strength)
