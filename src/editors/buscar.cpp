@@ -120,13 +120,8 @@ void VentanaBuscar::setVisible(bool visible) {
                     });
         }
     }
-    if (sobreEditor) {
-        if (!isWindow() || windowType() != Qt::Tool) {
-            setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        }
-        (void)winId();
-        plat::ponerDueno(this, editor);
-    }
+    if (sobreEditor && (!isWindow() || windowType() != Qt::Tool))
+        plat::hacerPropia(this, plat::Propia::Herramienta, [] { return static_cast<QWidget*>(EditorDestino()); });
     const bool yaMostrada = visible && !isHidden();
     QWidget::setVisible(visible);
     if (sub_) sub_->setVisible(visible);
@@ -146,8 +141,8 @@ void VentanaBuscar::colocarSobreEditor() {
     EditorTexto* editor = EditorDestino();
     if (!editor || !isWindow() || !editor->isWindow()) return;
     // Over the editor's text, near its top-left corner: where the find
-    // window stands in the workspace, measured from the editor's client area.
-    move(editor->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
+    // window stands in the workspace, measured from the editor's text box.
+    move(editor->txtEdit->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
 }
 
 void VentanaBuscar::keyPressEvent(QKeyEvent* e) {

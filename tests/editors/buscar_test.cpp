@@ -184,7 +184,7 @@ TEST_F(Buscar, EnInglesActuaSobreLaVentanaQueLosAbrio) {
     EXPECT_EQ(find()->windowTitle(), QStringLiteral("Buscando a alguien..."));
     EXPECT_EQ(find()->chkIgnoreCase->text(), QString::fromUtf8("Ignorar Mayúsculas/Minúsculas"));
     EXPECT_EQ(find()->subVentana(), nullptr);
-    EXPECT_EQ(find()->pos(), e->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
+    EXPECT_EQ(find()->pos(), e->txtEdit->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
 }
 
 TEST_F(Buscar, UnTextoLargoSeBuscaEntero) {
