@@ -44,6 +44,31 @@ if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-fuse-ld=" AND NOT CMAKE_SHARED_LINKER_FL
   endif()
 endif()
 
+# ---- moc ----
+# Qt's moc (CMAKE_AUTOMOC) is left on only for the targets with a Qt object
+# of their own: a file that says Q_OBJECT, Q_GADGET or Q_NAMESPACE. For any
+# other target its step would still read every file and hand the compiler a
+# file of moc output that holds nothing: two steps more for each test
+# executable. The files are read when CMake configures (`make build` always
+# does): after writing the first Q_OBJECT into a target that had none,
+# configure again.
+function(velmora_moc_si_hace_falta target)
+  get_target_property(fuentes ${target} SOURCES)
+  get_target_property(carpeta ${target} SOURCE_DIR)
+  foreach(f ${fuentes})
+    if(NOT IS_ABSOLUTE "${f}")
+      set(f ${carpeta}/${f})
+    endif()
+    if(f MATCHES "\\.(cpp|h)$" AND EXISTS "${f}")
+      file(STRINGS "${f}" qt REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+      if(qt)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # ---- Precompiled headers ----
 # The headers that nearly every file of a kind of target reads, directly or
 # through the program's own headers. A target that only uses Qt Core takes
@@ -94,13 +119,15 @@ endfunction()
 # another file trips on. -DVELMORA_UNITY=OFF compiles every file alone.
 option(VELMORA_UNITY "Compile the files of a folder together, a few at a time" ON)
 
-# velmora_unity(<target> BASE <folder> BATCH <n> SOURCES <files...> [APART <files...>])
+# velmora_unity(<target> [ACROSS] BASE <folder> BATCH <n> SOURCES <files...> [APART <files...>])
 # The .cpp files among SOURCES (already sources of <target>) are compiled in
 # batches of at most <n> files from the same folder, each named in its batch
-# relative to BASE. The files named in APART (relative to BASE; a name
-# ending in / stands for every file of that folder) are compiled alone.
+# relative to BASE; with ACROSS, from any folder of the target (for files
+# that keep their helpers inside a namespace of their folder's own). The
+# files named in APART (relative to BASE; a name ending in / stands for
+# every file of that folder) are compiled alone.
 function(velmora_unity target)
-  cmake_parse_arguments(PARSE_ARGV 1 U "" "BASE;BATCH" "SOURCES;APART")
+  cmake_parse_arguments(PARSE_ARGV 1 U "ACROSS" "BASE;BATCH" "SOURCES;APART")
   set(cpps ${U_SOURCES})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(NOT VELMORA_UNITY OR NOT cpps)
@@ -116,6 +143,9 @@ function(velmora_unity target)
       continue()
     endif()
     string(MAKE_C_IDENTIFIER "d_${dir}" key)
+    if(U_ACROSS)
+      set(key d_all)
+    endif()
     list(APPEND dirs ${key})
     list(APPEND files_${key} ${rel})
     list(APPEND batched ${f})

@@ -173,10 +173,26 @@ void cargaClaseA(Lienzo& l, QPointF arriba, double yMasa, CargaClaseA c, QPointF
     }
 }
 
+void cableConMedidor(Lienzo& l, QPointF abajo, QPointF arriba, const QRectF& medidor) {
+    if (medidor.isEmpty()) {
+        tramo(l, abajo, arriba);
+        return;
+    }
+    // The meter's edges as drawn: a ring's line, a box's frame.
+    const P bajo(abajo.x(), medidor.bottom()), alto(arriba.x(), medidor.top());
+    tramo(l, abajo, bajo);
+    tramo(l, alto, arriba);
+    l.libre(bajo);
+    l.libre(alto);
+}
+
 namespace ventanaClaseA {
 
-PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido) {
-    l.cable({P(kXColector, 10), P(kXColector, kYRiel), P(60, kYRiel)});
+PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido, bool anillo) {
+    // The ring's line is drawn a pixel (1/8 unit) inside its rectangle.
+    const QRectF medidor = anillo ? sitio::Shape2.adjusted(0, 0.125, 0, -0.125) : QRectF();
+    cableConMedidor(l, P(kXColector, kYCarga), P(kXColector, kYRiel), medidor);
+    l.cable({P(kXColector, kYRiel), P(60, kYRiel)});
     l.terminal(P(60, kYRiel));
     l.texto(P(59.4, kYRiel - 0.2), QStringLiteral("+Es"), Qt::AlignRight | Qt::AlignBottom);
     EntradaClaseA entrada;
@@ -186,9 +202,9 @@ PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido) {
     return q1;
 }
 
-std::vector<Sitio> sitios() {
+std::vector<Sitio> sitios(bool anillo) {
     using namespace sitio;
-    return {
+    std::vector<Sitio> v = {
         {"SSPanel1", "SSPanel1", SSPanel1},
         {"Iconos", "Iconos", Iconos},
         {"Label11", "Label11", Label11},
@@ -196,8 +212,6 @@ std::vector<Sitio> sitios() {
         {"Label15", "Label15", Label15},
         {"Label16", "Label16", Label16},
         {"Label18", "Label18", Label18},
-        {.control = "Shape2", .nombre = "Shape2", .r = Shape2, .sobreCable = true},
-        {.control = "Label8", .nombre = "Label8", .r = Label8, .sobreCable = true},
         {"Label2", "Label2", Label2},
         {"Label3", "Label3", Label3},
         {"Text9", "Text9", Text9},
@@ -212,6 +226,8 @@ std::vector<Sitio> sitios() {
         {"Label5", "Label5", Label5},
         {"Text8", "Text8", Text8},
     };
+    if (anillo) v.push_back({"Label8", "Label8", Label8});
+    return v;
 }
 
 } // namespace ventanaClaseA

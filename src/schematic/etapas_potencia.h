@@ -154,6 +154,14 @@ enum class CargaClaseA {
 };
 void cargaClaseA(Lienzo& l, QPointF arriba, double yMasa, CargaClaseA c, QPointF ofrecido = {});
 
+// ---- a meter laid in a lead ------------------------------------------------
+
+// A vertical lead from `abajo` up to `arriba`. Where a window lays a meter
+// in it (a ring with its reading, a box with the current; `medidor`, in
+// grid units, not empty) the lead stops at the meter's edges, entering it
+// from above and leaving it below: those ends need nothing else.
+void cableConMedidor(Lienzo& l, QPointF abajo, QPointF arriba, const QRectF& medidor = {});
+
 // ---- the class A windows' sheet --------------------------------------------
 
 // The simple and the Darlington class A windows show their schematic as the
@@ -169,14 +177,26 @@ constexpr double kXColector = 32.25;
 constexpr double kXSalida = 55.75;
 constexpr double kYRiel = 4.5;
 
+// The top of the driver's collector load, under the QIc1 ring.
+constexpr double kYCarga = 11;
+
+// The meters the window shows in the collector leads: the ring round the
+// QIc1 value on the driver's lead (Shape2 with Label8), the QIc2 box on the
+// output transistor's (Text3). Before a step shows them the leads run whole.
+struct Medidores {
+    bool anillo = false;
+    bool caja = false;
+};
+
 // What both windows draw alike: the supply rail from the driver's collector
-// lead (from y 10 up to the rail) to the Es terminal, the driver with its base
-// network and input (entradaClaseA at its default geometry), and the load at
-// the foot of the output line (from y 40 to ground), the loudspeaker offered
-// at `ofrecido` for the choice. The caller draws the driver's collector load
-// from (kXColector, 10) down to the collector, the output stage, the output
-// line down to (kXSalida, 40) and the dots where its collectors meet the rail.
-PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido);
+// lead (from kYCarga up to the rail, through the QIc1 ring with `anillo`) to
+// the Es terminal, the driver with its base network and input (entradaClaseA
+// at its default geometry), and the load at the foot of the output line (from
+// y 40 to ground), the loudspeaker offered at `ofrecido` for the choice. The
+// caller draws the driver's collector load from (kXColector, kYCarga) down to
+// the collector, the output stage, the output line down to (kXSalida, 40) and
+// the dots where its collectors meet the rail.
+PinesTransistor etapa(Lienzo& l, CargaClaseA c, QPointF ofrecido, bool anillo);
 
 // The resistor picture Image1 of the load choice (the loudspeaker picture
 // image2 stands where each window's prompt puts it).
@@ -192,28 +212,36 @@ inline const QRectF Iconos = enRejilla(kColocacion, 3270, 30, 2330, 450);
 // "Es" (in the simple window also the name of the icon under the mouse)
 inline const QRectF Label11 = enRejilla(kColocacion, 5640, 120, 1935, 255);
 inline const QRectF Text4 = enRejilla(kColocacion, 7320, 280, 840, 360);      // Es, at the end of the rail
-inline const QRectF Label15 = enRejilla(kColocacion, 6960, 600, 2415, 2280);  // criteria
+// Criteria, under the Es terminal and its box.
+inline const QRectF Label15 = enRejilla(kColocacion, 6960, 750, 2415, 2130);
 inline const QRectF Label16 = enRejilla(kColocacion, 6950, 2880, 2415, 1695); // formulas
-inline const QRectF Label18 = enRejilla(kColocacion, 6960, 2010, 2415, 795);  // the power the circuit delivers
-inline const QRectF Shape2 = enRejilla(kColocacion, 3680, 600, 615, 495);     // ring round QIc1, on Q1's collector lead
-inline const QRectF Label8 = enRejilla(kColocacion, 3700, 690, 600, 405);     // QIc1
-inline const QRectF Label2 = enRejilla(kColocacion, 1560, 2100, 1750, 510);   // "Ccin", above it
+// The power the circuit delivers along the foot of the picture, each line it
+// writes on one line (the simple window has a place of its own).
+inline const QRectF Label18 = enRejilla(kColocacion, 90, 5850, 5100, 510);
+// The ring round QIc1 in Q1's collector lead, between the rail and the
+// collector load, wide enough to hold the value over its "A" clear of it.
+inline const QRectF Shape2 = enRejilla(kColocacion, 3375, 600, 990, 660);
+inline const QRectF Label8 = enRejilla(kColocacion, 3495, 735, 750, 450);     // QIc1, centred inside it
+// "Ccin", later Ccin's value on one line, above the input line between Rs's
+// tag and Q1's.
+inline const QRectF Label2 = enRejilla(kColocacion, 870, 1800, 2445, 270);
 inline const QRectF Label3 = enRejilla(kColocacion, 600, 2136, 492, 252);     // "Rs"
 inline const QRectF Text9 = enRejilla(kColocacion, 504, 2448, 840, 285);      // Rs, above it
 inline const QRectF Label13 = enRejilla(kColocacion, 1980, 3390, 1440, 300);   // "Zin", under the input line
-inline const QRectF Label20 = enRejilla(kColocacion, 840, 3480, 1245, 555);   // Eg, then Ein, beside the generator
+inline const QRectF Label20 = enRejilla(kColocacion, 90, 3870, 1950, 270);    // Eg, then Ein, under the generator
 inline const QRectF Label6 = enRejilla(kColocacion, 3648, 3984, 612, 252);    // "Rb1a", above it
 inline const QRectF Label7 = enRejilla(kColocacion, 4920, 3912, 612, 252);    // "Rb1b", above it
 inline const QRectF Text12 = enRejilla(kColocacion, 6780, 4200, 2655, 360);   // the load-type prompt
 inline const QRectF Label4 = enRejilla(kColocacion, 2325, 4560, 1200, 345);   // "Rb2 (ohms)"
 inline const QRectF Text7 = enRejilla(kColocacion, 3600, 4512, 900, 285);     // Rb1a, under it
 inline const QRectF Text6 = enRejilla(kColocacion, 4920, 4512, 900, 285);     // Rb1b, under it
-inline const QRectF Label5 = enRejilla(kColocacion, 4700, 4890, 1600, 300);   // "Cbp", right of it
+inline const QRectF Label5 = enRejilla(kColocacion, 4740, 4800, 1650, 300);   // "Cbp", right of it, clear of its plates and of RLw's tag
 inline const QRectF Text8 = enRejilla(kColocacion, 2360, 4920, 900, 285);     // Rb2, left of it
 } // namespace sitio
 
-// Those places, in order (Shape2 and Label8 lie over the driver's collector lead).
-std::vector<Sitio> sitios();
+// Those places, in order (with the ring shown, the inside of the ring where
+// Label8 stands; the ring itself meets the lead).
+std::vector<Sitio> sitios(bool anillo);
 
 } // namespace ventanaClaseA
 

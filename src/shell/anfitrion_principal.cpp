@@ -83,10 +83,14 @@ public:
     }
     void temaBootstrap(const disenos::Junto& junto) override {
         auto* f = plat::Predeterminada<ventanas::Form21>::obtener();
-        disenos::colocarJunto(f, junto);
-        f->show();
+        // The page's size first, then its place for that size, then shown:
+        // a window resized as it is mapped may keep the size it was mapped
+        // with (the window manager's answer to the map can come after the
+        // resize), and this page was narrow and short until now.
         f->Image1->setVisible(true);
         f->ponerTamanoTw(14475, 9285);
+        disenos::colocarJunto(f, junto);
+        f->show();
         f->SSCommand1->setVisible(true);
         f->SSCommand1->setText(QStringLiteral("Mas información"));
         f->Text22->setText(ventanas::Form21::TextoBootstrap());

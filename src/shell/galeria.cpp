@@ -34,7 +34,7 @@ namespace shell {
 
 namespace {
 
-const shell::Registro<Form16> registro("Form16");
+const shell::Registro<Form16> registroForm16("Form16");
 
 // A small gap keeps the gallery off the edge of what it leaves clear.
 constexpr int kHueco = 3;

@@ -31,9 +31,10 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
 // shown window of the program (whichever stands in front, so that clicking
 // another window never moves the gallery) and in the main window's strip
 // and side panel, the texts the student reads or types in, the buttons, the
-// scroll bars and the title bars. The labels that keep their text clear of
-// the gallery by themselves are left out, and so is the side panel's
-// drawing, which keeps clear of the gallery with the labels it carries.
+// scroll bars, the menu bars and the title bars. The labels that keep their
+// text clear of the gallery by themselves are left out, and so is the side
+// panel's drawing, which keeps clear of the gallery with the labels it
+// carries.
 // With `cerca`, only the windows (and parts of the main window) that reach
 // into it are looked at.
 std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca = {});

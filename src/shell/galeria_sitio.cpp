@@ -10,13 +10,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <functional>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRegion>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace shell {
@@ -57,8 +57,8 @@ bool enDibujo(const QLabel* l) {
 // What of a window (or of a part of the main window) the gallery must leave
 // in sight: the texts a student reads or types in (less the labels that
 // keep their text clear of the gallery by themselves, and the labels the
-// side panel's pictures carry), the boxes, the buttons and the scroll bars;
-// global coordinates. With `cerca`, only what reaches into it.
+// side panel's pictures carry), the boxes, the buttons, the scroll bars and
+// the menu bars; global coordinates. With `cerca`, only what reaches into it.
 void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
     bool conEditor = false;
     std::function<void(const QWidget*, const QPoint&, const QRect&)> ir = [&](const QWidget* w, const QPoint& origen,
@@ -74,8 +74,10 @@ void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
                 if (!l->text().trimmed().isEmpty() && l->pixmap().isNull() && !disenos::mantieneTextoLibre(l)
                     && !enDibujo(l))
                     if (const QRect a = disenos::areaTexto(l).translated(en) & ve; !a.isEmpty()) r.push_back(a);
-            } else if (qobject_cast<const QLineEdit*>(c) || esBoton(c) || qobject_cast<const QScrollBar*>(c)) {
-                // A box is the student's to type in, all of it.
+            } else if (qobject_cast<const QLineEdit*>(c) || esBoton(c) || qobject_cast<const QScrollBar*>(c)
+                       || qobject_cast<const QMenuBar*>(c)) {
+                // A box is the student's to type in, all of it; a menu bar all
+                // of it too.
                 r.push_back(ve);
                 continue;
             } else if (const auto* a = qobject_cast<const QAbstractScrollArea*>(c)) {

@@ -13,6 +13,7 @@
 #include "schematic/iconos.h"
 #include "shell/menus.h"
 #include "shell/modulo.h"
+#include "shell/presentacion.h"
 #include "shell/registro.h"
 
 #include <QApplication>
@@ -30,10 +31,8 @@
 namespace shell {
 
 namespace {
-const shell::Registro<MDIForm1> registro("MDIForm1");
+const shell::Registro<MDIForm1> registroMDIForm1("MDIForm1");
 
-int altoTw(const QWidget* w) { return plat::tw(w->height()); }
-int anchoTw(const QWidget* w) { return plat::tw(w->width()); }
 void ponerAltoTw(QWidget* w, int twips) { w->resize(w->width(), plat::px(twips)); }
 void ponerAnchoTw(QWidget* w, int twips) { w->resize(plat::px(twips), w->height()); }
 void ponerLeftTw(QWidget* w, int twips) { w->move(plat::px(twips), w->y()); }

@@ -46,13 +46,18 @@ void ordenarColumna(MDIForm1* m) {
         if (l->geometry() != l->property(kDado).toRect()) l->setProperty(kPuesto, l->geometry());
         const QRect puesto = l->property(kPuesto).toRect();
         QRect r = puesto;
+        int margen = 0;
         if (!l->isHidden() && !l->text().isEmpty()) {
             r.setWidth(std::max(0, std::min(puesto.width(), columna->width() - puesto.left())));
-            const int hueco = l->fontMetrics().height() / 2;
-            if (abajo >= 0 && r.top() < abajo + hueco) r.moveTop(abajo + hueco);
+            // The label stays where it was put (the mouse on it stays on it);
+            // its text starts below the text above.
+            if (abajo >= 0) margen = std::max(0, abajo + l->fontMetrics().height() / 2 - r.top());
+            if (l->contentsMargins() != QMargins(0, margen, 0, 0)) l->setContentsMargins(0, margen, 0, 0);
             const int alto = l->heightForWidth(r.width());
             r.setHeight(std::max(puesto.height(), alto));
             abajo = r.top() + alto;
+        } else if (l->contentsMargins() != QMargins()) {
+            l->setContentsMargins(QMargins());
         }
         l->setProperty(kDado, r);
         if (l->geometry() != r) l->setGeometry(r);

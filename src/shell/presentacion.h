@@ -92,11 +92,11 @@ QString textoLabel26();
 QString textoLabel33();
 
 // The left column's texts one under the other, each whole: the description,
-// the proverb and the sayings shown stand where they were put, or lower
-// where the text above them reaches further down, and no wider than the
-// column; a column shorter than its texts grows to hold them. Every writer
-// of the column calls it last; where a label was put is kept, so that a
-// label moved down goes back up once there is room.
+// the proverb and the sayings shown stand where they were put, their text
+// starting lower where the text above them reaches further down, no wider
+// than the column; a column shorter than its texts grows to hold them.
+// Every writer of the column calls it last; where a label was put is kept,
+// so that a text moved down goes back up once there is room.
 void ordenarColumna(MDIForm1* m);
 
 // Every circuit picture of the panel (1, 3..13, 15, 16) but `salvo` hidden.

@@ -12,7 +12,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Calculator> registro("Calculator");
+const shell::Registro<Calculator> registroCalculator("Calculator");
 
 QLineEdit* caja(QWidget* padre, const char* nombre) {
     auto* t = new QLineEdit(padre);

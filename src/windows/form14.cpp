@@ -9,7 +9,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form14> registro("Form14");
+const shell::Registro<Form14> registroForm14("Form14");
 } // namespace
 
 QString Form14::TextoTabla() {

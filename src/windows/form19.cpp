@@ -9,7 +9,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form19> registro("Form19");
+const shell::Registro<Form19> registroForm19("Form19");
 
 QPlainTextEdit* pagina(QWidget* padre, const char* nombre, const QString& texto) {
     auto* t = new QPlainTextEdit(padre);

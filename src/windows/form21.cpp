@@ -12,7 +12,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form21> registro("Form21");
+const shell::Registro<Form21> registroForm21("Form21");
 } // namespace
 
 Form21::Form21() : plat::VentanaPropia(plat::Propia::Herramienta) {
@@ -92,8 +92,7 @@ void Form21::SSCommand1_Click() {
         Image1->show();
         Text22->show();
         Text22->setText(texto);
-        resize(width(), plat::px(9285));
-        resize(plat::px(14475), height());
+        ponerTamanoTw(14475, 9285);
         return;
     }
     // The keys whose long text comes with an exit or next-page button.
@@ -126,8 +125,7 @@ void Form21::SSCommand2_Click() {
         SSCommand2->hide();
         SSCommand1->setText(QStringLiteral(" Vg"));
     } else if (c == QStringLiteral("Esquema de Boots..")) {
-        resize(plat::px(15480), height());
-        resize(width(), plat::px(9285));
+        ponerTamanoTw(15480, 9285);
         SSCommand1->show();
         SSCommand2->hide();
         Text22->show();

@@ -12,7 +12,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form22> registro("Form22");
+const shell::Registro<Form22> registroForm22("Form22");
 
 // A number, or the number a text holds (read as Val reads it). A number
 // passes through its plain text first, as the classic Val of a number does:

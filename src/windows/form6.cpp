@@ -10,7 +10,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form6> registro("Form6");
+const shell::Registro<Form6> registroForm6("Form6");
 
 QWidget* osciloscopio(QWidget* padre, const char* nombre, Traza traza, const char* leyenda) {
     auto* w = new Pintura(

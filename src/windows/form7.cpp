@@ -15,7 +15,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<Form7> registro("Form7");
+const shell::Registro<Form7> registroForm7("Form7");
 
 QLabel* alas(QWidget* padre, const char* nombre, bool abiertas) {
     auto* l = new QLabel(padre);

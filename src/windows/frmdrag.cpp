@@ -23,7 +23,7 @@
 namespace ventanas {
 
 namespace {
-const shell::Registro<frmDrag> registro("frmDrag");
+const shell::Registro<frmDrag> registrofrmDrag("frmDrag");
 
 const char* const kTipoArrastre = "application/x-velmora-archivo";
 

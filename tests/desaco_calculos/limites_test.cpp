@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace desaco;
 
 namespace {
@@ -163,3 +166,5 @@ TEST(Limites, RandomInputsNeverShowGarbage) {
         (void)FilasDeCorrienteEnInforme(obtenida, a.texto());
     }
 }
+
+} // namespace limites_test

@@ -39,6 +39,13 @@ const Caso kCasos[] = {
      "If  assigns values but first floor that those calculated will obtain better stability (S), but... smaller "
      "entrance impedance (Zin).If  assigns values more high of Rb2, the circuit restitution more unstable, (less ' "
      "Drainage ' of sign, but... more entrance Zin)."},
+    {"Rb1's explanation", false, C::Text19, C::SSPanel1,
+     "Ayuda:  Criterio de diseño: Para que los Parámetros de diseño se cumplan, debera ajustar el ' Preset ' que "
+     "reemplaza a Rb1 hasta obtener una corriente de colector (QIc), igual a la asignada en los  'Parámetros del "
+     "Circuito'",
+     "Helps: design Approach: so that the design parameters are completed, it will adjust the ' Preset ' that "
+     "replaces at Rb1 until obtaining a collector current (QIc), similar to the one assigned in those ' Parameters "
+     "of the Circuit '"},
     {"%dQIc balloon", true, C::Text1, C::status1,
      " Máxima variacion permitida de corriente de reposo, a temperatura ambiente",
      " Maximum allowed variation of quiescent current , to ambient temperature"},

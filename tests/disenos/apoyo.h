@@ -6,6 +6,7 @@
 // differ): typed to their end through the designer's real window by its own
 // window fixture, or written from the lines its window tests compare the
 // saved file with. A typed design can also stop halfway.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <ostream>
@@ -38,6 +39,9 @@ struct Terminado {
 };
 
 const std::vector<Terminado>& terminados();
+
+// A row's finished design file, made once for the whole run (in Spanish).
+QByteArray archivoTerminado(const Terminado& t);
 
 inline void PrintTo(const Terminado& t, std::ostream* os) { *os << t.nombre; }
 

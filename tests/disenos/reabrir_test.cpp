@@ -23,17 +23,6 @@ namespace {
 
 using prueba_disenos::Terminado;
 
-// Each finished design's bytes, typed (or written) once for every case.
-QByteArray archivoTerminado(const Terminado& t) {
-    static std::map<std::string, QByteArray> hechos;
-    const auto it = hechos.find(t.nombre);
-    if (it != hechos.end()) return it->second;
-    QTemporaryDir dir;
-    const QString ruta = dir.filePath(QString::fromLatin1(t.archivo));
-    t.hacer(ruta, {});
-    return hechos[t.nombre] = prueba::bytes(ruta);
-}
-
 QStringList lineasAnsi(const QByteArray& b) { return plat::desdeAnsi(b).split(QStringLiteral("\r\n")); }
 
 class Reabrir : public prueba::ConGuion, public ::testing::WithParamInterface<std::tuple<Terminado, bool>> {
@@ -47,7 +36,7 @@ protected:
     void SetUp() override {
         // The design is typed in a window fixture of its own, before this
         // case's scripted dialogs are installed.
-        original = archivoTerminado(fila());
+        original = prueba_disenos::archivoTerminado(fila());
         ConGuion::SetUp();
         ASSERT_TRUE(original.endsWith("\r\n\r\n")) << original.toStdString();
         plat::IdiomaIngles = std::get<1>(GetParam());

@@ -19,6 +19,11 @@
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 #include "support/guardado.h"
+#include "support/prueba.h"
+
+#include <QTemporaryDir>
+#include <map>
+#include <string>
 
 namespace prueba_disenos {
 
@@ -181,6 +186,16 @@ const std::vector<Terminado>& terminados() {
         {"form20", "form20", "ochoB", "darling.CAD", tecleado<Form20>, aMedias<Form20>},
     };
     return t;
+}
+
+QByteArray archivoTerminado(const Terminado& t) {
+    static std::map<std::string, QByteArray> hechos;
+    const auto it = hechos.find(t.nombre);
+    if (it != hechos.end()) return it->second;
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QString::fromLatin1(t.archivo));
+    t.hacer(ruta, {});
+    return hechos[t.nombre] = prueba::bytes(ruta);
 }
 
 } // namespace prueba_disenos

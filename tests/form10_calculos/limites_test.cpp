@@ -8,6 +8,9 @@
 
 #include <functional>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace form10;
 using namespace prueba10;
 
@@ -183,3 +186,5 @@ TEST(Limites, WhatCannotBeWorkedOut) {
     EXPECT_FALSE(capacitor(0));
     EXPECT_FALSE(capacitorKohm(0));
 }
+
+} // namespace limites_test

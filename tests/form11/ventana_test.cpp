@@ -11,6 +11,9 @@
 
 #include <QMdiArea>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace ventana_test {
+
 using prueba11::Ventana11;
 
 namespace {
@@ -220,3 +223,5 @@ TEST_F(Ventana11, WorkedValuesOfTheFirstStepsTypedThroughTheWindow) {
     EXPECT_EQ(s(f->Label26->text()), "Cba= 0.0962 mF");
     EXPECT_TRUE(f->Label26->isVisible());
 }
+
+} // namespace ventana_test

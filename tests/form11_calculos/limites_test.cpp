@@ -7,6 +7,9 @@
 #include <limits>
 #include <string>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 namespace {
 
 std::string cuatro(double v) { return plat::Cuatro(v).toStdString(); }
@@ -274,3 +277,5 @@ TEST(Limites, PeakCurrentOfAReopenedDesign) {
     ASSERT_TRUE(ip);
     EXPECT_EQ(cuatro(*ip), "2.2125");
 }
+
+} // namespace limites_test

@@ -100,7 +100,7 @@ TEST_F(Ventana12, NineLineFileIsShownAsReadAndLeftUnnamed) {
     guion->respuestas = {plat::vbOK};
     guion->archivos = {r};
     f->CDL_AbrirDatos();
-    EXPECT_EQ(guion->mensajes.size(), 1u);  // the framework's notice of an incomplete file
+    EXPECT_EQ(guion->mensajes.size(), 1u);  // the question before a file in another layout, answered OK
     EXPECT_EQ(s(f->Text9->text()), "8.4 V");
     EXPECT_TRUE(f->Text9->isVisible());
     EXPECT_EQ(s(f->Text10->text()), form12::rotulos::Text10.es.toStdString());

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace form12;
 
 namespace {
@@ -285,3 +288,5 @@ TEST(Limites, AnyOrderOfStepsKeepsFiniteValues) {
         }
     }
 }
+
+} // namespace limites_test

@@ -8,6 +8,9 @@
 #include <limits>
 #include <random>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace form13;
 
 namespace {
@@ -289,3 +292,5 @@ TEST(LimitesForm13, RandomInputsGiveFiniteResultsOrNone) {
         }
     }
 }
+
+} // namespace limites_test

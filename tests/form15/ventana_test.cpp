@@ -13,6 +13,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace ventana_test {
+
 using disenos::Form15;
 using prueba15::Ventana15;
 
@@ -90,7 +93,7 @@ TEST_F(Ventana15, WorkedDesignTypedThroughTheWindow) {
                 EXPECT_EQ(guion->mensajes[0].estilo, 48);
             } else if (paso == "Text9") {
                 EXPECT_TRUE(plat::Visible(f->Label18));
-                EXPECT_EQ(plat::tw(f->Label18->y()), 2145);  // 2150 twips, to the pixel
+                EXPECT_EQ(plat::tw(f->Label18->y()), 5850);  // along the foot of the picture
                 // Finished boxes take the window's colour; the dark red of a
                 // warning never came.
                 for (QLineEdit* c : {f->Text5, f->Text6, f->Text7, f->Text8, f->Text9})
@@ -251,11 +254,13 @@ TEST_F(Ventana15, HelpBoxesCoverTheLeftOfTheSchematicInTheLanguageOfTheClick) {
     f->Image35_Click();
     EXPECT_TRUE(plat::Visible(f->Text22));
     EXPECT_FALSE(plat::Visible(f->Text23));
-    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).y()), 60);  // 55 twips, to the pixel
+    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).y()), 480);  // under the icons
     EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).x()), 30 + 45);  // Picture1's left + 50
-    // As wide as reaches the driver's collector column, not into it.
-    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).width()), 3495);
+    // As wide as reaches the driver's collector column and the QIc1 ring on
+    // it, not into them.
+    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).width()), 3255);
     EXPECT_LE(f->Text22->geometry().right(), f->Text7->x());
+    EXPECT_LT(f->Text22->geometry().right(), f->Shape2->x());
     EXPECT_TRUE(f->Text22->toPlainText().startsWith(QStringLiteral("\nAmplificador de Potencia\nClase A Simple")));
     EXPECT_FALSE(plat::Visible(f->Image35));
     EXPECT_TRUE(plat::Visible(f->Image34));
@@ -313,3 +318,5 @@ TEST_F(Ventana15, RightButtonOnTheResistorBoxesShowsTheTable) {
 }
 
 } // namespace
+
+} // namespace ventana_test

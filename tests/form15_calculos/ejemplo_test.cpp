@@ -111,7 +111,7 @@ TEST_F(Ejemplo, EveryProposalAcceptedThenRb2AndRsTyped) {
     EXPECT_EQ(m.focoActual(), C::Text1);
     EXPECT_EQ(s(m.texto(C::Text1)), "1.3582");
     EXPECT_TRUE(m.visible(C::Label18));
-    EXPECT_EQ(m.lugar(C::Label18).second, 2150);
+    EXPECT_EQ(m.lugar(C::Label18).second, 5850);
     EXPECT_EQ(s(m.texto(C::Label18)), "Este circuito entrega una Potencia (r.m.s.) = 1.3582 Watts");
     EXPECT_FALSE(m.habilitado(C::Text8));
     // Leaving it hides the message and keeps the power.

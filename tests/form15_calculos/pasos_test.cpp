@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace pasos_test {
+
 using clasea::Aviso;
 using prueba15::Control;
 using prueba15::Maqueta;
@@ -348,3 +351,5 @@ TEST_F(Pasos, ResistorPictureBeforeTheLoadStepRestartsAtTheDriverLoad) {
 }
 
 } // namespace
+
+} // namespace pasos_test

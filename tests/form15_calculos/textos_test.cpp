@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace textos_test {
+
 using clasea::Nota;
 using C = clasea::Control;
 
@@ -192,3 +195,5 @@ TEST(Archivo, ThirtyFourLinesInTheOrderOfTheWindowsControls) {
 }
 
 } // namespace
+
+} // namespace textos_test

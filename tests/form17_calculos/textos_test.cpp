@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace textos_test {
+
 using C = form17::Control;
 using prueba17::Maqueta;
 
@@ -194,3 +197,5 @@ TEST(Rotulos, WindowCaptionsAndFilter) {
         EXPECT_EQ(form17::tabla().porNombre(form17::tabla().nombre(c)), c);
     }
 }
+
+} // namespace textos_test

@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace form18;
 
 namespace {
@@ -385,3 +388,5 @@ TEST(LimitesForm18, InputSignalFailures) {
     EXPECT_TRUE(salirEin(v, 0.00001));  // 0.00001 itself changes nothing
     EXPECT_FALSE(salirEin(v, 0.00001)->recalculado);
 }
+
+} // namespace limites_test

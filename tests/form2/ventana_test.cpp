@@ -293,6 +293,36 @@ TEST_F(Ventana, BootstrappingCapacitor) {
     }
 }
 
+// The bootstrapping page comes up at its own size, given before the window
+// is shown: a window manager may keep the size a window was mapped with.
+TEST_F(Ventana, BootstrappingPageIsSizedBeforeItIsShown) {
+    struct TamanoAlMostrar : QObject {
+        QSize tamano;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show) tamano = static_cast<QWidget*>(o)->size();
+            return false;
+        }
+    } alMostrar;
+    // The topic window as the Rb2 step leaves it: loaded, hidden, short.
+    ventanas::Form21* a = ayuda();
+    a->ponerTamanoTw(4380, 7380);
+    ASSERT_TRUE(a->isHidden());
+    a->installEventFilter(&alMostrar);
+    {
+        auto v = f->variante();
+        v.bootstrapPuesto = false;
+        v.bootstrap = true;
+        f->ponerVariante(v);
+    }
+    f->Text12->setText("20");
+    f->Text19->setText("10");
+    f->Picture2_Click();
+    a->removeEventFilter(&alMostrar);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(alMostrar.tamano, QSize(plat::px(14475), plat::px(9285)));
+    EXPECT_EQ(a->size(), QSize(plat::px(14475), plat::px(9285)));
+}
+
 TEST_F(Ventana, BootstrappingWithoutRb1AsksForItInsteadOfDividingByZero) {
     {
         auto v = f->variante();

@@ -133,7 +133,9 @@ TEST_F(Ventana20, NewWindowSavedAtOnceAndA40LineFileOpened) {
     EXPECT_TRUE(lineas[27].startsWith(QStringLiteral("Formulas de Cálculo : \n\n")));
     EXPECT_EQ(s(lineas[33]), "RLa");
 
-    // Five more lines are ignored; an RLb caption on line 21 shows.
+    // A file of five more lines is asked about; read on the student's word,
+    // the five are ignored, an RLb caption on line 21 shows, and the design
+    // is left without a name.
     QStringList otras = lineas.mid(0, 35);
     otras[20] = QStringLiteral("RLb = 6400 Ohm");
     const QString r40 = dir.filePath(QStringLiteral("AMP1.CAD"));
@@ -141,12 +143,18 @@ TEST_F(Ventana20, NewWindowSavedAtOnceAndA40LineFileOpened) {
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
     g.write(plat::aAnsi(otras.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n1\r\n2\r\n3\r\n4\r\n5\r\n\r\n")));
     g.close();
+    guion->mensajes.clear();
+    guion->respuestas = {plat::vbOK};
     Form20* h = abrirArchivo(r40);
+    ASSERT_EQ(guion->mensajes.size(), 1u);
+    EXPECT_TRUE(guion->mensajes[0].texto.contains(QStringLiteral("tiene 40 líneas de valores")))
+        << guion->mensajes[0].texto.toStdString();
     EXPECT_EQ(s(h->windowTitle()), "AMP1");
     EXPECT_EQ(s(h->Label9->text()), "RLb = 6400 Ohm");
     EXPECT_TRUE(plat::Visible(h->Text5));
     EXPECT_TRUE(plat::Enabled(h->Text5));
-    EXPECT_FALSE(h->modificado());
+    EXPECT_TRUE(h->modificado());
+    EXPECT_TRUE(h->NombreArchivo().isEmpty());
 }
 
 // The worked design saved, compared line by line, saved again unchanged

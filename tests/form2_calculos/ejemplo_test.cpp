@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace ejemplo_test {
+
 using C = form2::Control;
 using prueba2::Maqueta;
 namespace tx = form2::textos;
@@ -230,3 +233,5 @@ TEST_F(Cadena, MouseOverTheBoxesShowsTheirBalloonsUnlessBootstrappingIsOffered) 
     m.raton(C::Text8);
     EXPECT_EQ(m.texto(C::SSPanel1), tx::t11::kExplicacionFoco.es);
 }
+
+} // namespace ejemplo_test

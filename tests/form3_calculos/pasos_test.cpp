@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace pasos_test {
+
 using namespace form3;
 
 namespace {
@@ -440,3 +443,5 @@ TEST(Pasos, CompletionFormulas) {
     EXPECT_EQ(p.salida, Salida::FueraDeRango);
     EXPECT_FALSE(p.completo.has_value());
 }
+
+} // namespace pasos_test

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace cadena_test {
+
 using namespace form4;
 
 namespace {
@@ -231,3 +234,5 @@ TEST(Cadena, SmallErlAsksWhetherToGoOn) {
     EXPECT_EQ(texto(z->RL), "11");
     EXPECT_EQ(v.RL, 11);
 }
+
+} // namespace cadena_test

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <functional>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace form4;
 using disenos::Limite;
 using disenos::Recorte;
@@ -267,3 +270,5 @@ TEST(Limites, Rb2LeftBelowItsLeastBecomesResTimesS) {
     EXPECT_EQ(*aceptarRb2(v, 15.123456), 15.1235);
     EXPECT_FALSE(salirRb2(v, 0.00001, 1.375, 100, 0.6)->reemplazado);
 }
+
+} // namespace limites_test

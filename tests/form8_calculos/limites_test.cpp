@@ -10,6 +10,9 @@
 #include <limits>
 #include <random>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace form8;
 
 namespace {
@@ -356,3 +359,5 @@ TEST(Limites, AnyOrderOfStepsKeepsFiniteValues) {
         }
     }
 }
+
+} // namespace limites_test

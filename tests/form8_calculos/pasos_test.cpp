@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace pasos_test {
+
 namespace {
 
 using form8::Control;
@@ -418,3 +421,5 @@ TEST(Form8Pasos, EveryControlHasItsName) {
 }
 
 } // namespace
+
+} // namespace pasos_test

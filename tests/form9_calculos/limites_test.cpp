@@ -9,6 +9,9 @@
 #include <limits>
 #include <string>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace form9;
 
 namespace {
@@ -313,3 +316,5 @@ TEST(Limites, NumberForms) {
     for (const char* t : {"", ".", "abc", " ", "-", "..5", "x1", "E5"})
         EXPECT_FALSE(empiezaConNumero(QString::fromLatin1(t))) << t;
 }
+
+} // namespace limites_test

@@ -1,7 +1,7 @@
-// A file type two designers share: a file whose number of value lines is not
-// the designer's own may be the other circuit's design, and is read only on
-// the student's word. Also: a designer window that was never shown closes
-// without the save question.
+// A design file in another layout than the designer's own (another
+// circuit's design, a line lost or added, another circuit's extension) is
+// read only on the student's word. Also: a designer window that was never
+// shown closes without the save question.
 #include "designers/framework/disenador.h"
 #include "platform/ansi.h"
 #include "platform/dialogos.h"
@@ -19,7 +19,7 @@ public:
     QLabel* R;
     int marcas = 0;  // complete reads
 
-    explicit Compartido(bool aviso = true) {
+    Compartido() {
         A = disenos::nuevaCaja(this, "A", "a", 120, 120, 900);
         B = disenos::nuevaCaja(this, "B", "b", 120, 480, 900);
         C = disenos::nuevaCaja(this, "C", "c", 120, 840, 900);
@@ -28,7 +28,6 @@ public:
         using L = disenos::LineaArchivo;
         ponerArchivo({L::de(0), L::de(1), L::de(2, L::Tipo::Rotulo), L::de(3)},
                      [this](int id) { return std::vector<QWidget*>{A, B, R, C}.at(size_t(id)); });
-        avisarArchivoAjeno(aviso);
         cargar();
     }
 
@@ -63,17 +62,76 @@ TEST(LineasDeValores, CountsTheLinesLessTheClosingEmptyOne) {
     for (const auto& c : casos) EXPECT_EQ(disenos::lineasDeValores(QString::fromLatin1(c.texto)), c.lineas) << c.texto;
 }
 
-TEST_F(ArchivoAjeno, OwnNumberOfLinesIsReadWithoutAQuestion) {
-    const QString r = escribir("propio.FVS", "1\r\n2\r\nEq\r\n3\r\n\r\n");
-    auto* d = new Compartido;
-    d->setNombreArchivo(r);
-    d->Abrir();
-    EXPECT_TRUE(guion->mensajes.empty());
-    EXPECT_EQ(d->C->text(), "3");
-    EXPECT_EQ(d->NombreArchivo(), r);
-    EXPECT_FALSE(d->modificado());
-    EXPECT_EQ(d->marcas, 1);
-    delete d;
+TEST(ExtensionesDeFiltro, TheFilterPatternsExtensions) {
+    const struct {
+        const char* filtro;
+        const char* extensiones;
+    } casos[] = {
+        {"Emisor Común(*.RPC)|*.RPC", "RPC"},
+        {"Emisor Común Realimentado por Corriente Parcialmente Desacoplado(*.RPCD)|*.RPCD", "RPCD"},
+        {"A (*.AB)|*.AB|B (*.CD;*.ef)|*.CD;*.ef", "AB,CD,ef"},
+        {"A (*.AB)|*.ab", "ab"},  // the pattern, not the description
+        {"Todos (*.*)|*.*", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(disenos::extensionesDeFiltro(QString::fromUtf8(c.filtro)).join(u',').toStdString(), c.extensiones)
+            << c.filtro;
+}
+
+TEST(Ajeno, TheCountThenTheExtensionOfTheFileName) {
+    using disenos::Ajeno;
+    const QStringList propias{"RPC", "CEC"};
+    const struct {
+        int lineas;
+        const char* ruta;
+        Ajeno esperado;
+    } casos[] = {
+        {30, "/d/diseno.RPC", Ajeno::No},
+        {30, "/d/diseno.cec", Ajeno::No},           // either language's, any case
+        {30, "C:\\d\\diseno.Rpc", Ajeno::No},
+        {29, "/d/diseno.RPC", Ajeno::Lineas},
+        {31, "/d/diseno.CBC", Ajeno::Lineas},
+        {30, "/d/diseno.CCC", Ajeno::Extension},    // another circuit's, by chance the same count
+        {30, "/d/diseno.RPCD", Ajeno::Extension},
+        {30, "/d/diseno", Ajeno::Extension},        // none
+        {30, "/d.RPC/diseno", Ajeno::Extension},    // a folder's dot is not the file's
+        {30, "/d/diseno.RPC.bak", Ajeno::Extension},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(disenos::ajeno(c.lineas, 30, QString::fromUtf8(c.ruta), propias), c.esperado) << c.ruta;
+    // Without extensions of its own, the count alone decides.
+    EXPECT_EQ(disenos::ajeno(30, 30, "/d/diseno.txt", {}), Ajeno::No);
+}
+
+// The designer's own layout reads without a question: as the program
+// writes it, without the closing empty line, with the last line unended, in
+// either language's extension and any case.
+TEST_F(ArchivoAjeno, OwnLayoutIsReadWithoutAQuestion) {
+    const struct {
+        const char* nombre;
+        const char* texto;
+    } casos[] = {
+        {"propio.FVS", "1\r\n2\r\nEq\r\n3\r\n\r\n"},
+        {"propio.prb", "1\r\n2\r\nEq\r\n3\r\n\r\n"},
+        {"sin-cierre.PRB", "1\r\n2\r\nEq\r\n3\r\n"},
+        {"sin-fin.PRB", "1\r\n2\r\nEq\r\n3"},
+        {"salto.PRB", "1\r\n2\r\nE\nq\r\n3\r\n\r\n"},  // a bare line feed stays inside its value
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString r = escribir(c.nombre, QString::fromLatin1(c.texto));
+        auto* d = new Compartido;
+        d->setNombreArchivo(r);
+        d->Abrir();
+        EXPECT_TRUE(guion->mensajes.empty());
+        EXPECT_EQ(d->C->text(), "3");
+        EXPECT_EQ(d->NombreArchivo(), r);
+        EXPECT_FALSE(d->modificado());
+        EXPECT_EQ(d->marcas, 1);
+        delete d;
+        guion->mensajes.clear();
+    }
 }
 
 // OK reads the other design by position; the design is left without a name,
@@ -127,16 +185,29 @@ TEST_F(ArchivoAjeno, CancelClosesTheWindowWithoutReadingOrAsking) {
     EXPECT_FALSE(d);
 }
 
-TEST_F(ArchivoAjeno, WithoutTheFeatureAShortFileIsTheIncompleteCase) {
-    const QString r = escribir("corto.PRB", "1\r\n2\r\n\r\n");
-    auto* d = new Compartido(false);
-    d->setNombreArchivo(r);
-    d->Abrir();
-    ASSERT_EQ(guion->mensajes.size(), 1u);
-    EXPECT_EQ(guion->mensajes[0].estilo, plat::vbExclamation);
-    // The closing empty line reads as a value of its own.
-    EXPECT_TRUE(guion->mensajes[0].texto.contains("3 de las 4"));
-    delete d;
+// A file of the right count under another circuit's extension, or none, is
+// asked about too; the question names the designer's own extensions.
+TEST_F(ArchivoAjeno, ForeignExtensionWithTheRightCountAsks) {
+    for (const char* nombre : {"otro.CEC", "otro", "otro.PRB.bak"}) {
+        SCOPED_TRACE(nombre);
+        guion->mensajes.clear();
+        const QString r = escribir(nombre, "1\r\n2\r\nEq\r\n3\r\n\r\n");
+        auto* d = new Compartido;
+        d->setNombreArchivo(r);
+        guion->respuestas = {plat::vbOK};
+        d->Abrir();
+        ASSERT_EQ(guion->mensajes.size(), 1u);
+        const auto& m = guion->mensajes[0];
+        EXPECT_EQ(m.estilo, plat::vbOKCancel + plat::vbExclamation);
+        EXPECT_TRUE(m.texto.contains(QStringLiteral("no lleva la extensión de los diseños de este circuito (.PRB o "
+                                                    ".FVS): puede ser el diseño de otro circuito")))
+            << m.texto.toStdString();
+        EXPECT_EQ(d->C->text(), "3");
+        EXPECT_EQ(d->marcas, 1);
+        EXPECT_TRUE(d->NombreArchivo().isEmpty());
+        EXPECT_TRUE(d->modificado());
+        delete d;
+    }
 }
 
 // A window whose boxes and labels are drawn small for the texts a design file

@@ -198,9 +198,10 @@ TEST_F(Galeria, ElProverbioRevelaDichosYElPoema) {
         EXPECT_EQ(cierre.size(), ingles ? 4 : 3);
         EXPECT_EQ(cierre.first(), ingles ? QString(" I will begin to fight") : QString("por el sendero de mi destino,"));
         EXPECT_TRUE(cierre.last().startsWith(QString(ingles ? 14 : 20, ' ')));
-        // The closing lines stand at their place (300 twips lower in
-        // English), or lower, below the verses: the poem is read whole.
-        EXPECT_GE(m->Label21->y(), plat::px(ingles ? 3800 : 3500));
+        // The closing lines' label stands at its place (300 twips lower in
+        // English), under the mouse; its lines below the verses: the poem
+        // is read whole.
+        EXPECT_EQ(m->Label21->y(), plat::px(ingles ? 3800 : 3500));
         EXPECT_EQ(prueba::textosCortados(m->Picture2), std::vector<std::string>{});
     }
     // The panel's own surface hides it.

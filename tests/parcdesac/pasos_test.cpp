@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace pasos_test {
+
 using C = parcdesac::Control;
 using prueba_parc::Maqueta;
 namespace tf = form2::textos;
@@ -303,3 +306,5 @@ TEST_F(Cadena, BypassedLeave) {
     EXPECT_EQ(n(e.focoActual()), "Text2");
     EXPECT_TRUE(e.habilitado(C::Text2));
 }
+
+} // namespace pasos_test

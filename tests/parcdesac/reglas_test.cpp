@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace reglas_test {
+
 using C = parcdesac::Control;
 using prueba_parc::Maqueta;
 namespace tf = form2::textos;
@@ -240,3 +243,5 @@ TEST_F(Reglas, RestoredAfterReading) {
     parcdesac::restaurar(m.v, m);
     EXPECT_FALSE(m.v.CorrienteObtenida);
 }
+
+} // namespace reglas_test

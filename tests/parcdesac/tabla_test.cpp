@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace tabla_test {
+
 using namespace parcdesac;
 using T = disenos::LineaArchivo::Tipo;
 
@@ -52,3 +55,5 @@ TEST(TablaParcDesac, NamesAreUniqueAndStartState) {
     for (Control c : {Control::Picture1, Control::Picture2, Control::Picture7})
         EXPECT_FALSE(tabla().fila(c)->visible) << nombre(int(c));
 }
+
+} // namespace tabla_test

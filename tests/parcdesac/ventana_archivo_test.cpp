@@ -94,9 +94,11 @@ TEST_F(ArchivoParc, FilledDesignComesBackIntoTheSameControlsByteForByte) {
 
 TEST_F(ArchivoParc, FileWithoutItsFinalEmptyLineIsCompleteAndThePictureLineIsIgnored) {
     // 29 value lines, each ended by CR LF, without the empty 30th; line 27
-    // holds a picture number of another run.
+    // holds a picture number of another run. The last value is not empty
+    // (were it, the file could as well be one with a line lost, and is
+    // asked about).
     QStringList v{"4", "90", "70", "2.5", "50", "100", "0.6", "1", "8", "10", "10", "20", "3", "0.35", "137.5", "",
-                  "", "", "", "", "  - Es = 20 V", "1.25", "", "", "", "", "48213", "", ""};
+                  "", "", "", "", "  - Es = 20 V", "1.25", "", "", "", "", "48213", "", "8.9 Volts"};
     const QString r = rutaTemporal("sinfin.CECB");
     ASSERT_TRUE(plat::escribirArchivoAnsi(r, v.join("\r\n") + "\r\n"));
     plat::IdiomaIngles = true;

@@ -8,6 +8,9 @@
 
 #include <string>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace limites_test {
+
 using namespace parcdesac;
 
 namespace {
@@ -295,3 +298,5 @@ TEST(Divisores, BypassCapacitorEdges) {
     ASSERT_TRUE(r && r->sta1);
     EXPECT_EQ(s(*r->sta1), "-127\nmicroF");
 }
+
+} // namespace limites_test

@@ -16,6 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace archivos_test {
+
 using namespace plat;
 
 namespace {
@@ -150,3 +153,5 @@ TEST_F(Archivos, ReasonsSpeakTheStudentsLanguage) {
     EXPECT_FALSE(escribirArchivoAnsi(dir.filePath("x.txt"), QString::fromUtf8("10 Ω"), &motivo));
     EXPECT_EQ(motivo, QString::fromUtf8("El carácter «Ω» no se puede guardar en este archivo (Windows-1252)."));
 }
+
+} // namespace archivos_test

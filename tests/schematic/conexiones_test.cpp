@@ -325,10 +325,12 @@ std::vector<Dibujo> dibujos() {
     const std::pair<const char*, CargaClaseA> cargas[] = {{"resistor", CargaClaseA::Resistor},
                                                           {"load choice", CargaClaseA::Eleccion},
                                                           {"loudspeaker", CargaClaseA::Altavoz}};
-    for (const auto& [que, c] : cargas) {
-        v.push_back({std::string("Form15, ") + que, disenos::esquemaform15::dibujo(c)});
-        v.push_back({std::string("form20, ") + que, disenos::esquemaform20::dibujo(c)});
-    }
+    for (const auto& [que, c] : cargas)
+        for (const bool medidores : {false, true}) {
+            const std::string m = medidores ? ", the meters in the leads" : "";
+            v.push_back({std::string("Form15, ") + que + m, disenos::esquemaform15::dibujo(c, {medidores, medidores})});
+            v.push_back({std::string("form20, ") + que + m, disenos::esquemaform20::dibujo(c, {medidores, medidores})});
+        }
     return v;
 }
 

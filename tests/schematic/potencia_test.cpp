@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace potencia_test {
+
 namespace {
 
 using esquema::Sitio;
@@ -45,6 +48,7 @@ const std::vector<Variante>& variantes() {
         return v;
     };
     const auto conCbb = [&](std::vector<const char*> v) { return con(v, "Cbb"); };
+    const esquema::ventanaClaseA::Medidores medidores{true, true};
     const auto conSustituto = [](std::vector<const char*> v) {
         for (const char* e : {"A", "B", "Qm", "Ps", "Rm"}) v.push_back(e);
         return v;
@@ -62,10 +66,27 @@ const std::vector<Variante>& variantes() {
         {"form15", "form15_eleccion", e15::dibujo(Carga::Eleccion), e15::sitios(Carga::Eleccion),
          con(kForm15, "altavoz")},
         {"form15", "form15_altavoz", e15::dibujo(Carga::Altavoz), e15::sitios(Carga::Altavoz), kForm15},
+        // The meters shown: the leads stop at the QIc1 ring and the QIc2 box.
+        {"form15", "form15_anillo", e15::dibujo(Carga::Resistor, {true, false}), e15::sitios(Carga::Resistor, {true, false}),
+         kForm15},
+        {"form15", "form15_medidores", e15::dibujo(Carga::Resistor, medidores), e15::sitios(Carga::Resistor, medidores),
+         kForm15},
+        {"form15", "form15_eleccion_medidores", e15::dibujo(Carga::Eleccion, medidores),
+         e15::sitios(Carga::Eleccion, medidores), con(kForm15, "altavoz")},
+        {"form15", "form15_altavoz_medidores", e15::dibujo(Carga::Altavoz, medidores),
+         e15::sitios(Carga::Altavoz, medidores), kForm15},
         {"form20", "form20_resistor", e20::dibujo(e20::Carga::Resistor), e20::sitios(e20::Carga::Resistor), kForm20},
         {"form20", "form20_eleccion", e20::dibujo(e20::Carga::Eleccion), e20::sitios(e20::Carga::Eleccion),
          con(kForm20, "altavoz")},
         {"form20", "form20_altavoz", e20::dibujo(e20::Carga::Altavoz), e20::sitios(e20::Carga::Altavoz), kForm20},
+        {"form20", "form20_anillo", e20::dibujo(e20::Carga::Resistor, {true, false}),
+         e20::sitios(e20::Carga::Resistor, {true, false}), kForm20},
+        {"form20", "form20_medidores", e20::dibujo(e20::Carga::Resistor, medidores),
+         e20::sitios(e20::Carga::Resistor, medidores), kForm20},
+        {"form20", "form20_eleccion_medidores", e20::dibujo(e20::Carga::Eleccion, medidores),
+         e20::sitios(e20::Carga::Eleccion, medidores), con(kForm20, "altavoz")},
+        {"form20", "form20_altavoz_medidores", e20::dibujo(e20::Carga::Altavoz, medidores),
+         e20::sitios(e20::Carga::Altavoz, medidores), kForm20},
     };
     return v;
 }
@@ -179,3 +200,5 @@ TEST(Revision, Potencia) {
 }
 
 } // namespace
+
+} // namespace potencia_test

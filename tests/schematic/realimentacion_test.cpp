@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace realimentacion_test {
+
 namespace {
 
 using esquema::realimentada::Sitio;
@@ -224,3 +227,5 @@ TEST(Revision, Realimentacion) {
 }
 
 } // namespace
+
+} // namespace realimentacion_test

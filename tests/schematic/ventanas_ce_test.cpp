@@ -18,6 +18,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace ventanas_ce_test {
+
 namespace {
 
 struct Caso {
@@ -437,3 +440,5 @@ TEST(Revision, VentanasEmisorComun) {
 }
 
 } // namespace
+
+} // namespace ventanas_ce_test

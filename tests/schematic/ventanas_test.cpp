@@ -20,6 +20,9 @@
 #include <iterator>
 #include <map>
 
+// This file's own names, kept from its folder's other files compiled with it.
+namespace ventanas_test {
+
 namespace {
 
 namespace e4 = disenos::esquema4;
@@ -262,3 +265,5 @@ TEST(Revision, EsquemasDeVentanas) {
 }
 
 } // namespace
+
+} // namespace ventanas_test

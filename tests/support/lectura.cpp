@@ -355,6 +355,10 @@ const std::map<QString, QStringList>& parrafos() {
         {QStringLiteral("Form18"), {"Label27"}},
         // The analysis sheet's comments.
         {QStringLiteral("Form6"), {"Label1"}},
+        // The class A windows' criteria and formulas panels, a narrow
+        // column beside the output stage.
+        {QStringLiteral("Form15"), {"Label15", "Label16"}},
+        {QStringLiteral("form20"), {"Label15", "Label16"}},
     };
     return tabla;
 }

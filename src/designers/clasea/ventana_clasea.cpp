@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -35,24 +36,13 @@ void ponerFondo(QWidget* w, const QColor& c) {
     if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
 }
 
-namespace {
-class Anillo : public QWidget {
-public:
-    explicit Anillo(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kRojo, 2));
-        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
-} // namespace
-
 QWidget* nuevoAnillo(QWidget* padre, const QString& nombre) {
-    auto* a = new Anillo(padre);
-    a->setObjectName(nombre);
+    auto* a = new Imagen(padre, nombre, [](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(kRojo, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    });
+    a->setAttribute(Qt::WA_TransparentForMouseEvents);
     return a;
 }
 
@@ -196,10 +186,16 @@ void VentanaClaseA::asignarControles() {
     // The pair boxes lie over the power and load boxes.
     Text10->raise();
     Text11->raise();
-    // The QIc1 value reads like a meter in the driver's collector lead: its
-    // face hides the lead inside the ring drawn over it.
-    ponerFondo(Label8, colorVentana());
+    // The tag of Ccin stands over the capacitor; its value, as wide as the
+    // place, on one line.
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The QIc1 value reads like a meter in the driver's collector lead:
+    // centred inside its ring, where the lead stops.
+    Label8->setAlignment(Qt::AlignCenter);
     Shape2->raise();
+    // The drawing follows the meters too: a lead stops at a meter's edges
+    // while it shows, whatever shows or hides it.
+    for (QWidget* w : {Shape2, static_cast<QWidget*>(Text3)}) w->installEventFilter(this);
     // The late boxes are not tab stops.
     for (QLineEdit* c : {Text5, Text6, Text7, Text8, Text9}) c->setFocusPolicy(Qt::ClickFocus);
     ponerPrimeraCaja(Text1);
@@ -260,6 +256,16 @@ void VentanaClaseA::terminar() {
     ev.on(SSCommand3).Click = [this] { SSCommand3_Click(); };
     ev.on(sscommand5).Click = [this] { sscommand5_Click(); };
     cargar();
+}
+
+bool VentanaClaseA::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && (o == Shape2 || o == Text3))
+        mostrarCarga();
+    return Disenador::eventFilter(o, e);
+}
+
+esquema::ventanaClaseA::Medidores VentanaClaseA::medidores() const {
+    return {Shape2 && !Shape2->isHidden(), Text3 && !Text3->isHidden()};
 }
 
 // ---------------------------------------------------------------- document

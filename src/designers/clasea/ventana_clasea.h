@@ -11,6 +11,7 @@
 #include "designers/framework/texto.h"
 #include "designers/framework/vista.h"
 #include "platform/eventos.h"
+#include "schematic/etapas_potencia.h"
 
 #include <QColor>
 #include <QLabel>
@@ -29,7 +30,8 @@ QColor colorVentana();
 QColor colorDe(clasea::Fondo f);
 void ponerFondo(QWidget* w, const QColor& c);
 
-// The ring round the QIc1 value: a dark red circle that lets the mouse through.
+// The ring round the QIc1 value: a dark red circle drawn on the picture,
+// which lets the mouse through.
 QWidget* nuevoAnillo(QWidget* padre, const QString& nombre);
 
 // The steps' view of a class A window: the framework's view of the window's
@@ -136,8 +138,11 @@ protected:
 
     // The help boxes' place when shown (twips in Picture1).
     virtual QRect lugarAyuda() const = 0;
-    // The drawing follows the load pictures.
+    // The drawing follows the load pictures and the meters in the leads.
     virtual void mostrarCarga() = 0;
+    // The meters shown in the collector leads (the QIc1 ring, the QIc2 box).
+    esquema::ventanaClaseA::Medidores medidores() const;
+    bool eventFilter(QObject* o, QEvent* e) override;
     // The first clone icon (the one beside the report icon).
     QWidget* clon() const { return clon_; }
 

@@ -167,6 +167,8 @@ void entrar(Control c, Estado& e, Superficie& s) {
     case C::Text1: return entrarText1(e, s);
     case C::Text18: return explica(s, pt::t18::kExplicacionFoco);
     case C::Text11: return explica(s, tx::t11::kExplicacionFoco);
+    // The partially bypassed stage's explanation (its English differs).
+    case C::Text19: return entrarPreset(s, pt::t19::kExplicacionFoco);
     case C::Text12: {
         bloquearTrasGanancia(s);
         const auto r = FocoText12(s.valor(C::Text17), s.valor(C::Text9), s.texto(C::Text15), s.valor(C::Text8));

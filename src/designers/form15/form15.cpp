@@ -87,7 +87,8 @@ void Form15::construir() {
     // The transistor tags: never written, not saved.
     Label22 = nuevoRotulo(Picture1, QStringLiteral("Label22"), QStringLiteral("Q1"), 0, 0, 100, 100);
     plat::moverTw(Label22, esquemaform15::kColocacion.enTwips(esquemaform15::sitio::Label22));
-    Label23 = nuevoRotulo(Picture1, QStringLiteral("Label23"), QStringLiteral("Q2"), 6000, 1560, 495, 375);
+    Label23 = nuevoRotulo(Picture1, QStringLiteral("Label23"), QStringLiteral("Q2"), 0, 0, 100, 100);
+    plat::moverTw(Label23, esquemaform15::kColocacion.enTwips(esquemaform15::sitio::Label23));
 
     asignarControles();
     Image3 = clon();
@@ -117,7 +118,7 @@ void Form15::mostrarCarga() {
     const CargaClaseA c = !parlante ? CargaClaseA::Resistor
                           : Image1->isHidden() ? CargaClaseA::Altavoz
                                                : CargaClaseA::Eleccion;
-    esquema_->setDibujo(esquemaform15::dibujo(c));
+    esquema_->setDibujo(esquemaform15::dibujo(c, medidores()));
 }
 
 // ---------------------------------------------------------------- document

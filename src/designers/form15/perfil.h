@@ -12,7 +12,7 @@ inline const clasea::Perfil kPerfil{
     .tabla = &tabla,
     .texto = &texto,
     .mensaje = &mensaje,
-    .topPotenciaEntregada = 2150,
+    .topPotenciaEntregada = 5850,
     .leftParlanteEleccion = 7280,
     .leftParlanteElegido = 6240,
     .leyenda = clasea::Control::Label28,

@@ -84,8 +84,6 @@ Form18::Form18() : vista_(std::make_unique<Vista>(this)) {
                      .caption = QString::fromUtf8(::form18::rotulos::CaptionDiseno),
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form18::kRasgos,
                      .filtro = ::form18::rotulos::Filtro, .titulo = ::form18::rotulos::TituloVentana});
-    // "FVS" is also the simple voltage-feedback designer's English file type.
-    avisarArchivoAjeno(true);
     construir();
     describirArchivo();
     describirPasos();

@@ -50,12 +50,7 @@ void entrarText12(Valores& v, Superficie& s) {
 }
 
 void entrarText19(Valores& v, Superficie& s) {
-    s.mostrar(C::SSPanel1, true);
-    explica(s, v.variante.sinRb1 ? tx::t19::kExplicacionFocoSinRb1 : tx::t19::kExplicacionFoco);
-    const auto r = FocoText19(s.valor(C::Text18), s.valor(C::Text15));
-    if (!r) return;
-    s.ponerTexto(C::res, r->res_);
-    s.ponerTexto(C::Text10, r->text10);
+    entrarPreset(s, v.variante.sinRb1 ? tx::t19::kExplicacionFocoSinRb1 : tx::t19::kExplicacionFoco);
 }
 
 // ---------------------------------------------------------------- Enter
@@ -461,6 +456,15 @@ std::optional<VacioAlSalir> vacioAlSalir(C c) {
 
 void paso::recortar(Superficie& s, Control c, const LimiteCaja& l) {
     disenos::escribirRecorte(s, c, disenos::recortar(l, s.valor(c)));
+}
+
+void paso::entrarPreset(Superficie& s, const disenos::Texto& explicacion) {
+    s.mostrar(C::SSPanel1, true);
+    explica(s, explicacion);
+    const auto r = FocoText19(s.valor(C::Text18), s.valor(C::Text15));
+    if (!r) return;
+    s.ponerTexto(C::res, r->res_);
+    s.ponerTexto(C::Text10, r->text10);
 }
 
 void paso::corrientePreset(Superficie& s, const QString& label24, bool fueraDeTolerancia) {

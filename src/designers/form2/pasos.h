@@ -172,6 +172,10 @@ void fuenteNegativaAceptada(Superficie& s, const ResultadoText21& r);
 // Once Rb1 is taken: the supply, divider and preset labels give way to the
 // divider's results and the circuit notes.
 void resultadosDivisor(Superficie& s);
+// Entering the preset box: the explanation panel shown with this text, and
+// the S the chosen Rb2 gives (with the emitter resistor it is worked out
+// over).
+void entrarPreset(Superficie& s, const disenos::Texto& explicacion);
 // Entering the gain box: the boxes after it locked.
 void bloquearTrasGanancia(Superficie& s);
 // The load the gain box works with, kept, and the gain label it gives.

@@ -7,17 +7,17 @@ namespace {
 using P = QPointF;
 namespace claseA = esquema::ventanaClaseA;
 
-void dibujar(esquema::Lienzo& l, Carga carga) {
+void dibujar(esquema::Lienzo& l, Carga carga, Medidores m) {
     // The rail, the driver with its input and the load; QIc1 is read in the
     // driver's collector lead, QIc2 in Q3's.
-    const auto q1 = claseA::etapa(l, carga, P(48.86, 42));
+    const auto q1 = claseA::etapa(l, carga, P(48.86, 42), m.anillo);
     const double x = claseA::kXColector, xSalida = claseA::kXSalida;
 
     // The driver's collector load RLb + RLa, bootstrapped by Cbp1 from their
     // junction.
     esquema::CargaBootstrap rl;
     rl.x = x;
-    rl.yRiel = 10;
+    rl.yRiel = claseA::kYCarga;
     rl.yPunto = 15;
     rl.yFin = 19;
     rl.xCondensador = 36.5;
@@ -33,10 +33,9 @@ void dibujar(esquema::Lienzo& l, Carga carga) {
     l.cable({nodos.fin, q1.colector});
     l.cable({P(x, yBase), par.base});
     l.nodo(P(x, yBase));
-    for (const QPointF& c : {par.colectorPrimero, par.colector}) {
-        l.cable({c, P(c.x(), claseA::kYRiel)});
-        l.nodo(P(c.x(), claseA::kYRiel));
-    }
+    l.cable({par.colectorPrimero, P(par.colectorPrimero.x(), claseA::kYRiel)});
+    esquema::cableConMedidor(l, par.colector, P(par.colector.x(), claseA::kYRiel), m.caja ? sitio::Text3 : QRectF());
+    for (const QPointF& c : {par.colectorPrimero, par.colector}) l.nodo(P(c.x(), claseA::kYRiel));
 
     // Cbp1's lower end down past the collector line (no joint there) to the
     // output line; the output line down to the load.
@@ -48,13 +47,14 @@ void dibujar(esquema::Lienzo& l, Carga carga) {
 
 } // namespace
 
-esquema::Dibujo dibujo(Carga c) {
-    return kColocacion.dibujo([c](esquema::Lienzo& l) { dibujar(l, c); });
+esquema::Dibujo dibujo(Carga c, Medidores m) {
+    return kColocacion.dibujo([c, m](esquema::Lienzo& l) { dibujar(l, c, m); });
 }
 
-std::vector<esquema::Sitio> sitios(Carga c) {
+std::vector<esquema::Sitio> sitios(Carga c, Medidores m) {
     using namespace sitio;
-    std::vector<esquema::Sitio> v = esquema::ventanaClaseA::sitios();
+    std::vector<esquema::Sitio> v = esquema::ventanaClaseA::sitios(m.anillo);
+    if (m.caja) v.push_back({"Text3", "Text3", Text3});
     // Cbp has a place of its own here (below).
     std::erase_if(v, [](const esquema::Sitio& s) { return QLatin1String(s.control) == QLatin1String("Label5"); });
     v.insert(v.end(), {
@@ -67,7 +67,6 @@ std::vector<esquema::Sitio> sitios(Carga c) {
         {"Label21", "Label21", Label21},
         {"Label19", "Label19", Label19},
         {"Label12", "Label12", Label12},
-        {.control = "Text3", .nombre = "Text3", .r = Text3, .sobreCable = true},
         {"Label24", "Label24", Label24},
         {"Label1", "Label1", Label1},
         {"Label25", "Label25", Label25},

@@ -30,8 +30,9 @@ namespace disenos::esquemaform20 {
 inline const esquema::Colocacion& kColocacion = esquema::ventanaClaseA::kColocacion;
 
 using Carga = esquema::CargaClaseA;
+using Medidores = esquema::ventanaClaseA::Medidores;
 
-esquema::Dibujo dibujo(Carga c = Carga::Resistor);
+esquema::Dibujo dibujo(Carga c = Carga::Resistor, Medidores m = {});
 
 namespace zona {
 using esquema::enRejilla;
@@ -47,16 +48,18 @@ inline const QRectF image2Altavoz = enRejilla(kColocacion, 6140, 4704, 852, 948)
 namespace sitio {
 using esquema::enRejilla;
 using namespace esquema::ventanaClaseA::sitio;
-inline const QRectF Label9 = enRejilla(kColocacion, 4140, 1140, 1380, 255);   // "RL total (ohms)", later RLb
-inline const QRectF Text5 = enRejilla(kColocacion, 4140, 1428, 615, 285);     // RL, the whole collector load
-inline const QRectF Label10 = enRejilla(kColocacion, 2220, 1680, 1500, 255);  // ERL, left of RLb and RLa
-inline const QRectF Label22 = enRejilla(kColocacion, 4536, 1824, 1224, 504);  // "RLa", later RLa and Cbp1
+// Right of RLb, clear of the QIc1 ring above it.
+inline const QRectF Label9 = enRejilla(kColocacion, 4410, 1140, 1380, 255);   // "RL total (ohms)", later RLb
+inline const QRectF Text5 = enRejilla(kColocacion, 4410, 1428, 615, 285);     // RL, the whole collector load
+inline const QRectF Label10 = enRejilla(kColocacion, 2220, 1500, 1500, 255);  // ERL, left of RLb, clear of Ccin's value under it
+// "RLa", later RLa and Cbp1, clear of Cbp1's plus.
+inline const QRectF Label22 = enRejilla(kColocacion, 4680, 1770, 1320, 390);
 inline const QRectF Label23 = enRejilla(kColocacion, 3360, 2040, 375, 375);   // "Q1"
 inline const QRectF Q1 = enRejilla(kColocacion, 4464, 2472, 1236, 330);       // Eq, later EQ1
 inline const QRectF Label21 = enRejilla(kColocacion, 4464, 2844, 1110, 288);  // the gain of Q1
 inline const QRectF Label19 = enRejilla(kColocacion, 4464, 3180, 1500, 240);  // Zin of the output pair
 inline const QRectF Label12 = enRejilla(kColocacion, 6240, 672, 375, 255);    // "QIc3"
-inline const QRectF Text3 = enRejilla(kColocacion, 6216, 960, 735, 360);      // QIc2, on Q3's collector lead
+inline const QRectF Text3 = enRejilla(kColocacion, 6216, 960, 735, 360);      // QIc2, in Q3's collector lead
 inline const QRectF Label24 = enRejilla(kColocacion, 6240, 2100, 375, 375);   // "Q2"
 inline const QRectF Label1 = enRejilla(kColocacion, 4464, 3420, 1500, 240);   // EQ3, under Zin
 inline const QRectF Label25 = enRejilla(kColocacion, 6240, 3510, 375, 225);   // "Q4", under the output transistor
@@ -73,6 +76,6 @@ inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9450, 300);  //
 // The places the window keeps in a state of the load choice (at the prompt
 // the loudspeaker stands where RLw and ERLw are written after a design file;
 // the prompt hides them).
-std::vector<esquema::Sitio> sitios(Carga c = Carga::Resistor);
+std::vector<esquema::Sitio> sitios(Carga c = Carga::Resistor, Medidores m = {});
 
 } // namespace disenos::esquemaform20

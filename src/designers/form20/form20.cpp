@@ -247,7 +247,7 @@ void Form20::mostrarCarga() {
     if (image2 && !image2->isHidden())
         c = image2->x() == plat::px(form20::kPerfil.leftParlanteElegido) ? CargaClaseA::Altavoz
                                                                           : CargaClaseA::Eleccion;
-    Image3->setDibujo(esquemaform20::dibujo(c));
+    Image3->setDibujo(esquemaform20::dibujo(c, medidores()));
 }
 
 // ---------------------------------------------------------------- document

@@ -82,7 +82,7 @@ inline const QRectF Label21Rb2{3.0, 34.0, 16.3, 2.4};  // Rb2 accepted: Top 4560
 inline const QRectF Text18{26.2, 30.5, 6.125, 3.0};  // Res, left of it
 // Under the two grounds, right-aligned towards Res, wide enough for the
 // stability voltage and its unit on one line.
-inline const QRectF Label20{13.4, 37.6, 18.4, 3.6};  // tag "Res", later the stability voltage
+inline const QRectF Label20{12.8, 37.6, 18.4, 3.6};  // tag "Res", later the stability voltage (clear of Res's ground)
 inline const QRectF Label32{13.4, 41.6, 18.4, 4.2};  // Res, later r'e (left-aligned: clear of the tag "Res"
                                                     // that a read design leaves in Label20)
 // The comparison's input impedance (bypassed common emitter), under the

@@ -80,9 +80,6 @@ Form8::Form8() : vista_(std::make_unique<Vista>(this)) {
                      .anchoTw = kAnchoTw, .altoTw = kAltoTw, .rasgos = ::form8::kRasgos,
                      .filtro = ::form8::rotulos::Filtro, .titulo = ::form8::rotulos::TituloVentana});
     construir();
-    // The English type "FVS" is the stabilised designer's too: its designs
-    // (32 value lines) are read only on the student's word.
-    avisarArchivoAjeno(true);
     describirArchivo();
     describirPasos();
     cablearVentana();

@@ -25,6 +25,33 @@ int lineasDeValores(const QString& texto) {
     return n;
 }
 
+QStringList extensionesDeFiltro(const QString& filtro) {
+    QStringList r;
+    const QStringList partes = filtro.split(u'|');
+    // Description, pattern, description, pattern ...
+    for (qsizetype i = 1; i < partes.size(); i += 2) {
+        for (const QString& patron : partes[i].split(u';')) {
+            const qsizetype punto = patron.lastIndexOf(u'.');
+            if (punto < 0) continue;
+            const QString ext = patron.mid(punto + 1).trimmed();
+            if (ext.isEmpty() || ext.contains(u'*') || ext.contains(u'?')) continue;
+            if (!r.contains(ext, Qt::CaseInsensitive)) r << ext;
+        }
+    }
+    return r;
+}
+
+Ajeno ajeno(int lineasEnArchivo, int lineasPropias, const QString& ruta, const QStringList& extensiones) {
+    if (lineasEnArchivo != lineasPropias) return Ajeno::Lineas;
+    if (extensiones.isEmpty()) return Ajeno::No;
+    // The extension of the file's own name (a dot in a folder's name is
+    // not one).
+    const QString nombre = ruta.section(u'/', -1).section(u'\\', -1);
+    const qsizetype punto = nombre.lastIndexOf(u'.');
+    const QString ext = punto < 0 ? QString() : nombre.mid(punto + 1);
+    return extensiones.contains(ext, Qt::CaseInsensitive) ? Ajeno::No : Ajeno::Extension;
+}
+
 LecturaArchivo leerDatos(const QString& texto, int lineas) {
     LecturaArchivo r;
     r.lineasEnArchivo = lineasDeValores(texto);

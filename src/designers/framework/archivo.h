@@ -61,6 +61,24 @@ struct LecturaArchivo {
 // splits them, less the one empty line the writer adds at the end.
 int lineasDeValores(const QString& texto);
 
+// The extensions a file filter names, without their dots, in its order
+// ("Emisor Común(*.RPC)|*.RPC" gives "RPC"); a pattern of any extension
+// ("*.*") names none.
+QStringList extensionesDeFiltro(const QString& filtro);
+
+// Whether a design file may be another circuit's design: read in this
+// designer's layout, its values would land in the wrong boxes, and a save
+// would write that layout over the other design. Only a file that holds the
+// designer's own number of value lines and carries one of its own
+// extensions (either language's, in any case) is taken for its own; with no
+// extensions given, the count alone decides.
+enum class Ajeno {
+    No,         // the designer's own layout
+    Lineas,     // another number of value lines
+    Extension,  // the right count, but another circuit's (or no) extension
+};
+Ajeno ajeno(int lineasEnArchivo, int lineasPropias, const QString& ruta, const QStringList& extensiones);
+
 // The values of a file text for a table of `lineas` lines.
 LecturaArchivo leerDatos(const QString& texto, int lineas);
 // The same from a file on disk (Windows-1252).

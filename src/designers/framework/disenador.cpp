@@ -342,70 +342,74 @@ void Disenador::ponerLeidos(const LecturaArchivo& r) {
     }
 }
 
+bool Disenador::leerAjeno(Ajeno por, int lineasEnArchivo) const {
+    const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
+    QString es, en;
+    if (por == Ajeno::Lineas) {
+        es = QStringLiteral("tiene %1 líneas de valores y un diseño de este circuito tiene %2")
+                 .arg(lineasEnArchivo)
+                 .arg(lineas_.size());
+        en = QStringLiteral("holds %1 value lines and a design of this circuit holds %2")
+                 .arg(lineasEnArchivo)
+                 .arg(lineas_.size());
+    } else {
+        const QStringList propias = extensionesPropias();
+        const auto lista = [&propias](const QString& o) {
+            QStringList l;
+            for (const QString& e : propias) l << QStringLiteral(".") + e;
+            return l.join(o);
+        };
+        es = QStringLiteral("no lleva la extensión de los diseños de este circuito (%1)").arg(lista(QStringLiteral(" o ")));
+        en = QStringLiteral("does not carry the extension of this circuit's designs (%1)").arg(lista(QStringLiteral(" or ")));
+    }
+    const int respuesta = plat::MsgBox(
+        plat::L(QStringLiteral("El archivo\n%1\n%2: puede ser el diseño de otro circuito.\n"
+                               "Aceptar lo lee en el orden de este circuito (el diseño quedará sin nombre, para no "
+                               "escribir sobre ese archivo); Cancelar no lo abre.")
+                    .arg(nombre, es),
+                QStringLiteral("The file\n%1\n%2: it may be another circuit's design.\n"
+                               "OK reads it in this circuit's order (the design stays without a name, so that file "
+                               "is not written over); Cancel does not open it.")
+                    .arg(nombre, en)),
+        plat::vbOKCancel + plat::vbExclamation, plat::L("Archivo", "File"));
+    return respuesta == plat::vbOK;
+}
+
+QStringList Disenador::extensionesPropias() const {
+    QStringList r = extensionesDeFiltro(filtroEs_);
+    for (const QString& e : extensionesDeFiltro(filtroEn_))
+        if (!r.contains(e, Qt::CaseInsensitive)) r << e;
+    return r;
+}
+
 void Disenador::Abrir() {
     const LecturaArchivo r = leerArchivo(NombreArchivo_, int(lineas_.size()));
-    const QString motivo = r.motivo;
-    const int leidas = r.leidas();
-    const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
-    if (r.estado != LecturaArchivo::Estado::NoAbierta && avisoAjeno_ && r.lineasEnArchivo != int(lineas_.size())) {
-        const int propias = int(lineas_.size());
-        const int n = r.lineasEnArchivo;
-        const int respuesta = plat::MsgBox(
-            plat::L(QStringLiteral("El archivo\n%1\ntiene %2 líneas de valores y un diseño de este circuito "
-                                   "tiene %3: puede ser el diseño de otro circuito.\n"
-                                   "Aceptar lo lee en el orden de este circuito (el diseño quedará sin "
-                                   "nombre, para no escribir sobre ese archivo); Cancelar no lo abre.")
-                        .arg(nombre)
-                        .arg(n)
-                        .arg(propias),
-                    QStringLiteral("The file\n%1\nholds %2 value lines and a design of this circuit holds "
-                                   "%3: it may be another circuit's design.\n"
-                                   "OK reads it in this circuit's order (the design stays without a name, so "
-                                   "that file is not written over); Cancel does not open it.")
-                        .arg(nombre)
-                        .arg(n)
-                        .arg(propias)),
-            plat::vbOKCancel + plat::vbExclamation, plat::L("Archivo", "File"));
-        if (respuesta != plat::vbOK) {
+    if (r.estado == LecturaArchivo::Estado::NoAbierta) {
+        const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
+        avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, r.motivo),
+                     QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, r.motivo));
+        OperCancelo_ = true;
+        cerrarVentana();
+        return;
+    }
+    // A file in another layout (another circuit's design, a line lost or
+    // added, another circuit's extension) is read only on the student's
+    // word, by position, and leaves the design without a name: a later save
+    // asks for one instead of writing this layout over that file.
+    const Ajeno por = ajeno(r.lineasEnArchivo, int(lineas_.size()), NombreArchivo_, extensionesPropias());
+    if (por != Ajeno::No || !r.completa()) {
+        if (!leerAjeno(por == Ajeno::No ? Ajeno::Lineas : por, r.lineasEnArchivo)) {
             OperCancelo_ = true;
             cerrarVentana();
             return;
         }
-        // Read on the student's word: whatever was read stays, and the
-        // design counts as never saved (the warning said so; no second
-        // message for a short file).
         ponerLeidos(r);
         if (r.completa()) terminarLectura(r);
         NombreArchivo_.clear();
         modificado_ = true;
         return;
     }
-    if (r.estado != LecturaArchivo::Estado::NoAbierta) ponerLeidos(r);
-    switch (r.estado) {
-    case LecturaArchivo::Estado::NoAbierta:
-        avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, motivo),
-                     QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, motivo));
-        OperCancelo_ = true;
-        cerrarVentana();
-        return;
-    case LecturaArchivo::Estado::Incompleta:
-        // The values read stay; the design counts as never saved, so that a
-        // later save cannot overwrite the file with a half-read design.
-        avisoArchivo(QStringLiteral("El archivo\n%1\nestá incompleto: tiene %2 de las %3 líneas de este circuito. "
-                                    "Se muestran los valores leídos; guarde el diseño con otro nombre.")
-                         .arg(nombre)
-                         .arg(leidas)
-                         .arg(lineas_.size()),
-                     QStringLiteral("The file\n%1\nis incomplete: it holds %2 of the %3 lines of this circuit. "
-                                    "The values read are shown; save the design under another name.")
-                         .arg(nombre)
-                         .arg(leidas)
-                         .arg(lineas_.size()));
-        NombreArchivo_.clear();
-        modificado_ = true;
-        return;
-    case LecturaArchivo::Estado::Completa: break;
-    }
+    ponerLeidos(r);
     terminarLectura(r);
     modificado_ = false;
 }

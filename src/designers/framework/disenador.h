@@ -209,6 +209,8 @@ public:
 
     // The number of value lines of this designer's file.
     int lineasDeArchivo() const { return int(lineas_.size()); }
+    // The extensions of this designer's files, the Spanish filter's first.
+    QStringList extensionesPropias() const;
 
     // The workspace frame that holds the window, or nullptr.
     QMdiSubWindow* subventana() const;
@@ -413,14 +415,6 @@ protected:
     // steps' own conversions, so that later steps, the analysis sheet and
     // the report work on a reopened design as they did before it was saved.
     virtual void restaurarValores() {}
-    // For a file type that another designer shares: before reading, a file
-    // whose number of value lines is not this designer's asks whether it is
-    // to be read at all (it may be the other circuit's design). OK reads it
-    // by position and leaves the design never saved, so that a later save
-    // cannot overwrite the other design's file; Cancel closes the window as
-    // a failed open does.
-    void avisarArchivoAjeno(bool si) { avisoAjeno_ = si; }
-
     // Panel and instruction line, with the panel's open and closed widths.
     void ponerPanel(QLabel* panel, int abiertoTw = 8775, int cerradoTw = 600);
     void ponerIndicaciones(QLabel* linea) { indicaciones_ = linea; }
@@ -503,10 +497,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-    // Shows a message about the file (error or incomplete), both languages.
+    // Shows a message about the file (an error), both languages.
     static void avisoArchivo(const QString& es, const QString& en);
 
 private:
+    // The question before a file that may be another circuit's design is
+    // read (ajeno, archivo.h): true when the student says to read it.
+    bool leerAjeno(Ajeno por, int lineasEnArchivo) const;
     // Puts the values read into the controls of their lines.
     void ponerLeidos(const LecturaArchivo& r);
     // The host's shared file dialog, set up for this designer.
@@ -561,7 +558,6 @@ private:
     Rasgos rasgos_;
     bool metiendo_ = false;
     bool conectadoArea_ = false;
-    bool avisoAjeno_ = false;
     bool mostrada_ = false;  // shown at least once
     bool crecerAlAbrir_ = false;
 };

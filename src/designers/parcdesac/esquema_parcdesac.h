@@ -62,7 +62,7 @@ inline const QRectF ER{39.2, 10.0, 12.6, 1.8};      // voltage across RL
 inline const QRectF Label24{39.2, 11.9, 12.0, 1.8}; // collector current obtained
 inline const QRectF statu33{42.0, 13.9, 11.0, 1.8}; // Cout, above it
 inline const QRectF statu25{39.2, 19.5, 14.1, 5.3}; // Eq (on one line) or its warning, beside the transistor
-inline const QRectF statu35{54.7, 19.2, 7.8, 3.6};  // RLw, right of the load
+inline const QRectF statu35{55.1, 19.2, 7.4, 3.6};  // RLw, right of the load, clear of its ink
 // Right of the bypass capacitor.
 inline const QRectF statu17{44.0, 26.8, 18.3, 5.25}; // r'e
 // Rlac, in the strip under the divider's ground, wide enough for its first
@@ -90,7 +90,7 @@ inline const QRectF statu61{0.3, 37.1, 21.0, 3.6};  // Zin bootstrapped (in Zin'
 inline const QRectF statu62{4.0, 18.5, 11.0, 1.8};  // bootstrapping, in Cin's place (never both shown)
 // The bootstrapping capacitors.
 inline const QRectF statu72{28.5, 13.0, 7.0, 3.6};  // Cbp2, right of it
-inline const QRectF statu71{28.1, 22.3, 6.7, 3.6};  // Cbp1, between the base line and the emitter line it
+inline const QRectF statu71{28.1, 22.7, 6.7, 3.6};  // Cbp1, between the base line and the emitter line it
                                                      // leaves from
 // The emitter resistor.
 inline const QRectF Text15{28.5, 27.4, 8.0, 2.6};   // Res, left of the unbypassed resistor
