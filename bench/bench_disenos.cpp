@@ -1,8 +1,12 @@
 // Design benchmarks: a whole common-emitter design typed box by box from the
-// first box to the preset, and saving and reopening a finished design.
+// first box to the preset, saving and reopening a finished design, and the
+// keys a student types while a help balloon that finds no free place is
+// shown (the balloons are placed again after every handler).
 #include "bench_disenos.h"
 
 #include "designers/form2/form2.h"
+#include "designers/framework/controles.h"
+#include "designers/framework/lugares.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>
@@ -44,6 +48,8 @@ void paso(QLineEdit* c, const char* valor) {
 Form2* nuevo() {
     auto* principal = shell::MDIForm1::instancia();
     if (!principal->isVisible()) {
+        // The main window as on a 1024 x 768 screen.
+        principal->setGeometry(0, 0, 1024, 768);
         principal->show();
         QApplication::setActiveWindow(principal);
     }
@@ -117,9 +123,69 @@ void BM_GuardarYReabrirForm2(benchmark::State& state) {
     cerrar(modelo);
 }
 
+// The formula balloon Label21 shown with a text long enough that wherever
+// it stands in the window at 1024 x 768 it covers some text, and no longer
+// (the window then has the most places to try); nullptr when it finds a
+// free place after all.
+QLabel* globoSinLugar(Form2* f) {
+    QString texto;
+    for (int i = 0; i < 8; ++i) texto += QStringLiteral("Una línea de la ayuda del globo, la %1\n").arg(i);
+    f->Label21->setText(texto);
+    disenos::ajustarGlobo(f->Label21);
+    f->Label21->show();
+    // The next handlers place it.
+    tecla(f->Text19, Qt::Key_5, QStringLiteral("5"));
+    tecla(f->Text19, Qt::Key_Backspace, QStringLiteral("\b"));
+    QCoreApplication::processEvents();
+    const auto estorbos = disenos::estorbosDeGlobo(disenos::textosPintados(f), f->Label21);
+    return disenos::cubierto(f->Label21->geometry(), estorbos, disenos::kSolapeTexto) > 0 ? f->Label21 : nullptr;
+}
+
+// One key in the box being filled, the balloon shown: a digit, then the
+// Backspace that takes it back. With `moviendo`, a result on the window has
+// moved a pixel before each key, so that the balloon looks for its place
+// again; else nothing changed and it stays.
+void teclasConGloboSinLugar(benchmark::State& state, bool moviendo) {
+    Form2* f = nuevo();
+    disenar(f);
+    if (!globoSinLugar(f)) state.SkipWithError("the balloon found a free place");
+    bool borrar = false;
+    const QPoint lugar = f->Label24->pos();
+    for (auto _ : state) {
+        if (moviendo) f->Label24->move(lugar + QPoint(borrar ? 0 : 1, 0));
+        if (borrar) tecla(f->Text19, Qt::Key_Backspace, QStringLiteral("\b"));
+        else tecla(f->Text19, Qt::Key_5, QStringLiteral("5"));
+        borrar = !borrar;
+    }
+    cerrar(f);
+}
+void BM_TeclaConGloboSinLugar(benchmark::State& state) { teclasConGloboSinLugar(state, false); }
+void BM_TeclaConGloboSinLugarBuscando(benchmark::State& state) { teclasConGloboSinLugar(state, true); }
+
+// A step typed again with another value (a click into the quiescent
+// current box, the value, Enter), the balloon shown: the results change
+// under it, so that it looks for its place again.
+void BM_PasoConGloboSinLugar(benchmark::State& state) {
+    Form2* f = nuevo();
+    disenar(f);
+    if (!globoSinLugar(f)) state.SkipWithError("the balloon found a free place");
+    bool dos = false;
+    for (auto _ : state) {
+        clic(f->Text8);
+        paso(f->Text8, dos ? "2" : "1");
+        dos = !dos;
+    }
+    if (!f->Label21->isVisible()) state.SkipWithError("the balloon went");
+    cerrar(f);
+}
+
 } // namespace
 
 void registrarBancosDeDisenos() {
     benchmark::RegisterBenchmark("BM_DisenoForm2Completo", BM_DisenoForm2Completo)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_GuardarYReabrirForm2", BM_GuardarYReabrirForm2)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TeclaConGloboSinLugar", BM_TeclaConGloboSinLugar)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TeclaConGloboSinLugarBuscando", BM_TeclaConGloboSinLugarBuscando)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PasoConGloboSinLugar", BM_PasoConGloboSinLugar)->Unit(benchmark::kMicrosecond);
 }

@@ -1,6 +1,7 @@
 // Benchmarks: start-up of the program against a bare multiple-document
-// window, a whole common-emitter design typed box by box, and saving and
-// reopening a design. Run headless: `make bench`.
+// window, a whole common-emitter design typed box by box, saving and
+// reopening a design, and the keys typed while a help balloon that finds no
+// free place is shown. Run headless: `make bench`.
 #include "bench_disenos.h"
 #include "platform/aplicacion.h"
 #include "platform/dialogos.h"

@@ -1,6 +1,7 @@
 // Where the gallery stands: clear of what the student reads and clicks in
 // the program's windows.
 #include "designers/framework/ajuste.h"
+#include "designers/framework/lugares.h"
 #include "shell/galeria.h"
 
 #include "shell/mdiform1.h"

@@ -39,9 +39,22 @@ struct Terminado {
 };
 
 const std::vector<Terminado>& terminados();
+// Those that are typed (halfway and at their end).
+std::vector<Terminado> tecleados();
 
 // A row's finished design file, made once for the whole run (in Spanish).
 QByteArray archivoTerminado(const Terminado& t);
+
+// A move of the focus from one box of the designer to another while its
+// design was typed for archivoTerminado, with what the window said then of
+// the box the student fills next.
+struct PasoDeFoco {
+    QString de, a;
+    QString siguiente;  // the box after `de` (cajaSiguiente); empty: none
+    bool atras;         // `a` comes before `de` in the window's order of boxes
+};
+// Those of a typed row, in order (its design typed first when it was not).
+const std::vector<PasoDeFoco>& pasosDeFoco(const Terminado& t);
 
 inline void PrintTo(const Terminado& t, std::ostream* os) { *os << t.nombre; }
 

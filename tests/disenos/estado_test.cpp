@@ -69,14 +69,6 @@ INSTANTIATE_TEST_SUITE_P(CadaDisenador, EstadoNueva,
                          ::testing::Combine(::testing::ValuesIn(clasesDeDisenador()), ::testing::Bool()),
                          nombreNueva);
 
-// The worked designs that are typed: halfway and at their end.
-std::vector<Terminado> tecleados() {
-    std::vector<Terminado> r;
-    for (const Terminado& t : prueba_disenos::terminados())
-        if (t.aMedias) r.push_back(t);
-    return r;
-}
-
 class EstadoTecleado : public ::testing::TestWithParam<Terminado> {};
 
 TEST_P(EstadoTecleado, WindowStateChangesRunNoStepHalfway) {
@@ -93,7 +85,7 @@ TEST_P(EstadoTecleado, WindowStateChangesRunNoStepAtTheEnd) {
                      });
 }
 
-INSTANTIATE_TEST_SUITE_P(CadaDisenador, EstadoTecleado, ::testing::ValuesIn(tecleados()),
+INSTANTIATE_TEST_SUITE_P(CadaDisenador, EstadoTecleado, ::testing::ValuesIn(prueba_disenos::tecleados()),
                          [](const ::testing::TestParamInfo<Terminado>& i) { return std::string(i.param.nombre); });
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "support/guardado.h"
 #include "support/prueba.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <map>
 #include <string>
@@ -188,14 +190,53 @@ const std::vector<Terminado>& terminados() {
     return t;
 }
 
-QByteArray archivoTerminado(const Terminado& t) {
-    static std::map<std::string, QByteArray> hechos;
+std::vector<Terminado> tecleados() {
+    std::vector<Terminado> r;
+    for (const Terminado& t : terminados())
+        if (t.aMedias) r.push_back(t);
+    return r;
+}
+
+namespace {
+
+struct Hecho {
+    QByteArray archivo;
+    std::vector<PasoDeFoco> pasos;
+};
+
+disenos::Disenador* disenadorDe(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* d = qobject_cast<disenos::Disenador*>(w)) return d;
+    return nullptr;
+}
+
+const Hecho& hecho(const Terminado& t) {
+    static std::map<std::string, Hecho> hechos;
     const auto it = hechos.find(t.nombre);
     if (it != hechos.end()) return it->second;
+    Hecho h;
+    const auto con = QObject::connect(qApp, &QApplication::focusChanged, [&h](QWidget* antes, QWidget* ahora) {
+        auto* de = qobject_cast<QLineEdit*>(antes);
+        auto* a = qobject_cast<QLineEdit*>(ahora);
+        disenos::Disenador* d = disenadorDe(de);
+        if (!de || !a || !d || !d->isAncestorOf(a)) return;
+        const QLineEdit* s = d->cajaSiguiente(de);
+        bool atras = false;
+        for (const QLineEdit* c = d->cajaSiguiente(a); c && !atras; c = d->cajaSiguiente(c)) atras = c == de;
+        h.pasos.push_back({de->objectName(), a->objectName(), s ? s->objectName() : QString(), atras});
+    });
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QString::fromLatin1(t.archivo));
     t.hacer(ruta, {});
-    return hechos[t.nombre] = prueba::bytes(ruta);
+    QObject::disconnect(con);
+    h.archivo = prueba::bytes(ruta);
+    return hechos[t.nombre] = std::move(h);
 }
+
+} // namespace
+
+QByteArray archivoTerminado(const Terminado& t) { return hecho(t).archivo; }
+
+const std::vector<PasoDeFoco>& pasosDeFoco(const Terminado& t) { return hecho(t).pasos; }
 
 } // namespace prueba_disenos

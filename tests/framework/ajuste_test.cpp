@@ -1,5 +1,6 @@
 // The fit check: which shown texts do not fit the control that shows them.
 #include "designers/framework/ajuste.h"
+#include "designers/framework/lugares.h"
 #include "designers/framework/controles.h"
 #include "designers/framework/disenador.h"
 #include "platform/twips.h"
@@ -698,62 +699,6 @@ TEST(Ajuste, AControlOutOfTheWindow) {
     // Drawn from the sheet's edge, the picture runs out.
     e->setDibujo(esquema::Dibujo{QSizeF(30, 5), [](esquema::Lienzo& l) { l.cable({QPointF(0, 2), QPointF(20, 2)}); }});
     EXPECT_EQ(cuantos(&w, Regla::Fuera, "Image1"), 1);
-}
-
-} // namespace
-
-namespace {
-
-// A box at a place in pixels: all of it counts as its text.
-QLineEdit* cajaPx(QWidget* padre, const char* nombre, const QRect& r) {
-    QLineEdit* c = nuevaCaja(padre, nombre, "12", 0, 0, 100, 100);
-    c->setGeometry(r);
-    return c;
-}
-
-// Where a balloon 100x40 stands: its designed place when that covers no
-// shown text, else the nearest free place inside the window (clear of the
-// control the mouse is over too), else the place that covers least.
-TEST(Ajuste, WhereABalloonStands) {
-    QWidget w;
-    w.resize(400, 300);
-    cajaPx(&w, "caja", QRect(100, 100, 80, 20));
-    cajaPx(&w, "oculta", QRect(250, 20, 80, 20))->hide();
-    rotuloPx(&w, "eq", "Eq", QRect(200, 150, 190, 20));  // its text at its left end only
-    QLabel* globo = nuevoGlobo(&w, "globo", "Ayuda del campo", 0, 0, 100, 100);
-    globo->setGeometry(0, 0, 100, 40);
-    globo->show();
-
-    struct Caso {
-        const char* donde;
-        QPoint designado;
-        QRect raton;   // the control the mouse is over (empty: none)
-        QPoint lugar;  // where it stands
-    };
-    const Caso casos[] = {
-        {"nothing under it", QPoint(250, 200), {}, QPoint(250, 200)},
-        {"over the blank part of a label", QPoint(250, 140), {}, QPoint(250, 140)},
-        {"over a hidden box", QPoint(240, 10), {}, QPoint(240, 10)},
-        {"over its own place", QPoint(0, 0), {}, QPoint(0, 0)},
-        {"over a box: the nearest side", QPoint(90, 70), {}, QPoint(90, 60)},
-        {"that side under the mouse", QPoint(90, 70), QRect(90, 55, 30, 10), QPoint(120, 60)},
-        {"free, but under the mouse", QPoint(250, 200), QRect(260, 230, 10, 10), QPoint(250, 190)},
-        {"partly out of the window", QPoint(350, 280), {}, QPoint(300, 260)},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.donde);
-        EXPECT_EQ(lugarLibre(&w, globo, QRect(c.designado, globo->size()), c.raton), QRect(c.lugar, globo->size()));
-    }
-
-    // No free place: the one that covers least, nearest the designed one.
-    QWidget lleno;
-    lleno.resize(200, 100);
-    cajaPx(&lleno, "arriba", QRect(0, 0, 200, 45));
-    cajaPx(&lleno, "abajo", QRect(0, 55, 200, 45));
-    QLabel* otro = nuevoGlobo(&lleno, "otro", "Ayuda", 0, 0, 100, 100);
-    otro->setGeometry(0, 0, 100, 40);
-    otro->show();
-    EXPECT_EQ(lugarLibre(&lleno, otro, QRect(50, 0, 100, 40)), QRect(50, 15, 100, 40));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // table, the step cards of the input boxes, the panel, the balloons and life
 // in the main window's workspace.
 #include "designers/framework/ajuste.h"
+#include "designers/framework/lugares.h"
 #include "designers/framework/disenador.h"
 #include "editors/editor.h"
 #include "platform/ansi.h"

@@ -1,6 +1,7 @@
 #include "support/lectura.h"
 
 #include "designers/framework/ajuste.h"
+#include "designers/framework/lugares.h"
 #include "designers/framework/controles.h"
 #include "designers/framework/disenador.h"
 #include "schematic/esquema.h"

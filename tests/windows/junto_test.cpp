@@ -23,8 +23,8 @@ namespace {
 
 struct CasoLugar {
     const char* nombre;
-    QRect pidio, foco;
-    std::vector<QRect> evitar;
+    QRect pidio;
+    std::vector<QRect> cajas, ventanas;
     QPoint esperado;
 };
 
@@ -39,12 +39,12 @@ const QSize kMarco(200, 100);
 
 TEST_P(LugarJunto, StandsBesideWhatAskedAndClearOfTheBoxes) {
     const CasoLugar& c = GetParam();
-    const QPoint p = disenos::lugarJunto(kMarco, c.pidio, c.foco, kZona, c.evitar);
+    const QPoint p = disenos::lugarJunto(kMarco, c.pidio, c.cajas, kZona, c.ventanas);
     EXPECT_EQ(p, c.esperado);
     const QRect f(p, kMarco);
     EXPECT_TRUE(kZona.contains(f));
     EXPECT_FALSE(f.intersects(c.pidio));
-    EXPECT_FALSE(f.intersects(c.foco));
+    for (const QRect& caja : c.cajas) EXPECT_FALSE(f.intersects(caja));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,16 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLugar{"RightRaisedFromTheBottom", {100, 700, 60, 20}, {}, {}, {162, 668}},
         // At the screen's right edge: below the box, inside the screen.
         CasoLugar{"BelowAtTheRightEdge", {980, 300, 40, 40}, {}, {}, {824, 342}},
-        // In the bottom right corner: at the left.
-        CasoLugar{"LeftInTheCorner", {980, 720, 40, 40}, {}, {}, {778, 668}},
+        // In the bottom right corner: above it.
+        CasoLugar{"AboveInTheCorner", {980, 720, 40, 40}, {}, {}, {824, 618}},
         // Under the menu bar: never above the zone's top.
         CasoLugar{"BelowTheMenuBar", {500, 45, 60, 20}, {}, {}, {562, 45}},
-        // The focus box stands at the right: the window goes below.
-        CasoLugar{"ClearOfTheFocus", {100, 300, 60, 20}, {170, 300, 60, 20}, {}, {100, 322}},
+        // The box being filled stands at the right: the window goes below them.
+        CasoLugar{"ClearOfTheFocus", {100, 300, 60, 20}, {{170, 300, 60, 20}}, {}, {162, 322}},
+        // The box being filled and the next one in a column at the right.
+        CasoLugar{"ClearOfTheNextBox", {100, 300, 60, 20}, {{170, 300, 60, 20}, {170, 330, 60, 60}}, {}, {232, 300}},
+        // The column reaches from the top of the zone to its bottom.
+        CasoLugar{"BesideAColumnOfBoxes", {100, 300, 60, 20}, {{162, 40, 60, 728}}, {}, {224, 300}},
         // Another window at the right: below, where nothing stands.
-        CasoLugar{"ClearOfAnotherWindow", {100, 300, 60, 20}, {}, {{162, 200, 300, 121}}, {100, 322}},
+        CasoLugar{"ClearOfAnotherWindow", {100, 300, 60, 20}, {}, {{162, 200, 300, 121}}, {162, 321}},
         // Other windows everywhere: the boxes still stay clear.
-        CasoLugar{"OtherWindowsGiveWay", {100, 300, 60, 20}, {}, {{0, 40, 1024, 728}}, {162, 300}}),
+        CasoLugar{"OtherWindowsGiveWay", {100, 300, 60, 20}, {{170, 300, 60, 20}}, {{0, 40, 1024, 728}}, {162, 322}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(LugarJuntoGrande, AWindowLargerThanTheRoomCoversTheLeastOfTheBox) {
@@ -86,6 +90,7 @@ struct CasoHerramienta {
     bool derecho;         // right click on a box, else a click
     const char* foco;     // the box the student is filling before
     std::vector<const char*> ventanas;  // the tool windows that open
+    const char* antes = nullptr;        // an icon clicked first (a tool window already open)
 };
 
 void PrintTo(const CasoHerramienta& c, std::ostream* os) { *os << c.clase << "." << c.control; }
@@ -96,7 +101,14 @@ struct Herramientas
 
 QRect rectGlobal(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
-TEST_P(Herramientas, OpenBesideWhatAskedInsideTheScreenAndBelowTheMenuBar) {
+QString describir(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The tool windows a designer opens.
+const char* const kClasesHerramienta[] = {"Form14", "Form21", "Form22", "Calculator"};
+
+TEST_P(Herramientas, OpenBesideWhatAskedClearOfTheBoxesAndOfEachOther) {
     const auto& [c, tam] = GetParam();
     QScreen* pantalla = prueba::pantallaDe(tam);
     if (!pantalla) GTEST_SKIP() << "no screen of that size";
@@ -111,12 +123,22 @@ TEST_P(Herramientas, OpenBesideWhatAskedInsideTheScreenAndBelowTheMenuBar) {
     auto* foco = d->findChild<QLineEdit*>(QString::fromUtf8(c.foco));
     ASSERT_NE(control, nullptr);
     ASSERT_NE(foco, nullptr);
-    // Both reachable, as earlier steps leave them; the student fills `foco`.
-    for (QWidget* w : {control, static_cast<QWidget*>(foco)}) {
+    // Both reachable, as earlier steps leave them, and the box after the
+    // one the student fills; the student fills `foco`.
+    QLineEdit* siguiente = d->cajaSiguiente(foco);
+    ASSERT_NE(siguiente, nullptr);
+    for (QWidget* w : {control, static_cast<QWidget*>(foco), static_cast<QWidget*>(siguiente)}) {
         w->show();
         w->setEnabled(true);
     }
     d->ev.SetFocusAhora(foco);
+    if (c.antes) {
+        auto* icono = d->findChild<QWidget*>(QString::fromUtf8(c.antes));
+        ASSERT_NE(icono, nullptr);
+        QTest::mouseClick(icono, Qt::LeftButton);
+        QApplication::processEvents();
+        d->ev.SetFocusAhora(foco);
+    }
     if (c.derecho) {
         QTest::mousePress(control, Qt::RightButton);
         QTest::mouseRelease(control, Qt::RightButton);
@@ -127,35 +149,51 @@ TEST_P(Herramientas, OpenBesideWhatAskedInsideTheScreenAndBelowTheMenuBar) {
 
     const QRect zona = pantalla->availableGeometry();
     const int barra = rectGlobal(m->menuBar()).bottom();
-    QWidget* ahora = d->ev.ActiveControl();
+    // The box the student fills now: the one filled before, or the box the
+    // right click gave the focus; and the one after it.
+    const QWidget* caja = d->ev.ActiveControl() ? d->ev.ActiveControl() : foco;
+    std::vector<const QWidget*> cajas{control, caja, d->cajaSiguiente(caja)};
     for (const char* clase : c.ventanas) {
         SCOPED_TRACE(clase);
         QWidget* w = shell::ventanaPredeterminadaSiExiste(QString::fromUtf8(clase));
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
         const QRect marco = w->frameGeometry();
-        EXPECT_TRUE(zona.contains(marco)) << marco.x() << "," << marco.y() << " " << marco.width() << "x"
-                                          << marco.height();
+        EXPECT_TRUE(zona.contains(marco)) << describir(marco).toStdString();
         EXPECT_GT(marco.top(), barra);
-        EXPECT_FALSE(marco.intersects(rectGlobal(control))) << c.control;
-        // The box the student fills now: the one filled before, or the box
-        // the right click gave the focus.
-        const QWidget* caja = ahora ? ahora : foco;
-        EXPECT_FALSE(marco.intersects(rectGlobal(caja))) << caja->objectName().toStdString();
+        for (const QWidget* b : cajas)
+            if (b) {
+                EXPECT_FALSE(marco.intersects(rectGlobal(b))) << b->objectName().toStdString();
+            }
     }
+    // No tool window over another.
+    std::vector<const QWidget*> abiertas;
+    for (const char* clase : kClasesHerramienta)
+        if (QWidget* w = shell::ventanaPredeterminadaSiExiste(QString::fromUtf8(clase)); w && w->isVisible())
+            abiertas.push_back(w);
+    EXPECT_GE(abiertas.size(), c.ventanas.size() + (c.antes ? 1 : 0));
+    for (size_t i = 0; i < abiertas.size(); ++i)
+        for (size_t j = i + 1; j < abiertas.size(); ++j)
+            EXPECT_FALSE(abiertas[i]->frameGeometry().intersects(abiertas[j]->frameGeometry()))
+                << abiertas[i]->objectName().toStdString() << " " << describir(abiertas[i]->frameGeometry()).toStdString()
+                << " / " << abiertas[j]->objectName().toStdString() << " "
+                << describir(abiertas[j]->frameGeometry()).toStdString();
 }
 
 const CasoHerramienta kHerramientas[] = {
     // The common-emitter designer: temperature, the resistors, field help, the calculator.
     {"Form2", "Text3", true, "Text1", {"Form21", "Form22"}},
+    // Filling the temperature box itself: clear of the next one (Delta Vbe).
+    {"Form2", "Text3", true, "Text3", {"Form21", "Form22"}},
     {"Form2", "Text18", true, "Text1", {"Form14", "Form21"}},
-    {"Form2", "Text15", true, "Text14", {"Form21", "Form14"}},
+    {"Form2", "Text15", true, "Text13", {"Form21", "Form14"}},
+    {"Form2", "Text17", true, "Text17", {"Form14", "Form21"}, "Image3"},
     {"Form2", "Text11", true, "Text12", {"Form21"}},
     {"Form2", "Image3", false, "Text4", {"Calculator"}},
     {"desaco", "Text3", true, "Text1", {"Form22"}},
     {"desaco", "Text17", true, "Text12", {"Form14"}},
     {"desaco", "Image3", false, "Text1", {"Calculator"}},
-    {"ParcDesac", "Text19", true, "Text14", {"Form14"}},
+    {"ParcDesac", "Text19", true, "Text13", {"Form14"}},
     {"ParcDesac", "Image3", false, "Text13", {"Calculator"}},
     // Other designers: the common base, the current source, the power stages.
     {"Form4", "Text3", true, "Text1", {"Form22"}},
@@ -167,10 +205,10 @@ const CasoHerramienta kHerramientas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Herramientas,
                          ::testing::Combine(::testing::ValuesIn(kHerramientas),
-                                            ::testing::Values(QSize(1024, 768), QSize(1366, 768))),
+                                            ::testing::Values(QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080))),
                          [](const auto& i) {
                              const CasoHerramienta& c = std::get<0>(i.param);
-                             return std::string(c.clase) + "_" + c.control + "_"
+                             return std::string(c.clase) + "_" + c.control + "_" + c.foco + "_"
                                     + std::to_string(std::get<1>(i.param).width());
                          });
 

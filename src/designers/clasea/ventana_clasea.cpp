@@ -244,6 +244,8 @@ void cablearPasos(Disenador& d, clasea::Motor& motor, const std::function<QWidge
 
 void VentanaClaseA::terminar() {
     ponerArchivo(d_.perfil.tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerOrdenCajas({"Text1", "Text2", "Text12", "Text10", "Text11", "Text3", "Text4", "Text5", "Text6", "Text7",
+                     "Text8", "Text9"});
     cablearPasos(*this, *motor_, [this](C c) { return control(c); });
     for (QWidget* w : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Label15),
                        static_cast<QWidget*>(Label16)})

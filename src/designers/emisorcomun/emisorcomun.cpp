@@ -65,7 +65,11 @@ VentanaEmisorComun::~VentanaEmisorComun() = default;
 
 QWidget* VentanaEmisorComun::control(C c) const { return vista_->control(c); }
 
-void VentanaEmisorComun::ponerTablaControles(const Tabla<C>& tabla) { vista_->ponerTabla(this, tabla); }
+void VentanaEmisorComun::ponerTablaControles(const Tabla<C>& tabla) {
+    vista_->ponerTabla(this, tabla);
+    ponerOrdenCajas({"Text1", "Text3", "Text4", "Text8", "Text15", "Text9", "Text10", "Text11", "Text17", "Text12",
+                     "Text13", "Text16", "Text21", "Text2", "Text6", "Text7", "Text18", "Text19"});
+}
 
 void VentanaEmisorComun::cablearPasos(const Corredores& r) {
     for (int i = 0; i <= static_cast<int>(C::Text19); ++i) {

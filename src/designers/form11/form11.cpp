@@ -93,6 +93,8 @@ Form11::Form11() : vista_(std::make_unique<Vista>(ev, this)) {
                      .guia = {::form11::rotulos::ArchivoGuia, ::form11::rotulos::ArchivoGuia}});
     construir();
     ponerArchivo(::form11::lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text1", "Text2", "Text10", "Text5", "Text7", "Text6", "Text8", "Text3", "Text4", "Text9",
+                     "Text11", "Text12"});
     describirPasos();
     cablearVentana();
     cargar();

@@ -81,6 +81,7 @@ Form12::Form12() : capas_(e12::Inicio), vista_(std::make_unique<Vista>(ev, this)
                      .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form12::tabla().lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text1", "Text2", "Text3", "Text9", "Text4", "Text5", "Text6", "Text7", "Text10"});
     describirPasos();
     cablearVentana();
     cargar();

@@ -74,6 +74,7 @@ Form13::Form13() : vista_(std::make_unique<Vista>(ev, this)) {
                      .guia = ::form13::rotulos::ArchivoGuia, .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form13::tabla().lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11"});
     describirPasos();
     cablearVentana();
     cargar();

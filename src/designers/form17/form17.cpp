@@ -189,6 +189,8 @@ void Form17::construirIconos() {
 
 void Form17::describirArchivo() {
     ponerArchivo(::form17::lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text12", "Text5", "Text6", "Text7", "Text2", "Text4", "Text9", "Text13", "Text14", "Text8",
+                     "Text15", "Text16", "Text17"});
 }
 
 // ---------------------------------------------------------------- steps, markers and topics

@@ -251,6 +251,8 @@ void Form18::dibujar() { Image1->setDibujo(esquema18::dibujo(desacoplado_, prese
 
 void Form18::describirArchivo() {
     ponerArchivo(::form18::lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text12", "Text5", "Text6", "Text7", "Text8", "Text9", "Text13", "Text11", "Text14", "Text10",
+                     "Text2", "Text17", "Text16", "Text19", "Text18", "Text15"});
 }
 
 void Form18::restaurarValores() { ::form18::restaurar(v_, *vista_); }

@@ -126,6 +126,8 @@ Form3::Form3() : vista_(std::make_unique<Vista>(ev, this)) {
                      .crecerAlAbrir = true});
     construir();
     ponerArchivo(::form3::tabla().lineasArchivo(), [this](int id) { return control(static_cast<C>(id)); });
+    ponerOrdenCajas({"Text1", "Text6", "Text7", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15",
+                     "Text5", "Text2", "Text3", "Text4", "Text8", "Text16", "Text17", "Text18"});
     describirPasos();
     cablearVentana();
     cargar();

@@ -129,6 +129,8 @@ Form4::Form4() : vista_(std::make_unique<Vista>(ev, *this)) {
     setAutoFillBackground(true);
     construir();
     ponerArchivo(::form4::lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text1", "Text3", "Text4", "Text8", "Text9", "Text13", "Text11", "Text14", "Text10", "Text2",
+                     "Text12", "Text5", "Text6", "Text7", "Text18", "Text20", "Text15", "Text16", "Text17"});
     describirPasos();
     cablearVentana();
     cargar();

@@ -233,6 +233,8 @@ void Form8::mostrarVariante(bool desacoplado) {
 
 void Form8::describirArchivo() {
     ponerArchivo(::form8::lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text12", "Text5", "Text6", "Text7", "Text8", "Text9", "Text13", "Text11", "Text14", "Text10",
+                     "Text2", "Text17", "Text16", "Text19", "Text15"});
 }
 
 

@@ -76,6 +76,8 @@ Form9::Form9() : vista_(std::make_unique<Vista>(ev, this)) {
     setAutoFillBackground(true);
     construir();
     ponerArchivo(::form9::lineasArchivo(), *vista_);
+    ponerOrdenCajas({"Text4", "Text8", "Text9", "Text13", "Text14", "Text10", "Text2", "Text12", "Text5", "Text6",
+                     "Text7", "Text20", "Text15", "Text16", "Text17"});
     describirPasos();
     cablearVentana();
     cargar();

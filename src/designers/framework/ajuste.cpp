@@ -1,9 +1,12 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/controles.h"
+#include "designers/framework/lugares.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QFont>
+#include <QHash>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -346,6 +349,64 @@ QRect areaTexto(const QLabel* l) {
 
 namespace {
 
+// Where a label's text stands (areaTexto) and a box's (areaCaja), worked out
+// again only when something it depends on has changed: the walk runs after
+// every handler while few of a window's controls change, and laying out a
+// text is dear. A label laying out its headings beside other controls' rows
+// depends on more than itself, and is not kept.
+template <class Clave> class Guardadas {
+public:
+    template <class W, class Medir> QRect area(const W* w, const Medir& medir) {
+        const Clave clave(w);
+        auto it = guardadas_.find(w);
+        if (it != guardadas_.end() && it->first == clave) return it->second;
+        if (it == guardadas_.end()) QObject::connect(w, &QObject::destroyed, [this, w] { guardadas_.remove(w); });
+        return guardadas_.insert(w, {clave, medir(w)})->second;
+    }
+
+private:
+    QHash<const QWidget*, std::pair<Clave, QRect>> guardadas_;
+};
+
+struct ClaveRotulo {
+    explicit ClaveRotulo(const QLabel* l)
+        : texto(l->text()), rect(l->rect()), contenido(l->contentsRect()), fuente(l->font()),
+          alineacion(l->alignment()), ajuste(l->wordWrap()), margen(l->margin()), sangria(l->indent()) {}
+    QString texto;
+    QRect rect, contenido;
+    QFont fuente;
+    Qt::Alignment alineacion;
+    bool ajuste;
+    int margen, sangria;
+    bool operator==(const ClaveRotulo&) const = default;
+};
+
+struct ClaveCaja {
+    explicit ClaveCaja(const QLineEdit* c) : rect(c->rect()), margenes(c->textMargins()), marco(c->hasFrame()) {}
+    QRect rect;
+    QMargins margenes;
+    bool marco;
+    bool operator==(const ClaveCaja&) const = default;
+};
+
+// (Kept for the whole run: a control destroyed as the program ends still
+// finds them.)
+QRect areaTextoGuardada(const QLabel* l) {
+    static auto* guardadas = new Guardadas<ClaveRotulo>;
+    if (qobject_cast<const Encabezados*>(l)) return areaTexto(l);
+    return guardadas->area(l, [](const QLabel* x) { return areaTexto(x); });
+}
+
+QRect areaCajaGuardada(const QLineEdit* c) {
+    static auto* guardadas = new Guardadas<ClaveCaja>;
+    return guardadas->area(c, [](const QLineEdit* x) { return areaCaja(x); });
+}
+
+// A text with something to read: not blanks alone.
+bool conLetras(const QString& t) {
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return !c.isSpace(); });
+}
+
 bool opaco(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) || w->autoFillBackground();
 }
@@ -379,13 +440,14 @@ std::optional<TextoPintado> textoPintado(const Pintado& p) {
     const QRect& ve = p.visible;
     const QPoint& en = p.origen;
     if (const auto* l = qobject_cast<const QLabel*>(h)) {
-        if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return std::nullopt;
-        const QRect a = areaTexto(l).translated(en) & ve;
+        const QString texto = l->text();
+        if (!conLetras(texto) || !l->pixmap().isNull()) return std::nullopt;
+        const QRect a = areaTextoGuardada(l).translated(en) & ve;
         if (a.isEmpty()) return std::nullopt;
-        return TextoPintado{l, l->text(), a, opaco(l) ? ve : a, en, p.orden, opaco(l)};
+        return TextoPintado{l, texto, a, opaco(l) ? ve : a, en, p.orden, opaco(l)};
     }
     if (const auto* c = qobject_cast<const QLineEdit*>(h)) {
-        const QRect a = areaCaja(c).translated(en) & ve;
+        const QRect a = areaCajaGuardada(c).translated(en) & ve;
         if (a.isEmpty()) return std::nullopt;
         return TextoPintado{c, c->displayText(), a, ve, en, p.orden, true};
     }
@@ -408,151 +470,6 @@ std::vector<TextoPintado> textosPintados(const QWidget* ventana) {
         if (auto t = textoPintado(p)) r.push_back(std::move(*t));
     });
     return r;
-}
-
-namespace {
-
-// The lines of text a shown editor has in view, and where its cursor
-// stands when the student may type there (with the text of its line), in
-// its viewport's coordinates.
-std::vector<std::pair<QString, QRect>> lineasEditor(const QPlainTextEdit* e) {
-    std::vector<std::pair<QString, QRect>> r;
-    const QRect vista = e->viewport()->rect();
-    if (!e->isReadOnly()) r.push_back({e->textCursor().block().text(), e->cursorRect() & vista});
-    // From the first block in view down to the viewport's bottom.
-    for (QTextBlock b = e->cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
-        const QTextLayout* capa = b.layout();
-        if (!b.isVisible() || !capa) continue;
-        for (int i = 0; i < capa->lineCount(); ++i) {
-            const QTextLine linea = capa->lineAt(i);
-            QTextCursor c(b);
-            c.setPosition(b.position() + linea.textStart());
-            const QRect inicio = e->cursorRect(c);
-            if (inicio.top() > vista.bottom()) return r;
-            const int ancho = int(std::ceil(linea.naturalTextWidth()));
-            if (ancho > 0)
-                r.push_back({b.text().mid(linea.textStart(), linea.textLength()),
-                             QRect(inicio.left(), inicio.top(), ancho, inicio.height()) & vista});
-        }
-    }
-    return r;
-}
-
-} // namespace
-
-std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana) {
-    std::vector<ControlConTexto> r;
-    if (!ventana) return r;
-    const QPoint global = ventana->mapToGlobal(QPoint());
-    for (const TextoPintado& t : textosPintados(ventana)) {
-        const QRect area = t.area.translated(global), huella = t.huella.translated(global);
-        // A shown editor's text is its lines, not the blank rest of its page.
-        const auto* editor = qobject_cast<const QPlainTextEdit*>(t.control);
-        if (!editor || !editor->isVisible()) {
-            r.push_back({t.control, t.texto, area, huella});
-            continue;
-        }
-        const QPoint vista = editor->viewport()->mapToGlobal(QPoint());
-        for (const auto& [texto, linea] : lineasEditor(editor))
-            if (const QRect a = linea.translated(vista) & area; !a.isEmpty()) r.push_back({editor, texto, a, huella});
-    }
-    return r;
-}
-
-std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& cubreGlobal) {
-    std::vector<ControlConTexto> r;
-    for (ControlConTexto& c : controlesConTexto(ventana))
-        if (c.area.intersects(cubreGlobal)) r.push_back(std::move(c));
-    return r;
-}
-
-namespace {
-
-// A place covers a text when they share more than a pixel's width each way.
-constexpr int kSolapeTexto = 2;
-
-} // namespace
-
-QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const QRect& designado) {
-    // How much of them a place covers (what the reading rules let pass,
-    // nothing), counted until it reaches `tope`.
-    auto cubre = [&estorbos](const QRect& r, qint64 tope) {
-        qint64 a = 0;
-        for (const QRect& e : estorbos) {
-            const QRect x = r & e;
-            if (x.width() < kSolapeTexto || x.height() < kSolapeTexto) continue;
-            a += qint64(x.width()) * x.height();
-            if (a >= tope) break;
-        }
-        return a;
-    };
-    if (designado.isEmpty() || (cliente.contains(designado) && cubre(designado, 1) == 0)) return designado;
-    // The nearest free place touches an edge of what it keeps clear of, or
-    // of the window, on each side where it leaves the designed line.
-    const QSize t = designado.size();
-    const int maxX = cliente.right() + 1 - t.width(), maxY = cliente.bottom() + 1 - t.height();
-    if (maxX < cliente.left() || maxY < cliente.top()) return designado;
-    std::vector<int> xs{designado.x(), cliente.left(), maxX}, ys{designado.y(), cliente.top(), maxY};
-    for (const QRect& e : estorbos) {
-        xs.push_back(e.left() - t.width());
-        xs.push_back(e.right() + 1);
-        ys.push_back(e.top() - t.height());
-        ys.push_back(e.bottom() + 1);
-    }
-    // Each line's places inside the window, nearest the designed one first.
-    auto ordenar = [](std::vector<int>& v, int desde, int hasta, int centro) {
-        v.erase(std::remove_if(v.begin(), v.end(), [&](int c) { return c < desde || c > hasta; }), v.end());
-        std::sort(v.begin(), v.end(), [centro](int a, int b) {
-            const int da = std::abs(a - centro), db = std::abs(b - centro);
-            return da != db ? da < db : a < b;
-        });
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-    };
-    ordenar(xs, cliente.left(), maxX, designado.x());
-    ordenar(ys, cliente.top(), maxY, designado.y());
-    auto cuadrado = [](qint64 d) { return d * d; };
-    // The nearest that covers nothing.
-    std::optional<QRect> libre;
-    qint64 mejor = std::numeric_limits<qint64>::max();
-    for (int x : xs) {
-        const qint64 dx = cuadrado(x - designado.x());
-        if (dx >= mejor) break;
-        for (int y : ys) {
-            const qint64 d = dx + cuadrado(y - designado.y());
-            if (d >= mejor) break;
-            const QRect r(QPoint(x, y), t);
-            if (cubre(r, 1) == 0) {
-                mejor = d;
-                libre = r;
-                break;
-            }
-        }
-    }
-    if (libre) return *libre;
-    // None: the one that covers least, the nearest of those.
-    QRect menor = designado;
-    qint64 menos = std::numeric_limits<qint64>::max(), cerca = 0;
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect r(QPoint(x, y), t);
-            const qint64 d = cuadrado(x - designado.x()) + cuadrado(y - designado.y());
-            const qint64 c = cubre(r, d < cerca ? menos + 1 : menos);
-            if (c < menos || (c == menos && d < cerca)) {
-                menos = c;
-                cerca = d;
-                menor = r;
-            }
-        }
-    return menor;
-}
-
-QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar) {
-    if (!ventana) return designado;
-    std::vector<QRect> estorbos;
-    for (const TextoPintado& t : textosPintados(ventana))
-        if (t.control != globo && !(globo && globo->isAncestorOf(t.control))) estorbos.push_back(t.huella);
-    if (!evitar.isEmpty()) estorbos.push_back(evitar);
-    return lugarLibre(estorbos, areaCliente(ventana), designado);
 }
 
 QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
@@ -600,12 +517,6 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
         if (!mejor) return r;
         r = *mejor;
     }
-}
-
-QRect areaCliente(const QWidget* ventana) {
-    if (!ventana) return {};
-    const QSize m = ventana->minimumSize();
-    return m.isEmpty() ? ventana->rect() : QRect(QPoint(), m);
 }
 
 } // namespace disenos

@@ -1,10 +1,10 @@
 #pragma once
 // Where the texts a window shows stand and what they take: a label's text
-// as it lays it out (its word-wrapped lines, what it keeps on one line),
-// the places a balloon or the gallery may take without covering a text the
-// student reads, and a label's text kept clear of a window over it.
-// The tests' fit check (tests/support/ajuste.h) reads a window with these.
-
+// as it lays it out (its word-wrapped lines, what it keeps on one line), the
+// texts a window paints, and a label's text kept clear of a window over it.
+// The tests' fit check (tests/support/ajuste.h) reads a window with these;
+// the places a balloon, a tool window or the gallery may take without
+// covering a text the student reads are in lugares.h.
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -95,43 +95,6 @@ struct TextoPintado {
 std::optional<TextoPintado> textoPintado(const Pintado& p);
 // Those of the window, in the order they are painted.
 std::vector<TextoPintado> textosPintados(const QWidget* ventana);
-
-// A shown control with a text the student reads or types in: a label with
-// text (not a picture), an input box (empty or not), a text editor (once
-// shown, each line of text it has in view and its cursor where the student
-// may type, one entry each).
-struct ControlConTexto {
-    const QWidget* control;
-    QString texto;
-    QRect area;  // where its text is, in global coordinates, as far as its containers show it
-    // What it hides of what lies under it, in global coordinates: all of it
-    // as far as its containers show it when it paints its own background
-    // (a box, an editor, a balloon), else its text.
-    QRect huella;
-};
-
-// Every such control of the window that is shown (its own flag and its
-// containers'; whether the window itself shows is the caller's question),
-// in the order they are painted.
-std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana);
-
-// Those of them whose text a rectangle in global coordinates covers (in
-// part or whole): what a window standing at `cubreGlobal` hides.
-std::vector<ControlConTexto> controlesBajo(const QWidget* ventana, const QRect& cubreGlobal);
-
-// Where a balloon stands (a label shown over the window while the mouse is
-// over a control, or by a step): at `designado` (its rectangle in the
-// window's coordinates) when it covers there no other shown text of the
-// window (ControlConTexto::huella) nor `evitar` (the control the mouse is
-// over, in the window's coordinates; empty: none); else at the nearest place
-// inside the window's designed client area (its least size) where it covers
-// none of them; where there is none, at the place that covers the least of
-// them. The balloon's size stays; its rectangle is the answer.
-QRect lugarLibre(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar = {});
-// The same among rectangles to keep clear of, inside `cliente`.
-QRect lugarLibre(const std::vector<QRect>& estorbos, const QRect& cliente, const QRect& designado);
-// The client area a window was designed for: its least size, when it has one.
-QRect areaCliente(const QWidget* ventana);
 
 // Where a box standing over the window (a help box) stands: inside
 // `designado` (the window's coordinates), its edges drawn in past each text

@@ -1,5 +1,7 @@
 #include "designers/framework/anfitrion.h"
 
+#include "designers/framework/lugares.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -36,18 +38,6 @@ QWidget* Anfitrion::mostrarJunto(const QString& clase, const Junto& junto) {
 
 namespace {
 
-// As near to `p` as the zone lets a frame of that size stand inside it.
-QPoint dentroDe(const QRect& zona, QPoint p, const QSize& t) {
-    p.setX(std::max(zona.left(), std::min(p.x(), zona.right() + 1 - t.width())));
-    p.setY(std::max(zona.top(), std::min(p.y(), zona.bottom() + 1 - t.height())));
-    return p;
-}
-
-int areaComun(const QRect& a, const QRect& b) {
-    const QRect i = a & b;
-    return i.isEmpty() ? 0 : i.width() * i.height();
-}
-
 QRect rectGlobal(const QWidget* w) {
     return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
 }
@@ -80,6 +70,7 @@ public:
     void pedir(const Junto& j) {
         pidio_ = j.pidio;
         foco_ = j.foco;
+        siguiente_ = j.siguiente;
         colocar();
     }
 
@@ -107,10 +98,19 @@ private:
         if (m.isNull() && pidio_) m = margenes(pidio_->window());
         return QRect(w_->geometry().topLeft() - QPoint(m.left(), m.top()), w_->size().grownBy(m));
     }
-    // The window left its zone or covers a box it must leave clear.
+    // The boxes it keeps clear of, the asking control aside.
+    std::vector<QRect> cajas() const {
+        std::vector<QRect> r;
+        for (const QWidget* c : {foco_.data(), siguiente_.data()})
+            if (const QRect g = rectGlobal(c); !g.isEmpty()) r.push_back(g);
+        return r;
+    }
+    // The window left its zone or covers a control it must leave clear.
     bool fuera() const {
         const QRect f = marco();
-        return !zonaDe(pidio_).contains(f) || f.intersects(rectGlobal(pidio_)) || f.intersects(rectGlobal(foco_));
+        std::vector<QRect> c = cajas();
+        c.push_back(rectGlobal(pidio_));
+        return !zonaDe(pidio_).contains(f) || cubierto(f, c, 1, 1) > 0;
     }
     void colocar() {
         if (!pidio_) return;
@@ -121,46 +121,31 @@ private:
             evitar.push_back(otra->frameGeometry());
         }
         const QRect f = marco();
-        const QPoint p = lugarJunto(f.size(), rectGlobal(pidio_), rectGlobal(foco_), zonaDe(pidio_), evitar);
+        const QPoint p = lugarJunto(f.size(), rectGlobal(pidio_), cajas(), zonaDe(pidio_), evitar);
         if (p != f.topLeft()) w_->move(p);
     }
 
     QWidget* w_;
-    QPointer<const QWidget> pidio_, foco_;
+    QPointer<const QWidget> pidio_, foco_, siguiente_;
 };
 
 } // namespace
 
-QPoint lugarJunto(const QSize& marco, const QRect& pidio, const QRect& foco, const QRect& zona,
-                  const std::vector<QRect>& evitar) {
-    // A small gap between the control and the window.
+QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
+                  const std::vector<QRect>& ventanas) {
+    // A small gap between the window and the boxes.
     constexpr int kHueco = 2;
-    const int ancho = marco.width(), alto = marco.height();
-    const int derecha = pidio.right() + 1 + kHueco, izquierda = pidio.left() - kHueco - ancho;
-    const int abajo = pidio.bottom() + 1 + kHueco, arriba = pidio.top() - kHueco - alto;
-    const QPoint lugares[] = {
-        {derecha, pidio.top()},   {derecha, pidio.bottom() + 1 - alto},
-        {pidio.left(), abajo},    {pidio.right() + 1 - ancho, abajo},
-        {izquierda, pidio.top()}, {izquierda, pidio.bottom() + 1 - alto},
-        {pidio.left(), arriba},   {pidio.right() + 1 - ancho, arriba},
-    };
-    std::optional<QPoint> libreDeCajas;
-    QPoint menosTapa = dentroDe(zona, lugares[0], marco);
-    int menor = std::numeric_limits<int>::max();
-    for (const QPoint& l : lugares) {
-        const QPoint p = dentroDe(zona, l, marco);
-        const QRect f(p, marco);
-        const int tapa = areaComun(f, pidio) + areaComun(f, foco);
-        if (tapa == 0) {
-            if (std::none_of(evitar.begin(), evitar.end(), [&](const QRect& r) { return f.intersects(r); }))
-                return p;
-            if (!libreDeCajas) libreDeCajas = p;
-        } else if (tapa < menor) {
-            menor = tapa;
-            menosTapa = p;
-        }
-    }
-    return libreDeCajas.value_or(menosTapa);
+    const QMargins hueco(kHueco, kHueco, kHueco, kHueco);
+    std::vector<QRect> evitar{pidio.marginsAdded(hueco)};
+    for (const QRect& c : cajas)
+        if (!c.isEmpty()) evitar.push_back(c.marginsAdded(hueco));
+    const size_t soloCajas = evitar.size();
+    evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
+    const QPoint deseado(pidio.right() + 1 + kHueco, pidio.top());
+    const QPoint p = lugarLibre(marco, deseado, zona, evitar);
+    if (soloCajas == evitar.size() || cubierto(QRect(p, marco), evitar, 1, 1) == 0) return p;
+    evitar.resize(soloCajas);
+    return lugarLibre(marco, deseado, zona, evitar);
 }
 
 void colocarJunto(QWidget* herramienta, const Junto& junto) {

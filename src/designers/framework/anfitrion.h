@@ -24,11 +24,13 @@ namespace disenos {
 
 // A tool window the student asks for (the resistor table, the temperature
 // converter, the calculator, the topic help) opens beside the control that
-// asked for it and covers neither that control nor the box that holds the
-// focus at that moment (the box the student is filling).
+// asked for it and covers neither that control nor the box the student is
+// filling (the one that holds the focus at that moment) nor the box the
+// student fills next.
 struct Junto {
     const QWidget* pidio = nullptr;
     const QWidget* foco = nullptr;
+    const QWidget* siguiente = nullptr;
 };
 
 // What the topic help window is to show for the field help.
@@ -107,21 +109,22 @@ public:
 
 // Where a tool window's frame of size `marco` stands beside the rectangle
 // `pidio`, inside `zona` (all global coordinates; the result is the frame's
-// top-left corner). The places tried, in this order: at the right of
-// `pidio`, below it, at its left, above it (each aligned with one edge of
-// `pidio`, then with the other), each brought inside the zone. The first
-// that covers neither `pidio` nor `foco` nor any rectangle of `evitar` is
-// taken; else the first that covers neither `pidio` nor `foco`; else the
-// one that covers least of them.
-QPoint lugarJunto(const QSize& marco, const QRect& pidio, const QRect& foco, const QRect& zona,
-                  const std::vector<QRect>& evitar = {});
+// top-left corner): the nearest place to the right of `pidio`, level with
+// its top (lugarLibre, lugares.h), that keeps a small gap from `pidio` and
+// from each of `cajas` (the boxes the student fills) and covers none of
+// `ventanas` (the other tool windows); where every place covers one of
+// those windows, the nearest that keeps clear of the boxes; else the one
+// that covers least of them.
+QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
+                  const std::vector<QRect>& ventanas = {});
 
 // Puts a top-level window (shown or about to be) beside the control that
 // asked for it, by lugarJunto: inside that control's screen, below the menu
-// bar of the control's window, clear of the focus box and, where it can, of
-// the program's other top-level windows. While the window stays open it
-// keeps clear: when it changes size and then leaves that zone or covers
-// either control, it is placed again. Without a control nothing moves.
+// bar of the control's window, clear of the box being filled and the next
+// one and, where it can, of the program's other top-level windows. While
+// the window stays open it keeps clear: when it changes size and then
+// leaves that zone or covers one of those controls, it is placed again.
+// Without a control nothing moves.
 void colocarJunto(QWidget* herramienta, const Junto& junto);
 
 // The installed host.

@@ -45,8 +45,7 @@ private:
     void situar(const QLineF& l, bool dentro) {
         QRect caja = QRectF(l.p1(), l.p2()).normalized().adjusted(-4, -4, 4, 4).toAlignedRect();
         if (const QWidget* p = parentWidget(); p && dentro) {
-            const QSize cliente = p->minimumSize().isEmpty() ? p->size() : p->minimumSize();
-            if (!cliente.isEmpty()) caja &= QRect(QPoint(), cliente);
+            if (const QRect cliente = areaCliente(p); !cliente.isEmpty()) caja &= cliente;
         }
         setGeometry(caja);
         a_ = l.p1() - caja.topLeft();

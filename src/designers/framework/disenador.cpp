@@ -3,6 +3,7 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/anfitrion.h"
+#include "designers/framework/lugares.h"
 #include "editors/editor.h"
 #include "platform/activacion.h"
 #include "platform/ansi.h"
@@ -581,57 +582,70 @@ void Disenador::colocarGlobos() {
         g.visto = true;
         vistos.push_back(&g);
     }
-    const QObjectList& hijos = children();
-    std::stable_sort(vistos.begin(), vistos.end(),
-                     [&hijos](const Globo* a, const Globo* b) { return hijos.indexOf(a->globo) < hijos.indexOf(b->globo); });
     if (vistos.empty()) return;
-    // Nothing moved, showed, hid or was written since the last placing: the
-    // balloons stand where they should.
-    const auto firmaAhora = [this, &vistos] {
-        size_t firma = 0;
-        const auto mezclar = [&firma](size_t h) { firma ^= h + 0x9e3779b97f4a7c15ULL + (firma << 6) + (firma >> 2); };
-        const std::function<void(const QWidget*)> firmar = [&](const QWidget* p) {
-            for (const QObject* o : p->children()) {
-                const auto* h = qobject_cast<const QWidget*>(o);
-                if (!h || h->isHidden() || h->isWindow()) continue;
-                const QRect r = h->geometry();
-                mezclar(qHash(h));
-                mezclar(qHash(std::pair(std::pair(r.x(), r.y()), std::pair(r.width(), r.height()))));
-                if (const auto* l = qobject_cast<const QLabel*>(h)) mezclar(qHash(l->text()));
-                firmar(h);
-            }
-        };
-        firmar(this);
-        for (const Globo* g : vistos) mezclar(qHash(g->raton.data()));
-        mezclar(qHash(std::pair(minimumWidth(), minimumHeight())));
-        return firma;
-    };
-    if (firmaAhora() == firmaGlobos_) return;
-    // What they keep clear of, in this window's coordinates; a balloon's
-    // own place follows it as it goes.
-    const QPoint origen = mapToGlobal(QPoint());
-    std::vector<ControlConTexto> textos = controlesConTexto(this);
-    for (ControlConTexto& c : textos) c.huella.translate(-origen);
+    if (vistos.size() > 1) {
+        const QObjectList& hijos = children();
+        std::vector<std::pair<qsizetype, Globo*>> turnos;
+        for (Globo* g : vistos) turnos.push_back({hijos.indexOf(g->globo), g});
+        std::stable_sort(turnos.begin(), turnos.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < turnos.size(); ++i) vistos[i] = turnos[i].second;
+    }
+    // Nothing showed, hid, moved, changed size or text since the last placing
+    // (the balloons' own places and their lines, which the placing sets, left
+    // out), and every balloon stands where it was put: they stand where they
+    // should.
+    std::vector<const QWidget*> puestos;
+    for (const Globo& g : globos_) {
+        if (g.globo) puestos.push_back(g.globo);
+        if (g.linea) puestos.push_back(g.linea);
+    }
+    std::sort(puestos.begin(), puestos.end());
+    size_t firma = 0;
+    const auto mezclar = [&firma](size_t h) { firma ^= h + 0x9e3779b97f4a7c15ULL + (firma << 6) + (firma >> 2); };
+    std::vector<const QWidget*> pendientes{this};
+    while (!pendientes.empty()) {
+        const QWidget* p = pendientes.back();
+        pendientes.pop_back();
+        for (const QObject* o : p->children()) {
+            if (!o->isWidgetType()) continue;
+            const auto* h = static_cast<const QWidget*>(o);
+            if (h->isHidden() || h->isWindow()) continue;
+            mezclar(qHash(h));
+            if (!std::binary_search(puestos.begin(), puestos.end(), h)) mezclar(qHash(std::pair(h->x(), h->y())));
+            mezclar(qHash(std::pair(h->width(), h->height())));
+            if (const auto* l = qobject_cast<const QLabel*>(h)) mezclar(qHash(l->text()));
+            pendientes.push_back(h);
+        }
+    }
+    for (const Globo* g : vistos) mezclar(qHash(g->raton.data()));
     const QRect cliente = areaCliente(this);
+    mezclar(qHash(std::pair(cliente.width(), cliente.height())));
+    if (firma == firmaGlobos_ &&
+        std::all_of(vistos.begin(), vistos.end(), [](const Globo* g) { return g->globo->pos() == g->lugarDado.topLeft(); }))
+        return;
+    firmaGlobos_ = firma;
+    // What they keep clear of, in this window's coordinates, found once; a
+    // balloon's own place follows it as it goes.
+    std::vector<TextoPintado> textos = textosPintados(this);
     for (Globo* g : vistos) {
         QWidget* w = g->globo;
         if (w->parentWidget() != this) continue;
-        std::vector<QRect> estorbos;
-        for (const ControlConTexto& c : textos)
-            if (c.control != w) estorbos.push_back(c.huella);
+        QRect raton;
         if (g->raton && g->raton != w && !g->raton->isHidden())
-            estorbos.emplace_back(g->raton->mapTo(this, QPoint()), g->raton->size());
+            raton = QRect(g->raton->mapTo(this, QPoint()), g->raton->size());
+        std::vector<QRect> estorbos = estorbosDeGlobo(textos, w, raton);
         const QRect pedido(g->lugar, w->size());
         if (pedido != g->pedido || cliente != g->cliente || estorbos != g->estorbos) {
-            g->lugarDado = lugarLibre(estorbos, cliente, pedido);
+            g->lugarDado = QRect(lugarLibre(pedido.size(), pedido.topLeft(), cliente, estorbos, kSolapeTexto), pedido.size());
             g->pedido = pedido;
             g->cliente = cliente;
             g->estorbos = std::move(estorbos);
         }
         const QRect r = g->lugarDado;
         if (r.topLeft() != w->pos()) w->move(r.topLeft());
-        for (ControlConTexto& c : textos)
-            if (c.control == w) c.huella = r & rect();
+        for (TextoPintado& t : textos)
+            if (t.control == w) t.huella = r & rect();
         if (g->linea && !g->trazo.isNull()) {
             // The end at the balloon (the one nearer its designed place)
             // goes to the nearest point of the balloon where it stands now;
@@ -649,7 +663,6 @@ void Disenador::colocarGlobos() {
             if (extremosLinea(g->linea) != l) ponerExtremosLinea(g->linea, l);
         }
     }
-    firmaGlobos_ = firmaAhora();
 }
 
 // ---------------------------------------------------------------- step cards
@@ -901,7 +914,7 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
     // Inside the window at the size it was designed for too, so that no
     // size the student gives it cuts the box.
-    const int anchoVentana = minimumWidth() > 0 ? std::min(width(), minimumWidth()) : width();
+    const int anchoVentana = std::min(width(), areaCliente(this).width());
     const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(anchoVentana) - ancho));
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
 }
@@ -941,7 +954,19 @@ void Disenador::mostrarCalculadora(const QWidget* icono) {
     anfitrion().mostrarJunto(QStringLiteral("Calculator"), junto(icono));
 }
 
-Junto Disenador::junto(const QWidget* pidio) const { return {pidio, ev.ActiveControl()}; }
+Junto Disenador::junto(const QWidget* pidio) const {
+    QWidget* foco = ev.ActiveControl();
+    return {pidio, foco, cajaSiguiente(foco)};
+}
+
+QLineEdit* Disenador::cajaSiguiente(const QWidget* caja) const {
+    if (!caja) return nullptr;
+    const auto es = std::find(ordenCajas_.begin(), ordenCajas_.end(), caja->objectName());
+    if (es == ordenCajas_.end() || !isAncestorOf(caja)) return nullptr;
+    for (auto n = std::next(es); n != ordenCajas_.end(); ++n)
+        if (auto* c = findChild<QLineEdit*>(*n); c && !c->isHidden() && c->isVisibleTo(this)) return c;
+    return nullptr;
+}
 
 void Disenador::nuevasCajasAyuda(QPlainTextEdit*& es, QPlainTextEdit*& en, const Texto& texto, const QRect& lugar) {
     es = nuevaCajaAyuda(this, QStringLiteral("Text22"), texto.espanol(), lugar.x(), lugar.y(), lugar.width(),

@@ -330,8 +330,15 @@ public:
     // The calculator, beside the icon that asked for it.
     void mostrarCalculadora(const QWidget* icono);
     // A tool window asked for by `pidio`, as the host places it: beside it,
-    // clear of it and of the box that holds the focus now.
+    // clear of it, of the box that holds the focus now and of the box after
+    // that one (cajaSiguiente).
     Junto junto(const QWidget* pidio) const;
+    // The boxes in the order the steps lead the student through them (by
+    // name), and the box the student fills after `caja` by that order: the
+    // next one the window shows; nullptr after the last one or for a box
+    // out of the order.
+    void ponerOrdenCajas(std::vector<QString> nombres) { ordenCajas_ = std::move(nombres); }
+    QLineEdit* cajaSiguiente(const QWidget* caja) const;
     // Closes the calculator, when one is open.
     static void cerrarCalculadora();
     // The help boxes at the main window's right edge (its width less the
@@ -550,6 +557,7 @@ private:
     std::vector<CajasAyuda> ayudas_;
     QPointer<QWidget> raton_;
     size_t firmaGlobos_ = 0;  // what the window showed at the last placing
+    std::vector<QString> ordenCajas_;
     std::vector<QWidget*> marcasALimpiar_;
     std::vector<Tema> temas_;
     std::map<QLineEdit*, PasoCaja> pasos_;
