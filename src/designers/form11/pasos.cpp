@@ -161,7 +161,7 @@ void paso8(const Valores& v, Superficie& s, const Texto& ultima) {
     s.ponerTexto(C::Label1, textos::Paso8() + entero(presetRecomendado(v.Rb1)) + QStringLiteral(" Kohms ") + lf +
                                 ultima());
     s.mostrar(C::Label8, true);
-    s.colocar(C::Label8, 3320, 4200, 1335, 585);
+    s.colocar(C::Label8, 3375, 4200, 1335, 585);
     s.colocar(C::Label9, 3360, 4800, 975, 390);
     s.colocar(C::Label10, 3480, 5520, 885, 855);
     s.mostrar(C::Label9, true);
@@ -301,7 +301,7 @@ void entrarText9(const Estado& e, Superficie& s) {
     s.habilitar(C::Text4, false);
     s.colocar(C::Label9, 1800, 4720, 1400, 255);
     s.mostrar(C::Label9, true);
-    s.colocar(C::Label10, 7800, 3840, 975, 795);
+    s.colocar(C::Label10, 7860, 3840, 1500, 795);
     s.mostrar(C::Label10, true);
     s.ponerTexto(C::Label1, textos::Rs1() + entero(v.Rs / 1000) + textos::Rs2());
     if (!e.sinCoo)
@@ -322,7 +322,7 @@ void salirText9(Estado& e, Superficie& s) {
     s.gris(C::Text9);
     s.habilitar(C::image2, true);
     s.mostrar(C::Image3, true);
-    s.colocar(C::Label2, 60, 6180, 1900, 650);
+    s.colocar(C::Label2, 60, 6180, 2250, 650);
     s.mostrar(C::Label2, true);
     v.RsComercial = tomar(s, C::Text9, bajoUnoCalculado, v.Rs / 1000);
     if (const auto g = ein(v.RsComercial, v.Zin, v.Vin)) {
@@ -447,14 +447,23 @@ void volver(const Estado& e, Superficie& s) {
     for (C c : {C::Text5, C::Text1, C::Text10, C::Text2, C::Text6}) s.habilitar(c, false);
     s.mostrar(C::Text7, true);
     s.blanco(C::Text7);
+    const bool rb2 = !s.habilitado(C::Text3) && !s.habilitado(C::Text4) && !s.habilitado(C::Text7)
+                     && !s.habilitado(C::Text6);
+    const bool rs = !rb2 && !s.habilitado(C::Text8) && s.habilitado(C::Text4);
+    if (!rb2 && !rs) {
+        // Back from the Rb1 panel: the preset's step is the one running, and
+        // its box takes the focus the locked Rb1 box held; the window's
+        // activation then presents the step.
+        s.foco(C::Text7);
+    }
     // The window is the active one again.
     activar(e, s);
-    if (!s.habilitado(C::Text3) && !s.habilitado(C::Text4) && !s.habilitado(C::Text7) && !s.habilitado(C::Text6)) {
+    if (rb2) {
         s.gris(C::Text7);
         s.habilitar(C::Text8, true);
         s.mostrar(C::Text8, true);
         s.foco(C::Text8);
-    } else if (!s.habilitado(C::Text8) && s.habilitado(C::Text4)) {
+    } else if (rs) {
         s.habilitar(C::Text7, false);
         s.gris(C::Text7);
         s.habilitar(C::Text9, true);
@@ -463,7 +472,7 @@ void volver(const Estado& e, Superficie& s) {
     }
 }
 
-void colocarCbp1(Superficie& s) { s.colocar(C::Label12, 2620, 1770, 1920, 255); }
+void colocarCbp1(Superficie& s) { s.colocar(C::Label12, 2620, 1770, 1860, 255); }
 
 void reiniciar(Superficie& s) {
     claseb::reiniciarDiseno(s);
