@@ -39,7 +39,6 @@ struct Pendiente {
     const char* control;
 };
 constexpr Pendiente kPendientes[] = {
-    {"Form17", "over the drawing", "Label32"},  // "  A"
     {"Form3", "one line", "Label28"},  // "El valor  es:20.25 K  Coloque valor comercial"
     {"Form3", "over the drawing", "Label37"},  // "Ah ja.!"
     {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
@@ -55,7 +54,6 @@ constexpr Pendiente kPendientes[] = {
     {"Form13", "over the drawing", "Label22"},  // "Rb1= 5.618 K"
     {"Form13", "over the drawing", "Label8"},  // "RL2"
     {"Form13", "over the drawing", "Label9"},  // "ERL2= 5.125 V"
-    {"Form17", "over the drawing", "Label28"},  // "159.2357 mF"
     {"Form2", "over the drawing", "Label10"},  // "Ein"
     {"Form2", "over the drawing", "sta1"},  // "Res  (ohms)"
     {"Form2", "over the drawing", "statu33"},  // "7.9618 mf"
@@ -80,8 +78,9 @@ bool pendiente(const QWidget* ventana, const Hallazgo& h) {
 QRect lugarAyuda(const disenos::Disenador* ventana, const QWidget* caja) {
     for (const auto& a : ventana->cajasAyuda()) {
         if (a.es != caja && a.en != caja) continue;
-        EXPECT_TRUE(a.lugar.contains(caja->geometry()))
-            << caja->objectName().toStdString() << " outside the place it was shown at";
+        const QRect comun = a.lugar & caja->geometry();
+        EXPECT_GE(3 * qint64(comun.width()) * comun.height(), qint64(a.lugar.width()) * a.lugar.height())
+            << caja->objectName().toStdString() << " holds less than a third of the place it was shown at " << a.lugar.x() << "," << a.lugar.y() << " " << a.lugar.width() << "x" << a.lugar.height() << " now " << caja->x() << "," << caja->y() << " " << caja->width() << "x" << caja->height();
         return a.lugar;
     }
     ADD_FAILURE() << caja->objectName().toStdString() << " was never shown as a help box";

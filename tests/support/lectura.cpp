@@ -506,7 +506,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         for (const auto& o : t) {
             if (o.orden >= h.orden || o.control == h.control) continue;
             const bool propio = c->ayuda && o.control == indicaciones;
-            if (!seTapan(h.huella, o.huella)) continue;
+            if (!h.huella.intersects(o.huella)) continue;
             if (propio)
                 hallar(QStringLiteral("%1 covers the instruction line %2 %3").arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella)));
             else if (!h.huella.contains(o.huella))
@@ -515,7 +515,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
                                 enUnaLinea(o.texto).left(60)));
         }
         for (const DibujoVisto& d : todo.dibujos) {
-            if (d.esquema || d.orden >= h.orden || !seTapan(h.huella, d.visible)) continue;
+            if (d.esquema || d.orden >= h.orden || !h.huella.intersects(d.visible)) continue;
             if (c->cierre == d.w)
                 hallar(QStringLiteral("%1 covers its close icon %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
             else if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))
