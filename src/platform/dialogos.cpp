@@ -230,6 +230,7 @@ bool sacar(std::vector<T>& cola, T& valor) {
 } // namespace
 
 int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titulo) {
+    if (alMostrar) alMostrar();
     mensajes.push_back({texto, estilo, titulo, padreDialogos()});
     int r = 0;
     if (sacar(respuestas, r)) return r;
@@ -244,6 +245,7 @@ int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titul
 }
 
 std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&) {
+    if (alMostrar) alMostrar();
     pedidosEntrada.push_back(texto);
     padresEntrada.emplace_back(padreDialogos());
     std::optional<QString> r;
@@ -253,6 +255,7 @@ std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QStri
 }
 
 std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
+    if (alMostrar) alMostrar();
     pedidosArchivo.push_back(pedido);
     padresArchivo.emplace_back(padreDialogos());
     std::optional<QString> r;
@@ -262,6 +265,7 @@ std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
 }
 
 std::optional<unsigned> DialogosGuion::color(unsigned) {
+    if (alMostrar) alMostrar();
     std::optional<unsigned> r;
     if (sacar(colores, r)) return r;
     inesperados << QStringLiteral("Color");
@@ -269,6 +273,7 @@ std::optional<unsigned> DialogosGuion::color(unsigned) {
 }
 
 std::optional<PedidoFuente> DialogosGuion::fuente(const PedidoFuente& inicial) {
+    if (alMostrar) alMostrar();
     pedidosFuente.push_back(inicial);
     std::optional<PedidoFuente> r;
     if (sacar(fuentes, r)) return r;
