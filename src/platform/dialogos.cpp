@@ -2,6 +2,7 @@
 
 #include "platform/aplicacion.h"
 #include "platform/traduccion.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace plat {
@@ -74,9 +76,9 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, const QWidge
 }
 
 std::optional<QString> InputBox(const QString& texto, const QString& titulo, const QString& predeterminado,
-                                const QWidget* quien) {
+                                std::optional<QPoint> lugarTw, const QWidget* quien) {
     const Preguntando p(quien);
-    return dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado);
+    return dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado, lugarTw);
 }
 
 void Beep() { dialogos().beep(); }
@@ -158,13 +160,31 @@ int DialogosQt::msgBox(const QString& texto, int estilo, const QString& titulo) 
     return botones.front().codigo;
 }
 
-std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString& titulo,
-                                            const QString& predeterminado) {
+std::unique_ptr<QInputDialog> DialogosQt::cajaEntrada(const QString& texto, const QString& titulo,
+                                                      const QString& predeterminado,
+                                                      std::optional<QPoint> lugarTw) const {
     IdiomaDelToolkit();
-    bool ok = false;
-    QString r = QInputDialog::getText(padreDialogos(), titulo, texto, QLineEdit::Normal, predeterminado, &ok);
-    if (!ok) return std::nullopt;
-    return r;
+    QWidget* padre = padreDialogos();
+    auto dlg = std::make_unique<QInputDialog>(padre);
+    dlg->setInputMode(QInputDialog::TextInput);
+    dlg->setWindowTitle(titulo);
+    dlg->setLabelText(texto);
+    dlg->setTextValue(predeterminado);
+    if (lugarTw) {
+        // From the corner of the screen the asking window is on; a dialog
+        // moved before it shows is not centred over its parent.
+        QScreen* pantalla = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen();
+        const QPoint esquina = pantalla ? pantalla->geometry().topLeft() : QPoint();
+        dlg->move(esquina + QPoint(px(lugarTw->x()), px(lugarTw->y())));
+    }
+    return dlg;
+}
+
+std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString& titulo,
+                                            const QString& predeterminado, std::optional<QPoint> lugarTw) {
+    const auto dlg = cajaEntrada(texto, titulo, predeterminado, lugarTw);
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    return dlg->textValue();
 }
 
 void DialogosQt::beep() { QApplication::beep(); }
@@ -243,9 +263,11 @@ int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titul
     }
 }
 
-std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&) {
+std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&,
+                                               std::optional<QPoint> lugarTw) {
     pedidosEntrada.push_back(texto);
     padresEntrada.emplace_back(padreDialogos());
+    lugaresEntrada.push_back(lugarTw);
     std::optional<QString> r;
     if (sacar(entradas, r)) return r;
     inesperados << QStringLiteral("InputBox: ") + texto;
