@@ -160,6 +160,37 @@ int DialogosQt::msgBox(const QString& texto, int estilo, const QString& titulo) 
     return botones.front().codigo;
 }
 
+namespace {
+// Puts a dialog's frame, not only its client area, at a point of the screen.
+// The window system places a new window by its client area, and how large
+// its frame is becomes known only once the window manager has framed it:
+// then the dialog moves once more, by that frame. (Moved before it shows, a
+// dialog is not centred over its parent.)
+class EsquinaDelMarco : public QObject {
+public:
+    EsquinaDelMarco(QWidget* w, QPoint esquina) : QObject(w), esquina_(esquina) {
+        w->move(esquina);
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        // The frame shows by the time the dialog is moved, painted or activated.
+        const auto t = e->type();
+        const bool mira = t == QEvent::Show || t == QEvent::Move || t == QEvent::Paint || t == QEvent::WindowActivate;
+        if (mira && w->isVisible() && w->frameGeometry() != w->geometry()) {
+            w->removeEventFilter(this);
+            if (w->frameGeometry().topLeft() != esquina_) w->move(esquina_);
+        }
+        return false;
+    }
+
+private:
+    QPoint esquina_;
+};
+} // namespace
+
 std::unique_ptr<QInputDialog> DialogosQt::cajaEntrada(const QString& texto, const QString& titulo,
                                                       const QString& predeterminado,
                                                       std::optional<QPoint> lugarTw) const {
@@ -175,7 +206,7 @@ std::unique_ptr<QInputDialog> DialogosQt::cajaEntrada(const QString& texto, cons
         // moved before it shows is not centred over its parent.
         QScreen* pantalla = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen();
         const QPoint esquina = pantalla ? pantalla->geometry().topLeft() : QPoint();
-        dlg->move(esquina + QPoint(px(lugarTw->x()), px(lugarTw->y())));
+        new EsquinaDelMarco(dlg.get(), esquina + QPoint(px(lugarTw->x()), px(lugarTw->y())));
     }
     return dlg;
 }
