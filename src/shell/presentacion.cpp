@@ -144,7 +144,10 @@ private:
     }
     // Where the drawing goes now, and the labels with it.
     void recolocar() {
-        QWidget* galeria = ventanaPredeterminadaSiExiste(QStringLiteral("Form16"));
+        // Found once, then followed as a plain widget: its own hiding as it
+        // is destroyed reaches here too.
+        if (!galeria_) galeria_ = ventanaPredeterminadaSiExiste(QStringLiteral("Form16"));
+        QWidget* galeria = galeria_.data();
         vigilar(galeria);
         for (QWidget* w = caja_->parentWidget(); w; w = w->parentWidget()) vigilar(w);
         const QRectF area = QRectF(caja_->rect()).adjusted(4, 4, -4, -4);
@@ -166,6 +169,7 @@ private:
     std::function<void(QLabel*, const QTransform&)> ubicar_;
     QRectF destino_;
     QPointer<QLabel> ubicado_;
+    QPointer<QWidget> galeria_;
     std::vector<QPointer<QWidget>> vigiladas_;
 };
 

@@ -81,12 +81,14 @@ void dentroDeLaVentana(const QWidget* v, const std::string& donde) {
 TEST_P(Ajuste10, ReopenedDesign) {
     disenoCompleto();
     dentroDeLaVentana(f, "design finished");
+    zYEinEnUnaLinea(f, "design finished");
     QTemporaryDir dir;
     const QString r = dir.filePath("CLASEB.CBS");
     f = guardarYReabrir(r);
     ASSERT_TRUE(f->Text13->isVisible());
     prueba::comprobarAjuste(f, "reopened");
     dentroDeLaVentana(f, "reopened");
+    zYEinEnUnaLinea(f, "reopened");
     clic(f->Image35);
 }
 

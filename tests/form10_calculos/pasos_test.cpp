@@ -47,10 +47,12 @@ TEST_F(Cadena, WorkedExampleFromPowerToTheRb1PanelAndThePreset) {
     m.abrir();
     EXPECT_EQ(t(m, C::Label8), "Capacitor Boots...");
     EXPECT_TRUE(m.visible(C::Label8));
+    EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(form10::kTopBootstrap, form10::kLeftBootstrap));
     m.enter(C::Text1);
     m.enter(C::Text2);
     EXPECT_EQ(t(m, C::Label2), "La tensión mínima de fuente (Es), es : 23.0571  Volts, coloque tensión conveniente...");
-    EXPECT_EQ(m.posiciones[C::Label2], std::make_pair(0, 5900));
+    // Right of the help icon.
+    EXPECT_EQ(m.posiciones[C::Label2], std::make_pair(0, 6000));
     EXPECT_FALSE(m.blancas[C::Text2]);
     m.enter(C::Text10);
     EXPECT_TRUE(m.mensajes.empty());

@@ -27,9 +27,11 @@ TEST_F(Ventana11, TextsFitThroughTheNoticesARestartAndAReopenedDesign) {
         ASSERT_EQ(nombreFoco(), "Text1");
         comprobar("restart");
         disenoCompleto();
+        zYEinEnUnaLinea(f, "design finished");
         QTemporaryDir dir;
         auto* g = guardarYReabrir(dir.filePath("a.CBC"));
         prueba::comprobarAjuste(g, "reopened");
+        zYEinEnUnaLinea(g, "reopened");
         // The power box of a reopened design tells about the substitute circuit.
         f = g;
         ASSERT_EQ(nombreFoco(), "Text1");

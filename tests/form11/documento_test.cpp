@@ -62,7 +62,7 @@ TEST_F(Ventana11, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     for (QWidget* w : {g->Text5, g->Text6, g->Text7, g->Text10}) EXPECT_FALSE(w->isEnabled());
     EXPECT_FALSE(g->Text11->isVisible());
     EXPECT_EQ(g->Label2->pos(), QPoint(plat::px(60), plat::px(6180)));  // Z and Ein under the generator
-    EXPECT_EQ(g->Label8->geometry().topLeft(), QPoint(plat::px(3320), plat::px(4200)));
+    EXPECT_EQ(g->Label8->geometry().topLeft(), QPoint(plat::px(3375), plat::px(4200)));
     // Saved again: the same lines, the step text and Cin among them (no
     // step ran as the design came back).
     const auto [r2, b2, l2] = prueba::guardarComo(g, dir.filePath("OTRA.CBC"));

@@ -118,7 +118,7 @@ TEST(Pasos11, StepEightAfterThePanelTheActivationAndTheBoxTexts) {
     EXPECT_EQ(m.t(C::Label8), "Rb1(total) =\n30.5333 Kohms\nERb1 = 10.66 V");
     EXPECT_EQ(m.t(C::Label9), "IRb1=349 microÄ\nIb =30microA");
     EXPECT_EQ(m.t(C::Label10), "IRb2 =319 microA\n Rb2=2.8202 Kohms");
-    EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(4200, 3320));
+    EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(4200, 3375));
     EXPECT_EQ(m.tamanos[C::Label10], std::make_pair(885, 855));
     // The focus (Tab) gives the whole preset and the box's own last line.
     m.enfocar(C::Text7);

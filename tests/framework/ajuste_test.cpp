@@ -5,6 +5,7 @@
 #include "designers/framework/disenador.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
+#include "support/ajuste.h"
 #include "support/lectura.h"
 #include "support/prueba.h"
 
@@ -533,12 +534,13 @@ TEST(Ajuste, AHelpBoxHidesWholeWhatItReaches) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.donde);
-        // Shown there by the window, the box draws its edges in as far as
-        // the rule takes, inside its designed place.
+        // Shown there by the window, the box moves its edges as far as the
+        // rule takes, inside the window, keeping most of its place.
         w.mostrarCajasAyuda(w.es, w.en, w.si, w.no, plat::tw(c.lugar.x()), plat::tw(c.lugar.y()),
                             plat::tw(c.lugar.width()), plat::tw(c.lugar.height()));
         EXPECT_EQ(cuantos(&w, Regla::Ayuda, "Text22"), 0) << describir(revisarLectura(&w)).toStdString();
-        EXPECT_TRUE(c.lugar.contains(w.es->geometry()));
+        EXPECT_TRUE(w.rect().contains(w.es->geometry()));
+        prueba::lugarAyuda(&w, w.es);
         EXPECT_EQ(w.es->geometry() == c.lugar, c.cuantos == 0);
         // Put there as it is, the check finds what it cuts.
         w.es->setGeometry(c.lugar);

@@ -17,8 +17,8 @@ namespace disenos { class Disenador; }
 namespace prueba {
 
 // The place a help box of the window was shown at (its designed place, in
-// pixels of its parent), failing the test unless the box stands inside it
-// (it draws its edges in past what it would cut).
+// pixels of its parent), failing the test unless the box holds at least
+// a third of it (its edges move past what it would cut).
 QRect lugarAyuda(const disenos::Disenador* ventana, const QWidget* caja);
 
 // Fails the running test once per finding, naming the control, its text

@@ -9,6 +9,8 @@
 #include "support/sitios.h"
 #include "support/ventana.h"
 #include "support/ajuste.h"
+#include "support/lectura.h"
+#include "designers/framework/ajuste.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -48,6 +50,18 @@ protected:
             EXPECT_FALSE(this->f->Text23->isVisible());
         }
         plat::IdiomaIngles = false;
+    }
+
+    // The icon label holds the least supply's notice, a paragraph, and later
+    // Z and Ein: each line it writes then shows on one line, whole.
+    static void zYEinEnUnaLinea(W* g, const std::string& donde) {
+        ASSERT_TRUE(g->Label2->isVisible()) << donde;
+        ASSERT_TRUE(g->Label2->text().contains(QStringLiteral("Ein"))) << donde;
+        for (const auto& l : disenos::lineasDibujadas(g->Label2))
+            EXPECT_TRUE(l.escrita || l.texto.trimmed().isEmpty())
+                << donde << ": the word wrap breaks \"" << g->Label2->text().toStdString() << "\" before \""
+                << l.texto.toStdString() << "\"";
+        EXPECT_TRUE(prueba::textosQueNoCaben(g).empty()) << donde;
     }
 
     // The headings of the first boxes, in the language of the moment: as

@@ -83,11 +83,13 @@ QString describir(const std::vector<TextoQueNoCabe>& lista) {
 }
 
 std::vector<Solape> solapesDe(const QWidget* ventana) {
-    // The results panel covers the window, whose boxes it hides, until its
-    // close button; the class B windows show the last two boxes, Ic(max)
-    // and Vce(sat), in the places of the power and load boxes.
+    // The results panel covers the window, whose boxes it hides, and the
+    // drawing whole, until its close button; the class B windows show the
+    // last two boxes, Ic(max) and Vce(sat), in the places of the power and
+    // load boxes.
     static const std::map<QString, std::vector<Solape>> tabla{
-        {QStringLiteral("Form10"), {{"SSPanel2", kCualquiera}, {"Text11", "Text1"}, {"Text12", "Text2"}}},
+        {QStringLiteral("Form10"),
+         {{"SSPanel2", kCualquiera}, {"SSPanel2", kDibujo}, {"Text11", "Text1"}, {"Text12", "Text2"}}},
         {QStringLiteral("Form11"), {{"Text11", "Text1"}, {"Text12", "Text2"}}},
         // The boxes of the design's first steps share one place, one shown
         // over the other; the current markers' numbers stand on their leads.
@@ -356,6 +358,12 @@ const std::map<QString, QStringList>& parrafos() {
         {QStringLiteral("Form18"), {"Label27"}},
         // The analysis sheet's comments.
         {QStringLiteral("Form6"), {"Label1"}},
+        // The class B windows' instruction line, the explanation of the box
+        // under the mouse and the least supply's notice in the icon label
+        // (which later holds Z and Ein, each on its line: their test says
+        // so); the Darlington window's remark on the cut-off frequency.
+        {QStringLiteral("Form10"), {"Label1", "Label7", "Label2"}},
+        {QStringLiteral("Form11"), {"Label1", "Label7", "Label2", "Label30"}},
         // The class A windows' criteria and formulas panels, a narrow
         // column beside the output stage.
         {QStringLiteral("Form15"), {"Label15", "Label16"}},
@@ -498,7 +506,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         for (const auto& o : t) {
             if (o.orden >= h.orden || o.control == h.control) continue;
             const bool propio = c->ayuda && o.control == indicaciones;
-            if (!seTapan(h.huella, o.huella)) continue;
+            if (!h.huella.intersects(o.huella)) continue;
             if (propio)
                 hallar(QStringLiteral("%1 covers the instruction line %2 %3").arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella)));
             else if (!h.huella.contains(o.huella))
@@ -507,7 +515,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
                                 enUnaLinea(o.texto).left(60)));
         }
         for (const DibujoVisto& d : todo.dibujos) {
-            if (d.esquema || d.orden >= h.orden || !seTapan(h.huella, d.visible)) continue;
+            if (d.esquema || d.orden >= h.orden || !h.huella.intersects(d.visible)) continue;
             if (c->cierre == d.w)
                 hallar(QStringLiteral("%1 covers its close icon %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
             else if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))

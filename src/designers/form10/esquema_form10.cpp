@@ -104,6 +104,7 @@ std::vector<esquema::Sitio> sitios() {
         {"Label4", "Label4", Label4},
         {"Text4", "Text4", Text4},
         {"Label12", "Label12", Label12},
+        {"Label8", "Label8Inicio", Label8Inicio},
         {"Label8", "Label8", Label8},
         {"Label8", "Label8Formulas", Label8Formulas},
         {"Label8", "Label8Cbp", Label8Cbp},

@@ -120,11 +120,15 @@ void Form10::construir() {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotulo(Label3, "Label3", 5280, 5280, 1095, 375);
     colorTexto(Label3, kRojo);
-    rotulo(Label4, "Label4", 5160, 1080, 1620, 615);
-    rotulo(Label5, "Label5", 4680, 4110, 495, 615);
-    rotulo(Label6, "Label6", 4680, 2880, 495, 615);
-    // Right of the instruction line; its first text on two lines.
-    rotulo(Label8, "Label8", 3570, 2640, 825, 735);
+    // ERl and RL(total) each on one line between RLb and Q2's collector lead.
+    rotulo(Label4, "Label4", 5100, 1080, 1650, 615);
+    // Erd on one line between Cbb and Rd's lead.
+    rotulo(Label5, "Label5", 4425, 4020, 930, 390);
+    // Ed on one line right of D1, under Q2.
+    rotulo(Label6, "Label6", 5805, 3030, 900, 255);
+    // The bootstrap tag on one line above Cba, left of RLb, clear of the
+    // instruction line (entering the power box puts it back here).
+    rotulo(Label8, "Label8", ::form10::kLeftBootstrap, ::form10::kTopBootstrap, 1500, 255);
     rotulo(Label9, "Label9", 3510, 4800, 1095, 615);
     rotulo(Label10, "Label10", 3600, 5640, 1215, 615);
     rotulo(Label11, "Label11", 2640, 4200, 615, 255);
@@ -137,7 +141,8 @@ void Form10::construir() {
     rotulo(Label15, "Label15", 6960, 4200, 1335, 255);
     rotulo(Label7, "Label7", 6990, 1440, 2535, 1575);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rotulo(Label2, "Label2", 6030, 0, 3345, 735);
+    // Right of the help icon.
+    rotulo(Label2, "Label2", 6000, 0, 3500, 735);
 
     // The ring round the peak current, wide enough for "1.3162 Amps" in its
     // large type, under Q3's ground.
@@ -151,9 +156,11 @@ void Form10::construir() {
     caja(Text1, "Text1", 1920, 345, 615, 360, true);
     caja(Text2, "Text2", 1920, 900, 615, 360, true);
     caja(Text10, "Text10", 8880, 960, 495, 360, true);
-    caja(Text5, "Text5", 4680, 4680, 495, 360, true);
+    // Ibias under Erd, clear of Rd's arrow.
+    caja(Text5, "Text5", 4440, 4680, 750, 360, true);
     caja(Text6, "Text6", 3690, 3360, 495, 360, false);
-    caja(Text7, "Text7", 2790, 4440, 495, 360, false);
+    // Rb1b left of the preset, clear of its arrow.
+    caja(Text7, "Text7", 2640, 4440, 495, 360, false);
     caja(Text8, "Text8", 2760, 5880, 495, 360, true);
     caja(Text3, "Text3", 4320, 1080, 495, 360, true);
     caja(Text4, "Text4", 5280, 1920, 495, 360, true);

@@ -32,7 +32,11 @@ double recortado(const Superficie& s, C c) { return tabla().recortar(c, s.valor(
 void entrarText1(Superficie& s) {
     s.blanco(C::Text1);
     s.mostrar(C::Label8, true);
-    if (!s.visible(C::Text9)) s.ponerTexto(C::Label8, QStringLiteral("Capacitor Boots..."));
+    if (!s.visible(C::Text9)) {
+        // The tag at its place, on one line, wherever a later step had moved the label.
+        s.colocar(C::Label8, kLeftBootstrap, kTopBootstrap, 1500, 255);
+        s.ponerTexto(C::Label8, QStringLiteral("Capacitor Boots..."));
+    }
     s.ponerTexto(C::Label1, claseb::textos::Paso1());
     if (s.texto(C::Text1).isEmpty()) s.ponerTexto(C::Text1, QStringLiteral("4"));
 }
@@ -64,7 +68,7 @@ void salirText2(Estado& e, Superficie& s) {
     v.Po = recortarCaja(s, C::Text1);
     v.RLw = recortarCaja(s, C::Text2);
     if (!tomarSalida(v)) return reiniciar(s);
-    s.colocar(C::Label2, 5900, 0, 3575, 735);
+    s.colocar(C::Label2, kLeftFuente, kTopFuente, kAnchoFuente, kAltoFuente);
     s.mostrar(C::Label2, true);
     s.ponerTexto(C::Label2, cb::fuenteMinima(v.EfMin));
 }
@@ -298,7 +302,7 @@ void colocarCapacitores(Superficie& s) {
     // right of the output under the loudspeaker's ground, Cbb's under the
     // instruction line.
     s.colocar(C::Label9, kLeftCin, kTopCin, 2400, 255);
-    s.colocar(C::Label10, kLeftCoo, kTopCoo, 2550, 615);
+    s.colocar(C::Label10, kLeftCoo, kTopCoo, 2500, 615);
     s.colocar(C::Label8, kLeftCbb, kTopCbb, 2430, 255);
 }
 

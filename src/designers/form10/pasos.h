@@ -36,11 +36,14 @@ inline constexpr int kAnchoVentana = 9555, kAltoVentana = 6855;
 // Where the later steps lay their results (twips), each on lines of its
 // own clear of the drawing and of the other labels; a design read from its
 // file shows them there too.
+inline constexpr int kLeftBootstrap = 3360, kTopBootstrap = 1305;  // Label8: the bootstrap tag (power step)
 inline constexpr int kTopFormulas = 3000;           // Label8: the bootstrap formulas (RLb step)
 inline constexpr int kLeftCbb = 180, kTopCbb = 4245;  // Label8: Cbb's value, under the instruction line
 inline constexpr int kLeftZ = 560, kTopZ = 4500;      // Label2: Z and Ein, above the Rs box
 inline constexpr int kLeftCin = 1650, kTopCin = 6540; // Label9: Cin's value, along the bottom edge
-inline constexpr int kLeftCoo = 6960, kTopCoo = 4620; // Label10: Coo's value, under the loudspeaker's ground
+inline constexpr int kLeftCoo = 7050, kTopCoo = 4620; // Label10: Coo's value, under the loudspeaker's ground, clear of Q3
+// Label2: the least supply, right of the help icon.
+inline constexpr int kLeftFuente = 6000, kTopFuente = 0, kAnchoFuente = 3500, kAltoFuente = 735;
 
 // The controls the steps read or write, named as on the window.
 enum class Control : int {

@@ -37,7 +37,8 @@ constexpr double kSalida = 66;
 void dibujar(esquema::Lienzo& l, Estado e) {
     // The supply rail from the Es terminal to the output pairs.
     l.terminal(P(28, 2));
-    l.texto(P(28.6, 2.9), QStringLiteral("+Es"), Qt::AlignLeft | Qt::AlignTop);
+    // Above the rail: the RLb box stands under it.
+    l.texto(P(28.6, 1.5), QStringLiteral("+Es"), Qt::AlignLeft | Qt::AlignBottom);
     l.cable({P(28, 2), P(kSalida, 2)});
     l.nodo(P(38, 2));
 
@@ -95,11 +96,13 @@ void dibujar(esquema::Lienzo& l, Estado e) {
     l.resistor(P(27, 29.5), P(21.75, 29.5));
     l.nombrar(QStringLiteral("Rb1a"));
     if (e.capacitor) {
-        l.cable({P(21.75, 29.5), P(21.75, 23.5), P(22.75, 23.5)});
-        l.electrolitico(P(26, 23.5), P(22.75, 23.5));
+        // Below the line, from Rb2's lead: the Rb1a box stays over Rb1a.
+        const double y = 31.8;
+        l.cable({P(21.75, y), P(22.75, y)});
+        l.electrolitico(P(26, y), P(22.75, y));
         l.nombrar(QStringLiteral("Cbb"));
-        l.cable({P(26, 23.5), P(27, 23.5), P(27, 29.5)});
-        l.nodo(P(21.75, 29.5));
+        l.cable({P(26, y), P(27, y), P(27, 29.5)});
+        l.nodo(P(21.75, y));
         l.nodo(P(27, 29.5));
     }
     l.cable({P(21.75, 29.5), P(21.75, 46.5)});

@@ -45,33 +45,33 @@ using esquema::enRejilla;
 // Controls the steps do not move (their places are ours).
 inline const QRectF SSPanel1 = enRejilla(kColocacion, 210, 150, 2565, 1395);  // frame of the first boxes
 inline const QRectF Label1 = enRejilla(kColocacion, 180, 1590, 2450, 3300);   // instruction line, left of Cbp1's value
-inline const QRectF Text10 = enRejilla(kColocacion, 3310, 770, 495, 360);     // Es, left of the supply terminal
-inline const QRectF Text3 = enRejilla(kColocacion, 4360, 1170, 450, 360);     // RLb, left of it
+inline const QRectF Text10 = enRejilla(kColocacion, 2955, 770, 855, 360);     // Es, left of the supply terminal, clear of it
+inline const QRectF Text3 = enRejilla(kColocacion, 4020, 1140, 750, 360);     // RLb, left of it, above Cba's lead
 inline const QRectF Label4 = enRejilla(kColocacion, 5160, 1050, 1335, 615);   // ERl and RL(total), right of RLb
 inline const QRectF Text4 = enRejilla(kColocacion, 5060, 1700, 450, 360);     // RLa, right of it
-inline const QRectF Label12 = enRejilla(kColocacion, 3710, 1650, 900, 650);   // " Cba", later Cbp1, left of Cba
+inline const QRectF Label12 = enRejilla(kColocacion, 3710, 1650, 840, 650);   // " Cba", later Cbp1, left of Cba, clear of it
 inline const QRectF Label19 = enRejilla(kColocacion, 5350, 2220, 250, 255);   // "A", the top of the bias chain, left of it
 inline const QRectF Label21 = enRejilla(kColocacion, 7380, 2070, 300, 255);   // "Q2", right of it (clear of a long RLa)
-inline const QRectF Label6 = enRejilla(kColocacion, 4860, 2450, 760, 420);    // Ed, left of the diodes
+inline const QRectF Label6 = enRejilla(kColocacion, 5985, 2430, 1185, 255);   // Ed, on one line right of the diodes, under Q2
 inline const QRectF Label23 = enRejilla(kColocacion, 7840, 2670, 375, 255);   // "Q4"
 inline const QRectF Label15 = enRejilla(kColocacion, 5910, 3120, 1200, 420);  // "Re1 470 ohm", upper
 inline const QRectF Label18 = enRejilla(kColocacion, 7840, 3170, 1050, 220);  // "0.47 ohm 2W", upper
 inline const QRectF Label26 = enRejilla(kColocacion, 3210, 2500, 1000, 420);  // Cba (the capacitor across Rb1a)
 inline const QRectF Label11 = enRejilla(kColocacion, 3910, 2930, 615, 255);   // "  Cbb", then "Rb1b"
-inline const QRectF Text6 = enRejilla(kColocacion, 3330, 3200, 450, 360);     // Rb1a (first the Rb1 button)
+inline const QRectF Text6 = enRejilla(kColocacion, 3330, 3200, 855, 360);     // Rb1a (first the Rb1 button), over it
 inline const QRectF Text7 = enRejilla(kColocacion, 3880, 3830, 450, 360);     // Rb1b, under the preset (a long Rb1a fills the room above)
 // "Ps = 4.7 K", beside the preset of Image3
 inline const QRectF Label25 = enRejilla(kColocacion, 9370, 5910, 820, 220);
 inline const QRectF Label16 = enRejilla(kColocacion, 5910, 3800, 1200, 420);  // "Re1 470 ohm", lower
 // "0.47 ohm 2W", lower (hidden when Label10 comes)
 inline const QRectF Label17 = enRejilla(kColocacion, 7840, 3830, 1050, 220);
-inline const QRectF Label5 = enRejilla(kColocacion, 4800, 3760, 870, 420);    // Erd and "Ibias :", left of Rd's top
-inline const QRectF Label14 = enRejilla(kColocacion, 5850, 4270, 1320, 420);  // Rd, right of it
+inline const QRectF Label5 = enRejilla(kColocacion, 4740, 3760, 870, 420);    // Erd and "Ibias :", left of Rd's top
+inline const QRectF Label14 = enRejilla(kColocacion, 5775, 4605, 1320, 255);  // Rd, on one line right of its foot, clear of its arrow and of Re1b
 inline const QRectF Text5 = enRejilla(kColocacion, 4860, 4800, 450, 360);     // Ibias, under Label5
 inline const QRectF Label20 = enRejilla(kColocacion, 5830, 4810, 250, 255);   // "B", the bottom of the bias chain
 inline const QRectF Label24 = enRejilla(kColocacion, 7840, 4650, 375, 255);   // "Q5"
 inline const QRectF Label22 = enRejilla(kColocacion, 6560, 5180, 375, 255);   // "Q3"
-inline const QRectF Label3 = enRejilla(kColocacion, 4370, 6120, 1000, 240);   // "Q1", later Eq, below left of Q1
+inline const QRectF Label3 = enRejilla(kColocacion, 4250, 6120, 1000, 240);   // "Q1", later Eq, below left of Q1, clear of Res's ground
 inline const QRectF Text8 = enRejilla(kColocacion, 2460, 5560, 450, 360);     // Rb2, left of it
 inline const QRectF Label13 = enRejilla(kColocacion, 5830, 5850, 1000, 230);  // Res, right of it
 inline const QRectF Text9 = enRejilla(kColocacion, 1920, 4950, 450, 360);     // Rs, above it
@@ -80,19 +80,19 @@ inline const QRectF Label30 = enRejilla(kColocacion, 7840, 1200, 2600, 750);  //
 inline const QRectF Label7 = enRejilla(kColocacion, 1950, 6600, 3500, 900);   // explanation of the box under the mouse
 // Places the steps give.
 inline const QRectF Label2 = enRejilla(kColocacion, 7800, 840, 2175, 975);    // minimum supply
-inline const QRectF Label2Z = enRejilla(kColocacion, 60, 6180, 1900, 650);    // Z and Ein after Rs, under the generator
+inline const QRectF Label2Z = enRejilla(kColocacion, 60, 6180, 2250, 650);    // Z and Ein after Rs, under the generator, each on one line
 inline const QRectF Label2Rs = enRejilla(kColocacion, 120, 5400, 1000, 375);  // Z while Rs is entered, left of the generator
-inline const QRectF Label2Abrir = enRejilla(kColocacion, 60, 6180, 1900, 650);  // a design read from a file
+inline const QRectF Label2Abrir = enRejilla(kColocacion, 60, 6180, 2250, 650);  // a design read from a file
 inline const QRectF Label27 = enRejilla(kColocacion, 8460, 2620, 1000, 735);  // "Criterios de Armado"
-inline const QRectF Label8 = enRejilla(kColocacion, 3320, 4200, 1335, 585);   // Rb1(total) and ERb1 (preset step), under Label5
-inline const QRectF Label8Abrir = enRejilla(kColocacion, 3320, 4200, 1335, 735);  // as the preset step, clear of Ibias's box
+inline const QRectF Label8 = enRejilla(kColocacion, 3375, 4200, 1335, 585);   // Rb1(total) and ERb1 (preset step), clear of Rb2's lead
+inline const QRectF Label8Abrir = enRejilla(kColocacion, 3375, 4200, 1335, 735);  // as the preset step, clear of Ibias's box
 inline const QRectF Label9 = enRejilla(kColocacion, 3360, 4800, 975, 390);    // IRb1 and Ib (preset step), under Label8
 inline const QRectF Label9Cin = enRejilla(kColocacion, 1800, 4720, 1400, 255); // Cin (Rs step), above Rs's box, ending before Rb2
 inline const QRectF Label9C = enRejilla(kColocacion, 2520, 4800, 495, 255);   // "C=" with Cin (power step)
 inline const QRectF Label9Abrir = enRejilla(kColocacion, 1800, 4720, 1400, 255);
 inline const QRectF Label10 = enRejilla(kColocacion, 3480, 5520, 885, 855);   // IRb2 and Rb2 (preset step)
-inline const QRectF Label10Coo = enRejilla(kColocacion, 7800, 3840, 975, 795); // Coo (Rs step), under Coo, before RLw
-inline const QRectF Label10Abrir = enRejilla(kColocacion, 7800, 3840, 975, 795);
+inline const QRectF Label10Coo = enRejilla(kColocacion, 7860, 3840, 1500, 795); // Coo (Rs step), under Coo, clear of Re3, before RLw
+inline const QRectF Label10Abrir = enRejilla(kColocacion, 7860, 3840, 1500, 795);
 } // namespace sitio
 
 // Every place above, in order.

@@ -136,7 +136,7 @@ void Form11::construir() {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Label2's design size is the one its last step gives it (a reopened
     // design shows Z and Ein there); the supply step sizes it its own way.
-    rotuloTw(Label2, "Label2", 7800, 840, 1900, 650);
+    rotuloTw(Label2, "Label2", 7800, 840, 2250, 650);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotulo(Label3, "Label3", s::Label3);
     colorTexto(Label3, kRojo);

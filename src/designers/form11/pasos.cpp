@@ -161,7 +161,7 @@ void paso8(const Valores& v, Superficie& s, const Texto& ultima) {
     s.ponerTexto(C::Label1, textos::Paso8() + entero(presetRecomendado(v.Rb1)) + QStringLiteral(" Kohms ") + lf +
                                 ultima());
     s.mostrar(C::Label8, true);
-    s.colocar(C::Label8, 3320, 4200, 1335, 585);
+    s.colocar(C::Label8, 3375, 4200, 1335, 585);
     s.colocar(C::Label9, 3360, 4800, 975, 390);
     s.colocar(C::Label10, 3480, 5520, 885, 855);
     s.mostrar(C::Label9, true);
@@ -301,7 +301,7 @@ void entrarText9(const Estado& e, Superficie& s) {
     s.habilitar(C::Text4, false);
     s.colocar(C::Label9, 1800, 4720, 1400, 255);
     s.mostrar(C::Label9, true);
-    s.colocar(C::Label10, 7800, 3840, 975, 795);
+    s.colocar(C::Label10, 7860, 3840, 1500, 795);
     s.mostrar(C::Label10, true);
     s.ponerTexto(C::Label1, textos::Rs1() + entero(v.Rs / 1000) + textos::Rs2());
     if (!e.sinCoo)
@@ -322,7 +322,7 @@ void salirText9(Estado& e, Superficie& s) {
     s.gris(C::Text9);
     s.habilitar(C::image2, true);
     s.mostrar(C::Image3, true);
-    s.colocar(C::Label2, 60, 6180, 1900, 650);
+    s.colocar(C::Label2, 60, 6180, 2250, 650);
     s.mostrar(C::Label2, true);
     v.RsComercial = tomar(s, C::Text9, bajoUnoCalculado, v.Rs / 1000);
     if (const auto g = ein(v.RsComercial, v.Zin, v.Vin)) {
@@ -463,7 +463,7 @@ void volver(const Estado& e, Superficie& s) {
     }
 }
 
-void colocarCbp1(Superficie& s) { s.colocar(C::Label12, 2620, 1770, 1920, 255); }
+void colocarCbp1(Superficie& s) { s.colocar(C::Label12, 2620, 1770, 1860, 255); }
 
 void reiniciar(Superficie& s) {
     claseb::reiniciarDiseno(s);

@@ -34,7 +34,7 @@ void inicio(esquema::Lienzo& l) {
 // A voltmeter between a and b, the ends of its leads, with the junction dots
 // where those leads meet the circuit.
 void voltimetro(esquema::Lienzo& l, P a, P b, std::initializer_list<P> puntos) {
-    l.voltimetro(a, b);
+    l.voltimetro(a, b, kVisor);
     for (const P& p : puntos) l.nodo(p);
 }
 

@@ -45,6 +45,11 @@ inline constexpr unsigned kSucesivas[] = {Inicio, Inicio | Paso1, Inicio | Paso1
 // The drawing with the given layers (Inicio is always drawn).
 esquema::Dibujo dibujo(unsigned capas);
 
+// The voltmeters' displays: white round the reading's box (7 x 2.6,
+// centred in them), half a unit at each side for a reading that grows the
+// box to the right, so that the reading stands clear of the display's frame.
+inline const QSizeF kVisor{8.0, 3.1};
+
 // Grid rectangles for the boxes and labels the window lays on the drawing.
 namespace sitio {
 // Boxes inside the meters.
@@ -60,13 +65,13 @@ inline const QRectF Text7{31.4, 33.0, 6.125, 3.0};  // Rb2
 inline const QRectF Text4{46.4, 34.5, 6.125, 3.0};  // Res
 // The restart line along the top.
 inline const QRectF Text10{50.5, 0.2, 21.0, 2.4};
-// Labels of the meters and of the diode.
-inline const QRectF Label1{9.6, 12.5, 2.7, 2.0};   // "Eb"
-inline const QRectF Label2{63.0, 23.5, 3.5, 2.0};  // "EQ"
-inline const QRectF Label3{11.0, 21.5, 5.0, 2.0};  // "Ebias"
+// Labels of the meters (beside their cases) and of the diode.
+inline const QRectF Label1{9.1, 12.5, 2.7, 2.0};   // "Eb"
+inline const QRectF Label2{63.5, 23.5, 3.5, 2.0};  // "EQ"
+inline const QRectF Label3{11.5, 21.5, 5.0, 2.0};  // "Ebias"
 inline const QRectF Label4{21.0, 4.3, 4.0, 2.0};   // "Ibias"
 inline const QRectF Label5{31.2, 25.5, 3.2, 2.0};  // "D1"
-inline const QRectF Label6{63.0, 35.5, 5.0, 2.0};  // "ERes"
+inline const QRectF Label6{63.5, 35.5, 5.0, 2.0};  // "ERes"
 inline const QRectF Label7{50.5, 9.5, 3.5, 2.0};   // "Qic"
 } // namespace sitio
 

@@ -488,35 +488,58 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
         else if (const auto* i = qobject_cast<const Imagen*>(p.control); i && i->pinta() && !p.visible.isEmpty())
             enteros.push_back(p.visible);
     });
-    const auto tapa = [](const QRect& a, const QRect& b) {
-        const QRect x = a & b;
-        return x.width() >= kSolapeTexto && x.height() >= kSolapeTexto;
+    // Reaching by a pixel is reaching.
+    const auto tapa = [](const QRect& a, const QRect& b) { return a.intersects(b); };
+    const QRect cliente = areaCliente(ventana);
+    const auto area = [](const QRect& x) { return qint64(x.width()) * x.height(); };
+    const auto libre = [&](const QRect& x) {
+        return std::none_of(libres.begin(), libres.end(), [&](const QRect& o) { return tapa(x, o); });
     };
-    QRect r = designado;
-    for (;;) {
-        const QRect* corte = nullptr;
-        for (const QRect& o : enteros)
-            if (tapa(r, o) && !r.contains(o)) {
-                corte = &o;
-                break;
+    // Two ways: only drawing its edges in, each time on the side that keeps
+    // it largest, while that keeps at least half of it; else, of that and
+    // growing over each text or picture it cuts (inside the window, clear
+    // of what it must leave free) as long as it can, then drawing its edges
+    // in past what is left, the one nearer its designed size.
+    const auto cortado = [&](QRect r, bool crecer) {
+        for (int ronda = 0;; ++ronda) {
+            const QRect* corte = nullptr;
+            bool esLibre = false;
+            for (const QRect& o : enteros)
+                if (tapa(r, o) && !r.contains(o)) {
+                    corte = &o;
+                    break;
+                }
+            for (const QRect& o : libres)
+                if (!corte && tapa(r, o)) {
+                    corte = &o;
+                    esLibre = true;
+                }
+            if (!corte) return r;
+            const QRect& o = *corte;
+            if (crecer && !esLibre && ronda < 64) {
+                const QRect mas = r | o;
+                if (cliente.contains(mas) && libre(mas)) {
+                    r = mas;
+                    continue;
+                }
             }
-        for (const QRect& o : libres)
-            if (!corte && tapa(r, o)) corte = &o;
-        if (!corte) return r;
-        const QRect& o = *corte;
-        QRect lados[4] = {r, r, r, r};
-        lados[0].setLeft(o.right() + 1);
-        lados[1].setRight(o.left() - 1);
-        lados[2].setTop(o.bottom() + 1);
-        lados[3].setBottom(o.top() - 1);
-        const QRect* mejor = nullptr;
-        for (const QRect& c : lados)
-            if (c.width() > 0 && c.height() > 0 &&
-                (!mejor || qint64(c.width()) * c.height() > qint64(mejor->width()) * mejor->height()))
-                mejor = &c;
-        if (!mejor) return r;
-        r = *mejor;
-    }
+            QRect lados[4] = {r, r, r, r};
+            lados[0].setLeft(o.right() + 1);
+            lados[1].setRight(o.left() - 1);
+            lados[2].setTop(o.bottom() + 1);
+            lados[3].setBottom(o.top() - 1);
+            const QRect* mejor = nullptr;
+            for (const QRect& c : lados)
+                if (c.width() > 0 && c.height() > 0 && (!mejor || area(c) > area(*mejor))) mejor = &c;
+            if (!mejor) return r;
+            r = *mejor;
+        }
+    };
+    const QRect cortando = cortado(designado, false);
+    const qint64 objetivo = area(designado);
+    if (2 * area(cortando) >= objetivo) return cortando;
+    const QRect creciendo = cortado(designado, true);
+    return std::abs(area(creciendo) - objetivo) < std::abs(area(cortando) - objetivo) ? creciendo : cortando;
 }
 
 } // namespace disenos

@@ -96,11 +96,12 @@ std::optional<TextoPintado> textoPintado(const Pintado& p);
 // Those of the window, in the order they are painted.
 std::vector<TextoPintado> textosPintados(const QWidget* ventana);
 
-// Where a box standing over the window (a help box) stands: inside
-// `designado` (the window's coordinates), its edges drawn in past each text
-// and picture painted under it that it would cut, so that it hides whole
-// what it reaches or leaves it clear, and past `libres` (its close icon, the
-// instruction line), each time on the side that keeps it largest.
+// Where a box standing over the window (a help box) stands: from
+// `designado` (the window's coordinates), it hides whole what it reaches of
+// the texts and pictures painted under it by drawing its edges in past
+// them while that keeps at least half of it, else growing over them
+// (inside the window) where that keeps it nearer its designed size; it
+// draws its edges in past `libres` (its close icon, the instruction line).
 QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
                    const std::vector<QRect>& libres);
 

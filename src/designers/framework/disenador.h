@@ -362,9 +362,9 @@ public:
     // their parent's coordinates), over the window, the icon that shows them
     // hidden and the one that closes them shown. A shown box hides whole
     // what it reaches of the window or leaves it clear, and keeps clear of
-    // its close icon and of the instruction line: its edges are drawn in
-    // from its designed place as far as that takes (disenos::lugarTapando),
-    // again after each handler, as the texts under it change.
+    // its close icon and of the instruction line: its edges move from its
+    // designed place as far as that takes (disenos::lugarTapando), again
+    // after each handler, as the texts under it change.
     void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                            const QRect& lugar);
     void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left,
