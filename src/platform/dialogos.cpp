@@ -281,6 +281,7 @@ bool sacar(std::vector<T>& cola, T& valor) {
 } // namespace
 
 int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titulo) {
+    if (alMostrar) alMostrar();
     mensajes.push_back({texto, estilo, titulo, padreDialogos()});
     int r = 0;
     if (sacar(respuestas, r)) return r;
@@ -296,6 +297,7 @@ int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titul
 
 std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&,
                                                std::optional<QPoint> lugarTw) {
+    if (alMostrar) alMostrar();
     pedidosEntrada.push_back(texto);
     padresEntrada.emplace_back(padreDialogos());
     lugaresEntrada.push_back(lugarTw);
@@ -306,6 +308,7 @@ std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QStri
 }
 
 std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
+    if (alMostrar) alMostrar();
     pedidosArchivo.push_back(pedido);
     padresArchivo.emplace_back(padreDialogos());
     std::optional<QString> r;
@@ -315,6 +318,7 @@ std::optional<QString> DialogosGuion::archivo(const PedidoArchivo& pedido) {
 }
 
 std::optional<unsigned> DialogosGuion::color(unsigned) {
+    if (alMostrar) alMostrar();
     std::optional<unsigned> r;
     if (sacar(colores, r)) return r;
     inesperados << QStringLiteral("Color");
@@ -322,6 +326,7 @@ std::optional<unsigned> DialogosGuion::color(unsigned) {
 }
 
 std::optional<PedidoFuente> DialogosGuion::fuente(const PedidoFuente& inicial) {
+    if (alMostrar) alMostrar();
     pedidosFuente.push_back(inicial);
     std::optional<PedidoFuente> r;
     if (sacar(fuentes, r)) return r;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -147,6 +148,10 @@ public:
     std::vector<std::optional<QString>> archivos;        // for archivo
     std::vector<std::optional<unsigned>> colores;
     std::vector<std::optional<PedidoFuente>> fuentes;
+    // Runs while each dialog is up, before its answer is taken: what showing
+    // and answering a real one does to the program's windows (it takes the
+    // activation, and gives it back), played by a test.
+    std::function<void()> alMostrar;
 
     int msgBox(const QString& texto, int estilo, const QString& titulo) override;
     std::optional<QString> inputBox(const QString& texto, const QString& titulo,

@@ -3,8 +3,11 @@
 #include "platform/ansi.h"
 #include "platform/twips.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <utility>
 
 namespace plat {
 
@@ -77,7 +81,13 @@ int codigoTecla(const QKeyEvent* e) {
 ModeloEventos::ModeloEventos(QWidget* formulario) : QObject(formulario), form_(formulario) {
     cola_.puede = [this](const QPointer<QWidget>& w) { return puedeRecibirFoco(w); };
     cola_.reafirmar = [this](const QPointer<QWidget>& w) { focoQt(w); };
-    cola_.tomar = [this](const QPointer<QWidget>& w) { focoQt(w); };
+    cola_.tomar = [this](const QPointer<QWidget>& w) {
+        if (w && w != sostenido_) {
+            anterior_ = sostenido_;
+            sostenido_ = w;
+        }
+        focoQt(w);
+    };
     cola_.salir = [this](const QPointer<QWidget>& w) {
         if (auto* h = manejadores(w); h && h->LostFocus) h->LostFocus();
     };
@@ -147,14 +157,94 @@ void ModeloEventos::solicitar(QWidget* w) {
 }
 
 void ModeloEventos::terminar() {
-    if (!enManejador()) emit manejadoresTerminados();
+    if (enManejador()) return;
+    QPointer<ModeloEventos> vivo(this);
+    // A control that gave up the focus hands it back, unless the handlers
+    // moved it elsewhere (its entering handler may give one up again).
+    for (int vueltas = 0; soltando_ && vueltas < 8; ++vueltas) {
+        soltando_ = false;
+        const QPointer<QWidget> a = std::exchange(devolverA_, nullptr);
+        if (cola_.actual() || !a || !puedeRecibirFoco(a)) continue;
+        cola_.solicitar(a);
+        if (!vivo) return;
+    }
+    soltando_ = false;
+    // The toolkit's focus waited on the window for the control the model
+    // holds (shown by the handlers after it was given the focus).
+    if (QWidget* h = cola_.actual(); h && h != form_ && form_ && form_->window()->focusWidget() == form_
+                                      && puedeRecibirFoco(h))
+        focoQt(h);
+    emit manejadoresTerminados();
+}
+
+ModeloEventos* ModeloEventos::de(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        for (auto* m : p->findChildren<ModeloEventos*>(QString(), Qt::FindDirectChildrenOnly))
+            if (m->formulario() == p) return m;
+    return nullptr;
+}
+
+QWidget* ModeloEventos::marco() const {
+    if (!form_) return nullptr;
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(form_->parentWidget())) return sw;
+    return form_;
+}
+
+bool ModeloEventos::marcoEnUso() const {
+    auto* sw = qobject_cast<QMdiSubWindow*>(marco());
+    return !sw || !sw->mdiArea() || sw->mdiArea()->activeSubWindow() == sw;
+}
+
+void ModeloEventos::focoEnVentana() { focoQt(form_); }
+
+void ModeloEventos::alaVentana(QWidget* control) {
+    if (!control || !form_) return;
+    auto dentro = [control](const QWidget* x) { return x && (x == control || control->isAncestorOf(x)); };
+    if (!dentro(form_->window()->focusWidget())) return;
+    // The model already holds another control (its move is under way): the
+    // toolkit's focus goes there, or waits on the window until the handlers
+    // are over (it may not be shown yet).
+    if (QWidget* w = cola_.actual(); w && w != form_ && !dentro(w)) {
+        if (puedeRecibirFoco(w)) focoQt(w);
+        else focoEnVentana();
+        return;
+    }
+    tomarVentana();
+}
+
+void ModeloEventos::tomarVentana() {
+    focoEnVentana();
+    if (!manejadores(form_) || cola_.actual() == form_) return;
+    if (enManejador()) cola_.ponerActual(form_);
+    else solicitar(form_);
+}
+
+void ModeloEventos::soltar(QWidget* control) {
+    if (!control || !form_) return;
+    auto dentro = [control](const QWidget* x) { return x && (x == control || control->isAncestorOf(x)); };
+    QWidget* qt = form_->window()->focusWidget();
+    if (QWidget* w = cola_.actual(); dentro(w)) {
+        // The window's focus had moved into it (the student clicked into a
+        // help box): it goes back to the control that held it before, once
+        // the handlers are over, without a leave handler for this one.
+        devolverA_ = dentro(anterior_) ? nullptr : anterior_.data();
+        soltando_ = true;
+        cola_.ponerActual(nullptr);
+        if (dentro(qt)) focoEnVentana();
+        terminar();
+        return;
+    }
+    if (!dentro(qt)) return;
+    // The toolkit's focus alone was in it: back on the control the model holds.
+    if (QWidget* w = cola_.actual(); w && !dentro(w) && puedeRecibirFoco(w)) focoQt(w);
+    else focoEnVentana();
 }
 
 void ModeloEventos::ejecutar(const std::function<void()>& f) { despachar(f); }
 
 void ModeloEventos::sinMoverFoco(const std::function<void()>& cambio) {
     QPointer<ModeloEventos> vivo(this);
-    ++cambiandoMarco_;
+    if (cambiandoMarco_++ == 0) focoAntesDelCambio_ = form_ ? form_->window()->focusWidget() : nullptr;
     cambio();
     if (!vivo) return;
     --cambiandoMarco_;
@@ -162,18 +252,26 @@ void ModeloEventos::sinMoverFoco(const std::function<void()>& cambio) {
 }
 
 void ModeloEventos::devolverFoco() {
-    QWidget* w = cola_.actual();
-    if (!w || !form_ || !form_->isVisible() || w->hasFocus() || !puedeRecibirFoco(w)) return;
+    const QPointer<QWidget> antes = std::exchange(focoAntesDelCambio_, nullptr);
     // The window in use: a top-level window, or the workspace's active child.
-    QWidget* marco = form_;
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(form_->parentWidget())) {
-        if (sw->mdiArea() && sw->mdiArea()->activeSubWindow() != sw) return;
-        marco = sw;
-    }
+    if (!form_ || !form_->isVisible() || !marcoEnUso()) return;
+    QWidget* m = marco();
+    auto enMarco = [m](const QWidget* x) { return x && (x == m || m->isAncestorOf(x)); };
     // The toolkit's focus stays where the student put it outside the window.
     QWidget* qt = form_->window()->focusWidget();
-    if (qt && qt != marco && !marco->isAncestorOf(qt)) return;
-    focoQt(w);
+    if (qt && !enMarco(qt)) return;
+    if (QWidget* w = cola_.actual(); w && puedeRecibirFoco(w)) {
+        focoQt(w, false);
+        return;
+    }
+    // No control holds the window's focus: the toolkit's goes back where it
+    // was (the window, or a control the model leaves out), never to a box of
+    // the toolkit's choosing.
+    if (antes && antes != m && enMarco(antes) && antes->isVisible() && antes->isEnabled()) {
+        focoQt(antes, false);
+        return;
+    }
+    focoQt(form_, false);
 }
 
 bool ModeloEventos::puedeRecibirFoco(QWidget* w) const {
@@ -187,11 +285,54 @@ bool ModeloEventos::puedeRecibirFoco(QWidget* w) const {
     return true;
 }
 
-void ModeloEventos::focoQt(QWidget* w) {
+void ModeloEventos::focoQt(QWidget* w, bool mover) {
     if (!w || w->hasFocus()) return;
+    QWidget* ventana = w->window();
+    if (!mover) {
+        // The toolkit's focus put back where it was: no move to deliver.
+    } else if (!ventana->isActiveWindow()) {
+        // The toolkit only notes the move; the window's return brings its
+        // focus events (entregarAplazado). A move to the control that held
+        // the toolkit's focus when the window went away raises none.
+        QWidget* antes = ventana->focusWidget();
+        if (aplazadoHacia_ || antes != w) {
+            if (antes && antes != w && std::find(dejados_.begin(), dejados_.end(), antes) == dejados_.end())
+                dejados_.push_back(antes);
+            aplazadoHacia_ = w;
+            razonAplazada_ = Qt::OtherFocusReason;
+        }
+    } else {
+        olvidarAplazado();
+    }
     moviendoQt_ = true;
     w->setFocus(Qt::OtherFocusReason);
     moviendoQt_ = false;
+}
+
+void ModeloEventos::olvidarAplazado() {
+    dejados_.clear();
+    aplazadoHacia_ = nullptr;
+}
+
+bool ModeloEventos::entregarAplazado(QWidget* w) {
+    const std::vector<QPointer<QWidget>> dejados = std::exchange(dejados_, {});
+    const QPointer<QWidget> hacia = std::exchange(aplazadoHacia_, nullptr);
+    if (!hacia || hacia != w) return false;
+    // As the moves would have gone at once: each control of this window's
+    // they left gets its FocusOut, the one entered last its FocusIn, for
+    // moves by code (the student's own move keeps its reason).
+    moviendoQt_ = true;
+    for (const QPointer<QWidget>& d : dejados) {
+        if (!d || d == w || !manejadores(d)) continue;
+        QFocusEvent fuera(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(d, &fuera);
+    }
+    if (w) {
+        QFocusEvent dentro(QEvent::FocusIn, razonAplazada_);
+        QCoreApplication::sendEvent(w, &dentro);
+    }
+    moviendoQt_ = false;
+    return true;
 }
 
 void ModeloEventos::SetFocus(QWidget* control) { solicitar(control); }
@@ -224,14 +365,30 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     switch (ev->type()) {
     case QEvent::FocusIn: {
         if (moviendoQt_ || !w) return false;
+        const auto razon = static_cast<QFocusEvent*>(ev)->reason();
+        // The window is back and the control a move gave the focus to while
+        // it was away gets it: the move's own focus events replace this one.
+        if (aplazadoHacia_) {
+            if (razon == Qt::ActiveWindowFocusReason && entregarAplazado(w)) return true;
+            olvidarAplazado();
+        }
         // The toolkit hands the focus on as the window's frame changes: no
         // control was entered.
         if (cambiandoMarco_ > 0) return false;
-        const auto razon = static_cast<QFocusEvent*>(ev)->reason();
+        // The window comes back with its own focus (no control had it).
+        if (w == form_ && razon == Qt::ActiveWindowFocusReason) return false;
         if (w == cola_.actual()) return false;
         if (enManejador()) {
-            // Qt moved the focus on its own while a handler ran (a control
-            // was hidden or disabled, a message box closed): follow quietly.
+            if (QWidget* a = cola_.actual(); a && a != form_ && !puedeRecibirFoco(a)
+                && (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason)) {
+                // The control holding the focus was locked (or hidden) and
+                // the toolkit hands the focus on to a box of its own choosing:
+                // the window takes it instead.
+                tomarVentana();
+                return true;
+            }
+            // Qt moved the focus on its own while a handler ran (a message
+            // box closed): follow quietly.
             cola_.ponerActual(w);
             return false;
         }
@@ -240,10 +397,40 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
             cola_.ponerActual(w);
             return false;
         }
+        // The student moved the focus: the window's handlers run first (the
+        // box left, the box entered).
+        QPointer<QWidget> vivo(w);
         solicitar(w);
-        return false;
+        if (!vivo) return true;
+        if (w->hasFocus()) return false;
+        // They sent the focus elsewhere: this box never got it. Or a message
+        // box took the activation with the focus staying here: the box gets
+        // this FocusIn when the window is back, as it would have at once.
+        if (QWidget* ventana = w->window(); !ventana->isActiveWindow() && ventana->focusWidget() == w) {
+            dejados_.clear();
+            aplazadoHacia_ = w;
+            razonAplazada_ = razon;
+        }
+        return true;
     }
     case QEvent::FocusOut:
+        return false;
+    case QEvent::Hide:
+        // A control hidden with the focus in it: the window takes the focus
+        // before the toolkit hands it on to a box of its own choosing.
+        if (w && w != form_ && !moviendoQt_ && cambiandoMarco_ == 0 && w->isHidden()) alaVentana(w);
+        return false;
+    case QEvent::EnabledChange:
+        // A control locked with the focus in it while the window is away: the
+        // toolkit has moved its focus on without a word (or dropped it); the
+        // window takes it, as it does with the window in use (FocusIn above).
+        if (w && w != form_ && !moviendoQt_ && cambiandoMarco_ == 0 && !w->isEnabled() && form_
+            && !form_->window()->isActiveWindow())
+            if (QWidget* a = cola_.actual(); a && (a == w || w->isAncestorOf(a))) {
+                // It loses the focus as it would have with the window in use.
+                if (std::find(dejados_.begin(), dejados_.end(), a) == dejados_.end()) dejados_.push_back(a);
+                tomarVentana();
+            }
         return false;
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(ev);

@@ -28,7 +28,29 @@
 //    nobody's focus move: the toolkit moves its focus about while the
 //    window's frame changes (sinMoverFoco), and the model follows none of it
 //    and runs no handler; once the change is over, the control the model
-//    holds gets the toolkit's focus again.
+//    holds gets the toolkit's focus again, and a window whose model holds
+//    no control has it where it was before (on the window itself), never on
+//    a box the toolkit chose.
+//  - A focus move made while the window is not the active one (a message
+//    box or a file dialog is up, or the window manager has not yet handed
+//    the activation back after one closed) reaches the controls when the
+//    window is active again exactly as it would have at once: the controls
+//    left get their FocusOut and the one entered its FocusIn, for a move by
+//    code (Qt::OtherFocusReason; the student's own click or Tab keeps its
+//    reason), not the window's return. So what the student types after
+//    answering a message lands the same however long the message stayed up.
+//  - A control hidden or locked while it holds the toolkit's focus gives it
+//    to the window itself (the model follows it there, quietly inside a
+//    handler), with the window in use or away alike: the toolkit never
+//    hands it on to a box of its own choosing, whose steps would then run.
+//  - A control about to be hidden with the focus gives it up (soltar): where
+//    the window's focus had moved to it (a help box the student clicked
+//    into), it goes back to the control that held it before, as a move by
+//    code, once the handlers are over and unless they moved it elsewhere;
+//    otherwise the control the model holds keeps it. Meanwhile, and when
+//    nothing can take it, the window itself holds the toolkit's focus: the
+//    toolkit never hands it on to a box of its own choosing, and the
+//    workspace keeps this window the active one.
 //  - Change fires when a box's text changes, single-line or multi-line, by
 //    the student or by code; not for a write of the same text, nor for a
 //    change of format alone. A Change handler that writes its own box runs
@@ -48,6 +70,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QKeyEvent;
 
@@ -88,6 +111,21 @@ public:
     QWidget* ActiveControl() const { return cola_.actual(); }
     // Forgets the focus holder without any event (the window lost its controls' focus).
     void olvidarFoco() { cola_.ponerActual(nullptr); }
+    // `control` is about to be hidden or locked and gives up the focus it
+    // or a child of it holds (see above).
+    void soltar(QWidget* control);
+    // `control` is locked (or hidden) by a step while the toolkit's focus is
+    // in it: the window itself takes the focus, so that the toolkit does not
+    // hand it to a box of its own choosing, and the model follows it there
+    // as it follows the toolkit's own moves (quietly inside a handler). The
+    // same whether the window is the active one or a message box is up.
+    void alaVentana(QWidget* control);
+    // The event model of the window `w` stands in, or nullptr.
+    static ModeloEventos* de(const QWidget* w);
+    // The toolkit's focus on the window itself, as no control's: no handler
+    // runs and the model's holder stays (a window with no box to type in
+    // holds it so; its workspace frame would hand it on to its first box).
+    void focoEnVentana();
 
     // Runs code as a handler: focus moves it asks for wait until it returns.
     void ejecutar(const std::function<void()>& f);
@@ -115,15 +153,34 @@ private:
     void terminar();
     bool puedeRecibirFoco(QWidget* w) const;
     Manejadores* manejadores(QObject* w);
-    void focoQt(QWidget* w);
+    // The toolkit's focus on `w`: a move of the model's (mover), or the
+    // focus put back where it was.
+    void focoQt(QWidget* w, bool mover = true);
     // A control took the focus in Qt's eyes without a focus event reaching
     // the model (a click or a key while the window is not the active one):
     // the model moves its focus there now, leave before enter. False when a
     // leave handler sent the focus elsewhere.
     bool seguirFoco(QWidget* w);
-    // The toolkit's focus back on the model's holder, where the window is in
-    // sight, is the one in use and its focus went elsewhere.
+    // After a change of the frame: the toolkit's focus back on the model's
+    // holder (or, with none, where it was before the change), where the
+    // window is in sight, is the one in use and its focus went elsewhere.
     void devolverFoco();
+    // The frame the window stands in (its workspace frame, or itself), and
+    // whether that is the one in use.
+    QWidget* marco() const;
+    bool marcoEnUso() const;
+    // Where the toolkit's focus moved by a move of the model while the
+    // window was not the active one, that move delivered now that the
+    // window is back (FocusIn of `w` for the window's return). False when
+    // there is none to deliver.
+    bool entregarAplazado(QWidget* w);
+    void olvidarAplazado();
+    // The window itself takes the toolkit's focus, and the model follows it
+    // there (quietly inside a handler).
+    void tomarVentana();
+
+    // After the handlers: the control that gave up the focus hands it back.
+    void devolverSoltado();
 
     QPointer<QWidget> form_;
     std::map<QObject*, Manejadores> controles_;
@@ -131,6 +188,18 @@ private:
     bool moviendoQt_ = false;
     int cambiandoMarco_ = 0;
     QPointer<QWidget> presionado_;
+    // The last control the model gave the focus to, and the one before it.
+    QPointer<QWidget> sostenido_, anterior_;
+    // The control the focus goes back to once the handlers are over (soltar).
+    QPointer<QWidget> devolverA_;
+    bool soltando_ = false;
+    // The toolkit's focus in the window when a change of its frame began.
+    QPointer<QWidget> focoAntesDelCambio_;
+    // Moves made while the window was not the active one: the controls that
+    // held the toolkit's focus before them, and the one given it last.
+    std::vector<QPointer<QWidget>> dejados_;
+    QPointer<QWidget> aplazadoHacia_;
+    Qt::FocusReason razonAplazada_ = Qt::OtherFocusReason;
 };
 
 // The code a key press carries (see above), or -1 when the key raises none.

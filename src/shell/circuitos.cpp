@@ -104,8 +104,16 @@ bool MDIForm1::Descargar(QWidget* w) {
     return true;
 }
 
+QMdiSubWindow* MDIForm1::marcoAlFrente() const {
+    if (QMdiSubWindow* activa = mdi_->activeSubWindow()) return activa;
+    const QList<QMdiSubWindow*> hijas = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = hijas.crbegin(); it != hijas.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized()) return *it;
+    return mdi_->currentSubWindow();
+}
+
 QWidget* MDIForm1::hijaActiva() const {
-    QMdiSubWindow* sw = mdi_->currentSubWindow();
+    QMdiSubWindow* sw = marcoAlFrente();
     return sw ? sw->widget() : nullptr;
 }
 
@@ -152,7 +160,8 @@ void MDIForm1::AbrirCircuito(const QString& itemAbrir) {
 // ---- Save, Save as, Close ----
 
 void MDIForm1::mnuFile_Click(int Index) {
-    QMdiSubWindow* activa = mdi_->currentSubWindow();
+    // The window the student sees in front, whatever holds the activation.
+    QMdiSubWindow* activa = marcoAlFrente();
     DocumentoCircuito* doc = documentoDe(activa);
     switch (Index) {
     case 1:  // Save: a never-saved design asks for a name first; a cancel writes nothing

@@ -158,7 +158,11 @@ public:
     // Closes (unloads) a window: through its frame when it is a child.
     // False when its close handler refused.
     static bool Descargar(QWidget* w);
-    // The active child's own window (the widget inside the frame), or nullptr.
+    // The frame of the child the student sees in front: the workspace's
+    // active child, or while none is (a dialog or another program holds the
+    // activation), the topmost child shown; nullptr when there is none.
+    QMdiSubWindow* marcoAlFrente() const;
+    // That child's own window (the widget inside the frame), or nullptr.
     QWidget* hijaActiva() const;
     // The size a child's frame was designed with: its size when it was first
     // shown in normal state (an invalid size before that). No arrangement

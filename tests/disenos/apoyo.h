@@ -62,9 +62,10 @@ inline void PrintTo(const Terminado& t, std::ostream* os) { *os << t.nombre; }
 // can make: maximise, restore, minimise, restore, and each arrangement of
 // the workspace (the Window menu's three, and those the report and guide
 // icons make with no item marked). None is a step of the design: after each
-// one no message has shown, the same control holds the focus (for the
-// window and for the toolkit), the design's modified flag is as it was and
-// every control shows the same text, shown and enabled as before.
+// one no message has shown, the same control holds the window's focus, the
+// toolkit's is where it was (on that control, or on the frame of a window
+// with no box focused), the design's modified flag is as it was and every
+// control shows the same text, shown and enabled as before.
 void cambiarEstados(disenos::Disenador* d, const plat::DialogosGuion& guion, const std::string& donde);
 
 } // namespace prueba_disenos

@@ -28,7 +28,7 @@ struct Control {
 // What a step could change in the window.
 struct Estado {
     QWidget* foco;    // the window's focus holder
-    QWidget* focoQt;  // the toolkit's focus widget
+    QWidget* focoQt;  // the toolkit's focus in the main window (another window may hold the activation)
     bool modificado;
     size_t mensajes;
     qsizetype hijas;  // the workspace's windows
@@ -36,8 +36,8 @@ struct Estado {
 };
 
 Estado estado(disenos::Disenador* d, const plat::DialogosGuion& guion) {
-    Estado e{d->ev.ActiveControl(), QApplication::focusWidget(), d->modificado(), guion.mensajes.size(),
-             shell::MDIForm1::instancia()->mdi()->subWindowList().size(), {}};
+    Estado e{d->ev.ActiveControl(), shell::MDIForm1::instancia()->focusWidget(), d->modificado(),
+             guion.mensajes.size(), shell::MDIForm1::instancia()->mdi()->subWindowList().size(), {}};
     for (QWidget* w : d->findChildren<QWidget*>())
         if (!w->objectName().isEmpty())
             e.controles[w] = {w->objectName().toStdString(), disenos::textoDeControl(w), w->isHidden(), w->isEnabled()};
@@ -55,9 +55,11 @@ void comparar(const Estado& antes, disenos::Disenador* d, const plat::DialogosGu
         ADD_FAILURE() << "message: " << guion.mensajes[i].texto.toStdString();
     EXPECT_EQ(nombre(ahora.foco), nombre(antes.foco));
     // Minimised, the window's controls are out of sight and the toolkit's
-    // focus rests on the frame; back, it is on the focused control again.
-    if (!minimizada && antes.focoQt == antes.foco) {
-        EXPECT_EQ(nombre(ahora.focoQt), nombre(antes.focoQt));
+    // focus rests on the frame. Otherwise it is where it was: on the focused
+    // control, or where a window whose focus is in no box holds it (its
+    // frame), never on a box of the toolkit's choosing.
+    if (!minimizada) {
+        EXPECT_EQ(ahora.focoQt, antes.focoQt) << nombre(ahora.focoQt) << " instead of " << nombre(antes.focoQt);
     }
     EXPECT_EQ(ahora.modificado, antes.modificado);
     EXPECT_EQ(ahora.hijas, antes.hijas);

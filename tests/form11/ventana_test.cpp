@@ -10,6 +10,7 @@
 #include "windows/transistores.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 // This file's own names, kept from its folder's other files compiled with it.
 namespace ventana_test {
@@ -222,6 +223,35 @@ TEST_F(Ventana11, WorkedValuesOfTheFirstStepsTypedThroughTheWindow) {
     enterEn("Text6");
     EXPECT_EQ(s(f->Label26->text()), "Cba= 0.0962 mF");
     EXPECT_TRUE(f->Label26->isVisible());
+}
+
+// Back from the Rb1 panel the preset box, whose step is running, holds the
+// focus, for the window and for the toolkit; maximising and restoring the
+// window keep it there and run no step, and the preset's step goes on.
+TEST_F(Ventana11, BackFromTheRb1PanelThePresetBoxHoldsTheFocusThroughWindowStateChanges) {
+    hastaPanelRb1();
+    volver();
+    prueba::mostrarYEsperar(shell::MDIForm1::instancia());
+    QApplication::processEvents();
+    ASSERT_EQ(nombreFoco(), "Text7");
+    EXPECT_EQ(QApplication::focusWidget(), f->Text7);
+    const QString label1 = f->Label1->text(), text7 = f->Text7->text(), text3 = f->Text3->text();
+    QMdiSubWindow* sw = f->subventana();
+    for (void (QWidget::*hacer)() : {&QWidget::showMaximized, &QWidget::showNormal, &QWidget::showMaximized,
+                                     &QWidget::showNormal}) {
+        (sw->*hacer)();
+        QApplication::processEvents();
+        EXPECT_EQ(nombreFoco(), "Text7");
+        EXPECT_EQ(QApplication::focusWidget(), f->Text7);
+        EXPECT_EQ(f->Label1->text(), label1);
+        EXPECT_EQ(f->Text7->text(), text7);
+        EXPECT_EQ(f->Text3->text(), text3);
+    }
+    clic(f->Text7);
+    EXPECT_EQ(s(f->Text7->text()), "46.8");
+    teclear(QStringLiteral("47"));
+    enterEn("Text7");
+    EXPECT_EQ(nombreFoco(), "Text6");
 }
 
 } // namespace ventana_test

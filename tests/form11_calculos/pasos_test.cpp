@@ -120,10 +120,10 @@ TEST(Pasos11, StepEightAfterThePanelTheActivationAndTheBoxTexts) {
     EXPECT_EQ(m.t(C::Label10), "IRb2 =319 microA\n Rb2=2.8202 Kohms");
     EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(4200, 3375));
     EXPECT_EQ(m.tamanos[C::Label10], std::make_pair(885, 855));
-    // The focus (Tab) gives the whole preset and the box's own last line.
-    m.enfocar(C::Text7);
+    // The preset box, whose step is running, holds the focus: its entering
+    // step gave the whole preset, before the activation's text.
+    EXPECT_EQ(m.focoActual(), std::optional<C>(C::Text7));
     EXPECT_EQ(m.t(C::Text7), "27");
-    EXPECT_TRUE(m.t(C::Label1).ends_with("Prst = 27 Kohms \n CLICK ó Enter sobre Rb1b..."));
     EXPECT_FALSE(m.habilitado(C::Text8));
 }
 

@@ -172,7 +172,9 @@ TEST_F(Ventana13, HelpBoxesReportAndCurrentTooltip) {
     EXPECT_TRUE(txt->toPlainText().contains(QString::fromUtf8("\tVg = 41000")));
 
     // The current marker of Q3-Q4 names its current in the tooltip, in
-    // Spanish; a button released over it hides the tooltip.
+    // Spanish; a button released over it hides the tooltip. (The student
+    // comes back to the window from the report first.)
+    shell::MDIForm1::instancia()->mdi()->setActiveSubWindow(f->subventana());
     hastaPaso8();
     plat::IdiomaIngles = true;
     f->ev.on(f->Label31).MouseMove(0, 0, 0, 0);
@@ -276,14 +278,15 @@ TEST_F(Ventana13, MouseOverTheEnglishHelpBoxTakesTheExplanationAway) {
     }
     EXPECT_EQ(nombreFoco(), antes);
     // A click in the English box's text: the box takes it (no step), and
-    // the "off" icon then hands the focus to no input box.
+    // the "off" icon then hands the focus back to the box whose step is
+    // running, and to no other.
     QTest::mouseClick(f->Text12->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(QApplication::focusWidget(), f->Text12);
     EXPECT_EQ(nombreFoco(), antes);
     clic(f->Image34);
     EXPECT_TRUE(f->Text12->isHidden());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
     EXPECT_EQ(nombreFoco(), antes);
+    EXPECT_EQ(QApplication::focusWidget(), foco());
 }
 
 } // namespace

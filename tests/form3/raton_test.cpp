@@ -66,16 +66,18 @@ TEST_F(Ventana3, EnglishHelpBoxHidesOnAClickInItsText) {
     ASSERT_TRUE(f->Text19->isVisible());
     QTest::mouseClick(f->Text19->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_FALSE(f->Text19->isVisible());
-    // The box the click had given the focus to hands it to no input box.
-    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    // The box the click had given the focus to hands it back to the box
+    // whose step is running, and to no other.
     EXPECT_EQ(nombreFoco(), antes);
+    EXPECT_EQ(QApplication::focusWidget(), foco());
 }
 
 // A key typed into the Spanish help box sends the box away, whatever the
-// key; the box hands the focus to no input box, and its help text is
-// whole the next time it is shown. The program's own writes of the text
-// hide it too.
+// key; the focus goes back to the box whose step was running (to no other
+// box), and the help text is whole the next time it is shown. The
+// program's own writes of the text hide it too.
 TEST_F(Ventana3, SpanishHelpBoxHidesOnAKeyTypedIntoIt) {
+    const std::string antes = nombreFoco();
     const QString ayuda = f->Text20->toPlainText();
     ASSERT_FALSE(ayuda.isEmpty());
     const struct {
@@ -96,7 +98,8 @@ TEST_F(Ventana3, SpanishHelpBoxHidesOnAKeyTypedIntoIt) {
         ASSERT_EQ(QApplication::focusWidget(), f->Text20);
         c.escribir();
         EXPECT_FALSE(f->Text20->isVisible());
-        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        EXPECT_EQ(nombreFoco(), antes);
+        EXPECT_EQ(QApplication::focusWidget(), foco());
         EXPECT_EQ(f->Text20->toPlainText(), ayuda);
         // The "off" icon still shows: the student may open the box again.
         clic(f->Image34);

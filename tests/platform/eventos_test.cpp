@@ -20,11 +20,32 @@ using namespace plat;
 
 namespace {
 
+// A box that notes the last focus event it got, with its reason.
+struct CajaNotada : QLineEdit {
+    using QLineEdit::QLineEdit;
+    QString ultimoFoco;
+    static QString razon(const QFocusEvent* e) {
+        switch (e->reason()) {
+        case Qt::ActiveWindowFocusReason: return QStringLiteral("window");
+        case Qt::OtherFocusReason: return QStringLiteral("code");
+        default: return QStringLiteral("student");
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        ultimoFoco = "in, " + razon(e);
+        QLineEdit::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        ultimoFoco = "out, " + razon(e);
+        QLineEdit::focusOutEvent(e);
+    }
+};
+
 // A small window with three boxes and a label whose handlers write a log.
 struct Ventana : QWidget {
-    QLineEdit* A = new QLineEdit(this);
-    QLineEdit* B = new QLineEdit(this);
-    QLineEdit* C = new QLineEdit(this);
+    CajaNotada* A = new CajaNotada(this);
+    CajaNotada* B = new CajaNotada(this);
+    CajaNotada* C = new CajaNotada(this);
     QLabel* etiqueta = new QLabel(QStringLiteral("etiqueta"), this);
     ModeloEventos ev{this};
     QStringList log;
@@ -192,6 +213,124 @@ TEST_F(ModeloEventosTest, AKeyInABoxWhoseLeaveSendsTheFocusBackIsDropped) {
     EXPECT_EQ(v->B->text(), "");
 }
 
+// A message shown by a step, then a focus move: answered at once, or after
+// it stayed up while time passed (the window gets the activation back only
+// after the step has returned and its focus move has run). Either way the
+// same handlers run and the boxes end with the same focus events: the box
+// entered by the move got it as a move by code, the one that had the focus
+// when the message came up lost it as one.
+TEST_F(ModeloEventosTest, AFocusMoveAfterAMessageLandsTheSameHoweverLongTheMessageStayedUp) {
+    using Vuelta = prueba::DialogosConActivacion::Vuelta;
+    struct Caso {
+        const char* nombre;
+        std::function<void(Ventana*)> preparar;  // the steps
+        std::function<void(Ventana*)> hacer;     // the student
+        QStringList log;
+        const char* foco;
+        QStringList ultimos;  // A, B, C
+    };
+    const Caso casos[] = {
+        {"leaving A shows a message and sends the focus back",
+         [](Ventana* w) {
+             w->ev.on(w->A).LostFocus = [w] {
+                 w->log << "Lost A";
+                 MsgBox("A");
+                 w->ev.SetFocus(w->A);
+             };
+         },
+         [](Ventana* w) { QTest::keyClick(w->A, Qt::Key_Tab); }, {"Lost A", "Got A"}, "A",
+         {"in, code", "out, code", ""}},
+        {"leaving A shows a message and sends the focus on to C",
+         [](Ventana* w) {
+             w->ev.on(w->A).LostFocus = [w] {
+                 w->log << "Lost A";
+                 MsgBox("A");
+                 w->ev.SetFocus(w->C);
+             };
+         },
+         [](Ventana* w) { QTest::keyClick(w->A, Qt::Key_Tab); }, {"Lost A", "Got C"}, "C",
+         {"out, student", "out, code", "in, code"}},
+        {"Enter in A shows a message and keeps the focus there",
+         [](Ventana* w) {
+             w->ev.on(w->A).KeyPress = [w](int& k) {
+                 if (k != 13) return;
+                 MsgBox("A");
+                 w->ev.SetFocus(w->A);
+             };
+         },
+         [](Ventana* w) { QTest::keyClick(w->A, Qt::Key_Return); }, {}, "A", {"in, window", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        for (Vuelta vuelta : {Vuelta::AlInstante, Vuelta::Demorada}) {
+            SCOPED_TRACE(std::string(c.nombre) + (vuelta == Vuelta::AlInstante ? ", at once" : ", later"));
+            auto* w = new Ventana;
+            prueba::mostrarYEsperar(w);
+            w->ev.SetFocus(w->A);
+            QCoreApplication::processEvents();
+            w->log.clear();
+            c.preparar(w);
+            guion->respuestas = {vbOK};
+            prueba::DialogosConActivacion activacion(*guion, w, vuelta);
+            c.hacer(w);
+            activacion.devolver();
+            EXPECT_EQ(activacion.mostrados(), 1);
+            EXPECT_EQ(w->log, c.log);
+            EXPECT_EQ(w->ev.ActiveControl()->objectName().toStdString(), c.foco);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.foco);
+            EXPECT_EQ(QStringList({w->A->ultimoFoco, w->B->ultimoFoco, w->C->ultimoFoco}).join(" | ").toStdString(),
+                      c.ultimos.join(" | ").toStdString());
+            delete w;
+        }
+    }
+}
+
+// A help box the student clicked into hides itself on a key: the focus goes
+// back to the box whose step was running (a move by code: its entering
+// handler runs), unless the handler that hid it moved the focus elsewhere.
+// A box the window's focus never moved into (not a control of the model)
+// hands the toolkit's focus back to the box that holds the window's.
+TEST_F(ModeloEventosTest, AControlThatHidesItselfGivesTheFocusBackToTheBoxWhoseStepIsRunning) {
+    struct Caso {
+        const char* nombre;
+        bool delModelo;  // the help box is a control of the window's model
+        bool moverAC;    // the hiding handler moves the focus to C
+        QStringList log;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"a control of the model", true, false, {"Lost A=", "Got A"}, "A"},
+        {"a control of the model, the handler moving the focus on", true, true, {"Lost A=", "Got C"}, "C"},
+        {"a control the model leaves out", false, false, {}, "A"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto* ayuda = new QPlainTextEdit(v);
+        ayuda->setObjectName("ayuda");
+        ayuda->setGeometry(10, 200, 150, 60);
+        ayuda->show();
+        auto ocultar = [this, ayuda, c] {
+            v->ev.soltar(ayuda);
+            ayuda->hide();
+            if (c.moverAC) v->ev.SetFocus(v->C);
+        };
+        if (c.delModelo) v->ev.on(ayuda).Change = ocultar;
+        else QObject::connect(ayuda, &QPlainTextEdit::textChanged, v, [this, ocultar] { v->ev.ejecutar(ocultar); });
+        QTest::mouseClick(ayuda->viewport(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), ayuda);
+        QTest::keyClicks(ayuda, "x");
+        EXPECT_TRUE(ayuda->isHidden());
+        EXPECT_EQ(v->log, c.log);
+        ASSERT_NE(v->ev.ActiveControl(), nullptr);
+        EXPECT_EQ(v->ev.ActiveControl()->objectName().toStdString(), c.foco);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.foco);
+        delete ayuda;
+        v->ev.SetFocusAhora(v->A);
+        v->log.clear();
+    }
+}
+
 TEST_F(ModeloEventosTest, FocusOnHiddenOrDisabledControlIsIgnored) {
     v->B->setEnabled(false);
     v->C->hide();
@@ -345,38 +484,68 @@ TEST_F(EnMarco, AChangeOfTheFrameMovesNoFocusAndGivesItBack) {
     EXPECT_TRUE(v->log.isEmpty()) << v->log.join(", ").toStdString();
 }
 
-// The window in a workspace frame, beside another child, with the focus in
-// its middle box: maximising, minimising and restoring the frame enter no
-// box, leave none, and end with the same box focused.
-TEST(MarcoHija, ItsChangesOfStateMoveNoFocus) {
-    QMdiArea area;
-    area.resize(600, 500);
-    area.addSubWindow(new QLineEdit)->show();
-    auto* v = new Ventana;
-    QMdiSubWindow* sw = plat::meterEnMarco(&area, v);
-    EXPECT_TRUE(sw->testAttribute(Qt::WA_DeleteOnClose));
-    sw->show();
-    prueba::mostrarYEsperar(&area);
-    area.setActiveSubWindow(sw);
-    v->ev.SetFocus(v->B);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), v->B);
-    v->log.clear();
-    const struct {
-        const char* cambio;
-        void (QWidget::*hacer)();
-    } cambios[] = {{"maximise", &QWidget::showMaximized},
-                   {"restore", &QWidget::showNormal},
-                   {"minimise", &QWidget::showMinimized},
-                   {"restore from minimised", &QWidget::showNormal}};
-    for (const auto& c : cambios) {
-        SCOPED_TRACE(c.cambio);
-        (sw->*c.hacer)();
+// The window in a workspace frame, beside another child: maximising,
+// minimising and restoring the frame enter no box, leave none, and end with
+// the toolkit's focus where it was: from the focus in its middle box, from
+// the focus on the window itself (no box holds the window's focus yet), and
+// from no focus at all (the window holds it then: never a box the toolkit
+// chose).
+TEST(MarcoHija, ItsChangesOfStateMoveNoFocusFromEveryState) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(QMdiSubWindow*, Ventana*)> poner;
+        const char* despues;  // the toolkit's focus after each change
+    };
+    const Caso casos[] = {
+        {"the focus in a box", [](QMdiSubWindow*, Ventana* v) { v->ev.SetFocus(v->B); }, "B"},
+        {"the focus on the window",
+         [](QMdiSubWindow*, Ventana* v) {
+             v->ev.olvidarFoco();
+             v->ev.focoEnVentana();
+         },
+         "ventana"},
+        {"no focus",
+         [](QMdiSubWindow*, Ventana* v) {
+             v->ev.olvidarFoco();
+             if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+         },
+         "ventana"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QMdiArea area;
+        area.resize(600, 500);
+        area.addSubWindow(new QLineEdit)->show();
+        auto* v = new Ventana;
+        v->setObjectName("ventana");
+        QMdiSubWindow* sw = plat::meterEnMarco(&area, v);
+        EXPECT_TRUE(sw->testAttribute(Qt::WA_DeleteOnClose));
+        sw->show();
+        prueba::mostrarYEsperar(&area);
+        area.setActiveSubWindow(sw);
+        c.poner(sw, v);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(v->log.isEmpty()) << v->log.join(", ").toStdString();
-        EXPECT_EQ(v->ev.ActiveControl(), v->B);
-        if (!sw->isMinimized()) {
-            EXPECT_EQ(QApplication::focusWidget(), v->B);
+        QWidget* holder = v->ev.ActiveControl();
+        v->log.clear();
+        const struct {
+            const char* cambio;
+            void (QWidget::*hacer)();
+        } cambios[] = {{"maximise", &QWidget::showMaximized},
+                       {"restore", &QWidget::showNormal},
+                       {"minimise", &QWidget::showMinimized},
+                       {"restore from minimised", &QWidget::showNormal},
+                       {"maximise again", &QWidget::showMaximized},
+                       {"restore again", &QWidget::showNormal}};
+        for (const auto& k : cambios) {
+            SCOPED_TRACE(k.cambio);
+            (sw->*k.hacer)();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(v->log.isEmpty()) << v->log.join(", ").toStdString();
+            EXPECT_EQ(v->ev.ActiveControl(), holder);
+            if (!sw->isMinimized()) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr);
+                EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.despues);
+            }
         }
     }
 }

@@ -58,4 +58,21 @@ bool volverDeUnaCaja(QWidget* ventana) {
     return QTest::qWaitForWindowActive(ventana);
 }
 
+DialogosConActivacion::DialogosConActivacion(plat::DialogosGuion& guion, QWidget* ventana, Vuelta vuelta)
+    : guion_(guion), ventana_(ventana), vuelta_(vuelta) {
+    guion_.alMostrar = [this] {
+        ++mostrados_;
+        // The dialog's window is the active one: the program's window is not.
+        QApplication::setActiveWindow(nullptr);
+        if (vuelta_ == Vuelta::AlInstante) devolver();
+    };
+}
+
+DialogosConActivacion::~DialogosConActivacion() { guion_.alMostrar = nullptr; }
+
+void DialogosConActivacion::devolver() {
+    if (!ventana_ || QApplication::activeWindow() == ventana_->window()) return;
+    QApplication::setActiveWindow(ventana_->window());
+}
+
 } // namespace prueba

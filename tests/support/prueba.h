@@ -6,6 +6,7 @@
 #include "platform/idioma.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -37,5 +38,32 @@ void mostrarYEsperar(QWidget* w);
 // a whole (no window manager hands it on) and `ventana` gets it back. True
 // once `ventana` is active again.
 bool volverDeUnaCaja(QWidget* ventana);
+
+// The scripted dialogs take the activation as real ones do: while one is
+// up, `ventana` is not the active window (its focused control gets its
+// FocusOut for the activation, and a focus move only notes the control);
+// as it is answered, `ventana` gets the activation back at once (the
+// student answered before the window manager moved the focus), or only at
+// devolver() (the message stayed up while time passed: the window
+// manager's focus-in comes after the handler that showed it has returned).
+class DialogosConActivacion {
+public:
+    enum class Vuelta { AlInstante, Demorada };
+    DialogosConActivacion(plat::DialogosGuion& guion, QWidget* ventana, Vuelta vuelta);
+    ~DialogosConActivacion();
+    DialogosConActivacion(const DialogosConActivacion&) = delete;
+    DialogosConActivacion& operator=(const DialogosConActivacion&) = delete;
+
+    // `ventana` gets the activation back, if a dialog took it.
+    void devolver();
+    // The dialogs shown so far.
+    int mostrados() const { return mostrados_; }
+
+private:
+    plat::DialogosGuion& guion_;
+    QPointer<QWidget> ventana_;
+    Vuelta vuelta_;
+    int mostrados_ = 0;
+};
 
 } // namespace prueba

@@ -447,14 +447,23 @@ void volver(const Estado& e, Superficie& s) {
     for (C c : {C::Text5, C::Text1, C::Text10, C::Text2, C::Text6}) s.habilitar(c, false);
     s.mostrar(C::Text7, true);
     s.blanco(C::Text7);
+    const bool rb2 = !s.habilitado(C::Text3) && !s.habilitado(C::Text4) && !s.habilitado(C::Text7)
+                     && !s.habilitado(C::Text6);
+    const bool rs = !rb2 && !s.habilitado(C::Text8) && s.habilitado(C::Text4);
+    if (!rb2 && !rs) {
+        // Back from the Rb1 panel: the preset's step is the one running, and
+        // its box takes the focus the locked Rb1 box held; the window's
+        // activation then presents the step.
+        s.foco(C::Text7);
+    }
     // The window is the active one again.
     activar(e, s);
-    if (!s.habilitado(C::Text3) && !s.habilitado(C::Text4) && !s.habilitado(C::Text7) && !s.habilitado(C::Text6)) {
+    if (rb2) {
         s.gris(C::Text7);
         s.habilitar(C::Text8, true);
         s.mostrar(C::Text8, true);
         s.foco(C::Text8);
-    } else if (!s.habilitado(C::Text8) && s.habilitado(C::Text4)) {
+    } else if (rs) {
         s.habilitar(C::Text7, false);
         s.gris(C::Text7);
         s.habilitar(C::Text9, true);

@@ -129,13 +129,11 @@ QWidget* nuevaForma(QWidget* padre, const QString& nombre, const Forma& forma, i
 }
 
 Caja::Caja(QWidget* padre) : QLineEdit(padre) {
-    // A step's setText changes the text without an edit of the student's
-    // before it: that is when a box without the focus goes back to the
-    // beginning of its text.
-    connect(this, &QLineEdit::textEdited, this, [this] { editando_ = true; });
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!editando_ && !tieneFoco()) setCursorPosition(0);
-        editando_ = false;
+    // A box without the focus stands at the beginning of its text, whatever
+    // moved its cursor: a step's write (of another text or the same one), a
+    // click whose focus the steps sent elsewhere.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int ahora) {
+        if (ahora != 0 && !tieneFoco()) setCursorPosition(0);
     });
 }
 

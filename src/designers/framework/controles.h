@@ -51,7 +51,6 @@ protected:
 private:
     bool tieneFoco() const;
     bool pegar(bool seleccion);
-    bool editando_ = false;
 };
 
 // An input box: plain, one line, no context menu (the right button is help).

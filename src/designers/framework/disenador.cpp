@@ -153,11 +153,12 @@ void Disenador::setVisible(bool visible) {
         // the main window, so no focus event would bring the first box in.
         entrarPrimeraCaja();
         // A window that opens with no box to type in (the student begins
-        // with a click) holds the toolkit's focus in its frame: the
-        // workspace keeps it the active child when the program gets the
-        // activation back (a file dialog closing), instead of handing it to
-        // the window that held the focus before.
-        if (!ev.ActiveControl() && !sw->isAncestorOf(QApplication::focusWidget())) sw->setFocus(Qt::OtherFocusReason);
+        // with a click) holds the toolkit's focus itself (not in its frame,
+        // which would hand it to its first box): the workspace keeps it the
+        // active child when the program gets the activation back (a file
+        // dialog closing), instead of handing it to the window that held the
+        // focus before.
+        if (!ev.ActiveControl() && !sw->isAncestorOf(QApplication::focusWidget())) ev.focoEnVentana();
         return;
     }
     QWidget::setVisible(visible);

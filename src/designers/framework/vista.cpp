@@ -44,6 +44,11 @@ void colocarControl(QWidget* w, int left, int top, int width, int height) {
 }
 
 void soltarFoco(QWidget* w) {
+    if (!w) return;
+    if (plat::ModeloEventos* m = plat::ModeloEventos::de(w)) {
+        m->soltar(w);
+        return;
+    }
     if (QWidget* foco = QApplication::focusWidget(); foco && (foco == w || w->isAncestorOf(foco))) foco->clearFocus();
 }
 

@@ -32,7 +32,8 @@ void moverControl(QWidget* w, int top, int left);
 void colocarControl(QWidget* w, int left, int top, int width, int height);
 // A control about to be hidden lets go of the keyboard focus it or a child
 // of it holds, so that the toolkit does not hand the focus on to the next
-// box of its own accord: where the focus goes is the steps' business.
+// box of its own accord: the focus goes back to the box whose step is
+// running (plat::ModeloEventos::soltar), unless a step moves it elsewhere.
 void soltarFoco(QWidget* w);
 
 template <class Sup> class Vista : public Sup {
@@ -108,7 +109,7 @@ public:
 private:
     static size_t i(C c) { return static_cast<size_t>(c); }
     void darFocoAVentana(QWidget* w) {
-        if (ventanaFoco_ && w->hasFocus()) ventanaFoco_->setFocus(Qt::OtherFocusReason);
+        if (ventanaFoco_) ev_.alaVentana(w);
     }
     plat::ModeloEventos& ev_;
     std::array<QWidget*, Sup::kControles> controles_{};
