@@ -9,6 +9,8 @@
 #include "support/ajuste.h"
 
 #include <QMouseEvent>
+#include <QStringList>
+#include <set>
 
 namespace {
 
@@ -43,6 +45,44 @@ TEST_P(Ajuste13, OpenPanelsKeepRoomUnderTheirLastLine) {
     revisar("step 8");
     disenoCompletoDesdePaso8();
     revisar("finished design");
+}
+
+// The formulas panel wraps only its sentences (a line ending in ":" or
+// "..."): each formula, and each part of one laid out over several lines,
+// stands on one line of it, at every step that writes the panel.
+TEST_P(Ajuste13, EachFormulaOnALineOfItsOwn) {
+    std::set<QString> vistos;
+    auto revisar = [&](const std::string& donde) {
+        if (f->Label29->isHidden()) return;
+        vistos.insert(f->Label29->text());
+        const auto lineas = disenos::lineasDibujadas(f->Label29);
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            if (!lineas[i].escrita) continue;
+            QStringList vistas{lineas[i].texto.trimmed()};
+            QString escrita = lineas[i].texto;
+            for (size_t k = i + 1; k < lineas.size() && !lineas[k].escrita; ++k) {
+                escrita += lineas[k].texto;
+                vistas << lineas[k].texto.trimmed();
+            }
+            const QString l = escrita.trimmed();
+            if (vistas.size() > 1 && !l.endsWith(QLatin1Char(':')) && !l.endsWith(QStringLiteral("...")))
+                ADD_FAILURE() << donde << ": \"" << vistas.join(QStringLiteral("\" | \"")).toStdString() << "\"";
+        }
+    };
+    enterEn("Text1");
+    revisar("step 2");
+    enterEn("Text2");
+    revisar("step 3");
+    const std::pair<const char*, const char*> pasos[] = {
+        {"Text3", "3"}, {"Text5", "12"}, {"Text6", "8.2"}, {"Text7", "2"},
+        {"Text8", nullptr}, {"Text9", "10"}, {"Text10", "2.5"},
+    };
+    for (const auto& [caja, valor] : pasos) {
+        if (valor) escribirEnter(caja, valor);
+        else enterEn(caja);
+        revisar(std::string("Enter in ") + caja);
+    }
+    EXPECT_GE(vistos.size(), 8u);
 }
 
 // The current tooltip of each marker, in both views of the finished design,

@@ -373,7 +373,7 @@ TEST_F(Pasos13, MirrorView) {
     EXPECT_EQ(x.posiciones[C::Label24].first, 2880);
     EXPECT_EQ(x.posiciones.count(C::Shape1), 0u);
     form13::espejo(x);
-    EXPECT_EQ(x.posiciones[C::Label12], std::make_pair(3050, 8050));
+    EXPECT_EQ(x.posiciones[C::Label12], std::make_pair(3050, 7980));
     EXPECT_EQ(x.posiciones[C::Label24].first, 2680);
     EXPECT_FALSE(x.visible(C::Label14));
 

@@ -339,7 +339,7 @@ TEST(Diferenciales, SitiosEnLasPosicionesDeLaVentana) {
         {"Label3", {1380, 0}, {enTwips(s13::Label3).left(), 0}},
         {"espejo Label2", {1580, 0}, {enTwips(e::Label2).left(), 0}},
         {"espejo Label3", {1580, 0}, {enTwips(e::Label3).left(), 0}},
-        {"Label12", {8050, 3050}, arriba(enTwips(s13::Label12))},
+        {"Label12", {7980, 3050}, arriba(enTwips(s13::Label12))},
         {"espejo Label12", {7900, 3200}, arriba(enTwips(e::Label12))},
         {"Label24", {0, 2680}, {0, enTwips(s13::Label24).top()}},
         {"espejo Label24", {0, 2880}, {0, enTwips(e::Label24).top()}},

@@ -42,24 +42,8 @@ constexpr Pendiente kPendientes[] = {
     {"Form3", "one line", "Label28"},  // "El valor  es:20.25 K  Coloque valor comercial"
     {"Form3", "over the drawing", "Label37"},  // "Ah ja.!"
     {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
-    {"Form13", "one line", "Label26"},  // "Datos\n Temperatura ambiente: 90 °C"
-    {"Form13", "one line", "Label29"},  // "Formulas : \n (Tamb. - 25°) x 2.5mV ..."
-    {"Form9", "one line", "Label29"},  // "Calculadora Velmora\nClick"
     {"ParcDesac", "one line", "res"},  // " Valor total del resistor Res :\n1375 ohms"
-    {"Form13", "over the drawing", "Label10"},  // "RL1"
-    {"Form13", "over the drawing", "Label11"},  // "ERL1 = 8.9 V"
-    {"Form13", "over the drawing", "Label12"},  // "Res1=0.7143 K\nERes=6.275 V"
-    {"Form13", "over the drawing", "Label15"},  // "Q3"
-    {"Form13", "over the drawing", "Label21"},  // "Q5"
-    {"Form13", "over the drawing", "Label22"},  // "Rb1= 5.618 K"
-    {"Form13", "over the drawing", "Label8"},  // "RL2"
-    {"Form13", "over the drawing", "Label9"},  // "ERL2= 5.125 V"
-    {"Form2", "over the drawing", "Label10"},  // "Ein"
-    {"Form2", "over the drawing", "sta1"},  // "Res  (ohms)"
-    {"Form2", "over the drawing", "statu33"},  // "7.9618 mf"
     {"desaco", "over the drawing", "ER"},  // "1.5942     Volts"
-    {"Form2", "over the drawing", "statu18"},  // " (Rlac)=           5000  ohms" (a thin line at half strength)
-    {"Form2", "over the drawing", "statu72"},  // "Cbp2=\n2.6539" (a thin line at half strength)
     {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
     {"ParcDesac", "over the drawing", "statu72"},  // "Cbp2=\n3.1847" (a thin line at half strength)
     {"desaco", "over the drawing", "Text20"},  // "318 microF" (a thin line at half strength)

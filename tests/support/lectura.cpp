@@ -353,8 +353,9 @@ const std::map<QString, QStringList>& parrafos() {
         {QStringLiteral("Form17"), {"Label19", "Label21", "Label24"}},
         // The explanation panel.
         {QStringLiteral("Form12"), {"SSPanel1"}},
-        // The instructions above the drawing, the considerations.
-        {QStringLiteral("Form13"), {"Label6", "Label25", "Label27"}},
+        // The instructions above the drawing, the considerations; the
+        // formulas panel's sentences (its formulas each fit one line).
+        {QStringLiteral("Form13"), {"Label6", "Label25", "Label27", "Label29"}},
         {QStringLiteral("Form18"), {"Label27"}},
         // The analysis sheet's comments.
         {QStringLiteral("Form6"), {"Label1"}},

@@ -19,7 +19,8 @@ constexpr double kPieFuente = 39.5;
 constexpr double kEmisores34 = 26.5; // the wire joining Q3's and Q4's emitters
 constexpr double kPieRes = 32;
 constexpr double kEntrada = 39.5;  // Ein and C1, under Q1
-constexpr double kX1 = 11.5, kX2 = 51;     // collector columns of Q1 and Q2
+constexpr double kX1 = 10.5, kX2 = 51;     // collector columns of Q1 and Q2 (Q3's voltage on one
+                                           // line between Q1's and Q3's)
 constexpr double kX3 = 22.5, kX4 = 31;     // collector columns of Q3 and Q4
 constexpr double kCola12 = 31.25;          // the current source
 constexpr double kCola34 = 26.75;          // Res

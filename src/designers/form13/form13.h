@@ -61,7 +61,7 @@ public:
     void SSCommand1_Click();
 
     // The window's client area in twips.
-    static constexpr int kAnchoTw = 9780;
+    static constexpr int kAnchoTw = 10140;
     // The band under the drawing takes the open panels' long texts.
     static constexpr int kAltoTw = 8700;
 

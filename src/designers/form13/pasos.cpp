@@ -456,7 +456,9 @@ void espejo(Superficie& s) {
         s.mostrar(C::Label5, true);
         s.mostrar(C::Label14, s.esVisible(C::Text1));
     }
-    if (s.esVisible(C::Label12)) s.mover(C::Label12, aEspejo ? 3200 : 3050, aEspejo ? 7900 : 8050);
+    // Res1's label back between Res1 and the load (clear of the load's
+    // resistor) in the full view.
+    if (s.esVisible(C::Label12)) s.mover(C::Label12, aEspejo ? 3200 : 3050, aEspejo ? 7900 : 7980);
     if (s.esVisible(C::Label24)) s.mover(C::Label24, aEspejo ? 2880 : 2680, -1);
     if (s.esVisible(C::Text10)) {
         s.mover(C::Shape1, -1, aEspejo ? 1890 : 1680);

@@ -12,6 +12,14 @@ esquema::GeometriaEmisorComun geometria() {
     esquema::GeometriaEmisorComun g;
     g.xCe = 38.5;
     g.yCeMasa = 39.5;
+    // The input terminal far enough right of "Ein" to read clear of it.
+    g.xEntrada = 3.6;
+    // The emitter line a unit right of the stage's usual place: room
+    // between Rb2 and Res for "Res  (ohms)" to read clear of both.
+    g.xColector = 36;
+    // Cbp2 short enough that its value reads under its "+" mark, clear of
+    // the transistor.
+    g.largoCbp2 = 5;
     return g;
 }
 

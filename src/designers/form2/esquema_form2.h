@@ -45,10 +45,10 @@ inline const QRectF Text17{36.6, 7.2, 17.2, 2.6};   // RL, wide enough for a pro
 inline const QRectF statu19{37.6, 10.0, 8.4, 2.8};  // the RL proposal balloon, under its box
 inline const QRectF ER{37.6, 10.0, 12.0, 1.8};      // voltage across RL
 inline const QRectF Label24{37.6, 12.0, 12.0, 1.8}; // collector current with the preset
-inline const QRectF statu33{44.0, 14.0, 9.0, 1.8};  // Cout
+inline const QRectF statu33{48.2, 14.0, 9.4, 1.8};  // Cout, above it right of its "+" mark
 inline const QRectF statu25{37.4, 19.6, 17.6, 3.6}; // Eq, or the low-voltage warning (two lines)
 inline const QRectF statu17{37.4, 23.4, 13.8, 1.8}; // R'e
-inline const QRectF statu18{41.6, 33.6, 23.0, 3.6}; // Rlac, its name, value and unit on one line, beside the bypass capacitor
+inline const QRectF statu18{41.6, 34.2, 23.0, 3.6}; // Rlac, its name, value and unit on one line, beside the bypass capacitor, under the load's ground
 inline const QRectF statu35{57.0, 22.0, 8.0, 1.8};  // Rlw
 inline const QRectF Label10{0.1, 21.1, 2.4, 1.8};   // "Ein", left of the input terminal (the start balloon stands above)
 inline const QRectF statu32{6.5, 18.6, 10.0, 1.8};  // Cin
@@ -58,8 +58,8 @@ inline const QRectF Text18{13.5, 29.8, 8.0, 2.6};   // Rb2
 inline const QRectF statu22{9.0, 32.5, 13.4, 3.8};  // Rb2 proposal (two lines)
 inline const QRectF statu31{0.3, 36.4, 14.5, 1.8};  // Zin
 inline const QRectF statu24{0.3, 38.3, 22.5, 7.4};  // Rb1, or how to adjust the preset (up to four lines)
-inline const QRectF sta1{25.0, 31.0, 9.4, 1.8};     // "Res  (ohms)"
-inline const QRectF Text15{25.6, 33.0, 8.0, 2.6};   // Res
+inline const QRectF sta1{25.0, 31.0, 10.2, 1.8};    // "Res  (ohms)", between the two resistors' bodies
+inline const QRectF Text15{26.6, 33.0, 8.0, 2.6};   // Res
 inline const QRectF res{24.7, 35.8, 9.7, 1.8};      // computed emitter resistor
 inline const QRectF VRes{24.7, 37.8, 9.7, 1.8};     // voltage across Res
 inline const QRectF image2{34.5, 26.5, 7.0, 14.6};  // the bypass capacitor with the emitter's dot
@@ -69,7 +69,7 @@ inline const QRectF Label19{41.6, 41.6, 22.0, 3.6}; // its caption
 // With the bootstrapping capacitors (the labels they replace are hidden).
 inline const QRectF statu61{0.3, 24.4, 20.5, 3.6};  // the bootstrapped input impedances
 inline const QRectF statu62{6.5, 18.6, 10.0, 1.8};  // C12, in place of Cin
-inline const QRectF statu72{28.4, 15.2, 6.0, 3.6};  // Cbp2, beside it
+inline const QRectF statu72{28.4, 15.2, 6.0, 3.6};  // Cbp2, beside it under its "+" mark
 inline const QRectF statu71{10.6, 32.5, 12.7, 1.8}; // Cbp1, beside the junction of Rb2's halves
 } // namespace sitio
 

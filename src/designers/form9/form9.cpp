@@ -214,7 +214,10 @@ void Form9::construirIconos() {
     icono(Image35, "Image35", pictogramas::ayudaAmarilla, 7920, kIcono);
     icono(Image34, "Image34", pictogramas::ayuda, 7920, kIcono);
 
-    Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), 4200, 0, 1400, 615);
+    // The hovered icon's name on its first line, whole ("Ayuda de este
+    // circuito..."), and "Click" on the second: the space left of the icons
+    // down to the data column's edge.
+    Label29 = nuevoRotulo(this, QStringLiteral("Label29"), QString(), 3360, 0, 2220, 615);
     Label29->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     colorTexto(Label29, QColor(0, 0, 160));
 }
