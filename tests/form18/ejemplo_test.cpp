@@ -311,4 +311,54 @@ TEST_F(Ejemplo18, EmptyBoxOnEnterKeepsTheFocusAndMarksTheDesign) {
     EXPECT_EQ(guion->mensajes.back().texto, "It should place a value...");
 }
 
+// What the student types into the box a message sent the focus to lands the
+// same however long the message stayed up, at each step that shows one.
+TEST_F(Ejemplo18, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStayedUp) {
+    auto hastaRL = [this] {
+        hastaBeta();
+        enter();
+        poner("6.8");
+    };
+    const struct {
+        const char* nombre;
+        std::function<void()> preparar, paso;
+        const char* caja;
+        const char* texto;
+    } casos[] = {
+        {"the ERl message, back to QIc",
+         [this] {
+             for (int i = 0; i < 5; ++i) enter();
+             ASSERT_EQ(nombreFoco(), "Text9");
+             poner("1");
+             for (int i = 0; i < 3; ++i) enter();
+         },
+         [this] { enter(); }, "Text8", "2"},
+        {"a supply below the minimum",
+         [this, hastaRL] {
+             hastaRL();
+             clic(f->Command1);
+         },
+         [this] { poner("5"); }, "Text16", "15"},
+        {"a supply that is not enough for Rb1",
+         [this, hastaRL] {
+             hastaRL();
+             clic(f->Command2);
+         },
+         [this] { poner("120"); }, "Text16", "15"},
+        {"Eq above Ec max, back to Ec max",
+         [this, hastaRL] {
+             hastaRL();
+             clic(f->Command1);
+             poner("15");
+             poner("120");
+             f->Text5->setText("5");
+         },
+         [this] { poner("10"); }, "Text5", "30"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        tecleadoTrasMensaje(c.preparar, c.paso, c.caja, QString::fromLatin1(c.texto));
+    }
+}
+
 } // namespace

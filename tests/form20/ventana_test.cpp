@@ -358,10 +358,4 @@ TEST_F(Ventana20, RightButtonOnTheResistorBoxesShowsTheTable) {
 
 // Rb2 typed after its notice lands the same whether the notice was answered
 // at once or stayed up while time passed.
-TEST_F(Ventana20, Rb2TypedAfterTheNoticeAnsweredAtOnce) {
-    rb2TrasElAviso(prueba::DialogosConActivacion::Vuelta::AlInstante);
-}
-
-TEST_F(Ventana20, Rb2TypedAfterTheNoticeHeldOpen) {
-    rb2TrasElAviso(prueba::DialogosConActivacion::Vuelta::Demorada);
-}
+TEST_F(Ventana20, Rb2TypedAfterTheNoticeLandsTheSameHoweverLongItStayedUp) { rb2TrasElAviso(); }

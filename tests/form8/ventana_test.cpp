@@ -290,4 +290,33 @@ TEST_F(Ventana8, CapacitorIconsRedrawTheInputNetwork) {
     EXPECT_EQ(s(f->statu32->text()), "Cin= 119.3515 mF");
 }
 
+// What the student types into the box a message sent the focus to lands the
+// same however long the message stayed up: QIc after the ERl message, the
+// preset after the one that refuses it.
+TEST_F(Ventana8, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStayedUp) {
+    const struct {
+        const char* nombre;
+        std::function<void()> preparar, paso;
+        const char* caja;
+        const char* texto;
+    } casos[] = {
+        {"the ERl message",
+         [this] {
+             poner("Text11", "10");
+             enter();
+         },
+         [this] { enter(); }, "Text8", "2"},
+        {"the preset refused", [this] { hastaPreset(); },
+         [this] {
+             teclear("130");
+             enter();
+         },
+         "Text19", "100"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        tecleadoTrasMensaje(c.preparar, c.paso, c.caja, QString::fromLatin1(c.texto));
+    }
+}
+
 } // namespace

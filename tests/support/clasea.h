@@ -102,33 +102,25 @@ protected:
     }
 
     // The worked design up to Rb1a; Enter in the Rb2 box with its proposal
-    // shows the notice to raise Rb2, answered at once or after it stayed up
-    // (the window gets the activation back once the step has returned). The
-    // student then clears the box with Backspace and types Rb2, with real
-    // keys into the box that holds the toolkit's focus: the box holds what
-    // was typed, either way, and takes it.
-    void rb2TrasElAviso(DialogosConActivacion::Vuelta vuelta) {
-        this->enterEn("Text1");
-        this->enterEn("Text2");
-        this->clic(this->f->Image1);
-        for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5", "Text6", "Text7"}) this->enterEn(n);
-        ASSERT_EQ(this->nombreFoco(), "Text8");
-        const QString propuesta = disenos::textoDeControl(this->foco());
-        this->avisos(1);
-        {
-            DialogosConActivacion activacion(*this->guion, shell::MDIForm1::instancia(), vuelta);
-            this->enterEn("Text8");
-            activacion.devolver();
-            EXPECT_EQ(activacion.mostrados(), 1);
-        }
+    // shows the notice to raise Rb2 ("Eleve el valor de Rb2..."), answered at
+    // once or after it stayed up. The student then clears the box with
+    // Backspace and types Rb2 with real keys: the box holds what was typed,
+    // either way, and takes it.
+    void rb2TrasElAviso() {
+        this->tecleadoTrasMensaje(
+            [this] {
+                this->enterEn("Text1");
+                this->enterEn("Text2");
+                this->clic(this->f->Image1);
+                for (const char* n : {"Text10", "Text11", "Text3", "Text4", "Text5", "Text6", "Text7"})
+                    this->enterEn(n);
+                ASSERT_EQ(this->nombreFoco(), "Text8");
+                this->guion->mensajes.clear();
+                this->avisos(1);
+            },
+            [this] { this->enterEn("Text8"); }, "Text8", rb2());
         ASSERT_EQ(this->guion->mensajes.size(), 1u);
         EXPECT_EQ(this->guion->mensajes[0].texto.toStdString(), "Eleve el valor de Rb2...");
-        ASSERT_EQ(this->nombreFoco(), "Text8");
-        QWidget* caja = QApplication::focusWidget();
-        ASSERT_EQ(caja, this->foco());
-        for (int i = 0; i < propuesta.size() + 2; ++i) QTest::keyClick(caja, Qt::Key_Backspace);
-        QTest::keyClicks(caja, rb2());
-        EXPECT_EQ(disenos::textoDeControl(caja), rb2());
         this->enter();
         EXPECT_EQ(this->nombreFoco(), "Text9");
         EXPECT_EQ(this->guion->mensajes.size(), 1u);

@@ -158,6 +158,45 @@ protected:
         for (int i = 0; i < n; ++i) guion->respuestas.push_back(plat::vbOK);
     }
 
+    // A step that shows a message and gives a box the focus, played twice,
+    // each time on a fresh window (the one open is closed unsaved):
+    // `preparar` brings the design there, `paso` runs the step (its message
+    // answered by the script), once with
+    // the window getting the activation back as the message is answered and
+    // once only after the step has returned (the student read the message
+    // at leisure). Either way the box holding the toolkit's focus is `caja`
+    // with the same text, cursor and selection; the student then clears it
+    // with Backspace and types `texto` with real keys, and it holds `texto`.
+    void tecleadoTrasMensaje(const std::function<void()>& preparar, const std::function<void()>& paso,
+                             const char* caja, const QString& texto) {
+        std::optional<std::string> alInstante;
+        for (auto vuelta : {DialogosConActivacion::Vuelta::AlInstante, DialogosConActivacion::Vuelta::Demorada}) {
+            const bool demorada = vuelta == DialogosConActivacion::Vuelta::Demorada;
+            SCOPED_TRACE(demorada ? "message held open" : "message answered at once");
+            ventanaEnIdioma(plat::IdiomaIngles);
+            ASSERT_NO_FATAL_FAILURE(preparar());
+            const size_t antes = guion->mensajes.size();
+            {
+                DialogosConActivacion activacion(*guion, shell::MDIForm1::instancia(), vuelta);
+                ASSERT_NO_FATAL_FAILURE(paso());
+                activacion.devolver();
+                EXPECT_GE(activacion.mostrados(), 1);
+            }
+            EXPECT_GT(guion->mensajes.size(), antes);
+            ASSERT_EQ(nombreFoco(), caja);
+            auto* c = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(c, nullptr);
+            ASSERT_EQ(c, foco());
+            const std::string foto = c->text().toStdString() + " cursor " + std::to_string(c->cursorPosition())
+                                     + " selected '" + c->selectedText().toStdString() + "'";
+            if (alInstante) EXPECT_EQ(foto, *alInstante);
+            else alInstante = foto;
+            for (qsizetype i = 0, n = c->text().size() + 2; i < n; ++i) QTest::keyClick(c, Qt::Key_Backspace);
+            QTest::keyClicks(c, texto);
+            EXPECT_EQ(c->text().toStdString(), texto.toStdString());
+        }
+    }
+
     // A random student's walk over fresh windows: each run (a seed and a
     // language) on a window of its own, closed afterwards unsaved.
     struct Paseo {
