@@ -8,12 +8,14 @@ namespace {
 // right to make room for Res's box, its caption and results under the
 // bootstrapping line, the emitter network in two parts, the load far enough
 // right for Eq to hold one line beside the transistor, and the load's
-// ground high enough to leave room for the results right of the capacitor.
+// ground high enough to leave room for the results right of the capacitor,
+// and the grounds high enough for the computed emitter resistor and its
+// voltage to stand under them, each line whole.
 const esquema::GeometriaEmisorComun kGeometria{
-    .yRiel = 4, .xFuente = 49.5, .xDivisor = 23, .yBase = 22, .yRb1 = 16, .yMasa = 40,
+    .yRiel = 4, .xFuente = 49.5, .xDivisor = 23, .yBase = 22, .yRb1 = 16, .yMasa = 39,
     .xEntrada = 3, .xCin = 5, .xCinMas = 16,
     .xColector = 38, .yRL = 13, .ySalida = 17, .xCout = 43.5, .xCoutMenos = 50, .xCarga = 54, .yCargaMasa = 25,
-    .yEmisor = 27, .yParte = 34, .xCe = 42.5, .yCeMasa = 40, .yEbias = 40,
+    .yEmisor = 27, .yParte = 34, .xCe = 42.5, .yCeMasa = 39, .yEbias = 39,
     .yMitadRb1 = 12, .yMitadRb2 = 31, .xBootstrap = 27, .largoCbp2 = 6
 };
 

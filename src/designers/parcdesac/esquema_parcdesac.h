@@ -70,10 +70,11 @@ inline const QRectF statu17{44.0, 26.8, 18.3, 5.25}; // r'e
 inline const QRectF statu18{0.3, 41.8, 21.4, 3.5};
 inline const QRectF Text20{44.0, 37.4, 12.0, 1.8};  // the emitter capacitor at the end of the design
 inline const QRectF Label19{44.0, 39.3, 18.3, 3.5}; // the caption of -Ebias
-// -Ebias, under the emitter. The end of the design writes "- Ebias =12 Volts"
-// into it: the box is as wide as this place then (1680 twips, a little more
-// than the classic 1500, for the text to show whole in the program's font).
-inline const QRectF Text21{39.3, 43.0, 14.0, 2.6};
+// -Ebias, under its caption, right of the computed emitter resistor. The end
+// of the design writes "- Ebias =12 Volts" into it: the box is as wide as
+// this place then (1680 twips, a little more than the classic 1500, for the
+// text to show whole in the program's font).
+inline const QRectF Text21{43.8, 43.0, 14.0, 2.6};
 // The divider and the input.
 inline const QRectF sta4{13.0, 6.1, 8.0, 1.8};      // "Rb1"
 inline const QRectF Text19{13.0, 8.0, 8.0, 2.6};    // Rb1, left of the preset
@@ -95,8 +96,11 @@ inline const QRectF statu71{28.1, 22.7, 6.7, 3.6};  // Cbp1, between the base li
 // The emitter resistor.
 inline const QRectF Text15{28.5, 27.4, 8.0, 2.6};   // Res, left of the unbypassed resistor
 inline const QRectF sta1{26.4, 31.3, 10.2, 3.5};    // "Res  (ohms)" under its box, later Ce across Rbp
-inline const QRectF res{24.2, 34.85, 12.3, 5.25};  // computed emitter resistor
-inline const QRectF VRes{24.0, 41.6, 15.0, 3.5};    // voltage across it
+// The computed emitter resistor, in the strip under the grounds, wide enough
+// for its first line (its name) to read on one line, and the voltage across
+// it under it.
+inline const QRectF res{22.0, 40.9, 21.4, 3.6};
+inline const QRectF VRes{22.0, 44.6, 19.4, 1.8};
 } // namespace sitio
 
 // The places above, in order.
