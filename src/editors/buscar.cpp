@@ -56,7 +56,9 @@ void mostrarBuscar(EditorTexto* editor, bool reemplazar) {
         if (QMdiArea* mdi = sw->mdiArea()) mdi->setActiveSubWindow(sw);
         sw->raise();
     } else {
+        // In front of the editor, ready for the text to look for.
         w->colocarSobreEditor();
+        plat::alFrente(w);
     }
     w->Form_Activate();
 }
@@ -120,13 +122,8 @@ void VentanaBuscar::setVisible(bool visible) {
                     });
         }
     }
-    if (sobreEditor) {
-        if (!isWindow() || windowType() != Qt::Tool) {
-            setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        }
-        (void)winId();
-        plat::ponerDueno(this, editor);
-    }
+    if (sobreEditor && (!isWindow() || windowType() != Qt::Tool))
+        plat::hacerPropia(this, plat::Propia::Herramienta, [] { return static_cast<QWidget*>(EditorDestino()); });
     const bool yaMostrada = visible && !isHidden();
     QWidget::setVisible(visible);
     if (sub_) sub_->setVisible(visible);
@@ -146,8 +143,10 @@ void VentanaBuscar::colocarSobreEditor() {
     EditorTexto* editor = EditorDestino();
     if (!editor || !isWindow() || !editor->isWindow()) return;
     // Over the editor's text, near its top-left corner: where the find
-    // window stands in the workspace, measured from the editor's client area.
-    move(editor->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
+    // window stands in the workspace, measured from the editor's text box;
+    // its title bar (as tall as the editor's own) below the editor's menus.
+    const int barra = editor->geometry().top() - editor->frameGeometry().top();
+    move(editor->txtEdit->mapToGlobal(QPoint(plat::px(48), plat::px(200) + barra)));
 }
 
 void VentanaBuscar::keyPressEvent(QKeyEvent* e) {
@@ -194,7 +193,7 @@ frmFind::frmFind() {
     setTabOrder(txtFind, cmdFind);
     setTabOrder(cmdFind, chkIgnoreCase);
     setTabOrder(chkIgnoreCase, cmdCancel);
-    resize(plat::px(5520), plat::px(1140));
+    setFixedSize(plat::px(5520), plat::px(1140));
     connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     Form_Activate();
@@ -251,7 +250,7 @@ frmReplace::frmReplace() {
     setTabOrder(txtReplace, cmdReplace);
     setTabOrder(cmdReplace, cmdCancel);
     setTabOrder(cmdCancel, chkIgnoreCase);
-    resize(plat::px(6960), plat::px(1530));
+    setFixedSize(plat::px(6960), plat::px(1530));
     connect(cmdReplace, &QPushButton::clicked, this, [this] { cmdReplace_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     Form_Activate();

@@ -2,6 +2,7 @@
 
 #include "platform/aplicacion.h"
 #include "platform/traduccion.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace plat {
@@ -74,9 +76,9 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, const QWidge
 }
 
 std::optional<QString> InputBox(const QString& texto, const QString& titulo, const QString& predeterminado,
-                                const QWidget* quien) {
+                                std::optional<QPoint> lugarTw, const QWidget* quien) {
     const Preguntando p(quien);
-    return dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado);
+    return dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado, lugarTw);
 }
 
 void Beep() { dialogos().beep(); }
@@ -158,13 +160,62 @@ int DialogosQt::msgBox(const QString& texto, int estilo, const QString& titulo) 
     return botones.front().codigo;
 }
 
-std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString& titulo,
-                                            const QString& predeterminado) {
+namespace {
+// Puts a dialog's frame, not only its client area, at a point of the screen.
+// The window system places a new window by its client area, and how large
+// its frame is becomes known only once the window manager has framed it:
+// then the dialog moves once more, by that frame. (Moved before it shows, a
+// dialog is not centred over its parent.)
+class EsquinaDelMarco : public QObject {
+public:
+    EsquinaDelMarco(QWidget* w, QPoint esquina) : QObject(w), esquina_(esquina) {
+        w->move(esquina);
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        // The frame shows by the time the dialog is moved, painted or activated.
+        const auto t = e->type();
+        const bool mira = t == QEvent::Show || t == QEvent::Move || t == QEvent::Paint || t == QEvent::WindowActivate;
+        if (mira && w->isVisible() && w->frameGeometry() != w->geometry()) {
+            w->removeEventFilter(this);
+            if (w->frameGeometry().topLeft() != esquina_) w->move(esquina_);
+        }
+        return false;
+    }
+
+private:
+    QPoint esquina_;
+};
+} // namespace
+
+std::unique_ptr<QInputDialog> DialogosQt::cajaEntrada(const QString& texto, const QString& titulo,
+                                                      const QString& predeterminado,
+                                                      std::optional<QPoint> lugarTw) const {
     IdiomaDelToolkit();
-    bool ok = false;
-    QString r = QInputDialog::getText(padreDialogos(), titulo, texto, QLineEdit::Normal, predeterminado, &ok);
-    if (!ok) return std::nullopt;
-    return r;
+    QWidget* padre = padreDialogos();
+    auto dlg = std::make_unique<QInputDialog>(padre);
+    dlg->setInputMode(QInputDialog::TextInput);
+    dlg->setWindowTitle(titulo);
+    dlg->setLabelText(texto);
+    dlg->setTextValue(predeterminado);
+    if (lugarTw) {
+        // From the corner of the screen the asking window is on; a dialog
+        // moved before it shows is not centred over its parent.
+        QScreen* pantalla = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen();
+        const QPoint esquina = pantalla ? pantalla->geometry().topLeft() : QPoint();
+        new EsquinaDelMarco(dlg.get(), esquina + QPoint(px(lugarTw->x()), px(lugarTw->y())));
+    }
+    return dlg;
+}
+
+std::optional<QString> DialogosQt::inputBox(const QString& texto, const QString& titulo,
+                                            const QString& predeterminado, std::optional<QPoint> lugarTw) {
+    const auto dlg = cajaEntrada(texto, titulo, predeterminado, lugarTw);
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    return dlg->textValue();
 }
 
 void DialogosQt::beep() { QApplication::beep(); }
@@ -244,10 +295,12 @@ int DialogosGuion::msgBox(const QString& texto, int estilo, const QString& titul
     }
 }
 
-std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&) {
+std::optional<QString> DialogosGuion::inputBox(const QString& texto, const QString&, const QString&,
+                                               std::optional<QPoint> lugarTw) {
     if (alMostrar) alMostrar();
     pedidosEntrada.push_back(texto);
     padresEntrada.emplace_back(padreDialogos());
+    lugaresEntrada.push_back(lugarTw);
     std::optional<QString> r;
     if (sacar(entradas, r)) return r;
     inesperados << QStringLiteral("InputBox: ") + texto;

@@ -6,6 +6,7 @@
 // own words too (their buttons and labels).
 #include "platform/estilos.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QFileDialog;
+class QInputDialog;
 class QMessageBox;
 class QWidget;
 
@@ -45,9 +47,11 @@ class Dialogos {
 public:
     virtual ~Dialogos() = default;
     virtual int msgBox(const QString& texto, int estilo, const QString& titulo) = 0;
-    // std::nullopt when cancelled.
+    // std::nullopt when cancelled. `lugarTw`: where the box's top-left
+    // corner stands, in twips from the top-left corner of the screen (the
+    // classic xpos and ypos); none: centred over the window that asks.
     virtual std::optional<QString> inputBox(const QString& texto, const QString& titulo,
-                                            const QString& predeterminado) = 0;
+                                            const QString& predeterminado, std::optional<QPoint> lugarTw) = 0;
     virtual void beep() = 0;
     // Full path chosen, or std::nullopt when cancelled.
     virtual std::optional<QString> archivo(const PedidoArchivo& pedido) = 0;
@@ -87,7 +91,8 @@ QWidget* padreDialogos();
 // `quien` is the window that asks (nullptr: as Preguntando says).
 int MsgBox(const QString& texto, int estilo = 0, const QString& titulo = QString(), const QWidget* quien = nullptr);
 std::optional<QString> InputBox(const QString& texto, const QString& titulo = QString(),
-                                const QString& predeterminado = QString(), const QWidget* quien = nullptr);
+                                const QString& predeterminado = QString(), std::optional<QPoint> lugarTw = std::nullopt,
+                                const QWidget* quien = nullptr);
 void Beep();
 
 // The font dialog with its effects: family, size, style, strikethrough,
@@ -103,11 +108,14 @@ class DialogosQt : public Dialogos {
 public:
     int msgBox(const QString& texto, int estilo, const QString& titulo) override;
     std::optional<QString> inputBox(const QString& texto, const QString& titulo,
-                                    const QString& predeterminado) override;
+                                    const QString& predeterminado, std::optional<QPoint> lugarTw) override;
     void beep() override;
     std::optional<QString> archivo(const PedidoArchivo& pedido) override;
     std::optional<unsigned> color(unsigned inicial) override;
     std::optional<PedidoFuente> fuente(const PedidoFuente& inicial) override;
+    // The input box a call shows, set up but not yet shown.
+    std::unique_ptr<QInputDialog> cajaEntrada(const QString& texto, const QString& titulo,
+                                              const QString& predeterminado, std::optional<QPoint> lugarTw) const;
     // The message box a call shows, set up but not yet shown.
     std::unique_ptr<QMessageBox> cajaMensaje(const QString& texto, int estilo, const QString& titulo) const;
     // The file dialog a request shows, set up but not yet shown.
@@ -130,6 +138,7 @@ public:
     std::vector<QPointer<QWidget>> padresArchivo;   // one per file dialog
     std::vector<QString> pedidosEntrada;
     std::vector<QPointer<QWidget>> padresEntrada;   // one per input box
+    std::vector<std::optional<QPoint>> lugaresEntrada;  // one per input box (twips)
     std::vector<PedidoFuente> pedidosFuente;         // what each font dialog opened with
     int beeps = 0;
     QStringList inesperados;
@@ -146,7 +155,7 @@ public:
 
     int msgBox(const QString& texto, int estilo, const QString& titulo) override;
     std::optional<QString> inputBox(const QString& texto, const QString& titulo,
-                                    const QString& predeterminado) override;
+                                    const QString& predeterminado, std::optional<QPoint> lugarTw) override;
     void beep() override { ++beeps; }
     std::optional<QString> archivo(const PedidoArchivo& pedido) override;
     std::optional<unsigned> color(unsigned inicial) override;

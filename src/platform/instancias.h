@@ -13,24 +13,28 @@ class Predeterminada {
 public:
     // The default instance, created (hidden) on first use.
     static T* obtener() {
-        auto& p = puntero();
-        if (!p) p = new T();
-        return p;
+        T* w = siExiste();
+        if (!w) {
+            w = new T();
+            puntero() = w;
+        }
+        return w;
     }
     // Whether the default instance exists right now (without creating it).
-    static bool existe() { return !puntero().isNull(); }
-    static T* siExiste() { return puntero().data(); }
+    static bool existe() { return siExiste() != nullptr; }
+    // An instance whose destruction has begun (its window closing as it
+    // goes, with every handler that watches it) exists no more.
+    static T* siExiste() { return dynamic_cast<T*>(puntero().data()); }
     // Unloads it: the window is destroyed at once.
     static void descargar() {
-        auto& p = puntero();
-        if (p) delete p.data();
-        p.clear();
+        delete siExiste();
+        puntero().clear();
     }
     // Makes w the default instance (for windows made by a factory).
     static void adoptar(T* w) { puntero() = w; }
 private:
-    static QPointer<T>& puntero() {
-        static QPointer<T> p;
+    static QPointer<QObject>& puntero() {
+        static QPointer<QObject> p;
         return p;
     }
 };

@@ -39,16 +39,17 @@ void seguirFoco() {
 // its owner is minimised, it goes with it.
 class DuenoAlMostrar : public QObject {
 public:
-    explicit DuenoAlMostrar(QWidget* w) : QObject(w) {
+    DuenoAlMostrar(QWidget* w, std::function<QWidget*()> dueno) : QObject(w), dueno_(std::move(dueno)) {
         setObjectName(QStringLiteral("plat::DuenoAlMostrar"));
         w->installEventFilter(this);
         seguirFoco();
     }
+    void cambiarDueno(std::function<QWidget*()> dueno) { dueno_ = std::move(dueno); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show) ponerDueno(w, ventanaPrincipal());
+        if (e->type() == QEvent::Show) ponerDueno(w, dueno_ ? dueno_() : ventanaPrincipal());
         if (e->type() == QEvent::WindowStateChange && w->isMinimized()
             && !(w->windowFlags() & Qt::WindowMinimizeButtonHint) && w->windowHandle()
             && ultimaConFoco() == w->windowHandle()) {
@@ -58,19 +59,24 @@ protected:
         }
         return false;
     }
+
+private:
+    std::function<QWidget*()> dueno_;
 };
 
 } // namespace
 
-void hacerPropia(QWidget* w, Propia tipo) {
+void hacerPropia(QWidget* w, Propia tipo, std::function<QWidget*()> dueno) {
     // The X11 window system is told of an owner only for tool windows and
     // dialogs. A tool window has a close button only; a window the student
     // works in keeps the buttons of a plain window.
     const Qt::WindowFlags botones = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (tipo == Propia::Herramienta) w->setWindowFlags(Qt::Tool | botones);
     else w->setWindowFlags(Qt::Dialog | botones | Qt::WindowMinMaxButtonsHint);
-    if (!w->findChild<QObject*>(QStringLiteral("plat::DuenoAlMostrar"), Qt::FindDirectChildrenOnly))
-        new DuenoAlMostrar(w);
+    auto* f = static_cast<DuenoAlMostrar*>(
+        w->findChild<QObject*>(QStringLiteral("plat::DuenoAlMostrar"), Qt::FindDirectChildrenOnly));
+    if (f) f->cambiarDueno(std::move(dueno));
+    else new DuenoAlMostrar(w, std::move(dueno));
 }
 
 void ponerDueno(QWidget* w, QWidget* dueno) {

@@ -11,6 +11,7 @@
 // window's commands bring one that is minimised back to its normal or
 // maximised size (with no task bar, a minimised window is out of reach).
 #include <QWidget>
+#include <functional>
 
 namespace plat {
 
@@ -22,12 +23,13 @@ enum class Propia {
 };
 
 // Makes `w` (a window without a parent) a window owned by the main window
-// (ventanaPrincipal()): its kind is set now, its owner each time it shows.
+// (ventanaPrincipal()), or by the window `dueno` names when it shows: its
+// kind is set now, its owner each time it shows.
 // A window manager that minimises the owner with an owned window (openbox
 // does) would take the whole program away with a window that has no
 // minimise button of its own: such a window, minimised while it has the
 // focus, comes back at once (with its owner).
-void hacerPropia(QWidget* w, Propia tipo);
+void hacerPropia(QWidget* w, Propia tipo, std::function<QWidget*()> dueno = {});
 
 // Gives `w`'s native window `dueno`'s as its owner (transient parent);
 // nothing while either has no native window, or when they are the same.

@@ -31,12 +31,13 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
 // shown window of the program (whichever stands in front, so that clicking
 // another window never moves the gallery) and in the main window's strip
 // and side panel, the texts the student reads or types in, the buttons, the
-// scroll bars, the menu bars and the title bars. The labels that keep their
-// text clear of the gallery by themselves are left out, and so is the side
-// panel's drawing, which keeps clear of the gallery with the labels it
-// carries.
-// With `cerca`, only the windows (and parts of the main window) that reach
-// into it are looked at.
+// scroll bars, the menu bars and the title bars. A label that keeps its text
+// clear of the gallery by itself counts with the whole of its text laid out
+// in its whole rectangle. The side panel's drawing is left out: it keeps
+// clear of the gallery with the labels it carries.
+// With `cerca` (where the gallery would stand), only the windows (and parts
+// of the main window) that reach into it are looked at, and a label that
+// keeps its text clear is left out while its whole text fits beside it.
 std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca = {});
 
 class Form16 : public plat::VentanaPropia {

@@ -56,10 +56,9 @@ bool enDibujo(const QLabel* l) {
 }
 
 // What of a window (or of a part of the main window) the gallery must leave
-// in sight: the texts a student reads or types in (less the labels that
-// keep their text clear of the gallery by themselves, and the labels the
-// side panel's pictures carry), the boxes, the buttons, the scroll bars and
-// the menu bars; global coordinates. With `cerca`, only what reaches into it.
+// in sight: the texts a student reads or types in (less the labels the side
+// panel's pictures carry), the boxes, the buttons, the scroll bars and the
+// menu bars; global coordinates. With `cerca`, only what reaches into it.
 void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
     bool conEditor = false;
     std::function<void(const QWidget*, const QPoint&, const QRect&)> ir = [&](const QWidget* w, const QPoint& origen,
@@ -72,9 +71,15 @@ void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
             const QRect ve = QRect(en, c->size()) & recorte;
             if (ve.isEmpty() || (!cerca.isEmpty() && !ve.intersects(cerca))) continue;
             if (const auto* l = qobject_cast<const QLabel*>(c)) {
-                if (!l->text().trimmed().isEmpty() && l->pixmap().isNull() && !disenos::mantieneTextoLibre(l)
-                    && !enDibujo(l))
-                    if (const QRect a = disenos::areaTexto(l).translated(en) & ve; !a.isEmpty()) r.push_back(a);
+                if (!l->text().trimmed().isEmpty() && l->pixmap().isNull() && !enDibujo(l)) {
+                    // A label that keeps its text clear of the gallery: all of
+                    // its text as if nothing stood over it, unless the whole
+                    // text fits beside the gallery standing at `cerca`.
+                    QRect a;
+                    if (!disenos::mantieneTextoLibre(l)) a = disenos::areaTexto(l);
+                    else if (cerca.isEmpty() || !disenos::textoCabeJunto(l, cerca)) a = disenos::areaTextoEntera(l);
+                    if (!(a = a.translated(en) & ve).isEmpty()) r.push_back(a);
+                }
             } else if (qobject_cast<const QLineEdit*>(c) || esBoton(c) || qobject_cast<const QScrollBar*>(c)
                        || qobject_cast<const QMenuBar*>(c)) {
                 // A box is the student's to type in, all of it; a menu bar all

@@ -27,10 +27,12 @@ QString Form14::TextoTabla() {
 Form14::Form14() : plat::VentanaPropia(plat::Propia::Herramienta) {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral("Resistores"));
-    setFixedSize(plat::px(1905), plat::px(8520));
+    // Wide enough for the title bar to show the caption whole, next to the
+    // frame's icon and buttons, in either language.
+    setFixedSize(plat::px(2880), plat::px(8520));
     Frame1 = new QGroupBox(QStringLiteral("Normalizados"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    plat::moverTw(Frame1, 60, 0, 1785, 8460);
+    plat::moverTw(Frame1, 60, 0, 2760, 8460);
     Text1 = new QPlainTextEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     // The box shows the lines; the CR of each line end is the file form.
@@ -38,7 +40,7 @@ Form14::Form14() : plat::VentanaPropia(plat::Propia::Herramienta) {
     mostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     mostrado.chop(1);
     Text1->setPlainText(mostrado);
-    plat::moverTw(Text1, 120, 300, 1545, 8040);
+    plat::moverTw(Text1, 120, 300, 2520, 8040);
     ev.on(Text1);
 }
 

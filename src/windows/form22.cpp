@@ -43,8 +43,9 @@ double Form22::Kelvin(const QVariant& x) { return numero(x) + 273; }
 double Form22::Centigrade(const QVariant& x) { return numero(QVariant(numero(x) - 32)) * 5 / 9; }
 
 void Form22::convertir(const char* es, const char* en, const char* predeterminado, double (*conversion)(double)) {
+    // The box stands at a fixed place near the screen's top-left corner.
     const auto r = plat::InputBox(plat::L(es, en), plat::L("Conversion de Grados", "Grade Convert"),
-                                  QString::fromUtf8(predeterminado), this);
+                                  QString::fromUtf8(predeterminado), QPoint(2400, 2100), this);
     // Only Cancel keeps the working temperature as it was. An empty answer
     // counts as 0 on the button's scale (0 Fahrenheit is -17.78 degrees),
     // any other answer as the number it begins with (0 when none).

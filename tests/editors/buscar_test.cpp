@@ -184,7 +184,9 @@ TEST_F(Buscar, EnInglesActuaSobreLaVentanaQueLosAbrio) {
     EXPECT_EQ(find()->windowTitle(), QStringLiteral("Buscando a alguien..."));
     EXPECT_EQ(find()->chkIgnoreCase->text(), QString::fromUtf8("Ignorar Mayúsculas/Minúsculas"));
     EXPECT_EQ(find()->subVentana(), nullptr);
-    EXPECT_EQ(find()->pos(), e->mapToGlobal(QPoint(plat::px(48), plat::px(200))));
+    const QPoint texto = e->txtEdit->mapToGlobal(QPoint(0, 0));
+    EXPECT_GE(find()->pos().x(), texto.x());
+    EXPECT_GE(find()->pos().y(), texto.y());
 }
 
 TEST_F(Buscar, UnTextoLargoSeBuscaEntero) {

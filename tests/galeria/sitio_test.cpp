@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -346,6 +347,35 @@ TEST_P(SitioGaleria, NothingToReadOrClickUnderTheGallery) {
     panel("lettered button");
     shell::SSPanel1_MouseMove();
     esperar();
+
+    // The fully bypassed stage opened beside the start-up window, at its Rb2
+    // box, the longest explanation its panel gives; the gallery put down by
+    // the student over that panel: once let go of, it leaves the whole text
+    // in sight, beside it or elsewhere (on the smallest screen, in both
+    // languages). Then back to its own place.
+    if (tam.width() == 1024) {
+        auto soltar = [&](const QPoint& p) {
+            g->move(p);
+            QTest::qWait(0);
+            QTRY_VERIFY_WITH_TIMEOUT(!g->findChild<QTimer*>()->isActive(), 3000);
+            esperar();
+        };
+        g->Image1_Click();
+        esperar();
+        auto* d = activa<disenos::desaco>(m);
+        ASSERT_NE(d, nullptr);
+        d->Text18->show();
+        d->Text18->setEnabled(true);
+        d->ev.SetFocusAhora(d->Text18);
+        EXPECT_TRUE(d->SSPanel1->text().startsWith(plat::L("Si asigna valores", "If  assigns values")));
+        const QRect explicacion(d->SSPanel1->mapToGlobal(QPoint(0, 0)), d->SSPanel1->size());
+        soltar(QPoint(explicacion.left(), explicacion.center().y() - g->frameGeometry().height() / 2));
+        comprobar("dropped over the explanation at the Rb2 box");
+        foto("rb2");
+        volver();
+        soltar(propio);
+        EXPECT_EQ(g->pos(), propio);
+    }
 
     // Every window a student opens from the gallery, the strip, the menus
     // and the start-up window, and closes again: on the students' small

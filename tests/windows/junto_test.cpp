@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Another window at the right: below, where nothing stands.
         CasoLugar{"ClearOfAnotherWindow", {100, 300, 60, 20}, {}, {{162, 200, 300, 121}}, {162, 321}},
         // Other windows everywhere: the boxes still stay clear.
-        CasoLugar{"OtherWindowsGiveWay", {100, 300, 60, 20}, {{170, 300, 60, 20}}, {{0, 40, 1024, 728}}, {162, 322}}),
+        CasoLugar{"OtherWindowsGiveWay", {100, 300, 60, 20}, {{170, 300, 60, 20}}, {{0, 40, 1024, 728}}, {162, 322}},
+        // No place misses the windows at the left and the right: it stands
+        // in the gap between them, covering the least of them, clear of the
+        // box that asked.
+        CasoLugar{"CoversTheLeastOfTheWindows", {100, 300, 60, 20}, {}, {{0, 40, 100, 728}, {162, 40, 862, 728}},
+                  {100, 322}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(LugarJuntoGrande, AWindowLargerThanTheRoomCoversTheLeastOfTheBox) {

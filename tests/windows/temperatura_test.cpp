@@ -1,9 +1,14 @@
 // The temperature converter and the working temperature it hands over.
 #include "support/prueba.h"
+#include "platform/dialogos.h"
+#include "platform/traduccion.h"
 #include "designers/form2/calculos.h"
 #include "shell/modulo.h"
 #include "windows/form22.h"
 
+#include <QAbstractButton>
+#include <QInputDialog>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 
@@ -66,6 +71,8 @@ TEST_F(Conversor, CadaEscalaAceptada) {
         convertir(c.boton, QString::fromUtf8(c.respuesta));
         ASSERT_EQ(guion->pedidosEntrada.size(), 1u);
         EXPECT_EQ(guion->pedidosEntrada[0], QString::fromUtf8(c.pregunta));
+        // The box stands 2400 twips from the screen's left and 2100 from its top.
+        EXPECT_EQ(guion->lugaresEntrada.back(), std::optional<QPoint>(QPoint(2400, 2100)));
         EXPECT_NEAR(shell::TemperaturaAmbiente.toDouble(), c.celsius, 1e-9);
         // The converter closes itself.
         EXPECT_FALSE(plat::Predeterminada<Form22>::existe());
@@ -124,6 +131,36 @@ TEST_F(Conversor, RespuestaVaciaEsCeroEnLaEscalaDelBoton) {
         EXPECT_FALSE(plat::Predeterminada<Form22>::existe());
     }
     EXPECT_TRUE(guion->inesperados.isEmpty());
+}
+
+TEST_F(Conversor, LaCajaRealEstaEnSuLugarYHablaElIdiomaDelPrograma) {
+    // The real input box stands where the converter asks, not centred over
+    // the converter, and its buttons speak the program's language.
+    struct Caso {
+        bool ingles;
+        const char *aceptar, *cancelar;
+    };
+    plat::DialogosQt reales;
+    const QPoint esquina = f->screen()->geometry().topLeft();
+    for (const Caso& c : {Caso{false, "Aceptar", "Cancelar"}, Caso{true, "OK", "Cancel"}}) {
+        SCOPED_TRACE(c.aceptar);
+        plat::IdiomaIngles = c.ingles;
+        const plat::Preguntando p(f);
+        const auto caja = reales.cajaEntrada(QStringLiteral("Coloque la temperatura en Kelvin"),
+                                             QStringLiteral("Conversion de Grados"), QStringLiteral("300"),
+                                             QPoint(2400, 2100));
+        caja->show();
+        QApplication::processEvents();
+        EXPECT_EQ(caja->frameGeometry().topLeft(), esquina + QPoint(160, 140));
+        EXPECT_EQ(caja->textValue(), QStringLiteral("300"));
+        QStringList botones;
+        for (const QAbstractButton* b : caja->findChildren<QAbstractButton*>()) botones << b->text().remove(u'&');
+        EXPECT_TRUE(botones.contains(QString::fromUtf8(c.aceptar))) << botones.join(u'|').toStdString();
+        EXPECT_TRUE(botones.contains(QString::fromUtf8(c.cancelar))) << botones.join(u'|').toStdString();
+        caja->reject();
+    }
+    plat::IdiomaIngles = false;
+    plat::IdiomaDelToolkit();
 }
 
 TEST_F(Conversor, CerrarConElMarcoDejaLaTemperatura) {

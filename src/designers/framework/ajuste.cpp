@@ -159,37 +159,60 @@ QSize tamanoTexto(const QLabel* l, int ancho) {
     return medir(l, qobject_cast<const Rotulo*>(l) ? textoDibujado(l) : l->text(), ancho);
 }
 
-void apartarTexto(QLabel* l, const QRect& cubre) {
-    QMargins elegido;
+namespace {
+
+// The part of a label `cubre` leaves free for its text (as the margins that
+// take the rest away), and whether the whole text fits there.
+struct SitioTexto {
+    QMargins margenes;
+    bool cabe = true;
+};
+
+SitioTexto sitioTexto(const QLabel* l, const QRect& cubre) {
+    SitioTexto r;
     const QRect sobre = cubre.isEmpty() ? QRect() : QRect(l->mapFromGlobal(cubre.topLeft()), cubre.size()) & l->rect();
-    if (!sobre.isEmpty()) {
-        // The text's rectangle without any of this label's own margins.
-        const QMargins ahora = l->contentsMargins();
-        const QRect base = rectanguloTexto(l).marginsAdded(ahora);
-        const QRect r = l->rect();
-        const QMargins candidatos[] = {
-            {0, sobre.bottom() + 1 - r.top(), 0, 0},   // below the window
-            {0, 0, 0, r.bottom() + 1 - sobre.top()},   // above it
-            {0, 0, r.right() + 1 - sobre.left(), 0},   // at its left
-            {sobre.right() + 1 - r.left(), 0, 0, 0},   // at its right
-        };
-        int mejor = -1;
-        for (const QMargins& m : candidatos) {
-            const QRect libre = base.marginsRemoved(m);
-            if (libre.width() <= 0 || libre.height() <= 0) continue;
-            const QSize t = tamanoTexto(l, libre.width());
-            if (t.width() <= libre.width() && t.height() <= libre.height()) {
-                elegido = m;
-                mejor = -2;
-                break;
-            }
-            if (libre.width() * libre.height() > mejor) {
-                mejor = libre.width() * libre.height();
-                elegido = m;
-            }
+    if (sobre.isEmpty()) return r;
+    // The text's rectangle without any of this label's own margins.
+    const QRect base = rectanguloTexto(l).marginsAdded(l->contentsMargins());
+    const QRect e = l->rect();
+    const QMargins candidatos[] = {
+        {0, sobre.bottom() + 1 - e.top(), 0, 0},   // below the window
+        {0, 0, 0, e.bottom() + 1 - sobre.top()},   // above it
+        {0, 0, e.right() + 1 - sobre.left(), 0},   // at its left
+        {sobre.right() + 1 - e.left(), 0, 0, 0},   // at its right
+    };
+    r.cabe = false;
+    int mejor = -1;
+    for (const QMargins& m : candidatos) {
+        const QRect libre = base.marginsRemoved(m);
+        if (libre.width() <= 0 || libre.height() <= 0) continue;
+        const QSize t = tamanoTexto(l, libre.width());
+        if (t.width() <= libre.width() && t.height() <= libre.height()) {
+            r.margenes = m;
+            r.cabe = true;
+            break;
+        }
+        if (libre.width() * libre.height() > mejor) {
+            mejor = libre.width() * libre.height();
+            r.margenes = m;
         }
     }
+    return r;
+}
+
+} // namespace
+
+void apartarTexto(QLabel* l, const QRect& cubre) {
+    const QMargins elegido = sitioTexto(l, cubre).margenes;
     if (l->contentsMargins() != elegido) l->setContentsMargins(elegido);
+}
+
+bool textoCabeJunto(const QLabel* l, const QRect& cubre) { return sitioTexto(l, cubre).cabe; }
+
+QRect areaTextoEntera(const QLabel* l) {
+    const QRect base = rectanguloTexto(l).marginsAdded(l->contentsMargins());
+    const QSize t = tamanoTexto(l, base.width()).boundedTo(base.size());
+    return QStyle::alignedRect(l->layoutDirection(), l->alignment(), t, base);
 }
 
 namespace {

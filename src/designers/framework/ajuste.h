@@ -111,6 +111,12 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
 // text fits, else the largest. `cubre` is that window's frame in global
 // coordinates; an empty one gives the label its whole rectangle back.
 void apartarTexto(QLabel* l, const QRect& cubre);
+// Whether the whole text fits so beside `cubre` (true when `cubre` does not
+// reach the label).
+bool textoCabeJunto(const QLabel* l, const QRect& cubre);
+// Where the text stands laid out in the label's whole rectangle, none of it
+// kept clear of a window, in the label's coordinates.
+QRect areaTextoEntera(const QLabel* l);
 
 // Does so each time the label is painted, and paints it again whenever that
 // window or the label's own window moves, changes size, shows or hides.

@@ -139,13 +139,15 @@ QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRec
     std::vector<QRect> evitar{pidio.marginsAdded(hueco)};
     for (const QRect& c : cajas)
         if (!c.isEmpty()) evitar.push_back(c.marginsAdded(hueco));
-    const size_t soloCajas = evitar.size();
+    // Where every place covers something, a pixel of a box weighs more than
+    // all it could cover of the other windows together: the window keeps
+    // clear of the boxes and covers the least of the other windows it can.
+    qint64 caja = 1;
+    for (const QRect& v : ventanas) caja += std::min(areaComun(v, v), qint64(marco.width()) * marco.height());
+    std::vector<qint64> pesos(evitar.size(), caja);
     evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
-    const QPoint deseado(pidio.right() + 1 + kHueco, pidio.top());
-    const QPoint p = lugarLibre(marco, deseado, zona, evitar);
-    if (soloCajas == evitar.size() || cubierto(QRect(p, marco), evitar, 1, 1) == 0) return p;
-    evitar.resize(soloCajas);
-    return lugarLibre(marco, deseado, zona, evitar);
+    pesos.resize(evitar.size(), 1);
+    return lugarLibre(marco, QPoint(pidio.right() + 1 + kHueco, pidio.top()), zona, evitar, 1, pesos);
 }
 
 void colocarJunto(QWidget* herramienta, const Junto& junto) {

@@ -113,8 +113,9 @@ public:
 // its top (lugarLibre, lugares.h), that keeps a small gap from `pidio` and
 // from each of `cajas` (the boxes the student fills) and covers none of
 // `ventanas` (the other tool windows); where every place covers one of
-// those windows, the nearest that keeps clear of the boxes; else the one
-// that covers least of them.
+// those windows, the one that keeps clear of the boxes and covers the least
+// of the windows (the nearest of those); else the one that covers least of
+// the boxes.
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
                   const std::vector<QRect>& ventanas = {});
 

@@ -165,7 +165,7 @@ private:
 } // namespace
 
 QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& estorbos,
-                  int solape) {
+                  int solape, const std::vector<qint64>& pesos) {
     if (tam.isEmpty()) return deseado;
     const int w = tam.width(), h = tam.height();
     const int maxX = zona.right() + 1 - w, maxY = zona.bottom() + 1 - h;
@@ -189,10 +189,15 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
     // What can count at all: a rectangle shares `solape` pixels each way only
     // with one that has them.
     std::vector<QRect> cuentan;
+    std::vector<qint64> peso;
     cuentan.reserve(estorbos.size());
+    peso.reserve(estorbos.size());
     if (w >= solape && h >= solape)
-        for (const QRect& e : estorbos)
-            if (e.width() >= solape && e.height() >= solape) cuentan.push_back(e);
+        for (size_t i = 0; i < estorbos.size(); ++i)
+            if (const QRect& e = estorbos[i]; e.width() >= solape && e.height() >= solape) {
+                cuentan.push_back(e);
+                peso.push_back(i < pesos.size() ? pesos[i] : 1);
+            }
     Lado derecha(cuentan, true, w, h, solape), izquierda(cuentan, false, w, h, solape);
     const QRect* e = cuentan.data();
 
@@ -216,7 +221,10 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
         const Quiebre* correcciones = lado.correcciones().data();
         const size_t nq = lado.quiebres().size(), nc = lado.correcciones().size();
         const int derechaX = x + w - 1;
-        const auto ancho = [&](int cual) { return std::min(derechaX, e[cual].right()) - std::max(x, e[cual].left()) + 1; };
+        // The columns shared, times the rectangle's weight.
+        const auto ancho = [&](int cual) {
+            return qint64(std::min(derechaX, e[cual].right()) - std::max(x, e[cual].left()) + 1) * peso[cual];
+        };
         qint64 pendiente = 0, suma = 0;
         size_t q = 0, c = 0;
         for (size_t f = 0; f < nf; ++f) {
@@ -229,7 +237,7 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
             qint64 cubre = pendiente * y - suma;
             for (; c < nc && correcciones[c].y < y; ++c) {}
             for (size_t k = c; k < nc && correcciones[k].y == y; ++k)
-                cubre -= qint64(correcciones[k].signo) * ancho(correcciones[k].cual);
+                cubre -= correcciones[k].signo * ancho(correcciones[k].cual);
             const qint64 d = dx + cuadrado(y - deseado.y());
             if (y > deseado.y() && d >= mejor) break;
             if (cubre == 0) {

@@ -38,11 +38,13 @@ qint64 cubierto(const QRect& r, const std::vector<QRect>& estorbos, int solape =
 // counts with `solape`): `deseado` itself when the rectangle lies inside the
 // zone there and covers none; else the nearest place inside the zone that
 // covers none; where there is none, the place inside the zone that covers the
-// least of them, the nearest of those. The places tried stand against an
-// edge of the zone or of a rectangle to keep clear of, or in line with
-// `deseado`. A zone too small for the rectangle leaves it at `deseado`.
+// least of them, the nearest of those: the area it shares with each counts
+// times that one's weight in `pesos` (in the same order; 1 for those without
+// one). The places tried stand against an edge of the zone or of a rectangle
+// to keep clear of, or in line with `deseado`. A zone too small for the
+// rectangle leaves it at `deseado`.
 QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& estorbos,
-                  int solape = 1);
+                  int solape = 1, const std::vector<qint64>& pesos = {});
 
 // A place covers a text when they share more than a pixel's width each way
 // (the balloons, the help boxes).
