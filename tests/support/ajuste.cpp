@@ -43,10 +43,7 @@ constexpr Pendiente kPendientes[] = {
     {"Form3", "over the drawing", "Label37"},  // "Ah ja.!"
     {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
     {"ParcDesac", "one line", "res"},  // " Valor total del resistor Res :\n1375 ohms"
-    {"desaco", "over the drawing", "ER"},  // "1.5942     Volts"
     {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
-    {"ParcDesac", "over the drawing", "statu72"},  // "Cbp2=\n3.1847" (a thin line at half strength)
-    {"desaco", "over the drawing", "Text20"},  // "318 microF" (a thin line at half strength)
 };
 
 bool pendiente(const QWidget* ventana, const Hallazgo& h) {

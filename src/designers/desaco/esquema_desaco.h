@@ -54,7 +54,7 @@ inline const QRectF statu21{42.2, 1.9, 4.0, 2.5};   // "Es" (a balloon), right o
 inline const QRectF sta2{27.5, 5.2, 5.0, 1.75};     // "RL "
 inline const QRectF statu19{27.4, 7.5, 6.4, 2.6};   // RL in whole kohms, beside the resistor
 inline const QRectF Label24{35.3, 11.9, 12.2, 1.8}; // collector current obtained
-inline const QRectF ER{34.8, 13.9, 12.7, 1.8};      // voltage across RL
+inline const QRectF ER{35.3, 13.9, 12.7, 1.8};      // voltage across RL, clear of the collector line
 inline const QRectF statu33{36.0, 16.4, 11.0, 1.8}; // Cout, above it
 inline const QRectF statu35{36.4, 22.0, 8.8, 1.8};  // RLw, left of the load it names
 // Eq on one line (its warning on up to three) between the load's ground and
@@ -73,7 +73,7 @@ inline const QRectF sta3{12.5, 32.1, 5.0, 1.75};    // "Rb2", over its box
 // The emitter.
 inline const QRectF statu17{21.6, 27.3, 12.4, 3.5}; // r'e, left of the emitter
 inline const QRectF sta1{23.5, 32.1, 10.0, 1.8};    // "Res  (ohms)"
-inline const QRectF Text20{39.8, 35.0, 9.7, 1.8};   // the bypass capacitor's value, right of it
+inline const QRectF Text20{40.3, 35.0, 9.7, 1.8};   // the bypass capacitor's value, right of it clear of its plates
 // The strip under the grounds; Rlac's first caption holds its name, its
 // value and its unit on one line.
 inline const QRectF statu22{0.2, 39.6, 15.0, 3.5};  // Rb2 proposal

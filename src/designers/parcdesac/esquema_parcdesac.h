@@ -89,7 +89,7 @@ inline const QRectF statu31{0.3, 37.1, 15.0, 1.8};  // Zin
 inline const QRectF statu61{0.3, 37.1, 21.0, 3.6};  // Zin bootstrapped (in Zin's place: never both shown)
 inline const QRectF statu62{4.0, 18.5, 11.0, 1.8};  // bootstrapping, in Cin's place (never both shown)
 // The bootstrapping capacitors.
-inline const QRectF statu72{28.5, 13.0, 7.0, 3.6};  // Cbp2, right of it
+inline const QRectF statu72{28.9, 13.0, 7.0, 3.6};  // Cbp2, right of it clear of its "+" mark
 inline const QRectF statu71{28.1, 22.7, 6.7, 3.6};  // Cbp1, between the base line and the emitter line it
                                                      // leaves from
 // The emitter resistor.
