@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace plat {
 
@@ -169,25 +170,32 @@ namespace {
 class EsquinaDelMarco : public QObject {
 public:
     EsquinaDelMarco(QWidget* w, QPoint esquina) : QObject(w), esquina_(esquina) {
-        w->move(esquina);
+        // Its frame will most likely be as large as its parent's.
+        QPoint margen;
+        if (const QWidget* padre = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+            margen = padre->geometry().topLeft() - padre->frameGeometry().topLeft();
+        w->move(esquina + margen);
         w->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = static_cast<QWidget*>(o);
-        // The frame shows by the time the dialog is moved, painted or activated.
+        // The frame is there once the dialog is painted or activated (or
+        // moved by the window manager); a move asked for before that may be
+        // lost, so it is asked again, a few times at most, until it holds.
         const auto t = e->type();
-        const bool mira = t == QEvent::Show || t == QEvent::Move || t == QEvent::Paint || t == QEvent::WindowActivate;
+        const bool mira = t == QEvent::Move || t == QEvent::Paint || t == QEvent::WindowActivate;
         if (mira && w->isVisible() && w->frameGeometry() != w->geometry()) {
-            w->removeEventFilter(this);
-            if (w->frameGeometry().topLeft() != esquina_) w->move(esquina_);
+            if (w->frameGeometry().topLeft() == esquina_ || ++intentos_ > 3) w->removeEventFilter(this);
+            else w->move(esquina_);
         }
         return false;
     }
 
 private:
     QPoint esquina_;
+    int intentos_ = 0;
 };
 } // namespace
 
@@ -201,6 +209,9 @@ std::unique_ptr<QInputDialog> DialogosQt::cajaEntrada(const QString& texto, cons
     dlg->setWindowTitle(titulo);
     dlg->setLabelText(texto);
     dlg->setTextValue(predeterminado);
+    // Wide enough for the window manager to show the whole title beside its
+    // icon and buttons (about the classic box's 4800 twips at the least).
+    dlg->setMinimumWidth(std::max(px(4800), dlg->fontMetrics().horizontalAdvance(titulo) + 160));
     if (lugarTw) {
         // From the corner of the screen the asking window is on; a dialog
         // moved before it shows is not centred over its parent.

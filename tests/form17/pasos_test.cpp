@@ -288,7 +288,7 @@ TEST_F(Ejemplo, WorkedExampleTypedSavedComparedAndReopened) {
                       g->Label28, g->Label30, g->Label32})
         EXPECT_TRUE(plat::Visible(l)) << l->objectName().toStdString();
     EXPECT_EQ(g->Label21->y(), plat::px(4400));
-    EXPECT_EQ(g->Label24->x(), plat::px(3680));
+    EXPECT_EQ(g->Label24->x(), plat::px(3780));
     EXPECT_EQ(g->Label24->y(), plat::px(1300));
     EXPECT_EQ(g->Label30->text(), " Rlw=\n0.5K");
     EXPECT_TRUE(plat::Enabled(g->Text12));  // the student goes on from the first box

@@ -33,7 +33,7 @@ TEST(Archivo, LayoutOfTheThirtyLines) {
     EXPECT_EQ(l[21].top, 4400);
     EXPECT_EQ(l[21].left, -1);
     EXPECT_EQ(l[24].top, 1300);
-    EXPECT_EQ(l[24].left, 3680);
+    EXPECT_EQ(l[24].left, 3780);  // clear of the frame's line at 3720
 }
 
 TEST(Archivo, WritesEveryValueWithCrLfAndReadsItBack) {

@@ -39,11 +39,7 @@ struct Pendiente {
     const char* control;
 };
 constexpr Pendiente kPendientes[] = {
-    {"Form3", "one line", "Label28"},  // "El valor  es:20.25 K  Coloque valor comercial"
-    {"Form3", "over the drawing", "Label37"},  // "Ah ja.!"
-    {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
     {"ParcDesac", "one line", "res"},  // " Valor total del resistor Res :\n1375 ohms"
-    {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
 };
 
 bool pendiente(const QWidget* ventana, const Hallazgo& h) {

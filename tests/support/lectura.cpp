@@ -167,13 +167,14 @@ bool seTapan(const QRect& a, const QRect& b) {
 }
 
 // A picture shown on the window: a circuit picture or another drawing (an
-// icon, the instrument).
+// icon, the instrument, a frame round a group of boxes).
 struct DibujoVisto {
     const QWidget* w;
     const esquema::Esquema* esquema;  // a circuit picture, else nullptr
     QRect visible;                    // in the window's coordinates
     QPoint origen;
     int orden;
+    bool marco = false;  // a frame: only a caption's own ink may not cross its lines
 };
 
 struct Recorrido {
@@ -211,8 +212,8 @@ Recorrido recorrer(const QWidget* ventana) {
                                             rectangulo(p.contenedor))});
         }
         if (auto t = disenos::textoPintado(p)) r.textos.push_back(std::move(*t));
-        else if ((d || qobject_cast<const disenos::Imagen*>(h)) && !p.visible.isEmpty())
-            r.dibujos.push_back({h, d, p.visible, p.origen, p.orden});
+        else if ((d || qobject_cast<const disenos::Imagen*>(h) || disenos::esMarco(h)) && !p.visible.isEmpty())
+            r.dibujos.push_back({h, d, p.visible, p.origen, p.orden, disenos::esMarco(h)});
     });
     return r;
 }
@@ -344,9 +345,9 @@ const std::map<QString, QStringList>& parrafos() {
         {QStringLiteral("Form2"), {"statu22", "statu24", "statu25"}},
         {QStringLiteral("desaco"), {"statu22", "statu24", "statu25"}},
         {QStringLiteral("ParcDesac"), {"statu22", "statu24", "statu25"}},
-        // The explanation column and the instrument's message; the RL
-        // proposal.
-        {QStringLiteral("Form3"), {"SSPanel3", "SSPanel4", "Label30"}},
+        // The explanation column and the instrument's message; the RL and
+        // Res proposals, value and then what to do with it.
+        {QStringLiteral("Form3"), {"SSPanel3", "SSPanel4", "Label30", "Label28"}},
         // The RL, Rb1 and Rb2 proposals, value and then what to do with it.
         {QStringLiteral("Form4"), {"Label19", "Label21", "Label24"}},
         {QStringLiteral("Form9"), {"Label19", "Label21", "Label24"}},
@@ -467,20 +468,26 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
             continue;
         if (l && sobreDibujoDeclarado(solapes, l)) continue;
         std::vector<std::pair<QRect, QString>> zonas;  // in the window's coordinates, and what they show
+        std::vector<std::pair<QRect, QString>> tintas;  // the caption's lines' own ink
         if (t[i].opaco) {
             zonas.push_back({t[i].huella.adjusted(1, 1, -1, -1), t[i].texto});
         } else {
             for (const LineaDibujada& ln : lineas) {
                 const QRect z = ln.tinta.translated(t[i].origen) & t[i].area;
-                if (!z.isEmpty()) zonas.push_back({z.adjusted(-kHolgura, -kHolgura, kHolgura, kHolgura), ln.texto.trimmed()});
+                if (z.isEmpty()) continue;
+                zonas.push_back({z.adjusted(-kHolgura, -kHolgura, kHolgura, kHolgura), ln.texto.trimmed()});
+                tintas.push_back({z, ln.texto.trimmed()});
             }
         }
         std::optional<QString> sobre;
         for (const DibujoVisto& d : todo.dibujos) {
             if (d.w == t[i].control) continue;
-            for (const auto& [zona, texto] : zonas) {
+            // The headings a frame groups stand close to its lines, and a
+            // control that paints its ground lies inside its frame or under
+            // it: only a caption's ink crossing a frame's line counts.
+            for (const auto& [zona, texto] : d.marco ? tintas : zonas) {
                 const QRect z = zona & d.visible;
-                if (z.isEmpty()) continue;
+                if (z.isEmpty() || (d.marco && !seTapan(z, z))) continue;
                 const auto punto = tintaEn(pinturaDe(d.w), z.translated(-d.origen));
                 if (!punto) continue;
                 sobre = QStringLiteral("\"%1\" %2 lies over %3 of %4")
@@ -516,7 +523,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
                                 enUnaLinea(o.texto).left(60)));
         }
         for (const DibujoVisto& d : todo.dibujos) {
-            if (d.esquema || d.orden >= h.orden || !h.huella.intersects(d.visible)) continue;
+            if (d.esquema || d.marco || d.orden >= h.orden || !h.huella.intersects(d.visible)) continue;
             if (c->cierre == d.w)
                 hallar(QStringLiteral("%1 covers its close icon %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
             else if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))

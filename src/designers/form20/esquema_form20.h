@@ -51,7 +51,7 @@ using namespace esquema::ventanaClaseA::sitio;
 // Right of RLb, clear of the QIc1 ring above it.
 inline const QRectF Label9 = enRejilla(kColocacion, 4410, 1140, 1380, 255);   // "RL total (ohms)", later RLb
 inline const QRectF Text5 = enRejilla(kColocacion, 4410, 1428, 615, 285);     // RL, the whole collector load
-inline const QRectF Label10 = enRejilla(kColocacion, 2220, 1500, 1500, 255);  // ERL, left of RLb, clear of Ccin's value under it
+inline const QRectF Label10 = enRejilla(kColocacion, 2220, 1620, 1500, 240);  // ERL, left of RLb, under the frame of the first boxes, clear of Ccin's value
 // "RLa", later RLa and Cbp1, clear of Cbp1's plus.
 inline const QRectF Label22 = enRejilla(kColocacion, 4680, 1770, 1320, 390);
 inline const QRectF Label23 = enRejilla(kColocacion, 3360, 2040, 375, 375);   // "Q1"
