@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages Velmora needs to build and test, only those missing.
 set -e
-PKGS="cmake ninja-build g++ make ccache lld qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core qt6-translations-l10n"
+PKGS="cmake ninja-build g++ clang-19 libclang-rt-19-dev make ccache lld qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core qt6-translations-l10n"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace plat {
 
@@ -208,6 +209,9 @@ std::unique_ptr<QInputDialog> DialogosQt::cajaEntrada(const QString& texto, cons
     dlg->setWindowTitle(titulo);
     dlg->setLabelText(texto);
     dlg->setTextValue(predeterminado);
+    // Wide enough for the window manager to show the whole title beside its
+    // icon and buttons (about the classic box's 4800 twips at the least).
+    dlg->setMinimumWidth(std::max(px(4800), dlg->fontMetrics().horizontalAdvance(titulo) + 160));
     if (lugarTw) {
         // From the corner of the screen the asking window is on; a dialog
         // moved before it shows is not centred over its parent.

@@ -434,6 +434,11 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         return false;
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(ev);
+        // A key reaches the control a move gave the focus to while the window
+        // was away, and the window has not got the activation back (no window
+        // manager handed it back as the message closed): the move lands now,
+        // as it would have at once, and the key after it.
+        if (w && aplazadoHacia_ == w && !w->window()->isActiveWindow() && !enManejador()) entregarAplazado(w);
         if (w && esEntrada(obj) && !seguirFoco(w)) return true;
         if (h->KeyDown) {
             int codigo = ke->key();

@@ -46,12 +46,18 @@ void pintarInstrumento(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(caja, 3 * g, 3 * g);
     p.setBrush(kCara);
     p.drawRoundedRect(caja.adjusted(2 * g, 2 * g, -2 * g, -2 * g), 2 * g, 2 * g);
-    // The scale's window with its arcs, ticks, pointer and pivot.
+    // The display's window, a little larger than the place of the value.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kEscala);
+    p.drawRect(parte(r, kPantallaInstrumento).adjusted(-g / 2, -g / 2, g / 2, g / 2));
+    p.setPen(QPen(kTinta, g));
+    // The scale's window with its arcs, ticks, pointer and pivot, the dial
+    // right of the middle: the upper left stays free for an exclamation.
     const QRectF escala = parte(r, kEscalaInstrumento);
     p.setBrush(kEscala);
     p.drawRect(escala);
-    const QPointF pivote(escala.center().x(), escala.top() + escala.height() * 0.46);
-    const double radio = escala.height() * 0.36;
+    const QPointF pivote(escala.left() + escala.width() * 0.6, escala.top() + escala.height() * 0.46);
+    const double radio = escala.height() * 0.3;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kTinta, g * 0.8));
     p.drawArc(QRectF(pivote - QPointF(radio, radio), QSizeF(2 * radio, 2 * radio)), 35 * 16, 110 * 16);

@@ -12,10 +12,15 @@ namespace esquema {
 
 // The instrument filling r: a cabinet with an analog sector scale and the
 // pointer's pivot in its upper part, a handle on top and a lead running off
-// to the right. The scale's window takes the rectangle `escala` (fractions
-// of r), where the window lays the instrument's message.
+// to the right. The scale's window takes the rectangle kEscalaInstrumento
+// (fractions of r): the window lays the instrument's message in its lower
+// half and an exclamation in the upper left, which the dial leaves free
+// (it stands right of the middle). The reading's display is a light window
+// in the face's lower right, kPantallaInstrumento, where the window lays the
+// value read.
 void pintarInstrumento(QPainter& p, const QRectF& r);
 inline constexpr QRectF kEscalaInstrumento{0.04, 0.08, 0.845, 0.46};
+inline constexpr QRectF kPantallaInstrumento{0.485, 0.838, 0.402, 0.133};
 
 // One period of a sine, starting upward (in phase) or downward (inverted),
 // drawn in a ring when `anillo`.

@@ -24,11 +24,6 @@ namespace shell {
 
 namespace {
 
-qint64 areaComun(const QRect& a, const QRect& b) {
-    const QRect i = a & b;
-    return i.isEmpty() ? 0 : qint64(i.width()) * i.height();
-}
-
 // The part of `w` (global coordinates) its containers up to `ventana`
 // show.
 QRect visibleEn(const QWidget* w, const QWidget* ventana) {
@@ -149,51 +144,10 @@ std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca) {
 }
 
 QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado) {
-    auto tapa = [&](const QPoint& p) {
-        const QRect f(p, tam);
-        qint64 t = 0;
-        for (const QRect& o : ocupado) t += areaComun(f, o);
-        return t;
-    };
-    if (tapa(deseado) == 0) return deseado;
-    // The places worth trying: against the zone's edges, against an edge of
-    // something in the way, and the wanted place itself, in each direction.
-    std::vector<int> xs{deseado.x(), zona.left(), zona.right() + 1 - tam.width()};
-    std::vector<int> ys{deseado.y(), zona.top(), zona.bottom() + 1 - tam.height()};
-    for (const QRect& o : ocupado) {
-        xs.push_back(o.left() - tam.width());
-        xs.push_back(o.right() + 1);
-        ys.push_back(o.top() - tam.height());
-        ys.push_back(o.bottom() + 1);
-    }
-    auto dentro = [](std::vector<int>& v, int desde, int hasta) {
-        v.erase(std::remove_if(v.begin(), v.end(), [&](int x) { return x < desde || x > hasta; }), v.end());
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-    };
-    dentro(xs, zona.left(), zona.right() + 1 - tam.width());
-    dentro(ys, zona.top(), zona.bottom() + 1 - tam.height());
-    if (xs.empty() || ys.empty()) return deseado;  // the zone cannot hold it
-    std::vector<std::pair<qint64, QPoint>> lugares;
-    lugares.reserve(xs.size() * ys.size());
-    for (int x : xs)
-        for (int y : ys) {
-            const qint64 dx = x - deseado.x(), dy = y - deseado.y();
-            lugares.push_back({dx * dx + dy * dy, QPoint(x, y)});
-        }
-    std::sort(lugares.begin(), lugares.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    QPoint menos = lugares.front().second;
-    qint64 menor = std::numeric_limits<qint64>::max();
-    for (const auto& [distancia, p] : lugares) {
-        const qint64 t = tapa(p);
-        if (t == 0) return p;
-        if (t < menor) {
-            menor = t;
-            menos = p;
-        }
-    }
-    return menos;
+    // The gallery's own place stands even outside the zone while it covers
+    // nothing; else the one search every window of the program uses.
+    if (disenos::cubierto(QRect(deseado, tam), ocupado, 1, 1) == 0) return deseado;
+    return disenos::lugarLibre(tam, deseado, zona, ocupado);
 }
 
 } // namespace shell

@@ -26,8 +26,8 @@ const char* const kEjemplo[] = {
     "S/uso", "100", "S/uso", "S/uso", "20", "100", "0.6", "1", "4", "16.6", "100", "20", "2.5", "0.0088", "1", "15",
     "6.8", "10", "120", "Eres                (Volts)", "RL (Kohm)", "Es(volts)=", "Zin= 751.7401 ohms",
     "ERl= 6.8 Volt", "Eq= 8.3333 Volt", "RLw = \n4 K", "Rg del Generador (kohms)", "0.0004A", "Rb2(Kohm)=",
-    "Haga Click sobre el boton superior para hacer Bootstrapping ó ingrese la resistencia interna del generador "
-    "(Rint) en KOhms...",
+    ("Haga Click sobre el boton superior para hacer Bootstrapping ó ingrese la resistencia interna del generador "
+     "(Rint) en KOhms..."),
     "Cin= 105.9114 mF", "Cco= 19.9045 mF",
 };
 

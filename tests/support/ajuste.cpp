@@ -8,9 +8,7 @@
 #include <QFontInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cstdlib>
-#include <iterator>
 
 namespace prueba {
 
@@ -28,29 +26,6 @@ void anotar(const QWidget* ventana, const std::string& donde, const QString& lin
                           .arg(ventana->objectName(), plat::IdiomaIngles ? QStringLiteral("English") : QStringLiteral("Spanish"),
                                QString::fromStdString(donde), linea);
     f.write(l.toUtf8());
-}
-
-// TEMPORARY: the findings of the extended check still being mended, by
-// window, rule and control (with the text first found), each let pass until
-// its designer is mended; this list only shrinks.
-struct Pendiente {
-    const char* ventana;
-    const char* regla;
-    const char* control;
-};
-constexpr Pendiente kPendientes[] = {
-    {"Form3", "one line", "Label28"},  // "El valor  es:20.25 K  Coloque valor comercial"
-    {"Form3", "over the drawing", "Label37"},  // "Ah ja.!"
-    {"Form3", "over the drawing", "SSPanel2"},  // "10.9625"
-    {"Form3", "over the drawing", "Label28"},  // "The  value is: 20.25K  Put normalized resistor" (a thin line at half strength)
-};
-
-bool pendiente(const QWidget* ventana, const Hallazgo& h) {
-    const QString v = ventana->objectName();
-    return std::any_of(std::begin(kPendientes), std::end(kPendientes), [&](const Pendiente& p) {
-        return v == QLatin1String(p.ventana) && QLatin1String(nombreRegla(h.regla)) == QLatin1String(p.regla) &&
-               h.control == QLatin1String(p.control);
-    });
 }
 
 } // namespace
@@ -80,9 +55,8 @@ void comprobarAjuste(const QWidget* ventana, const std::string& donde) {
     }
     for (const auto& h : revisarLectura(ventana)) {
         const QString d = describir({h});
-        const bool p = pendiente(ventana, h);
-        anotar(ventana, donde, p ? QStringLiteral("(pending) ") + d : d);
-        if (!p) ADD_FAILURE() << donde << ": " << d.toStdString();
+        anotar(ventana, donde, d);
+        ADD_FAILURE() << donde << ": " << d.toStdString();
     }
 }
 

@@ -345,9 +345,9 @@ const std::map<QString, QStringList>& parrafos() {
         {QStringLiteral("Form2"), {"statu22", "statu24", "statu25"}},
         {QStringLiteral("desaco"), {"statu22", "statu24", "statu25"}},
         {QStringLiteral("ParcDesac"), {"statu22", "statu24", "statu25"}},
-        // The explanation column and the instrument's message; the RL
-        // proposal.
-        {QStringLiteral("Form3"), {"SSPanel3", "SSPanel4", "Label30"}},
+        // The explanation column and the instrument's message; the RL and
+        // Res proposals, value and then what to do with it.
+        {QStringLiteral("Form3"), {"SSPanel3", "SSPanel4", "Label30", "Label28"}},
         // The RL, Rb1 and Rb2 proposals, value and then what to do with it.
         {QStringLiteral("Form4"), {"Label19", "Label21", "Label24"}},
         {QStringLiteral("Form9"), {"Label19", "Label21", "Label24"}},

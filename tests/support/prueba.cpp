@@ -71,7 +71,7 @@ DialogosConActivacion::DialogosConActivacion(plat::DialogosGuion& guion, QWidget
 DialogosConActivacion::~DialogosConActivacion() { guion_.alMostrar = nullptr; }
 
 void DialogosConActivacion::devolver() {
-    if (!ventana_ || QApplication::activeWindow() == ventana_->window()) return;
+    if (vuelta_ == Vuelta::Nunca || !ventana_ || QApplication::activeWindow() == ventana_->window()) return;
     QApplication::setActiveWindow(ventana_->window());
 }
 

@@ -45,10 +45,13 @@ bool volverDeUnaCaja(QWidget* ventana);
 // as it is answered, `ventana` gets the activation back at once (the
 // student answered before the window manager moved the focus), or only at
 // devolver() (the message stayed up while time passed: the window
-// manager's focus-in comes after the handler that showed it has returned).
+// manager's focus-in comes after the handler that showed it has returned),
+// or never (no window manager hands it back; the student's keys reach the
+// window all the same: devolver() leaves it so, and the test gives the
+// activation back itself once it is over).
 class DialogosConActivacion {
 public:
-    enum class Vuelta { AlInstante, Demorada };
+    enum class Vuelta { AlInstante, Demorada, Nunca };
     DialogosConActivacion(plat::DialogosGuion& guion, QWidget* ventana, Vuelta vuelta);
     ~DialogosConActivacion();
     DialogosConActivacion(const DialogosConActivacion&) = delete;

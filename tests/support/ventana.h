@@ -158,21 +158,24 @@ protected:
         for (int i = 0; i < n; ++i) guion->respuestas.push_back(plat::vbOK);
     }
 
-    // A step that shows a message and gives a box the focus, played twice,
-    // each time on a fresh window (the one open is closed unsaved):
-    // `preparar` brings the design there, `paso` runs the step (its message
-    // answered by the script), once with
-    // the window getting the activation back as the message is answered and
-    // once only after the step has returned (the student read the message
-    // at leisure). Either way the box holding the toolkit's focus is `caja`
-    // with the same text, cursor and selection; the student then clears it
-    // with Backspace and types `texto` with real keys, and it holds `texto`.
+    // A step that shows a message and gives a box the focus, played on
+    // fresh windows (the one open is closed unsaved): `preparar` brings the
+    // design there, `paso` runs the step (its message answered by the
+    // script), with the window getting the activation back as the message
+    // is answered, only after the step has returned (the student read the
+    // message at leisure), or never (no window manager hands it back). The
+    // box holding the toolkit's focus is `caja`; with the activation back it
+    // shows the same text, cursor and selection either way; the student then
+    // clears it with Backspace and types `texto` with real keys, and it
+    // holds `texto`.
     void tecleadoTrasMensaje(const std::function<void()>& preparar, const std::function<void()>& paso,
                              const char* caja, const QString& texto) {
+        using Vuelta = DialogosConActivacion::Vuelta;
         std::optional<std::string> alInstante;
-        for (auto vuelta : {DialogosConActivacion::Vuelta::AlInstante, DialogosConActivacion::Vuelta::Demorada}) {
-            const bool demorada = vuelta == DialogosConActivacion::Vuelta::Demorada;
-            SCOPED_TRACE(demorada ? "message held open" : "message answered at once");
+        for (auto vuelta : {Vuelta::AlInstante, Vuelta::Demorada, Vuelta::Nunca}) {
+            SCOPED_TRACE(vuelta == Vuelta::AlInstante ? "message answered at once"
+                         : vuelta == Vuelta::Demorada ? "message held open"
+                                                      : "no window manager");
             ventanaEnIdioma(plat::IdiomaIngles);
             ASSERT_NO_FATAL_FAILURE(preparar());
             const size_t antes = guion->mensajes.size();
@@ -184,16 +187,19 @@ protected:
             }
             EXPECT_GT(guion->mensajes.size(), antes);
             ASSERT_EQ(nombreFoco(), caja);
-            auto* c = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            auto* c = qobject_cast<QLineEdit*>(shell::MDIForm1::instancia()->focusWidget());
             ASSERT_NE(c, nullptr);
             ASSERT_EQ(c, foco());
-            const std::string foto = c->text().toStdString() + " cursor " + std::to_string(c->cursorPosition())
-                                     + " selected '" + c->selectedText().toStdString() + "'";
-            if (alInstante) EXPECT_EQ(foto, *alInstante);
-            else alInstante = foto;
+            if (vuelta != Vuelta::Nunca) {
+                const std::string foto = c->text().toStdString() + " cursor " + std::to_string(c->cursorPosition())
+                                         + " selected '" + c->selectedText().toStdString() + "'";
+                if (alInstante) EXPECT_EQ(foto, *alInstante);
+                else alInstante = foto;
+            }
             for (qsizetype i = 0, n = c->text().size() + 2; i < n; ++i) QTest::keyClick(c, Qt::Key_Backspace);
             QTest::keyClicks(c, texto);
             EXPECT_EQ(c->text().toStdString(), texto.toStdString());
+            if (vuelta == Vuelta::Nunca) QApplication::setActiveWindow(shell::MDIForm1::instancia());
         }
     }
 

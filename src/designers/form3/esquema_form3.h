@@ -60,7 +60,7 @@ inline const QRectF Label32{19.3, 28.3, 17.4, 1.8}; // EQ1, between the transist
 inline const QRectF Label35{19.3, 30.2, 17.4, 1.8}; // EQ2, under EQ1
 inline const QRectF Label22{30.8, 38.5, 11.4, 1.8}; // r'e, under the emitters
 inline const QRectF Text16{31.6, 41.6, 7.0, 2.4};   // Res, right of the tail resistor
-inline const QRectF Label28{14.4, 39.4, 12.2, 6.8}; // Res proposal, then Res and ERes
+inline const QRectF Label28{14.8, 39.4, 11.8, 6.8}; // Res proposal, then Res and ERes (clear of Rb2's ground)
 inline const QRectF Text8{18.8, 48.5, 7.0, 2.4};    // Ebias, beside -Ebias
 inline const QRectF Label33{40.5, 42.8, 8.0, 3.4};  // Rb2, under the right base resistor
 // Over the design picture only.

@@ -21,13 +21,19 @@ namespace e3 = esquema3;
 // The instrument and its face (window twips).
 constexpr QRect kInstrumento{2760, 420, 1940, 1920};
 constexpr QRect kMensaje{2880, 1040, 1560, 390};
-constexpr QRect kExclamacion{2880, 620, 780, 240};
+// The exclamation in the scale's upper left, clear of its frame and of the dial.
+constexpr QRect kExclamacion{2925, 640, 720, 240};
 constexpr QRect kFase{4080, 620, 360, 270};
 constexpr int kOpcionLeft = 2830, kOpcionAncho = 570, kFilaArriba = 1500, kFilaAbajo = 1760;
 constexpr int kTeclaIzq = 3430, kTeclaDer = 3710, kTecla = 252;
 constexpr QRect kSenalEnFase{2900, 1620, 372, 252}, kSenalInvertida{3960, 1620, 372, 252};
-constexpr QRect kDisplay{3700, 2030, 780, 255};
 constexpr QRect kPruebaSMC{3000, 2060, 252, 195}, kPruebaCMRR{3400, 2060, 252, 195};
+// The reading on the display's window the instrument draws.
+QRect enInstrumento(const QRectF& f) {
+    return QRectF(kInstrumento.left() + f.left() * kInstrumento.width(), kInstrumento.top() + f.top() * kInstrumento.height(),
+                  f.width() * kInstrumento.width(), f.height() * kInstrumento.height())
+        .toRect();
+}
 // The explanation column over the data column.
 constexpr QRect kExplicacion{30, 30, 2670, 6240};
 
@@ -151,7 +157,7 @@ void Form3::construirPanel() {
     };
     Image14 = senal("Image14", kSenalEnFase, false);
     Image15 = senal("Image15", kSenalInvertida, true);
-    SSPanel2 = rotuloPanel(this, "SSPanel2", kDisplay, true);
+    SSPanel2 = rotuloPanel(this, "SSPanel2", enInstrumento(esquema::kPantallaInstrumento), true);
     SSPanel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SSPanel2->setWordWrap(false);
     c6 = tecla(this, "c6", "", kPruebaSMC.left(), kPruebaSMC.top(), kPruebaSMC.width(), kPruebaSMC.height());
