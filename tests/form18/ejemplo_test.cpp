@@ -319,12 +319,7 @@ TEST_F(Ejemplo18, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStayedUp) {
         enter();
         poner("6.8");
     };
-    const struct {
-        const char* nombre;
-        std::function<void()> preparar, paso;
-        const char* caja;
-        const char* texto;
-    } casos[] = {
+    tecleadoTrasMensaje({
         {"the ERl message, back to QIc",
          [this] {
              for (int i = 0; i < 5; ++i) enter();
@@ -354,11 +349,7 @@ TEST_F(Ejemplo18, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStayedUp) {
              f->Text5->setText("5");
          },
          [this] { poner("10"); }, "Text5", "30"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        tecleadoTrasMensaje(c.preparar, c.paso, c.caja, QString::fromLatin1(c.texto));
-    }
+    });
 }
 
 } // namespace

@@ -294,12 +294,7 @@ TEST_F(Ventana8, CapacitorIconsRedrawTheInputNetwork) {
 // same however long the message stayed up: QIc after the ERl message, the
 // preset after the one that refuses it.
 TEST_F(Ventana8, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStayedUp) {
-    const struct {
-        const char* nombre;
-        std::function<void()> preparar, paso;
-        const char* caja;
-        const char* texto;
-    } casos[] = {
+    tecleadoTrasMensaje({
         {"the ERl message",
          [this] {
              poner("Text11", "10");
@@ -312,11 +307,7 @@ TEST_F(Ventana8, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStayedUp) {
              enter();
          },
          "Text19", "100"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        tecleadoTrasMensaje(c.preparar, c.paso, c.caja, QString::fromLatin1(c.texto));
-    }
+    });
 }
 
 } // namespace

@@ -203,6 +203,20 @@ protected:
         }
     }
 
+    // The same over a table of cases, each traced by its name.
+    struct TrasMensaje {
+        const char* nombre;
+        std::function<void()> preparar, paso;
+        const char* caja;
+        const char* texto;
+    };
+    void tecleadoTrasMensaje(std::initializer_list<TrasMensaje> casos) {
+        for (const TrasMensaje& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            tecleadoTrasMensaje(c.preparar, c.paso, c.caja, QString::fromUtf8(c.texto));
+        }
+    }
+
     // A random student's walk over fresh windows: each run (a seed and a
     // language) on a window of its own, closed afterwards unsaved.
     struct Paseo {
