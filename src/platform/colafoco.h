@@ -12,6 +12,8 @@
 //  - A request for a control that cannot take the focus (puede) is dropped;
 //    one for the current holder only re-asserts it (reafirmar).
 //  - A handler may destroy the queue's owner: the queue notices and stops.
+//  - A handler may end by an exception: the queue counts it as returned
+//    (the moves it asked for wait for the next one) and passes it on.
 //
 // T is the focus holder's handle: anything that tests false when empty,
 // compares with ==, and is default-constructed empty (a guarded widget
@@ -45,10 +47,11 @@ public:
     bool despachar(const std::function<void()>& f) {
         if (!f) return true;
         auto vivo = vivo_;
-        ++profundidad_;
-        f();
+        {
+            const auto n = nivel();
+            f();
+        }
         if (!*vivo) return false;
-        --profundidad_;
         if (profundidad_ == 0) aplicar();
         return *vivo;
     }
@@ -69,18 +72,37 @@ public:
         }
         pendiente_ = T{};
         auto vivo = vivo_;
-        ++profundidad_;
-        mover(actual_, destino);
+        {
+            const auto n = nivel();
+            mover(actual_, destino);
+        }
         if (!*vivo) return;
-        --profundidad_;
         if (profundidad_ == 0) aplicar();
     }
 
 private:
+    // Runs its function as it goes out of scope, also when an exception
+    // unwinds it.
+    template <class F> struct AlSalir {
+        F f;
+        ~AlSalir() { f(); }
+    };
+    // One more level of handlers while the object returned lives, unless
+    // the queue went away meanwhile.
+    auto nivel() {
+        ++profundidad_;
+        return AlSalir{[this, vivo = vivo_] {
+            if (*vivo) --profundidad_;
+        }};
+    }
+
     void aplicar() {
         if (aplicando_) return;
         auto vivo = vivo_;
         aplicando_ = true;
+        const AlSalir fin{[this, vivo] {
+            if (*vivo) aplicando_ = false;
+        }};
         int vueltas = 0;
         while (*vivo && pendiente_ && vueltas++ < 64) {
             T destino = pendiente_;
@@ -92,7 +114,6 @@ private:
             }
             mover(actual_, destino);
         }
-        if (*vivo) aplicando_ = false;
     }
 
     void mover(T desde, T hacia) {
@@ -100,11 +121,10 @@ private:
         actual_ = hacia;
         if (tomar) tomar(hacia);
         if (desde && salir) {
-            ++profundidad_;
+            const auto n = nivel();
             salir(desde);
-            if (!*vivo) return;
-            --profundidad_;
         }
+        if (!*vivo) return;
         if (pendiente_) {
             // The leave handler sent the focus elsewhere: the control being
             // entered never really got it.
@@ -112,10 +132,8 @@ private:
             return;
         }
         if (!hacia || !entrar) return;
-        ++profundidad_;
+        const auto n = nivel();
         entrar(hacia);
-        if (!*vivo) return;
-        --profundidad_;
     }
 
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);

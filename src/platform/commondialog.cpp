@@ -1,5 +1,7 @@
 #include "platform/commondialog.h"
 
+#include "platform/guardia.h"
+
 #include <QFileInfo>
 
 namespace plat {
@@ -14,8 +16,10 @@ bool CommonDialog::mostrar(bool guardar) {
     p.nombreInicial = QFileInfo(FileName).fileName();
     p.confirmarSobrescribir = guardar && (Flags & cdlOFNOverwritePrompt);
     p.debeExistir = !guardar && (Flags & cdlOFNFileMustExist);
+    comprobarVentana();
     const Preguntando pregunta(Propietaria);
     auto r = dialogos().archivo(p);
+    comprobarVentana();
     if (!r || r->isEmpty()) {
         FileName.clear();
         FileTitle.clear();
@@ -30,16 +34,20 @@ bool CommonDialog::ShowOpen() { return mostrar(false); }
 bool CommonDialog::ShowSave() { return mostrar(true); }
 
 bool CommonDialog::ShowColor() {
+    comprobarVentana();
     const Preguntando pregunta(Propietaria);
     auto r = dialogos().color(Color);
+    comprobarVentana();
     if (!r) return false;
     Color = *r;
     return true;
 }
 
 bool CommonDialog::ShowFont() {
+    comprobarVentana();
     const Preguntando pregunta(Propietaria);
     auto r = dialogos().fuente(Fuente);
+    comprobarVentana();
     if (!r) return false;
     Fuente = *r;
     return true;

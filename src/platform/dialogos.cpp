@@ -1,6 +1,7 @@
 #include "platform/dialogos.h"
 
 #include "platform/aplicacion.h"
+#include "platform/guardia.h"
 #include "platform/traduccion.h"
 #include "platform/twips.h"
 
@@ -72,14 +73,20 @@ QWidget* padreDialogos() {
 }
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo, const QWidget* quien) {
+    comprobarVentana();
     const Preguntando p(quien);
-    return dialogos().msgBox(texto, estilo, titulo.isNull() ? TituloPrograma() : titulo);
+    const int r = dialogos().msgBox(texto, estilo, titulo.isNull() ? TituloPrograma() : titulo);
+    comprobarVentana();
+    return r;
 }
 
 std::optional<QString> InputBox(const QString& texto, const QString& titulo, const QString& predeterminado,
                                 std::optional<QPoint> lugarTw, const QWidget* quien) {
+    comprobarVentana();
     const Preguntando p(quien);
-    return dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado, lugarTw);
+    auto r = dialogos().inputBox(texto, titulo.isNull() ? TituloPrograma() : titulo, predeterminado, lugarTw);
+    comprobarVentana();
+    return r;
 }
 
 void Beep() { dialogos().beep(); }

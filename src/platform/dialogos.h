@@ -88,7 +88,9 @@ private:
 QWidget* padreDialogos();
 
 // The classic calls, with the title defaulting to the program's name;
-// `quien` is the window that asks (nullptr: as Preguntando says).
+// `quien` is the window that asks (nullptr: as Preguntando says). These and
+// the common dialog's do not return to the code of a window that went away
+// while they were up (plat::VentanaIda, guardia.h).
 int MsgBox(const QString& texto, int estilo = 0, const QString& titulo = QString(), const QWidget* quien = nullptr);
 std::optional<QString> InputBox(const QString& texto, const QString& titulo = QString(),
                                 const QString& predeterminado = QString(), std::optional<QPoint> lugarTw = std::nullopt,

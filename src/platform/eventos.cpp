@@ -1,6 +1,7 @@
 #include "platform/eventos.h"
 
 #include "platform/ansi.h"
+#include "platform/guardia.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -146,14 +147,32 @@ Manejadores* ModeloEventos::manejadores(QObject* w) {
     return it == controles_.end() ? nullptr : &it->second;
 }
 
-void ModeloEventos::despachar(const std::function<void()>& f) {
-    if (cola_.despachar(f)) terminar();
+bool ModeloEventos::atender(const std::function<void()>& f) {
+    QPointer<ModeloEventos> vivo(this);
+    const bool hecho = enVentana(form_, f);
+    return hecho && vivo;
 }
 
-void ModeloEventos::solicitar(QWidget* w) {
-    QPointer<ModeloEventos> vivo(this);
-    cola_.solicitar(w);
-    if (vivo) terminar();
+void ModeloEventos::atenderCodigo(const std::function<void()>& f) {
+    // Inside the window's code already running, as part of it: a dialog
+    // that ends it ends that code too. A window gone runs none.
+    if (ventanaIda(form_)) return;
+    if (enCodigoDe(form_)) f();
+    else atender(f);
+}
+
+bool ModeloEventos::despachar(const std::function<void()>& f) {
+    return atender([&] {
+        if (cola_.despachar(f)) terminar();
+    });
+}
+
+bool ModeloEventos::solicitar(QWidget* w) {
+    return atender([&] {
+        QPointer<ModeloEventos> vivo(this);
+        cola_.solicitar(w);
+        if (vivo) terminar();
+    });
 }
 
 void ModeloEventos::terminar() {
@@ -231,7 +250,7 @@ void ModeloEventos::soltar(QWidget* control) {
         soltando_ = true;
         cola_.ponerActual(nullptr);
         if (dentro(qt)) focoEnVentana();
-        terminar();
+        atenderCodigo([this] { terminar(); });
         return;
     }
     if (!dentro(qt)) return;
@@ -240,7 +259,7 @@ void ModeloEventos::soltar(QWidget* control) {
     else focoEnVentana();
 }
 
-void ModeloEventos::ejecutar(const std::function<void()>& f) { despachar(f); }
+bool ModeloEventos::ejecutar(const std::function<void()>& f) { return despachar(f); }
 
 void ModeloEventos::sinMoverFoco(const std::function<void()>& cambio) {
     QPointer<ModeloEventos> vivo(this);
@@ -335,19 +354,26 @@ bool ModeloEventos::entregarAplazado(QWidget* w) {
     return true;
 }
 
-void ModeloEventos::SetFocus(QWidget* control) { solicitar(control); }
+void ModeloEventos::SetFocus(QWidget* control) {
+    atenderCodigo([&] {
+        QPointer<ModeloEventos> vivo(this);
+        cola_.solicitar(control);
+        if (vivo) terminar();
+    });
+}
 
 void ModeloEventos::SetFocusAhora(QWidget* control) {
-    QPointer<ModeloEventos> vivo(this);
-    cola_.moverAhora(control);
-    if (vivo) terminar();
+    atenderCodigo([&] {
+        QPointer<ModeloEventos> vivo(this);
+        cola_.moverAhora(control);
+        if (vivo) terminar();
+    });
 }
 
 bool ModeloEventos::seguirFoco(QWidget* w) {
     if (w == cola_.actual() || moviendoQt_ || enManejador() || !puedeRecibirFoco(w)) return true;
     QPointer<QWidget> vivo(w);
-    solicitar(w);
-    return vivo && cola_.actual() == w;
+    return solicitar(w) && vivo && cola_.actual() == w;
 }
 
 bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
@@ -400,8 +426,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         // The student moved the focus: the window's handlers run first (the
         // box left, the box entered).
         QPointer<QWidget> vivo(w);
-        solicitar(w);
-        if (!vivo) return true;
+        if (!solicitar(w) || !vivo) return true;
         if (w->hasFocus()) return false;
         // They sent the focus elsewhere: this box never got it. Or a message
         // box took the activation with the focus staying here: the box gets
@@ -442,7 +467,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         if (w && esEntrada(obj) && !seguirFoco(w)) return true;
         if (h->KeyDown) {
             int codigo = ke->key();
-            despachar([&]() { h->KeyDown(codigo, estadoMayus(ke->modifiers())); });
+            if (!despachar([&]() { h->KeyDown(codigo, estadoMayus(ke->modifiers())); })) return true;
             if (codigo == 0) return true;
             h = manejadores(obj);
             if (!h) return true;
@@ -452,8 +477,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         if (original < 0) return false;
         int codigo = original;
         QPointer<QObject> vivo(obj);
-        despachar([&]() { h->KeyPress(codigo); });
-        if (!vivo) return true;
+        if (!despachar([&]() { h->KeyPress(codigo); }) || !vivo) return true;
         if (codigo == 0) return true;
         if (codigo != original) {
             if (auto* le = qobject_cast<QLineEdit*>(obj)) {
@@ -468,7 +492,8 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         auto* me = static_cast<QMouseEvent*>(ev);
         if (h->MouseMove) {
             const QPointF p = me->position();
-            despachar([&]() { h->MouseMove(botonesDe(me->buttons()), estadoMayus(me->modifiers()), x(p), y(p)); });
+            if (!despachar([&]() { h->MouseMove(botonesDe(me->buttons()), estadoMayus(me->modifiers()), x(p), y(p)); }))
+                return true;
         }
         if (obj == form_ || vista) return false;
         // The control handles the move itself (a box extends its selection),
@@ -493,8 +518,9 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         if (h->MouseDown) {
             const QPointF p = me->position();
             QPointer<QObject> vivo(obj);
-            despachar([&]() { h->MouseDown(botonDe(me->button()), estadoMayus(me->modifiers()), x(p), y(p)); });
-            if (!vivo) return true;
+            if (!despachar([&]() { h->MouseDown(botonDe(me->button()), estadoMayus(me->modifiers()), x(p), y(p)); })
+                || !vivo)
+                return true;
         }
         if (!esEntrada(obj) && !vista && obj != form_) {
             ev->accept();
@@ -509,15 +535,15 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         QPointer<QObject> vivo(obj);
         if (h->MouseUp) {
             const QPointF p = me->position();
-            despachar([&]() { h->MouseUp(botonDe(me->button()), estadoMayus(me->modifiers()), x(p), y(p)); });
-            if (!vivo) return true;
+            if (!despachar([&]() { h->MouseUp(botonDe(me->button()), estadoMayus(me->modifiers()), x(p), y(p)); })
+                || !vivo)
+                return true;
             h = manejadores(obj);
             if (!h) return true;
         }
         if (!qobject_cast<QAbstractButton*>(obj) && mismo && me->button() == Qt::LeftButton && w
             && w->rect().contains(me->position().toPoint()) && h->Click) {
-            despachar(h->Click);
-            if (!vivo) return true;
+            if (!despachar(h->Click) || !vivo) return true;
         }
         if (!esEntrada(obj) && !vista && obj != form_) {
             ev->accept();
@@ -527,7 +553,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     }
     case QEvent::MouseButtonDblClick: {
         if (h->DblClick) {
-            despachar(h->DblClick);
+            if (!despachar(h->DblClick)) return true;
             return !esEntrada(obj) && !vista;
         }
         return false;

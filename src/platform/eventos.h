@@ -128,7 +128,8 @@ public:
     void focoEnVentana();
 
     // Runs code as a handler: focus moves it asks for wait until it returns.
-    void ejecutar(const std::function<void()>& f);
+    // False when the model (its window) went away meanwhile.
+    bool ejecutar(const std::function<void()>& f);
     // Runs a change of the window's frame (its state, its place): the focus
     // moves the toolkit makes meanwhile move nothing in the model and run no
     // handler; afterwards the model's holder has the toolkit's focus back
@@ -146,9 +147,18 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    void despachar(const std::function<void()>& f);
+    // Runs the model's own work as its window's code entered from the
+    // toolkit (plat::enVentana): a dialog a handler shows ends that handler
+    // where the window went away while it was up, and a window gone runs
+    // none. False then.
+    bool atender(const std::function<void()>& f);
+    // The same for the window's own code calling the model (a focus move):
+    // inside code of the window already running, it runs as part of it.
+    void atenderCodigo(const std::function<void()>& f);
+    // Each false when the window went away.
+    bool despachar(const std::function<void()>& f);
     // A focus move asked for outside the handlers' code (the toolkit's).
-    void solicitar(QWidget* w);
+    bool solicitar(QWidget* w);
     // Signals manejadoresTerminados where no handler runs any more.
     void terminar();
     bool puedeRecibirFoco(QWidget* w) const;
