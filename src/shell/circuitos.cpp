@@ -2,6 +2,7 @@
 // table, reopening a design into a new designer, and Save, Save as and
 // Close on the active child through the circuit document interface. Also
 // the helpers that put windows into the workspace.
+#include "platform/guardia.h"
 #include "platform/idioma.h"
 #include "shell/documento.h"
 #include "shell/mdiform1.h"
@@ -48,6 +49,12 @@ const Circuito* filaAbrir(const QString& item) {
     for (const auto& c : tablaCircuitos())
         if (*c.abrir && item == QLatin1String(c.abrir)) return &c;
     return nullptr;
+}
+// A File command on a designer's document, run as the designer's own code:
+// the window may go away under a dialog or a message the command shows, and
+// the command ends there, touching nothing of it (plat::enVentana).
+template <class F> void enDocumento(DocumentoCircuito* doc, F&& f) {
+    if (doc) plat::enVentana(dynamic_cast<QWidget*>(doc), [doc, &f] { f(*doc); });
 }
 } // namespace
 
@@ -154,7 +161,7 @@ void MDIForm1::AbrirCircuito(const QString& itemAbrir) {
                                     : AbrirDisenador(QString::fromUtf8(c->clase), QString::fromUtf8(c->es),
                                                      QString::fromUtf8(c->en));
     // The new designer asks for the file; on a cancel it closes itself.
-    if (DocumentoCircuito* doc = documentoDe(w)) doc->CDL_AbrirDatos();
+    enDocumento(documentoDe(w), [](DocumentoCircuito& doc) { doc.CDL_AbrirDatos(); });
 }
 
 // ---- Save, Save as, Close ----
@@ -165,14 +172,15 @@ void MDIForm1::mnuFile_Click(int Index) {
     DocumentoCircuito* doc = documentoDe(activa);
     switch (Index) {
     case 1:  // Save: a never-saved design asks for a name first; a cancel writes nothing
-        if (!doc) return;
-        if (doc->NombreArchivo().isEmpty() && !doc->CDL_GuardarDatos()) return;
-        doc->Guardar();
+        enDocumento(doc, [](DocumentoCircuito& d) {
+            if (d.NombreArchivo().isEmpty() && !d.CDL_GuardarDatos()) return;
+            d.Guardar();
+        });
         break;
     case 2:  // Save as: always asks; a cancel writes nothing, not even to the old file
-        if (!doc) return;
-        if (!doc->CDL_GuardarDatos()) return;
-        doc->Guardar();
+        enDocumento(doc, [](DocumentoCircuito& d) {
+            if (d.CDL_GuardarDatos()) d.Guardar();
+        });
         break;
     case 3:  // Close whatever window is active; a designer may ask and refuse
         if (activa) activa->close();

@@ -144,6 +144,33 @@ TEST_F(Ventana9, LowVcePanelLeadsToRb2OrBackToEopp) {
     EXPECT_EQ(nombreFoco(), "Text13");
 }
 
+// The panel's Continuar with a value it cannot work out shows its message;
+// the window closed by the window manager under it, the step ends there:
+// nothing more shows, and the window goes with its frame.
+TEST_F(Ventana9, ContinueUnderWhoseMessageTheWindowIsClosedEndsQuietly) {
+    hastaFuente();
+    guion->respuestas = {plat::vbNo};
+    enter();
+    f->Text13->setText(QStringLiteral("1.9"));
+    enter();
+    ASSERT_TRUE(f->Frame1->isVisible());
+    f->Text10->setText(QStringLiteral("1E300"));
+    guion->mensajes.clear();
+    guion->respuestas = {plat::vbOK};
+    QPointer<disenos::Form9> ventana = f;
+    QPointer<QWidget> marco = f->subventana();
+    {
+        const prueba::CierreBajoDialogo cierre(*guion, f);
+        clic(f->Command1);
+        EXPECT_TRUE(cierre.cerrada());
+        EXPECT_EQ(int(guion->mensajes.size()), 1 + cierre.preguntas());
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana.isNull());
+    EXPECT_TRUE(marco.isNull());
+    EXPECT_TRUE(guion->inesperados.isEmpty()) << guion->inesperados.join(" | ").toStdString();
+}
+
 TEST_F(Ventana9, TrafficLightOpensAndClosesTheAnalysisSheet) {
     ejemplo();
     clic(f->Picture2);

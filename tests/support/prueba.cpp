@@ -1,6 +1,7 @@
 #include "support/prueba.h"
 
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -74,5 +75,34 @@ void DialogosConActivacion::devolver() {
     if (vuelta_ == Vuelta::Nunca || !ventana_ || QApplication::activeWindow() == ventana_->window()) return;
     QApplication::setActiveWindow(ventana_->window());
 }
+
+CierreBajoDialogo::CierreBajoDialogo(plat::DialogosGuion& guion, std::function<QWidget*()> ventana, int enDialogo,
+                                     Como como)
+    : guion_(guion) {
+    guion_.alMostrar = [this, ventana = std::move(ventana), enDialogo, como] {
+        if (cerrada_ || ++dialogos_ != enDialogo) return;
+        const QPointer<QWidget> w = ventana();
+        if (!w) return;
+        cerrada_ = true;
+        QWidget* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        if (!marco) marco = w;
+        if (como == Como::Borrada) {
+            marco->deleteLater();
+        } else {
+            // The save question comes before the answer of the dialog that is up.
+            guion_.respuestas.insert(guion_.respuestas.begin(), plat::vbNo);
+            const size_t antes = guion_.mensajes.size();
+            marco->close();
+            preguntas_ = int(guion_.mensajes.size() - antes);
+            if (preguntas_ == 0) guion_.respuestas.erase(guion_.respuestas.begin());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+}
+
+CierreBajoDialogo::CierreBajoDialogo(plat::DialogosGuion& guion, QWidget* ventana, int enDialogo, Como como)
+    : CierreBajoDialogo(guion, [v = QPointer<QWidget>(ventana)]() -> QWidget* { return v; }, enDialogo, como) {}
+
+CierreBajoDialogo::~CierreBajoDialogo() { guion_.alMostrar = nullptr; }
 
 } // namespace prueba

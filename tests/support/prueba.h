@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace prueba {
@@ -67,6 +68,33 @@ private:
     QPointer<QWidget> ventana_;
     Vuelta vuelta_;
     int mostrados_ = 0;
+};
+
+// While the n-th dialog after it is made is up, the window given (then) goes
+// away: the window manager closes it (its workspace frame, where it stands
+// in one), its save question answered No; or something deletes its frame
+// (deleteLater). The toolkit's loop, run by the dialog, deletes what that
+// left to delete. Ends its part in the script when it goes.
+class CierreBajoDialogo {
+public:
+    enum class Como { Cerrada, Borrada };
+    CierreBajoDialogo(plat::DialogosGuion& guion, std::function<QWidget*()> ventana, int enDialogo = 1,
+                      Como como = Como::Cerrada);
+    CierreBajoDialogo(plat::DialogosGuion& guion, QWidget* ventana, int enDialogo = 1, Como como = Como::Cerrada);
+    ~CierreBajoDialogo();
+    CierreBajoDialogo(const CierreBajoDialogo&) = delete;
+    CierreBajoDialogo& operator=(const CierreBajoDialogo&) = delete;
+
+    // The window went away (under a dialog).
+    bool cerrada() const { return cerrada_; }
+    // The messages shown by the closing itself (its save question).
+    int preguntas() const { return preguntas_; }
+
+private:
+    plat::DialogosGuion& guion_;
+    bool cerrada_ = false;
+    int preguntas_ = 0;
+    int dialogos_ = 0;
 };
 
 } // namespace prueba

@@ -253,7 +253,7 @@ void Form10::cablearVentana() {
     ev.on(Image4).Click = [this] { Image4_Click(); };
     ev.on(Image5).Click = [this] { Image5_Click(); };
     cablearIconos();
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    alPulsar(Command1, [this] { Command1_Click(); });
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -253,8 +253,8 @@ void Form9::cablearVentana() {
     ev.on(Image10).Click = [this] { Image10_Click(); };
     ev.on(Image35).Click = [this] { Image35_Click(); };
     ev.on(Image34).Click = [this] { Image34_Click(); };
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    alPulsar(Command1, [this] { Command1_Click(); });
+    alPulsar(Command2, [this] { Command2_Click(); });
 }
 
 // ---------------------------------------------------------------- life cycle

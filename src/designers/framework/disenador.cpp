@@ -11,6 +11,7 @@
 #include "windows/form6.h"
 #include "platform/commondialog.h"
 #include "platform/dialogos.h"
+#include "platform/guardia.h"
 #include "platform/idioma.h"
 #include "platform/numeros.h"
 #include "platform/twips.h"
@@ -26,6 +27,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -151,7 +153,7 @@ void Disenador::setVisible(bool visible) {
         metiendo_ = false;
         // Offscreen or without a window manager the system never activates
         // the main window, so no focus event would bring the first box in.
-        entrarPrimeraCaja();
+        if (!entrarPrimeraCaja()) return;
         // A window that opens with no box to type in (the student begins
         // with a click) holds the toolkit's focus itself (not in its frame,
         // which would hand it to its first box): the workspace keeps it the
@@ -188,13 +190,15 @@ void Disenador::Form_Activate() {
     entrarPrimeraCaja();
 }
 
-void Disenador::entrarPrimeraCaja() {
-    if (primeraEntrada_ || !primeraCaja_) return;
-    if (!ev.ActiveControl()) ev.ejecutar([this] { ev.SetFocus(primeraCaja_); });
+bool Disenador::entrarPrimeraCaja() {
+    if (primeraEntrada_ || !primeraCaja_) return true;
+    // The window may go away under a message of the box's entering step.
+    if (!ev.ActiveControl() && !ev.ejecutar([this] { ev.SetFocus(primeraCaja_); })) return false;
     // Done once a control holds the focus (this box, or one the student
     // clicked first); a box that could not take it yet is tried again at
     // the next activation.
     primeraEntrada_ = ev.ActiveControl() != nullptr;
+    return true;
 }
 
 void Disenador::paintEvent(QPaintEvent* e) {
@@ -204,8 +208,9 @@ void Disenador::paintEvent(QPaintEvent* e) {
 
 void Disenador::changeEvent(QEvent* e) {
     // A window outside the workspace is activated as a top-level window.
-    if (e->type() == QEvent::ActivationChange && !subventana() && isActiveWindow())
-        ev.ejecutar([this] { Form_Activate(); });
+    if (e->type() == QEvent::ActivationChange && !subventana() && isActiveWindow()
+        && !ev.ejecutar([this] { Form_Activate(); }))
+        return;
     QWidget::changeEvent(e);
 }
 
@@ -215,7 +220,10 @@ void Disenador::Form_MouseMove() {
 }
 
 void Disenador::closeEvent(QCloseEvent* e) {
-    if (!Form_Unload()) {
+    bool cierra = false;
+    // The window may go away under its save question or the save dialog.
+    if (!plat::enVentana(this, [&] { cierra = Form_Unload(); })) return;
+    if (!cierra) {
         e->ignore();
         return;
     }
@@ -811,6 +819,10 @@ void Disenador::derechoCaja(PasoCaja& p, int Button) {
     if (!p.derechoAntes.isEmpty()) anfitrion().mostrarJunto(p.derechoAntes, junto(p.caja));
     if (p.derechoAyuda) AyudaCampo(p.caja);
     if (!p.derechoDespues.isEmpty()) anfitrion().mostrarJunto(p.derechoDespues, junto(p.caja));
+}
+
+void Disenador::alPulsar(QAbstractButton* boton, std::function<void()> f) {
+    connect(boton, &QAbstractButton::clicked, this, [this, f = std::move(f)] { plat::enVentana(this, f); });
 }
 
 void Disenador::enfocarParaCorregir(QWidget* w) {

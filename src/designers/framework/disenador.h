@@ -47,6 +47,7 @@
 #include <type_traits>
 #include <vector>
 
+class QAbstractButton;
 class QMdiSubWindow;
 namespace ventanas {
 class Form6;
@@ -248,6 +249,10 @@ public:
     static void focoSoloConClicIzquierdo(QLineEdit* caja);
     // Moves the focus to a box the student must correct, enabling it first.
     void enfocarParaCorregir(QWidget* w);
+    // A button's click runs `f` straight away, outside the event model's
+    // handlers, as the window's own code: a message its step shows may see
+    // the window go away, and the step ends there (plat::enVentana).
+    void alPulsar(QAbstractButton* boton, std::function<void()> f);
 
     // A designer's step runners, one event of one box each (entering,
     // Enter, leaving, the left click), over its working values V and its
@@ -524,7 +529,8 @@ private:
     class FiltroDerecho;
     FiltroDerecho* filtroDerecho_ = nullptr;
     static void ocultarBarrasPrincipal();
-    void entrarPrimeraCaja();
+    // False when the window went away under a message of its step.
+    bool entrarPrimeraCaja();
     // What a complete read does after putting the values in (restaurarValores,
     // alAbrir, the texts read put back, the growing of Ventana::crecerAlAbrir).
     void terminarLectura(const LecturaArchivo& r);
