@@ -127,6 +127,10 @@ TEST_P(MensajesDemorados, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStaye
     // a message and move the focus in every designer but the two
     // voltage-feedback ones, whose such steps lie past what the walks reach.
     EXPECT_GT(conMensaje, 0);
+    const std::string nombre = GetParam().nombre;
+    if (nombre != "Form8" && nombre != "Form18") {
+        EXPECT_GT(conFoco, 0) << "no message the walks met came with a move of the focus";
+    }
     RecordProperty("messagesThenFocusMoves", conFoco);
 }
 
