@@ -37,9 +37,14 @@ public:
     ~ColaFoco() { *vivo_ = false; }
 
     const T& actual() const { return actual_; }
+    // A control has held the focus (it may be gone since).
+    bool tuvo() const { return tuvo_; }
     // Sets the holder without any event (the system moved the focus on its
     // own, or the window forgot it).
-    void ponerActual(const T& t) { actual_ = t; }
+    void ponerActual(const T& t) {
+        actual_ = t;
+        if (t) tuvo_ = true;
+    }
     bool enManejador() const { return profundidad_ > 0; }
 
     // Runs a handler; focus moves it asks for wait until it returns.
@@ -118,7 +123,7 @@ private:
 
     void mover(T desde, T hacia) {
         auto vivo = vivo_;
-        actual_ = hacia;
+        ponerActual(hacia);
         if (tomar) tomar(hacia);
         if (desde && salir) {
             const auto n = nivel();
@@ -141,6 +146,7 @@ private:
     T pendiente_{};
     int profundidad_ = 0;
     bool aplicando_ = false;
+    bool tuvo_ = false;
 };
 
 } // namespace plat

@@ -80,6 +80,9 @@ int codigoTecla(const QKeyEvent* e) {
 }
 
 ModeloEventos::ModeloEventos(QWidget* formulario) : QObject(formulario), form_(formulario) {
+    // The window's return reaches the model on the window itself too (a
+    // move to it made while it was away), with handlers of its own or none.
+    if (form_) form_->installEventFilter(this);
     cola_.puede = [this](const QPointer<QWidget>& w) { return puedeRecibirFoco(w); };
     cola_.reafirmar = [this](const QPointer<QWidget>& w) { focoQt(w); };
     cola_.tomar = [this](const QPointer<QWidget>& w) {
@@ -102,6 +105,7 @@ ModeloEventos::~ModeloEventos() {
         (void)m;
         if (obj) obj->removeEventFilter(this);
     }
+    if (form_) form_->removeEventFilter(this);
 }
 
 Manejadores& ModeloEventos::on(QWidget* control) {
@@ -314,10 +318,18 @@ void ModeloEventos::focoQt(QWidget* w, bool mover) {
         // focus events (entregarAplazado). A move to the control that held
         // the toolkit's focus when the window went away raises none.
         QWidget* antes = ventana->focusWidget();
-        if (aplazadoHacia_ || antes != w) {
-            if (antes && antes != w && std::find(dejados_.begin(), dejados_.end(), antes) == dejados_.end())
-                dejados_.push_back(antes);
+        if (aplazado_ || antes != w) {
+            // The toolkit's focus stands on the control another window of
+            // this one (a workspace's) moved it to meanwhile: that move, not
+            // delivered yet, goes on into this one, and is delivered with it.
+            if (ModeloEventos* otro = antes ? de(antes) : nullptr;
+                otro && otro != this && otro->aplazado_ && otro->aplazadoHacia_ == antes) {
+                for (const QPointer<QWidget>& d : std::exchange(otro->dejados_, {})) dejar(d);
+                otro->olvidarAplazado();
+            }
+            if (antes != w) dejar(antes);
             aplazadoHacia_ = w;
+            aplazado_ = true;
             razonAplazada_ = Qt::OtherFocusReason;
         }
     } else {
@@ -328,25 +340,37 @@ void ModeloEventos::focoQt(QWidget* w, bool mover) {
     moviendoQt_ = false;
 }
 
+void ModeloEventos::dejar(QWidget* w) {
+    if (w && std::find(dejados_.begin(), dejados_.end(), w) == dejados_.end()) dejados_.push_back(w);
+}
+
 void ModeloEventos::olvidarAplazado() {
     dejados_.clear();
     aplazadoHacia_ = nullptr;
+    aplazado_ = false;
 }
 
 bool ModeloEventos::entregarAplazado(QWidget* w) {
     const std::vector<QPointer<QWidget>> dejados = std::exchange(dejados_, {});
     const QPointer<QWidget> hacia = std::exchange(aplazadoHacia_, nullptr);
-    if (!hacia || hacia != w) return false;
-    // As the moves would have gone at once: each control of this window's
-    // they left gets its FocusOut, the one entered last its FocusIn, for
-    // moves by code (the student's own move keeps its reason).
+    // The control moved to was destroyed meanwhile: at once it had taken the
+    // focus from the controls left, and its going left the focus nowhere.
+    const bool ido = std::exchange(aplazado_, false) && !hacia;
+    if (!ido && (!hacia || hacia != w)) return false;
+    // As the moves would have gone at once: each control they left gets its
+    // FocusOut, the one entered last its FocusIn, for moves by code (the
+    // student's own move keeps its reason).
     moviendoQt_ = true;
     for (const QPointer<QWidget>& d : dejados) {
-        if (!d || d == w || !manejadores(d)) continue;
+        if (!d || d == w) continue;
         QFocusEvent fuera(QEvent::FocusOut, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(d, &fuera);
     }
-    if (w) {
+    if (ido) {
+        // Not the control the toolkit hands the focus to as the window comes
+        // back: it had lost it (its FocusOut comes with this).
+        if (w) w->clearFocus();
+    } else if (w) {
         QFocusEvent dentro(QEvent::FocusIn, razonAplazada_);
         QCoreApplication::sendEvent(w, &dentro);
     }
@@ -378,7 +402,16 @@ bool ModeloEventos::seguirFoco(QWidget* w) {
 
 bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
     Manejadores* h = manejadores(obj);
-    if (!h) return false;
+    if (!h) {
+        // The window itself, with no handlers of its own: a move of the
+        // model's to it while it was away is delivered as it comes back.
+        if (obj == form_ && ev->type() == QEvent::FocusIn && !moviendoQt_ && aplazado_) {
+            if (static_cast<QFocusEvent*>(ev)->reason() == Qt::ActiveWindowFocusReason && entregarAplazado(form_))
+                return true;
+            olvidarAplazado();
+        }
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(obj);
     // The text area of a multi-line box: after its handlers the box goes on
     // with the mouse as usual (it selects, scrolls, takes the focus on a
@@ -394,7 +427,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         const auto razon = static_cast<QFocusEvent*>(ev)->reason();
         // The window is back and the control a move gave the focus to while
         // it was away gets it: the move's own focus events replace this one.
-        if (aplazadoHacia_) {
+        if (aplazado_) {
             if (razon == Qt::ActiveWindowFocusReason && entregarAplazado(w)) return true;
             olvidarAplazado();
         }
@@ -418,8 +451,10 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
             cola_.ponerActual(w);
             return false;
         }
-        if ((razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) && cola_.actual()) {
-            // The window came back with another control focused: no events.
+        if ((razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) && cola_.tuvo()) {
+            // The window came back with another control focused, or with
+            // one of the toolkit's choosing where the control the model held
+            // went away meanwhile: no events.
             cola_.ponerActual(w);
             return false;
         }
@@ -434,6 +469,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
         if (QWidget* ventana = w->window(); !ventana->isActiveWindow() && ventana->focusWidget() == w) {
             dejados_.clear();
             aplazadoHacia_ = w;
+            aplazado_ = true;
             razonAplazada_ = razon;
         }
         return true;
@@ -453,7 +489,7 @@ bool ModeloEventos::eventFilter(QObject* obj, QEvent* ev) {
             && !form_->window()->isActiveWindow())
             if (QWidget* a = cola_.actual(); a && (a == w || w->isAncestorOf(a))) {
                 // It loses the focus as it would have with the window in use.
-                if (std::find(dejados_.begin(), dejados_.end(), a) == dejados_.end()) dejados_.push_back(a);
+                dejar(a);
                 tomarVentana();
             }
         return false;

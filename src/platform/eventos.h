@@ -39,6 +39,13 @@
 //    code (Qt::OtherFocusReason; the student's own click or Tab keeps its
 //    reason), not the window's return. So what the student types after
 //    answering a message lands the same however long the message stayed up.
+//    The same when the control entered was destroyed meanwhile (the controls
+//    left get their FocusOut, and no control has the focus, as when it is
+//    destroyed in a window in use), and when several windows of one
+//    top-level window (a workspace's) move the focus while it is away (the
+//    moves are delivered as one). The toolkit's own choice of a control as
+//    the window comes back is nobody's move, also where the control the
+//    model held went away meanwhile.
 //  - A control hidden or locked while it holds the toolkit's focus gives it
 //    to the window itself (the model follows it there, quietly inside a
 //    handler), with the window in use or away alike: the toolkit never
@@ -185,6 +192,8 @@ private:
     // there is none to deliver.
     bool entregarAplazado(QWidget* w);
     void olvidarAplazado();
+    // A control the toolkit's focus left by such a move.
+    void dejar(QWidget* w);
     // The window itself takes the toolkit's focus, and the model follows it
     // there (quietly inside a handler).
     void tomarVentana();
@@ -209,6 +218,7 @@ private:
     // held the toolkit's focus before them, and the one given it last.
     std::vector<QPointer<QWidget>> dejados_;
     QPointer<QWidget> aplazadoHacia_;
+    bool aplazado_ = false;  // a move waits (its control may be gone since)
     Qt::FocusReason razonAplazada_ = Qt::OtherFocusReason;
 };
 

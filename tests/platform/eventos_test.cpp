@@ -285,6 +285,174 @@ TEST_F(ModeloEventosTest, AFocusMoveAfterAMessageLandsTheSameHoweverLongTheMessa
     }
 }
 
+namespace {
+
+// What a road of a message leaves: the handlers run, the control each
+// window's model holds, the toolkit's focus and the last focus event each
+// box got.
+std::string finDe(const std::vector<Ventana*>& ventanas) {
+    std::string r;
+    for (Ventana* w : ventanas) {
+        auto nombre = [](const QWidget* c) { return c ? c->objectName().toStdString() : std::string("-"); };
+        r += "log " + w->log.join(", ").toStdString() + "; model " + nombre(w->ev.ActiveControl()) + "; boxes";
+        for (const QPointer<CajaNotada>& c : {QPointer<CajaNotada>(w->A), QPointer<CajaNotada>(w->B), QPointer<CajaNotada>(w->C)})
+            r += " " + (c ? c->ultimoFoco.toStdString() : std::string("gone")) + " |";
+        r += "\n";
+    }
+    const QWidget* qt = QApplication::focusWidget();
+    return r + "toolkit " + (qt ? qt->objectName().toStdString() : std::string("-"));
+}
+
+using Vuelta = prueba::DialogosConActivacion::Vuelta;
+const char* nombreVuelta(Vuelta v) {
+    return v == Vuelta::AlInstante ? "answered at once" : v == Vuelta::Demorada ? "held open" : "held, no window manager";
+}
+
+} // namespace
+
+// A box a step moved the focus to, destroyed or hidden while its message
+// is up (held open, the step goes on while the window is away): when the
+// window is back, nothing runs that would not have run with the message
+// answered at once, and the boxes end with the same focus events. The
+// toolkit's own focus as the window comes back is no move of the student's.
+TEST_F(ModeloEventosTest, ABoxGoneWhileAMessageIsUpEndsAsWithTheMessageAnsweredAtOnce) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Ventana*)> paso;         // Enter in A
+        std::function<void(Ventana*)> conMensaje;   // while the message is up
+        const char* log;                            // at once
+    };
+    auto quitar = [](Ventana* w, bool borrar) {
+        if (!borrar) {
+            w->B->hide();
+            return;
+        }
+        delete w->B;
+        w->B = nullptr;
+    };
+    const Caso casos[] = {
+        {"the step moves the focus on to B at once after its message and destroys B",
+         [quitar](Ventana* w) {
+             MsgBox("A");
+             w->ev.SetFocusAhora(w->B);
+             quitar(w, true);
+         },
+         {}, "Lost A=, Got B"},
+        {"the step moves the focus on to B at once after its message and hides B",
+         [quitar](Ventana* w) {
+             MsgBox("A");
+             w->ev.SetFocusAhora(w->B);
+             quitar(w, false);
+         },
+         {}, "Lost A=, Got B"},
+        {"the step moves the focus to B, then shows its message, under which B is destroyed",
+         [](Ventana* w) {
+             w->ev.SetFocusAhora(w->B);
+             MsgBox("A");
+         },
+         [quitar](Ventana* w) { quitar(w, true); }, "Lost A=, Got B"},
+        {"the step moves the focus to B, then shows its message, under which B is hidden",
+         [](Ventana* w) {
+             w->ev.SetFocusAhora(w->B);
+             MsgBox("A");
+         },
+         [quitar](Ventana* w) { quitar(w, false); }, "Lost A=, Got B"},
+    };
+    for (const Caso& c : casos) {
+        std::string alInstante;
+        for (Vuelta vuelta : {Vuelta::AlInstante, Vuelta::Demorada, Vuelta::Nunca}) {
+            SCOPED_TRACE(std::string(c.nombre) + ", " + nombreVuelta(vuelta));
+            auto* w = new Ventana;
+            prueba::mostrarYEsperar(w);
+            w->ev.SetFocus(w->A);
+            QCoreApplication::processEvents();
+            w->log.clear();
+            w->ev.on(w->A).KeyPress = [w, &c](int& k) {
+                if (k == 13) c.paso(w);
+            };
+            guion->respuestas = {vbOK};
+            {
+                prueba::DialogosConActivacion activacion(*guion, w, vuelta);
+                if (c.conMensaje)
+                    guion->alMostrar = [w, &c, devolver = guion->alMostrar] {
+                        c.conMensaje(w);
+                        devolver();
+                    };
+                QTest::keyClick(w->A, Qt::Key_Return);
+                activacion.devolver();
+            }
+            // Without a window manager the window is back at the student's
+            // next click on it.
+            QApplication::setActiveWindow(w);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->log.join(", ").toStdString(), c.log);
+            const std::string fin = finDe({w});
+            if (vuelta == Vuelta::AlInstante) alInstante = fin;
+            else EXPECT_EQ(fin, alInstante);
+            delete w;
+        }
+    }
+}
+
+// Two windows of one workspace move the focus during one message (a step
+// of the one moves the other's too): with the message held open, each box
+// left gets its focus event and the box entered last its own, as with the
+// message answered at once.
+TEST_F(ModeloEventosTest, TwoWindowsMovingTheFocusDuringOneMessageEndAsWithTheMessageAnsweredAtOnce) {
+    const struct {
+        const char* nombre;
+        bool ahora;  // the moves run inside the step (else after their handlers)
+    } casos[] = {{"each window's move run inside the step", true},
+                 {"each window's move run after its handler, the second window's first", false}};
+    for (const auto& c : casos) {
+        std::string alInstante;
+        for (Vuelta vuelta : {Vuelta::AlInstante, Vuelta::Demorada, Vuelta::Nunca}) {
+            SCOPED_TRACE(std::string(c.nombre) + ", " + nombreVuelta(vuelta));
+            auto* principal = new QWidget;
+            principal->resize(600, 400);
+            auto* area = new QMdiArea(principal);
+            area->resize(600, 400);
+            auto* uno = new Ventana;
+            auto* dos = new Ventana;
+            uno->setObjectName("uno");
+            dos->setObjectName("dos");
+            area->addSubWindow(uno)->show();
+            area->addSubWindow(dos)->show();
+            prueba::mostrarYEsperar(principal);
+            dos->ev.SetFocusAhora(dos->A);
+            uno->ev.SetFocus(uno->A);
+            QCoreApplication::processEvents();
+            for (Ventana* w : {uno, dos}) {
+                w->log.clear();
+                for (CajaNotada* caja : {w->A, w->B, w->C}) caja->ultimoFoco.clear();
+            }
+            uno->ev.on(uno->A).KeyPress = [uno, dos, &c](int& k) {
+                if (k != 13) return;
+                MsgBox("A");
+                if (c.ahora) {
+                    uno->ev.SetFocusAhora(uno->B);
+                    dos->ev.SetFocusAhora(dos->B);
+                } else {
+                    uno->ev.SetFocus(uno->B);
+                    dos->ev.ejecutar([dos] { dos->ev.SetFocus(dos->B); });
+                }
+            };
+            guion->respuestas = {vbOK};
+            {
+                prueba::DialogosConActivacion activacion(*guion, principal, vuelta);
+                QTest::keyClick(uno->A, Qt::Key_Return);
+                activacion.devolver();
+            }
+            QApplication::setActiveWindow(principal);
+            QCoreApplication::processEvents();
+            const std::string fin = finDe({uno, dos});
+            if (vuelta == Vuelta::AlInstante) alInstante = fin;
+            else EXPECT_EQ(fin, alInstante);
+            delete principal;
+        }
+    }
+}
+
 // A help box the student clicked into hides itself on a key: the focus goes
 // back to the box whose step was running (a move by code: its entering
 // handler runs), unless the handler that hid it moved the focus elsewhere.
