@@ -16,6 +16,10 @@
 namespace disenos {
 class Disenador;
 }
+namespace shell {
+struct Circuito;
+void PrintTo(const Circuito& c, std::ostream* os);
+}
 namespace plat {
 class DialogosGuion;
 }
@@ -41,6 +45,10 @@ struct Terminado {
 const std::vector<Terminado>& terminados();
 // Those that are typed (halfway and at their end).
 std::vector<Terminado> tecleados();
+
+// Every designer window class once, with the New or Open row of the
+// circuits table that makes it.
+std::vector<shell::Circuito> clasesDeDisenador();
 
 // A row's finished design file, made once for the whole run (in Spanish).
 QByteArray archivoTerminado(const Terminado& t);

@@ -48,17 +48,6 @@ void comprobarFinQuieto(const QPointer<disenos::Disenador>& d, const QPointer<QM
     EXPECT_TRUE(guion.inesperados.isEmpty()) << guion.inesperados.join(" | ").toStdString();
 }
 
-// Every designer class once, from the circuits table.
-std::vector<shell::Circuito> unaPorClase() {
-    std::vector<shell::Circuito> r;
-    for (const shell::Circuito& c : shell::tablaCircuitos()) {
-        bool vista = false;
-        for (const shell::Circuito& o : r) vista = vista || QByteArray(o.clase) == c.clase;
-        if (!vista) r.push_back(c);
-    }
-    return r;
-}
-
 class CierreNueva : public prueba::ConGuion, public ::testing::WithParamInterface<shell::Circuito> {};
 
 // A new window: Enter in its first box, emptied (the common-emitter window,
@@ -89,7 +78,7 @@ TEST_P(CierreNueva, EnterInAnEmptiedBoxEndsQuietlyWithTheWindowGone) {
     comprobarFinQuieto(d, marco, *guion, cierre, antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(CadaDisenador, CierreNueva, ::testing::ValuesIn(unaPorClase()),
+INSTANTIATE_TEST_SUITE_P(CadaDisenador, CierreNueva, ::testing::ValuesIn(prueba_disenos::clasesDeDisenador()),
                          [](const ::testing::TestParamInfo<shell::Circuito>& i) { return std::string(i.param.clase); });
 
 class CierreBajoMensaje : public ::testing::TestWithParam<Terminado> {};
@@ -159,6 +148,17 @@ TEST_F(CierreDocumento, AWindowGoneUnderTheFrameworksDialogsEndsWhatShowedThemQu
         Como como;
         int mensajes;  // the messages shown, besides the closing's save question
     };
+    // File, Open of the common-collector circuit on the file `nombre` of
+    // the case's folder (written first with `bytes`, when given).
+    auto abrir = [](const char* nombre, QByteArray bytes) {
+        return [nombre, bytes](CierreDocumento& t) -> disenos::Disenador* {
+            if (!bytes.isEmpty()) t.escribir(nombre, bytes);
+            t.dialogos().archivos = {t.ruta(nombre)};
+            t.dialogos().respuestas = {plat::vbOK};
+            return nullptr;
+        };
+    };
+    const auto abrirColector = [](CierreDocumento& t, disenos::Disenador*) { t.m->pulsar(QStringLiteral("seisB")); };
     const Caso casos[] = {
         {"File, Save: the save dialog of a design never saved", "Form17",
          [](CierreDocumento& t) {
@@ -177,30 +177,11 @@ TEST_F(CierreDocumento, AWindowGoneUnderTheFrameworksDialogsEndsWhatShowedThemQu
          },
          [](CierreDocumento& t, disenos::Disenador*) { t.m->pulsar(QStringLiteral("mnuFile(2)")); }, 1,
          Como::Cerrada, 0},
-        {"File, Open: the open dialog", "Form17",
-         [](CierreDocumento& t) -> disenos::Disenador* {
-             t.dialogos().archivos = {t.ruta("guardado.CCC")};
-             return nullptr;
-         },
-         [](CierreDocumento& t, disenos::Disenador*) { t.m->pulsar(QStringLiteral("seisB")); }, 1, Como::Cerrada,
-         0},
+        {"File, Open: the open dialog", "Form17", abrir("guardado.CCC", {}), abrirColector, 1, Como::Cerrada, 0},
         {"File, Open: the question before a file in another layout", "Form17",
-         [](CierreDocumento& t) -> disenos::Disenador* {
-             t.escribir("ajeno.CCC", "1\r\n2\r\n\r\n");
-             t.dialogos().archivos = {t.ruta("ajeno.CCC")};
-             t.dialogos().respuestas = {plat::vbOK};
-             return nullptr;
-         },
-         [](CierreDocumento& t, disenos::Disenador*) { t.m->pulsar(QStringLiteral("seisB")); }, 2, Como::Cerrada,
-         1},
-        {"File, Open: the message of a file that cannot be read", "Form17",
-         [](CierreDocumento& t) -> disenos::Disenador* {
-             t.dialogos().archivos = {t.ruta("no-existe.CCC")};
-             t.dialogos().respuestas = {plat::vbOK};
-             return nullptr;
-         },
-         [](CierreDocumento& t, disenos::Disenador*) { t.m->pulsar(QStringLiteral("seisB")); }, 2, Como::Cerrada,
-         1},
+         abrir("ajeno.CCC", "1\r\n2\r\n\r\n"), abrirColector, 2, Como::Cerrada, 1},
+        {"File, Open: the message of a file that cannot be read", "Form17", abrir("no-existe.CCC", {}),
+         abrirColector, 2, Como::Cerrada, 1},
         {"closing: the save question", "Form17",
          [](CierreDocumento& t) {
              t.dialogos().respuestas = {plat::vbNo};

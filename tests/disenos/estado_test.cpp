@@ -16,24 +16,11 @@
 #include <tuple>
 #include <vector>
 
-namespace shell {
-void PrintTo(const Circuito& c, std::ostream* os) { *os << c.clase; }
-} // namespace shell
-
 namespace {
 
 using prueba_disenos::Terminado;
 
-// Every designer window class once, with the New or Open row that makes it.
-std::vector<shell::Circuito> clasesDeDisenador() {
-    std::vector<shell::Circuito> r;
-    for (const shell::Circuito& c : shell::tablaCircuitos()) {
-        bool vista = false;
-        for (const shell::Circuito& o : r) vista = vista || QByteArray(o.clase) == c.clase;
-        if (!vista) r.push_back(c);
-    }
-    return r;
-}
+using prueba_disenos::clasesDeDisenador;
 
 class EstadoNueva : public prueba::ConGuion,
                     public ::testing::WithParamInterface<std::tuple<shell::Circuito, bool>> {};

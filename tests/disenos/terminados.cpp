@@ -18,6 +18,7 @@
 #include "parcdesac/ventana.h"
 #include "platform/ansi.h"
 #include "platform/idioma.h"
+#include "shell/mdiform1.h"
 #include "support/guardado.h"
 #include "support/prueba.h"
 
@@ -26,6 +27,10 @@
 #include <QTemporaryDir>
 #include <map>
 #include <string>
+
+namespace shell {
+void PrintTo(const Circuito& c, std::ostream* os) { *os << c.clase; }
+} // namespace shell
 
 namespace prueba_disenos {
 
@@ -188,6 +193,16 @@ const std::vector<Terminado>& terminados() {
         {"form20", "form20", "ochoB", "darling.CAD", tecleado<Form20>, aMedias<Form20>},
     };
     return t;
+}
+
+std::vector<shell::Circuito> clasesDeDisenador() {
+    std::vector<shell::Circuito> r;
+    for (const shell::Circuito& c : shell::tablaCircuitos()) {
+        bool vista = false;
+        for (const shell::Circuito& o : r) vista = vista || QByteArray(o.clase) == c.clase;
+        if (!vista) r.push_back(c);
+    }
+    return r;
 }
 
 std::vector<Terminado> tecleados() {

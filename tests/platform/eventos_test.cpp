@@ -299,13 +299,51 @@ std::string finDe(const std::vector<Ventana*>& ventanas) {
             r += " " + (c ? c->ultimoFoco.toStdString() : std::string("gone")) + " |";
         r += "\n";
     }
+    // The toolkit's focus: the window's number and the control's name.
     const QWidget* qt = QApplication::focusWidget();
-    return r + "toolkit " + (qt ? qt->objectName().toStdString() : std::string("-"));
+    std::string donde = "-";
+    for (size_t i = 0; qt && i < ventanas.size(); ++i)
+        if (ventanas[i] == qt || ventanas[i]->isAncestorOf(qt)) donde = std::to_string(i) + " " + qt->objectName().toStdString();
+    return r + "toolkit " + donde;
 }
 
 using Vuelta = prueba::DialogosConActivacion::Vuelta;
-const char* nombreVuelta(Vuelta v) {
-    return v == Vuelta::AlInstante ? "answered at once" : v == Vuelta::Demorada ? "held open" : "held, no window manager";
+
+// Plays a case on each road of a message and expects the held ones to end
+// as the one answered at once: `jugar` makes its windows, plays the student
+// on the road given (enterConMensaje) and says how it ended (finDe).
+void enCadaVuelta(const char* caso, const std::function<std::string(Vuelta)>& jugar) {
+    std::string alInstante;
+    for (Vuelta vuelta : {Vuelta::AlInstante, Vuelta::Demorada, Vuelta::Nunca}) {
+        SCOPED_TRACE(std::string(caso) + ", "
+                     + (vuelta == Vuelta::AlInstante ? "answered at once"
+                        : vuelta == Vuelta::Demorada ? "held open"
+                                                     : "held, no window manager"));
+        const std::string fin = jugar(vuelta);
+        if (vuelta == Vuelta::AlInstante) alInstante = fin;
+        else EXPECT_EQ(fin, alInstante);
+    }
+}
+
+// Enter in `caja`, whose step shows one message, answered on the road given
+// (`bajoMensaje` runs while it is up); then the window is back (without a
+// window manager, at the student's next click on it).
+void enterConMensaje(plat::DialogosGuion& guion, QLineEdit* caja, Vuelta vuelta,
+                     const std::function<void()>& bajoMensaje = {}) {
+    QWidget* ventana = caja->window();
+    guion.respuestas = {vbOK};
+    {
+        prueba::DialogosConActivacion activacion(guion, ventana, vuelta);
+        if (bajoMensaje)
+            guion.alMostrar = [bajoMensaje, devolver = guion.alMostrar] {
+                bajoMensaje();
+                devolver();
+            };
+        QTest::keyClick(caja, Qt::Key_Return);
+        activacion.devolver();
+    }
+    QApplication::setActiveWindow(ventana);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -359,9 +397,7 @@ TEST_F(ModeloEventosTest, ABoxGoneWhileAMessageIsUpEndsAsWithTheMessageAnsweredA
          [quitar](Ventana* w) { quitar(w, false); }, "Lost A=, Got B"},
     };
     for (const Caso& c : casos) {
-        std::string alInstante;
-        for (Vuelta vuelta : {Vuelta::AlInstante, Vuelta::Demorada, Vuelta::Nunca}) {
-            SCOPED_TRACE(std::string(c.nombre) + ", " + nombreVuelta(vuelta));
+        enCadaVuelta(c.nombre, [this, &c](Vuelta vuelta) {
             auto* w = new Ventana;
             prueba::mostrarYEsperar(w);
             w->ev.SetFocus(w->A);
@@ -370,27 +406,13 @@ TEST_F(ModeloEventosTest, ABoxGoneWhileAMessageIsUpEndsAsWithTheMessageAnsweredA
             w->ev.on(w->A).KeyPress = [w, &c](int& k) {
                 if (k == 13) c.paso(w);
             };
-            guion->respuestas = {vbOK};
-            {
-                prueba::DialogosConActivacion activacion(*guion, w, vuelta);
-                if (c.conMensaje)
-                    guion->alMostrar = [w, &c, devolver = guion->alMostrar] {
-                        c.conMensaje(w);
-                        devolver();
-                    };
-                QTest::keyClick(w->A, Qt::Key_Return);
-                activacion.devolver();
-            }
-            // Without a window manager the window is back at the student's
-            // next click on it.
-            QApplication::setActiveWindow(w);
-            QCoreApplication::processEvents();
+            enterConMensaje(*guion, w->A, vuelta, c.conMensaje ? std::function<void()>([w, &c] { c.conMensaje(w); })
+                                                              : std::function<void()>());
             EXPECT_EQ(w->log.join(", ").toStdString(), c.log);
             const std::string fin = finDe({w});
-            if (vuelta == Vuelta::AlInstante) alInstante = fin;
-            else EXPECT_EQ(fin, alInstante);
             delete w;
-        }
+            return fin;
+        });
     }
 }
 
@@ -405,17 +427,13 @@ TEST_F(ModeloEventosTest, TwoWindowsMovingTheFocusDuringOneMessageEndAsWithTheMe
     } casos[] = {{"each window's move run inside the step", true},
                  {"each window's move run after its handler, the second window's first", false}};
     for (const auto& c : casos) {
-        std::string alInstante;
-        for (Vuelta vuelta : {Vuelta::AlInstante, Vuelta::Demorada, Vuelta::Nunca}) {
-            SCOPED_TRACE(std::string(c.nombre) + ", " + nombreVuelta(vuelta));
+        enCadaVuelta(c.nombre, [this, &c](Vuelta vuelta) {
             auto* principal = new QWidget;
             principal->resize(600, 400);
             auto* area = new QMdiArea(principal);
             area->resize(600, 400);
             auto* uno = new Ventana;
             auto* dos = new Ventana;
-            uno->setObjectName("uno");
-            dos->setObjectName("dos");
             area->addSubWindow(uno)->show();
             area->addSubWindow(dos)->show();
             prueba::mostrarYEsperar(principal);
@@ -437,19 +455,11 @@ TEST_F(ModeloEventosTest, TwoWindowsMovingTheFocusDuringOneMessageEndAsWithTheMe
                     dos->ev.ejecutar([dos] { dos->ev.SetFocus(dos->B); });
                 }
             };
-            guion->respuestas = {vbOK};
-            {
-                prueba::DialogosConActivacion activacion(*guion, principal, vuelta);
-                QTest::keyClick(uno->A, Qt::Key_Return);
-                activacion.devolver();
-            }
-            QApplication::setActiveWindow(principal);
-            QCoreApplication::processEvents();
+            enterConMensaje(*guion, uno->A, vuelta);
             const std::string fin = finDe({uno, dos});
-            if (vuelta == Vuelta::AlInstante) alInstante = fin;
-            else EXPECT_EQ(fin, alInstante);
             delete principal;
-        }
+            return fin;
+        });
     }
 }
 

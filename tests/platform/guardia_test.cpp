@@ -67,6 +67,14 @@ void paso(Formulario* f, QStringList& log, const Dialogo& dialogo) {
     f->ev.SetFocus(f->B);
 }
 
+// The window goes under the first dialog shown; `mostrados` counts them.
+void irseBajoElPrimero(DialogosGuion& guion, const QPointer<Formulario>& f, Ida como, int& mostrados) {
+    mostrados = 0;
+    guion.alMostrar = [f, como, &mostrados] {
+        if (mostrados++ == 0) irse(f, como);
+    };
+}
+
 class VentanaIdaTest : public prueba::ConGuion {
 protected:
     QStringList log;
@@ -153,9 +161,7 @@ TEST_F(VentanaIdaTest, AWindowGoneUnderItsOwnDialogEndsTheStepThere) {
                 guion->entradas = {QStringLiteral("1")};
                 guion->archivos = {QStringLiteral("/tmp/x.txt")};
                 int mostrados = 0;
-                guion->alMostrar = [&] {
-                    if (mostrados++ == 0) irse(f, como);
-                };
+                irseBajoElPrimero(*guion, f, como, mostrados);
                 c.hacer(f);
                 QCoreApplication::processEvents();
                 EXPECT_TRUE(f.isNull());
@@ -211,9 +217,7 @@ TEST_F(VentanaIdaTest, AStepOfAnotherWindowInsideAClosedWindowsStepRunsToItsEnd)
     };
     guion->respuestas = {vbOK, vbOK};
     int mostrados = 0;
-    guion->alMostrar = [&] {
-        if (mostrados++ == 0) irse(f, Ida::Cerrada);
-    };
+    irseBajoElPrimero(*guion, f, Ida::Cerrada, mostrados);
     QTest::keyClick(f->A, Qt::Key_Return);
     EXPECT_EQ(log, QStringList({"g: after", "g: Lost A=7", "g: Got B", "f: after"}));
     EXPECT_EQ(mostrados, 1);
@@ -248,9 +252,7 @@ TEST_F(VentanaIdaTest, AStepAroundAHandlerTheToolkitRanShowsNothingMoreOnceItsWi
     };
     guion->respuestas = {vbOK, vbOK};
     int mostrados = 0;
-    guion->alMostrar = [&] {
-        if (mostrados++ == 0) irse(f, Ida::Cerrada);
-    };
+    irseBajoElPrimero(*guion, f, Ida::Cerrada, mostrados);
     QTest::keyClick(f->A, Qt::Key_Return);
     EXPECT_EQ(log, QStringList({"step", "change", "step: after"}));
     EXPECT_EQ(mostrados, 1);
