@@ -65,6 +65,10 @@
 //  - Once the outermost handler has returned and the focus moves it asked
 //    for have run (their handlers too), manejadoresTerminados() is
 //    signalled: the window may tidy up after everything the handlers wrote.
+//  - Every handler runs as the window's own code (plat::enVentana,
+//    guardia.h): a dialog it shows that closes after the window went away
+//    ends it there, and a window gone (closed, its deletion held back until
+//    the handlers are over) runs none.
 //  - The mouse over a multi-line box lands on its text area (viewport()):
 //    register that for the box's mouse events. Its handlers run, then the
 //    box handles the mouse as usual (selection, scrolling, the focus on a
