@@ -586,10 +586,11 @@ void Disenador::colocarGlobos() {
     if (vistos.empty()) return;
     if (vistos.size() > 1) {
         const QObjectList& hijos = children();
-        std::vector<std::pair<qsizetype, Globo*>> turnos;
-        for (Globo* g : vistos) turnos.push_back({hijos.indexOf(g->globo), g});
-        std::stable_sort(turnos.begin(), turnos.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Each balloon's turn among the window's children, then its place in
+        // the list (a balloon that is not a direct child keeps its order).
+        std::vector<std::pair<std::pair<qsizetype, size_t>, Globo*>> turnos;
+        for (size_t i = 0; i < vistos.size(); ++i) turnos.push_back({{hijos.indexOf(vistos[i]->globo), i}, vistos[i]});
+        std::sort(turnos.begin(), turnos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < turnos.size(); ++i) vistos[i] = turnos[i].second;
     }
     // Nothing showed, hid, moved, changed size or text since the last placing
