@@ -160,7 +160,8 @@ public:
     static bool Descargar(QWidget* w);
     // The frame of the child the student sees in front: the workspace's
     // active child, or while none is (a dialog or another program holds the
-    // activation), the topmost child shown; nullptr when there is none.
+    // activation), the topmost child shown, or with every child shown
+    // minimised the one used last; nullptr when no child is shown.
     QMdiSubWindow* marcoAlFrente() const;
     // That child's own window (the widget inside the frame), or nullptr.
     QWidget* hijaActiva() const;
