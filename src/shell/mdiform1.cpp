@@ -556,9 +556,16 @@ bool MDIForm1::MDIForm_QueryUnload() {
 
 bool MDIForm1::cerrarHijas() {
     // Every child closes in turn; one that cancels stops the whole exit.
+    // Each comes to the front first, restored if it was minimised: the
+    // student sees the design a save question is about.
     const auto hijas = mdi_->subWindowList();
     for (QMdiSubWindow* sw : hijas) {
         QPointer<QMdiSubWindow> marco(sw);
+        if (marco && !marco->isHidden()) {
+            if (marco->isMinimized()) marco->showNormal();
+            if (marco) mdi_->setActiveSubWindow(marco);
+            if (marco) marco->raise();
+        }
         if (marco && !marco->close()) return false;
     }
     return true;

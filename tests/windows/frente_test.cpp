@@ -2,7 +2,8 @@
 // the one the student used before it, as a classic workspace does, never
 // the start-up window because it was made first. Nothing the student
 // cancelled (an Open dialog, another circuit's file) changes which window
-// is in front.
+// is in front. On exit, each design is in front, restored if it was
+// minimised, while its save question is up.
 #include "support/prueba.h"
 #include "editors/buscar.h"
 #include "editors/editor.h"
@@ -204,6 +205,73 @@ TEST_F(Frente, UnaVentanaOcultaNoQuedaAlFrente) {
     EXPECT_EQ(alFrente(), editor->subVentana());
     plat::IdiomaIngles = false;
     guion->respuestas.assign(4, plat::vbNo);
+}
+
+// On exit with six designers, one minimised by its title-bar button, each
+// design's save question is asked with its window in front, restored.
+TEST_F(Frente, AlSalirCadaPreguntaTieneSuDisenadorAlFrente) {
+    const char* const nuevos[] = {"once", "seis", "diez", "tres", "uno", "cuatro"};
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        std::vector<QPointer<QMdiSubWindow>> marcos;
+        for (const char* n : nuevos) {
+            marcos.push_back(nuevo(n));
+            ASSERT_TRUE(marcos.back());
+        }
+        marcos[1]->showMinimized();
+        ASSERT_TRUE(marcos[1]->isMinimized());
+        usar(marcos[4]);
+
+        // Which designer is closing: the last one told to close.
+        struct Cierres : QObject {
+            QPointer<QWidget> ultima;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Close) ultima = qobject_cast<QWidget*>(o);
+                return false;
+            }
+        } cierres;
+        std::vector<const QWidget*> disenadores;
+        for (auto& sw : marcos) {
+            sw->widget()->installEventFilter(&cierres);
+            disenadores.push_back(sw->widget());
+        }
+        struct Visto {
+            const QWidget* pregunta;  // the designer asking
+            std::string nombre;
+            bool alFrente;
+            bool minimizada;
+        };
+        std::vector<Visto> vistos;
+        int preguntas = 0;
+        guion->alMostrar = [&] {
+            if (preguntas++ == 0) return;  // the exit question itself
+            QMdiSubWindow* sw = MDIForm1::marcoDe(cierres.ultima);
+            ASSERT_NE(sw, nullptr);
+            vistos.push_back({cierres.ultima, cierres.ultima->objectName().toStdString(),
+                              alFrente() == sw, sw->isMinimized()});
+        };
+        guion->mensajes.clear();
+        guion->respuestas = {plat::vbYes};
+        guion->respuestas.insert(guion->respuestas.end(), marcos.size(), plat::vbNo);
+        const int fines = finesPrograma;
+        EXPECT_TRUE(m->MDIForm_QueryUnload());
+        vaciar();
+        guion->alMostrar = nullptr;
+        EXPECT_EQ(finesPrograma, fines + 1);
+        EXPECT_TRUE(guion->inesperados.isEmpty()) << guion->inesperados.join(u'|').toStdString();
+        ASSERT_EQ(vistos.size(), marcos.size());
+        for (const Visto& v : vistos) {
+            SCOPED_TRACE(v.nombre);
+            EXPECT_TRUE(v.alFrente);
+            EXPECT_FALSE(v.minimizada);
+            // Every designer asked once, the minimised one too.
+            EXPECT_EQ(std::count_if(vistos.begin(), vistos.end(), [&](const Visto& o) { return o.pregunta == v.pregunta; }), 1);
+            EXPECT_NE(std::find(disenadores.begin(), disenadores.end(), v.pregunta), disenadores.end());
+        }
+        EXPECT_TRUE(m->mdi()->subWindowList().isEmpty());
+    }
+    plat::IdiomaIngles = false;
 }
 
 } // namespace
