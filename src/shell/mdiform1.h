@@ -199,8 +199,8 @@ public:
     // its own band of the workspace, side by side: a designer or an editor
     // takes its band as it is and shows what fits of it; the transistor
     // pictures, the launcher and the find windows keep their designed size.
-    // The tiles leave free the rows at the bottom where the minimised
-    // windows lie. No window starts outside the workspace.
+    // Every arrangement leaves free the rows at the bottom where the
+    // minimised windows lie. No window starts outside the workspace.
     void Arrange(int arreglo);
     void mnuCas_Click();
     void mnuHoriz_Click();

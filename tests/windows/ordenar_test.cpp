@@ -414,3 +414,56 @@ TEST_F(Ordenar, LasBandasSeConservanAlMaximizarRestaurarYMinimizar) {
         if (marco) marco->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Cascade at the workspace of three screens with six designers, two of them
+// minimised by their title-bar buttons: the cascaded windows leave the row
+// of minimised bars free, also when the tiles had made them as tall as the
+// workspace, and each still stands one step from the one behind it.
+TEST_F(Ordenar, LaCascadaDejaLibreLaFilaDeLasMinimizadas) {
+    const char* const nuevos[] = {"uno", "Dos", "tres", "cuatro", "cinco", "seis"};
+    std::vector<QPointer<QMdiSubWindow>> marcos;
+    for (const char* n : nuevos) {
+        QWidget* w = m->NuevoCircuito(QString::fromUtf8(n));
+        ASSERT_NE(w, nullptr) << n;
+        marcos.emplace_back(MDIForm1::marcoDe(w));
+        ASSERT_TRUE(marcos.back());
+    }
+    const QSize pantallas[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
+    for (const QSize& pantalla : pantallas) {
+        for (const char* antes : {"", "mnuVert", "mnuHoriz"}) {
+            SCOPED_TRACE(testing::Message() << pantalla.width() << "x" << pantalla.height() << ", antes " << antes);
+            for (auto& marco : marcos) marco->showNormal();
+            m->showNormal();
+            m->resize(pantalla);
+            if (*antes) m->pulsar(QString::fromLatin1(antes));
+            std::vector<QMdiSubWindow*> minimizadas = {marcos[1], marcos[4]};
+            for (QMdiSubWindow* sw : minimizadas) sw->showMinimized();
+            const QRect fila = minimizadas[0]->geometry().united(minimizadas[1]->geometry());
+            ASSERT_EQ(fila.bottom(), area().bottom());
+            m->pulsar(QStringLiteral("mnuCas"));
+            std::vector<QMdiSubWindow*> cascada;
+            for (QMdiSubWindow* sw : m->mdi()->subWindowList(QMdiArea::StackingOrder))
+                if (!sw->isMinimized()) cascada.push_back(sw);
+            ASSERT_EQ(cascada.size(), 4u);
+            for (size_t i = 0; i < cascada.size(); ++i) {
+                SCOPED_TRACE(cascada[i]->widget()->objectName().toStdString());
+                const QRect g = cascada[i]->geometry();
+                EXPECT_TRUE(area().contains(g));
+                EXPECT_LT(g.bottom(), fila.top());
+                EXPECT_GE(g.width(), MDIForm1::tamanoDisenado(cascada[i]).width());
+                EXPECT_GE(g.height(), MDIForm1::tamanoDisenado(cascada[i]).height());
+                if (i > 0 && g.topLeft() != QPoint(0, 0)) {
+                    const QPoint paso = g.topLeft() - cascada[i - 1]->pos();
+                    EXPECT_GT(paso.x(), 0);
+                    EXPECT_EQ(paso.x(), paso.y());
+                }
+            }
+            // The minimised bars stay where they lay.
+            EXPECT_EQ(minimizadas[0]->geometry().united(minimizadas[1]->geometry()), fila);
+        }
+    }
+    guion->respuestas.assign(marcos.size(), plat::vbNo);
+    for (auto& marco : marcos)
+        if (marco) marco->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
