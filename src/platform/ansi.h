@@ -41,21 +41,4 @@ bool escribirArchivoAnsi(const QString& ruta, const QString& texto, QString* err
 // A line followed by CR LF, as the classic "Print #" writes it.
 inline QString lineaCRLF(const QString& s) { return s + QStringLiteral("\r\n"); }
 
-// Reads lines one at a time from a text already loaded.
-class LectorLineas {
-public:
-    explicit LectorLineas(const QString& texto) : lineas_(partirLineas(texto)) {}
-    // False at the end of the file (nothing is read).
-    bool leer(QString& linea) {
-        if (pos_ >= lineas_.size()) return false;
-        linea = lineas_[pos_++];
-        return true;
-    }
-    bool fin() const { return pos_ >= lineas_.size(); }
-    int leidas() const { return pos_; }
-private:
-    QStringList lineas_;
-    int pos_ = 0;
-};
-
 } // namespace plat

@@ -112,15 +112,3 @@ TEST(Ansi, AByteOrderMarkReadsTheFileAsUtf8WithoutIt) {
         EXPECT_EQ(*leido, c.leido);
     }
 }
-
-TEST(Ansi, LineReaderStopsAtTheEnd) {
-    LectorLineas l("uno\r\ndos\r\n");
-    QString s;
-    ASSERT_TRUE(l.leer(s));
-    EXPECT_EQ(s, "uno");
-    ASSERT_TRUE(l.leer(s));
-    EXPECT_EQ(s, "dos");
-    EXPECT_FALSE(l.leer(s));
-    EXPECT_EQ(s, "dos");
-    EXPECT_EQ(l.leidas(), 2);
-}
