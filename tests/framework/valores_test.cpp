@@ -1,6 +1,6 @@
-// A value beside its caption: the designers' labels keep a value on the
-// line of its "=" or ":" and with its unit, growing to hold it where a step
-// asks.
+// A value beside its caption: the check's split rule reads the lines a label
+// draws by itself, and the designers' labels keep a value on the line of
+// its "=" or ":" and with its unit, growing to hold it where a step asks.
 #include "designers/framework/ajuste.h"
 #include "designers/framework/controles.h"
 #include "support/lectura.h"
@@ -14,6 +14,97 @@
 namespace valores_test {
 
 using disenos::LineaDibujada;
+
+// The lines of a label as drawn: " | " parts the word wrap's lines, a line
+// feed the text's own.
+std::vector<LineaDibujada> dibujadas(const QString& s) {
+    std::vector<LineaDibujada> r;
+    for (const QString& escrita : s.split(QLatin1Char('\n'))) {
+        bool primera = true;
+        for (const QString& l : escrita.split(QStringLiteral(" | "))) {
+            r.push_back({l, QRect(), primera});
+            primera = false;
+        }
+    }
+    return r;
+}
+
+// What the split rule says of each drawing: the class B windows' supply
+// notice and the class A windows' formula as they were drawn (the number
+// parted from "es :", the formula's last word from its value), the units
+// the designers write after a number, and what it lets be.
+TEST(Valores, TheSplitRuleReadsTheLinesALabelDraws) {
+    struct Caso {
+        const char* lineas;
+        const char* dice;  // what the finding says, or nullptr: none
+    };
+    const Caso casos[] = {
+        // The supply notice (Label2 of Form10, then of Form11) and the
+        // class A formula (Label16 of Form15 and form20), as drawn.
+        {"La tensión mínima de fuente (Es), es : | 23.0571 Volts, coloque tensión | conveniente...",
+         "splits a name from its value"},
+        {"La tensión mínima de | fuente (Es), es : | 31.8682 Volts, coloque | tensión conveniente...",
+         "splits a name from its value"},
+        {"Formulas de Cálculo : \nRLw (inductiva) = 1,5 x RLw | (ohmmica)", "splits a value"},
+        {" Formulate :\n\nRLw (inductive) = 1,5 x RLw | (ohmmic)", "splits a value"},
+        // ... as they are drawn now.
+        {"La tensión mínima de fuente (Es), | es : 23.0571 Volts, coloque tensión | conveniente...", nullptr},
+        {"La tensión mínima de | fuente (Es), | es : 31.8682 Volts, | coloque tensión | conveniente...", nullptr},
+        {"Formulas de Cálculo : \nRLw (inductiva) = 1,5 x RLw (ohmmica)", nullptr},
+        // A caption's colon: on its own, glued, on the next line; a colon
+        // that opens a sentence binds nothing.
+        {"El valor es: | 20.25 K", "splits a name from its value"},
+        {"es | : 23.0571 Volts", "splits a name from its value"},
+        {"a máxima potencia es | :2.0875 Amper", "splits a name from its value"},
+        {"Paso 3 : | Registrar la potencia", nullptr},
+        // A name, its bracketed part and its value; where a value ends.
+        {"Eq | (min) = 0,66 x Eopp", "splits a name from its value"},
+        {"Eq (min) = 0,66 x Eopp | (Volts de CC)", "splits a value"},
+        {"Ein(ef) = ( Eopp / 2 | ) x 0.707", "splits a value"},
+        {"Ein(pp) = Eopp / | Vg= 0.0622", "splits a value"},
+        {"Resistor Rb1 : Rb1 = S x RL = 17.1667 Kohms, | (asume S=10)", nullptr},
+        {"El programa asume una estabilidad S = 10 | para todo el circuito", nullptr},
+        {"Eo (rms) = Raiz | cuadrada ( Po x RLw)", nullptr},
+        // The units the designers write after a number.
+        {"( fo = 200 | c/s ).", "splits a number from its unit"},
+        {"Ccin= 169.0605 mF (200 | c/s)", "splits a number from its unit"},
+        {"Eopp = 20 | Vpp", "splits a number from its unit"},
+        {"Tamb : 90 | °C", "splits a number from its unit"},
+        {"una señal desfasada 180 | ° y la otra", "splits a number from its unit"},
+        {"Eg= 0.2947 | V(r.m.s.)", "splits a number from its unit"},
+        {"Ein= 0.2944 | V(ef)", "splits a number from its unit"},
+        {"Ein = 0.0001 | Vef", "splits a number from its unit"},
+        {"Cin | 10.335 | mf", "splits a number from its unit"},
+        {"C12 = 1228 | nf", "splits a number from its unit"},
+        {"IRb1 = 633 | microÄ", "splits a number from its unit"},
+        {"Coo = 995 | microFaradios,", "splits a number from its unit"},
+        {"superiores a los 3 | Amperes...", "splits a number from its unit"},
+        {"es :1.3162 | Amper", "splits a number from its unit"},
+        {"generalmente 20 | hertz para un preamplificador", "splits a number from its unit"},
+        {"seria : 9 | KOhms, asigne", "splits a number from its unit"},
+        {"(no inferior a 2 | Volts...)", "splits a number from its unit"},
+        {"Valor recomendado : 2 a 20 | mA", "splits a number from its unit"},
+        {"Impedancia | (ohm)", "leaves a unit alone on a line"},
+        // Not a unit; the text's own line feeds.
+        {"Ganancia 10 | veces", nullptr},
+        {"Cci =\n7.9618 microF", nullptr},
+        {"Rlw= 0.5\nK", nullptr},
+    };
+    for (const Caso& c : casos) {
+        const QString lineas = QString::fromUtf8(c.lineas);
+        SCOPED_TRACE(lineas.toStdString());
+        const auto r = prueba::corteDeValor(dibujadas(lineas));
+        if (!c.dice) {
+            EXPECT_FALSE(r) << r->toStdString();
+            continue;
+        }
+        if (!r) {
+            ADD_FAILURE() << "no split found";
+            continue;
+        }
+        EXPECT_TRUE(r->contains(QLatin1String(c.dice))) << r->toStdString();
+    }
+}
 
 // A designers' label at a place in pixels, left and top aligned.
 QLabel* rotulo(QWidget* padre, const QString& texto, const QRect& r) {
