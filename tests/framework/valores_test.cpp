@@ -45,11 +45,14 @@ TEST(Valores, TheSplitRuleReadsTheLinesALabelDraws) {
          "splits a name from its value"},
         {"La tensión mínima de | fuente (Es), es : | 31.8682 Volts, coloque | tensión conveniente...",
          "splits a name from its value"},
+        {"The minimum voltage of | source (ERes), it is : | 35.3937Volts, place | convenient voltage...",
+         "splits a name from its value"},
         {"Formulas de Cálculo : \nRLw (inductiva) = 1,5 x RLw | (ohmmica)", "splits a value"},
         {" Formulate :\n\nRLw (inductive) = 1,5 x RLw | (ohmmic)", "splits a value"},
         // ... as they are drawn now.
         {"La tensión mínima de fuente (Es), | es : 23.0571 Volts, coloque tensión | conveniente...", nullptr},
         {"La tensión mínima de | fuente (Es), | es : 31.8682 Volts, | coloque tensión | conveniente...", nullptr},
+        {"The minimum voltage of | source (ERes), | it is :35.3937Volts, | place convenient | voltage...", nullptr},
         {"Formulas de Cálculo : \nRLw (inductiva) = 1,5 x RLw (ohmmica)", nullptr},
         // A caption's colon: on its own, glued, on the next line; a colon
         // that opens a sentence binds nothing.
@@ -162,20 +165,28 @@ TEST(Valores, ALabelKeepsAValueWithItsCaptionAndItsUnit) {
         EXPECT_EQ(prueba::describir(prueba::revisarLectura(&v)).toStdString(), "");
     }
     // The supply notice in the class B windows' places (twips), grown to
-    // its text as the class B steps grow what they write: its value on the
-    // line of "es :", the notice a paragraph the word wrap lays out.
-    const QString aviso = QString::fromUtf8("La tensión mínima de fuente (Es), es : 23.0571  Volts, coloque tensión conveniente...");
-    for (const QRect& tw : {QRect(6000, 0, 3500, 735), QRect(7800, 840, 2175, 975)}) {
-        SCOPED_TRACE(tw.width());
-        QWidget v;
-        v.resize(700, 500);
-        QLabel* l = disenos::nuevoRotulo(&v, QStringLiteral("Label2"), aviso, tw.x(), tw.y(), tw.width(), tw.height());
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        disenos::crecerATexto(l);
-        const QString dibujo = comoDibuja(l);
-        EXPECT_TRUE(dibujo.contains(QStringLiteral("es : 23.0571 Volts,"))) << dibujo.toStdString();
-        EXPECT_EQ(prueba::describir(prueba::revisarLectura(&v)).toStdString(), "");
-    }
+    // its text as the class B steps grow what they write, in both
+    // languages (the English one glues the number to its colon and its
+    // unit): its value on the line of "es :", the notice a paragraph the
+    // word wrap lays out.
+    const std::pair<QString, QString> avisos[] = {
+        {QString::fromUtf8("La tensión mínima de fuente (Es), es : 23.0571  Volts, coloque tensión conveniente..."),
+         QStringLiteral("es : 23.0571 Volts,")},
+        {QStringLiteral("The minimum voltage of source (ERes), it is :23.0571Volts, place convenient voltage..."),
+         QStringLiteral("is :23.0571Volts,")},
+    };
+    for (const auto& [aviso, valor] : avisos)
+        for (const QRect& tw : {QRect(6000, 0, 3500, 735), QRect(7800, 840, 2175, 975)}) {
+            SCOPED_TRACE(aviso.toStdString() + " at " + std::to_string(tw.width()));
+            QWidget v;
+            v.resize(700, 500);
+            QLabel* l = disenos::nuevoRotulo(&v, QStringLiteral("Label2"), aviso, tw.x(), tw.y(), tw.width(), tw.height());
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            disenos::crecerATexto(l);
+            const QString dibujo = comoDibuja(l);
+            EXPECT_TRUE(dibujo.contains(valor)) << dibujo.toStdString();
+            EXPECT_EQ(prueba::describir(prueba::revisarLectura(&v)).toStdString(), "");
+        }
 }
 
 // A label too narrow for a value grows to the right until the value stands

@@ -142,13 +142,20 @@ bool sobreDibujoDeclarado(const std::vector<Solape>& lista, const QWidget* a) {
 // it keeps together (ajuste.h): a unit or a value sign the program does not
 // know shows here as a split.
 
+bool leeUnidad(const QString& palabra);
+
 // A number as a caption writes it ("12.5", "-0,66", "2e-3"), glued to the
 // name and the "=" or ":" before it ("Rb1=12.5", "es:12.5"), opening a
-// bracket ("(200"), with a comma, a colon or a closing bracket after it.
+// bracket ("(200"), with a comma, a colon or a closing bracket after it, or
+// its unit glued to it ("23.0571Volts,").
 bool leeNumero(const QString& palabra) {
     static const QRegularExpression re(
-        QStringLiteral("^([^=:]*[=:])?\\(?[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?[,;:)]?$"));
-    return re.match(palabra).hasMatch();
+        QStringLiteral("^([^=:]*[=:])?\\(?[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?"));
+    const QRegularExpressionMatch m = re.match(palabra);
+    if (!m.hasMatch()) return false;
+    const QString resto = palabra.mid(m.capturedLength());
+    static const QRegularExpression cierre(QStringLiteral("^[,;:)]?$"));
+    return cierre.match(resto).hasMatch() || (resto[0].isLetter() && leeUnidad(resto));
 }
 
 // The units the designers write after a number, as they spell them.

@@ -46,8 +46,13 @@ QRect rectanguloTexto(const QLabel* l) {
 
 bool esNumero(const QString& palabra) {
     static const QRegularExpression re(
-        QStringLiteral("^\\(?[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?[,;:)]?$"));
-    return re.match(palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1)).hasMatch();
+        QStringLiteral("^\\(?[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?([,;:)]?$|(?=\\D))"));
+    const QString valor = palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1);
+    const QRegularExpressionMatch m = re.match(valor);
+    if (!m.hasMatch()) return false;
+    // A unit glued to it ("23.0571Volts,") is still a number with its unit.
+    const QString resto = valor.mid(m.capturedLength());
+    return resto.isEmpty() || esUnidad(resto);
 }
 
 bool esUnidad(const QString& palabra) {

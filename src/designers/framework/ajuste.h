@@ -53,8 +53,8 @@ void crecerATexto(QWidget* w);
 QRect areaCaja(const QLineEdit* c);
 
 // Words a student reads as a number ("12.5", "=12.5", "Rb1=12.5", "es:12.5",
-// "(200") and as the unit written after one ("K", "Volts", "(ohm)", "c/s",
-// "Vpp", "°C", "V(r.m.s.)", "mf", "Amperes...").
+// "(200", "23.0571Volts,") and as the unit written after one ("K", "Volts",
+// "(ohm)", "c/s", "Vpp", "°C", "V(r.m.s.)", "mf", "Amperes...").
 bool esNumero(const QString& palabra);
 bool esUnidad(const QString& palabra);
 
