@@ -398,12 +398,17 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
 }
 
 // A caption written without a line feed, short enough for the window's
-// width, is drawn on one line whatever its words (no list of units needed);
-// a text the student reads as a paragraph (a balloon, the instruction line)
-// and one wider than the window wrap as they must.
+// width, is drawn on one line whatever its words (no list of units needed):
+// where the word wrap parts a value, the split rule names it first; a
+// sentence (eight words or more, no "="), a text the student reads as a
+// paragraph (a balloon, the instruction line) and one wider than the
+// window wrap as they must.
 TEST(Ajuste, ACaptionWrittenOnOneLineShowsOnOneLine) {
     const QFontMetrics fm = QWidget().fontMetrics();
     const QString vg = QStringLiteral("Vg (Q1)= 239");
+    const QString carga = QStringLiteral("Click en Resistencia o Parlante");
+    const QString frase = QStringLiteral("La corriente de reposo circula por el colector y el emisor");
+    const QString conValor = QStringLiteral("El valor de la carga RLw = 8 ohms del parlante");
     struct Caso {
         const char* donde;
         QString texto;
@@ -413,13 +418,21 @@ TEST(Ajuste, ACaptionWrittenOnOneLineShowsOnOneLine) {
     };
     const Caso casos[] = {
         {"on one line", vg, fm.horizontalAdvance(vg) + 4, nullptr},
-        {"its first word on a line of its own", vg, fm.horizontalAdvance(QStringLiteral("(Q1)= 239")) + 4, "one line"},
+        {"its last word on a line of its own", carga, fm.horizontalAdvance(QStringLiteral("Click en Resistencia o")) + 4,
+         "one line"},
         {"a name the wrap parts from its value", QStringLiteral("Ein= 0.2944 V(ef)"),
-         fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, "one line"},
+         fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, "split"},
+        {"a name's first word the wrap parts from the rest", vg, fm.horizontalAdvance(QStringLiteral("(Q1)= 239")) + 4,
+         "split"},
         {"a line feed the text writes", QStringLiteral("Ein= 0.2944\nV(ef)"),
          fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, nullptr},
-        {"a written line of several the wrap breaks", QStringLiteral("Formulas:\nEb = Eq(Q1) - Vj"),
-         fm.horizontalAdvance(QStringLiteral("Eb = Eq(Q1) -")) + 4, "one line"},
+        {"a written line of several the wrap breaks", QStringLiteral("Formulas:\nResistencia o Parlante"),
+         fm.horizontalAdvance(QStringLiteral("Resistencia o")) + 4, "one line"},
+        {"a formula the wrap breaks", QStringLiteral("Formulas:\nEb = Eq(Q1) - Vj"),
+         fm.horizontalAdvance(QStringLiteral("Eb = Eq(Q1) -")) + 4, "split"},
+        {"a sentence", frase, fm.horizontalAdvance(QStringLiteral("La corriente de reposo circula")) + 4, nullptr},
+        {"a sentence with a value", conValor, fm.horizontalAdvance(QStringLiteral("El valor de la carga RLw = 8 ohms")) + 4,
+         "one line"},
         {"a balloon's paragraph", QStringLiteral("Resistencia de carga del circuito"),
          fm.horizontalAdvance(QStringLiteral("Resistencia de")) + 8, nullptr, true},
         {"wider than the window", QString(60, QLatin1Char('x')) + QStringLiteral(" yy"), 300, nullptr},

@@ -166,7 +166,7 @@ void entrarText7(Estado& e, Superficie& s) {
     s.blanco(C::Text7);
     s.ponerTexto(C::Text7, QStringLiteral("Rb1b"));
     s.mostrar(C::Label8, true);
-    s.colocar(C::Label8, 3000, 2640, 1335, 735);
+    s.colocar(C::Label8, 3000, 2715, 1335, 690);
     s.ponerTexto(C::Label8, textoRb1Total(e.v));
     s.habilitar(C::Text8, false);
 }

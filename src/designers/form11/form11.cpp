@@ -51,6 +51,10 @@ public:
         VistaClaseB::mostrar(c, si);
         if (c == C::Image3 || c == C::Image4) f_->redibujar();
     }
+    void ponerTexto(C c, const QString& t) override {
+        if (c == C::Label1) f_->Label1->resize(plat::px(kAnchoLabel1Tw), f_->Label1->height());
+        VistaClaseB::ponerTexto(c, t);
+    }
     void foco(C c) override { ev_.SetFocusAhora(control(c)); }
     void volver(C c) override { ev_.SetFocus(control(c)); }
     void analisis(const QString& caption, ::form11::Lamina l, const QString& texto) override {
@@ -132,7 +136,7 @@ void Form11::construir() {
     };
     // The instruction line and the explanation stand partly off the sheet:
     // their places in twips.
-    rotuloTw(Label1, "Label1", 180, 1590, 2450, 3300);
+    rotuloTw(Label1, "Label1", 180, 1590, kAnchoLabel1Tw, 3300);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Label2's design size is the one its last step gives it (a reopened
     // design shows Z and Ein there); the supply step sizes it its own way.

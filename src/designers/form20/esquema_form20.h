@@ -12,7 +12,7 @@
 //
 // As in the simple class A window the schematic is the picture of Picture1,
 // which fills the window and holds every other control; the places below
-// are in Picture1's twips, 120 twips a grid unit, the sheet 78.875 x 55 units
+// are in Picture1's twips, 120 twips a grid unit, the sheet 81.75 x 55 units
 // from Picture1's corner: the class A sheet of the schematic module
 // (esquema::ventanaClaseA), which also holds the places both class A windows
 // share. The window is ours to lay out but where its steps place a control:
@@ -70,7 +70,7 @@ inline const QRectF Label14 = enRejilla(kColocacion, 7110, 5280, 1335, 255);  //
 inline const QRectF Label17 = enRejilla(kColocacion, 7080, 5580, 1335, 255);  // ERLw, under it
 inline const QRectF Label14Archivo = enRejilla(kColocacion, 4800, 5280, 1335, 255);
 inline const QRectF Label17Archivo = enRejilla(kColocacion, 4800, 5580, 1335, 255);
-inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9450, 300);  // the icon under the mouse, at the foot
+inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9810, 300);  // the icon under the mouse, along the foot
 } // namespace sitio
 
 // The places the window keeps in a state of the load choice (at the prompt

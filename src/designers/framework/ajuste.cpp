@@ -45,24 +45,52 @@ QRect rectanguloTexto(const QLabel* l) {
 }
 
 bool esNumero(const QString& palabra) {
-    static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?[,;:]?$"));
-    return re.match(palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1)).hasMatch();
+    static const QRegularExpression re(
+        QStringLiteral("^\\(?[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?([,;:)]?$|(?=\\D))"));
+    const QString valor = palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1);
+    const QRegularExpressionMatch m = re.match(valor);
+    if (!m.hasMatch()) return false;
+    // A unit glued to it ("23.0571Volts,") is still a number with its unit.
+    const QString resto = valor.mid(m.capturedLength());
+    return resto.isEmpty() || esUnidad(resto);
 }
 
 bool esUnidad(const QString& palabra) {
     static const QRegularExpression re(QStringLiteral(
-        "^[(\\[]?((micro|mili|nano|pico|kilo|mega|[munpkKM\\x{00B5}])?(V|Volts?|A|Amps?|F|Hz|W|Watts?|[oO]hms?|"
-        "\\x{2126}|dB|seg|s)|K|M|%|K\\x{2126})[)\\]]?[.,;:]?$"));
+        "^[(\\[]?((micro|mili|nano|pico|kilo|mega|[munpkKM\\x{00B5}])?(V|[Vv]olts?|voltios|Vpp|Vef|V\\(ef\\)|"
+        "V\\(r\\.m\\.s\\.\\)|A|Amps?|Amper(es)?|\\x{00C4}|F|f|Faradios|Hz|[hH]ertz|W|Watts?|[oO]hms?|\\x{2126}|dB|db|"
+        "seg|s)|K|M|mega|%|K\\x{2126}|c/s|[\\x{00B0}\\x{00BA}]C?)[)\\]]*[.,;:]*[)\\]]?$"));
     return re.match(palabra).hasMatch();
 }
 
 namespace {
 
+// A value's words are joined by these signs: "1,5 x RLw", "Eopp / (2 x RLw)".
+bool esSigno(const QString& w) {
+    static const QStringList signos{QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("*"),
+                                    QStringLiteral("/"), QStringLiteral("//"), QStringLiteral("+"),
+                                    QStringLiteral("-"), QStringLiteral("^"), QStringLiteral("="),
+                                    QStringLiteral("=>"), QStringLiteral(">"), QStringLiteral("<")};
+    return signos.contains(w);
+}
+
+// A caption's colon: a word of its own or the end of one ("es :", "es:").
+bool esDosPuntos(const QString& w) { return w.endsWith(QLatin1Char(':')); }
+
+// A number glued after a colon ("es:20.25"): the toolkit may break a line
+// after the colon, which a word joiner forbids.
+constexpr QChar kUnirPalabra(0x2060);
+
 // A paragraph with what a student reads as one joined by no-break spaces:
-// a number and the unit after it; an equals sign, the name before it and
-// the value after it. A group wider than the line stays breakable (first
-// the name and value, then the number and unit), so that the word wrap
-// never lets a text run past the edge on its account.
+// a number and the unit after it; a name (with its bracketed part: "Eq
+// (min)") with its "=" and the value after it; a caption's ":" with the
+// word before it and the number after it. A value runs from its "=" (or
+// the number after a ":") while a sign joins its words, a bracket is open,
+// a unit follows its number or a bracketed remark follows it ("1,5 x RLw
+// (ohmmica)"), up to a comma, semicolon or full stop. A group wider than
+// the line stays breakable (first the name and value, then the number and
+// unit), so that the word wrap never lets a text run past the edge on its
+// account.
 void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
     struct Palabra {
         int desde, hasta;  // [desde, hasta) in p
@@ -77,14 +105,43 @@ void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
         while (i < p.size() && p[i] != QLatin1Char(' ')) ++i;
         ps.push_back({desde, i});
     }
-    if (ps.size() < 2) return;
+    if (ps.empty()) return;
     enum Union { Ninguna, Unidad, Valor };
     std::vector<Union> u(ps.size() - 1, Ninguna);  // between word i and word i + 1
-    auto palabra = [&](size_t i) { return p.mid(ps[i].desde, ps[i].hasta - ps[i].desde); };
+    auto palabra = [&](size_t i) { return i < ps.size() ? p.mid(ps[i].desde, ps[i].hasta - ps[i].desde) : QString(); };
     for (size_t i = 0; i + 1 < ps.size(); ++i) {
         const QString a = palabra(i), b = palabra(i + 1);
         if (esNumero(a) && esUnidad(b)) u[i] = Unidad;
-        else if (a.endsWith(QLatin1Char('=')) || b.startsWith(QLatin1Char('='))) u[i] = Valor;
+        else if (a.endsWith(QLatin1Char('=')) || b.startsWith(QLatin1Char('=')) || a == QLatin1String("=>") ||
+                 (esDosPuntos(a) && esNumero(b)) ||
+                 (b.startsWith(QLatin1Char(':')) && esNumero(b == QLatin1String(":") ? palabra(i + 2) : b)) ||
+                 (b.startsWith(QLatin1Char('(')) && (b.endsWith(QLatin1Char('=')) || palabra(i + 2).startsWith(QLatin1Char('=')))))
+            u[i] = Valor;
+    }
+    // The words of each value.
+    auto valorDesde = [&](size_t k) {
+        auto abiertos = [](const QString& w) { return int(w.count(QLatin1Char('('))) - int(w.count(QLatin1Char(')'))); };
+        int abierto = std::max(0, abiertos(palabra(k)));
+        for (size_t j = k; j + 1 < ps.size(); ++j) {
+            const QString a = palabra(j), b = palabra(j + 1);
+            const bool fin = a.endsWith(QLatin1Char(',')) || a.endsWith(QLatin1Char(';')) || a.endsWith(QLatin1Char('.'));
+            if (abierto <= 0 && fin) break;
+            const bool sigue = abierto > 0 || esSigno(a) || esSigno(b) || a.endsWith(QLatin1Char('=')) ||
+                               a.endsWith(QLatin1Char('(')) || b.startsWith(QLatin1Char('=')) ||
+                               b.startsWith(QLatin1Char('(')) || (esNumero(a) && esUnidad(b));
+            if (!sigue) break;
+            if (u[j] == Ninguna) u[j] = Valor;
+            abierto += abiertos(b);
+        }
+    };
+    for (size_t k = 0; k < ps.size(); ++k) {
+        const QString w = palabra(k);
+        const qsizetype igual = w.indexOf(QLatin1Char('='));
+        const QString previa = k > 0 ? palabra(k - 1) : QString();
+        if ((igual >= 0 && igual + 1 < w.size() && w[igual + 1] != QLatin1Char('>')) ||
+            previa.endsWith(QLatin1Char('=')) || previa == QLatin1String("=>") ||
+            (esNumero(w) && (w.contains(QLatin1Char(':')) || esDosPuntos(previa))))
+            valorDesde(k);
     }
     auto ancho_ = [&](size_t a, size_t b) { return fm.horizontalAdvance(p.mid(ps[a].desde, ps[b].hasta - ps[a].desde)); };
     // Each run of joined words: the whole run if it fits the line, else
@@ -104,6 +161,14 @@ void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
         }
         i = fin;
     }
+    // A number glued after its colon stays with it (last: the words'
+    // places above are taken before the joiners go in).
+    for (size_t k = ps.size(); k-- > 0;) {
+        const QString w = palabra(k);
+        const qsizetype dos = w.lastIndexOf(QLatin1Char(':'));
+        if (dos < 0 || dos + 1 >= w.size() || !esNumero(w) || fm.horizontalAdvance(w) >= ancho) continue;
+        p.insert(ps[k].desde + int(dos) + 1, kUnirPalabra);
+    }
 }
 
 } // namespace
@@ -112,9 +177,8 @@ namespace {
 
 // The text as typed, a run of blanks opening a paragraph given a line of
 // its own where needed, and, with `unir`, what is read as one joined.
-QString disponer(const QLabel* l, bool unir) {
+QString disponer(const QLabel* l, bool unir, int ancho) {
     const QString texto = l->text();
-    const int ancho = rectanguloTexto(l).width();
     const QFontMetrics fm = l->fontMetrics();
     QStringList parrafos = texto.split(QLatin1Char('\n'));
     for (QString& p : parrafos) {
@@ -144,13 +208,14 @@ QString textoDibujado(const QLabel* l) {
     if (const auto* e = qobject_cast<const Encabezados*>(l)) return e->enFilas();
     const QString texto = l->text();
     if (!l->wordWrap() || !texto.contains(QLatin1Char(' '))) return texto;
-    const QString unido = disponer(l, true);
+    const int ancho = rectanguloTexto(l).width();
+    const QString unido = disponer(l, true, ancho);
     if (unido == texto) return texto;
     // Joined, the text must still fit where it did.
     const QRect caja = rectanguloTexto(l);
     const QSize n = medir(l, unido, caja.width());
     if (n.width() <= caja.width() && n.height() <= caja.height()) return unido;
-    const QString suelto = disponer(l, false);
+    const QString suelto = disponer(l, false, ancho);
     const QSize m = medir(l, suelto, caja.width());
     return m.width() <= caja.width() && m.height() <= caja.height() ? suelto : unido;
 }
@@ -288,11 +353,42 @@ QRect areaCaja(const QLineEdit* c) {
     return r.adjusted(kMargenHorizontal, 0, -kMargenHorizontal, 0);
 }
 
+int anchoValores(const QLabel* l) {
+    if (!qobject_cast<const Rotulo*>(l) || qobject_cast<const Encabezados*>(l) || !l->wordWrap()) return 0;
+    const QFontMetrics fm = l->fontMetrics();
+    const QFontMetricsF fmf(l->font());
+    int r = 0;
+    for (QString p : l->text().split(QLatin1Char('\n'))) {
+        unirValores(p, fm, std::numeric_limits<int>::max() / 4);
+        // Each group as the word wrap takes it, in whole pixels and one to
+        // spare (the layout places the glyphs at fractions of one). The
+        // blanks opening the paragraph stand on its first line where they
+        // are an indent, narrower than the group; a longer run fills a line
+        // by itself (textoDibujado).
+        auto ancho = [&fmf](const QString& t) { return int(std::ceil(fmf.horizontalAdvance(t))) + 1; };
+        int desde = 0;
+        while (desde < p.size()) {
+            int hasta = desde;
+            while (hasta < p.size() && p[hasta] == QLatin1Char(' ')) ++hasta;
+            const int palabra = hasta;
+            while (hasta < p.size() && p[hasta] != QLatin1Char(' ')) ++hasta;
+            const int grupo = ancho(p.mid(palabra, hasta - palabra));
+            const bool sangria = desde == 0 && palabra > 0 && ancho(p.left(palabra)) < grupo;
+            r = std::max(r, sangria ? ancho(p.left(hasta)) : grupo);
+            desde = hasta;
+        }
+    }
+    return r;
+}
+
 void crecerATexto(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QRect r = rectanguloTexto(l);
-        const QSize n = tamanoTexto(l, r.width());
-        const int dw = std::max(0, n.width() - r.width()), dh = std::max(0, n.height() - r.height());
+        const int ancho = std::max({r.width(), tamanoTexto(l, r.width()).width(), anchoValores(l)});
+        // As tall as the text takes with its values joined.
+        const bool rotulo = qobject_cast<const Rotulo*>(l) && !qobject_cast<const Encabezados*>(l) && l->wordWrap();
+        const QSize n = rotulo ? medir(l, disponer(l, true, ancho), ancho) : tamanoTexto(l, ancho);
+        const int dw = std::max(0, ancho - r.width()), dh = std::max(0, n.height() - r.height());
         if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
@@ -343,7 +439,7 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l) {
         LineaDibujada d;
         d.texto = t.mid(desde, hasta - desde);
         if (d.texto.endsWith(QChar::LineSeparator)) d.texto.chop(1);
-        d.texto.replace(QChar::Nbsp, QLatin1Char(' '));
+        d.texto.replace(QChar::Nbsp, QLatin1Char(' ')).remove(kUnirPalabra);
         d.escrita = desde == 0 || t[desde - 1] == QChar::LineSeparator;
         int primero = desde, ultimo = hasta - 1;
         while (primero < hasta && blanco(t[primero])) ++primero;
