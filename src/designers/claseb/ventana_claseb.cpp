@@ -7,6 +7,8 @@
 #include "windows/form6.h"
 #include "windows/form7.h"
 
+#include <algorithm>
+
 namespace disenos {
 
 namespace {
@@ -15,6 +17,8 @@ constexpr QRect kLugarAyudaClaseB{0, 5, 3735, 6400};
 // The headings' left edge and the boxes' (twips): the inner frame stands at 270.
 constexpr int kLeftEncabezados = 315;
 constexpr int kLeftCajas = 1920;
+// The name a box of the stage opens with, when it opens with one.
+constexpr const char* kNombreInicial = "nombreInicial";
 } // namespace
 
 void VentanaClaseB::construirMarcos(const QString& encabezados) {
@@ -30,10 +34,19 @@ void VentanaClaseB::encabezarCajas() { static_cast<Encabezados*>(Label28)->poner
 
 QLineEdit* VentanaClaseB::caja(const char* nombre, const QString& inicio, int left, int top, int width, int height) {
     QLineEdit* c = nuevaCaja(this, QString::fromLatin1(nombre), inicio, left, top, width, height);
+    if (!inicio.isEmpty() && std::none_of(inicio.begin(), inicio.end(), [](QChar ch) { return ch.isDigit(); }))
+        c->setProperty(kNombreInicial, inicio);
     QPalette p = c->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
     c->setPalette(p);
     return c;
+}
+
+void VentanaClaseB::mostrarAlcanzadas(std::initializer_list<QLineEdit*> cajas) {
+    for (QLineEdit* c : cajas) {
+        const QVariant nombre = c->property(kNombreInicial);
+        c->setVisible(!nombre.isValid() || c->text() != nombre.toString());
+    }
 }
 
 void VentanaClaseB::construirAyuda(const Texto& ayuda) { nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB); }
