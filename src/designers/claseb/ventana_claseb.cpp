@@ -7,8 +7,6 @@
 #include "windows/form6.h"
 #include "windows/form7.h"
 
-#include <algorithm>
-
 namespace disenos {
 
 namespace {
@@ -34,8 +32,9 @@ void VentanaClaseB::encabezarCajas() { static_cast<Encabezados*>(Label28)->poner
 
 QLineEdit* VentanaClaseB::caja(const char* nombre, const QString& inicio, int left, int top, int width, int height) {
     QLineEdit* c = nuevaCaja(this, QString::fromLatin1(nombre), inicio, left, top, width, height);
-    if (!inicio.isEmpty() && std::none_of(inicio.begin(), inicio.end(), [](QChar ch) { return ch.isDigit(); }))
-        c->setProperty(kNombreInicial, inicio);
+    bool numero = false;
+    (void)inicio.trimmed().toDouble(&numero);
+    if (!inicio.isEmpty() && !numero) c->setProperty(kNombreInicial, inicio);
     QPalette p = c->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
     c->setPalette(p);

@@ -57,8 +57,8 @@ protected:
     QLineEdit* caja(const char* nombre, const QString& inicio, int left, int top, int width, int height);
     // A design read: of these boxes of the later steps, those the steps had
     // reached are shown. One still holding the name it opens with ("RLb",
-    // "Rs": a box the steps fill holds a number) was never reached and stays
-    // hidden, as the steps left it when the design was saved.
+    // "Rb2": a box the steps fill holds a number) was never reached and
+    // stays hidden, as the steps left it when the design was saved.
     void mostrarAlcanzadas(std::initializer_list<QLineEdit*> cajas);
     // The help boxes with the designer's text in each language.
     void construirAyuda(const Texto& ayuda);
