@@ -36,6 +36,11 @@ struct Terminado {
     // For a typed design: its first steps typed on a new window, which is
     // then given to `enMedio` (else empty).
     std::function<void(const AlFinal& enMedio)> aMedias;
+    // For a typed design: typed to its end on a new window in the language
+    // `ingles` names, with `alPaso` run on the window as it opens and after
+    // every step (each Enter and click), given the step reached (else empty).
+    using AlPaso = std::function<void(disenos::Disenador*, const std::string& donde)>;
+    std::function<void(bool ingles, const AlPaso& alPaso)> pasoAPaso;
 };
 
 const std::vector<Terminado>& terminados();

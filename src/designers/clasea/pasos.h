@@ -180,6 +180,9 @@ public:
     void cargar();
     // Form_Activate: the narrow legend and the collector load's label.
     void activar();
+    // A design read whole: what the step it was saved at hid besides its
+    // lines' controls.
+    void abierto();
 
 private:
     void escribir(Control c, Nota n);

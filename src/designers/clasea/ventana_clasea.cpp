@@ -276,6 +276,7 @@ void VentanaClaseA::alAbrir() {
     for (C c : clasea::kOcultasAlAbrir) control(c)->hide();
     for (C c : clasea::kTerminadasAlAbrir) ponerFondo(control(c), colorVentana());
     Shape2->show();
+    motor_->abierto();
 }
 
 // ---------------------------------------------------------------- life cycle

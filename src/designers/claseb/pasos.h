@@ -47,6 +47,16 @@ QString hoja(const Texto (&t)[N], std::initializer_list<std::pair<std::size_t, Q
     return r;
 }
 
+// Where Label2 stands for its text: Z while Rs is entered at `rs`, Z with
+// Ein under it at `z`, the least supply's notice (and any other text) at
+// `fuente`; empty, where the window built it.
+template <const disenos::Lugar& fuente, const disenos::Lugar& rs, const disenos::Lugar& z>
+std::optional<disenos::Lugar> lugarLabel2(const QString& texto) {
+    if (texto.isEmpty()) return std::nullopt;
+    if (!texto.startsWith(QStringLiteral("Z = "))) return fuente;
+    return texto.contains(lf) ? z : rs;
+}
+
 // The icon label's notice of the least supply.
 inline QString fuenteMinima(double esMinima) {
     return textos::FuenteMinimaA() + plat::Cuatro(esMinima) + textos::FuenteMinimaB();

@@ -69,6 +69,7 @@ public:
     static void crecer(QWidget* w) { disenos::crecerATexto(w); }
 
 protected:
+    void ponerEnLugar(C c, const disenos::Lugar& l) override { colocar(c, l.left, l.top, l.width, l.height); }
     // Whether a control grows to the text a step gives it (a window may keep
     // one at its drawn size).
     virtual bool crece(C) const { return true; }

@@ -17,23 +17,18 @@ struct LineaArchivo {
         CajaTardia,     // a box of the late steps: on reading it is disabled, shown, then written
         CajaVisible,    // a box shown on reading (its enabled state is left alone), then written
         Rotulo,         // a label's caption
-        RotuloVisible,  // a label's caption: on reading the label is moved (top/left >= 0), shown, then written
+        RotuloVisible,  // a label's caption: on reading the label is shown, then written
         Omitida,        // a line that carries no design value: written (its control's text, or
                         // `escrito` when it names none), skipped on reading
     };
     int control = -1;
     Tipo tipo = Tipo::Caja;
-    int top = -1;   // twips, -1: not moved
-    int left = -1;  // twips, -1: not moved
     QString escrito;
 
     // A line of a control named by an enum value.
-    template <class C>
-    static LineaArchivo de(C c, Tipo t = Tipo::Caja, int top = -1, int left = -1) {
-        return {static_cast<int>(c), t, top, left, {}};
-    }
-    static LineaArchivo omitida(const QString& escrito) { return {-1, Tipo::Omitida, -1, -1, escrito}; }
-    template <class C> static LineaArchivo omitidaDe(C c) { return {static_cast<int>(c), Tipo::Omitida, -1, -1, {}}; }
+    template <class C> static LineaArchivo de(C c, Tipo t = Tipo::Caja) { return {static_cast<int>(c), t, {}}; }
+    static LineaArchivo omitida(const QString& escrito) { return {-1, Tipo::Omitida, escrito}; }
+    template <class C> static LineaArchivo omitidaDe(C c) { return {static_cast<int>(c), Tipo::Omitida, {}}; }
 };
 
 // The design's lines: each value followed by CR LF, in table order. A CR

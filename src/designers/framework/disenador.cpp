@@ -335,10 +335,7 @@ void Disenador::ponerLeidos(const LecturaArchivo& r) {
         QWidget* w = controlArchivo_(l.control);
         if (!w) continue;
         switch (l.tipo) {
-        case LineaArchivo::Tipo::RotuloVisible:
-            moverControl(w, l.top, l.left);
-            w->show();
-            break;
+        case LineaArchivo::Tipo::RotuloVisible: w->show(); break;
         case LineaArchivo::Tipo::CajaTardia:
             w->setEnabled(false);
             w->show();
@@ -450,6 +447,11 @@ void Disenador::terminarLectura(const LecturaArchivo& r) {
     // control goes back to the line read. Saved again unchanged, the design
     // is the same file.
     ponerTextosLeidos(r);
+    // Each text stands where the step that wrote it put it, whatever step
+    // the design was saved at.
+    if (colocarLeido_)
+        for (const LineaArchivo& l : lineas_)
+            if (l.tipo != LineaArchivo::Tipo::Omitida) colocarLeido_(l.control);
     // No step runs for the design read: the first box's entering step ran
     // when the window opened, on the empty window, and is not tried again.
     primeraEntrada_ = true;

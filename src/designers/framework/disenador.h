@@ -406,12 +406,15 @@ protected:
         controlArchivo_ = std::move(control);
     }
     // The same with the widgets of the steps' view (disenos::Vista), which
-    // outlives the reads (it is the window's own).
+    // outlives the reads (it is the window's own). A complete read then puts
+    // each line's control where the text read puts it (Vista::colocarPorTexto),
+    // as the step that wrote that text did.
     template <class V>
         requires requires { typename V::C; }
-    void ponerArchivo(std::vector<LineaArchivo> lineas, const V& vista) {
-        ponerArchivo(std::move(lineas),
-                     [&vista](int id) { return vista.control(static_cast<typename V::C>(id)); });
+    void ponerArchivo(std::vector<LineaArchivo> lineas, V& vista) {
+        using C = typename V::C;
+        ponerArchivo(std::move(lineas), [&vista](int id) { return vista.control(static_cast<C>(id)); });
+        colocarLeido_ = [&vista](int id) { vista.colocarPorTexto(static_cast<C>(id)); };
     }
     // A complete read: the variant marks that follow from the values, the
     // controls a design shows besides its lines' own. It runs no step: the
@@ -526,7 +529,8 @@ private:
     static void ocultarBarrasPrincipal();
     void entrarPrimeraCaja();
     // What a complete read does after putting the values in (restaurarValores,
-    // alAbrir, the texts read put back, the growing of Ventana::crecerAlAbrir).
+    // alAbrir, the texts read put back and placed as their steps place them,
+    // the growing of Ventana::crecerAlAbrir).
     void terminarLectura(const LecturaArchivo& r);
     // The texts read put into the controls of their lines where they differ.
     void ponerTextosLeidos(const LecturaArchivo& r);
@@ -540,6 +544,7 @@ private:
     Texto titulo_, guia_;
     std::vector<LineaArchivo> lineas_;
     std::function<QWidget*(int)> controlArchivo_;
+    std::function<void(int)> colocarLeido_;
     QPointer<QLabel> panel_;
     int panelAbierto_ = 8775, panelCerrado_ = 600;
     QPointer<QLabel> indicaciones_;
