@@ -36,11 +36,21 @@ struct Terminado {
     // For a typed design: its first steps typed on a new window, which is
     // then given to `enMedio` (else empty).
     std::function<void(const AlFinal& enMedio)> aMedias;
+    // For a typed design of a designer with help boxes: a new window in the
+    // language the program is in, its help box shown by its icon, then the
+    // design typed to its end. `cadaPaso` runs on the window (named by the
+    // moment) once the help box is shown, after every Enter and click of
+    // the design, at its end, and once more after the help box is closed
+    // and shown again there (else empty).
+    using CadaPaso = std::function<void(disenos::Disenador*, const std::string& donde)>;
+    std::function<void(const CadaPaso& cadaPaso)> conAyuda;
 };
 
 const std::vector<Terminado>& terminados();
 // Those that are typed (halfway and at their end).
 std::vector<Terminado> tecleados();
+// Those typed with their help box shown (conAyuda).
+std::vector<Terminado> conAyudas();
 
 // A row's finished design file, made once for the whole run (in Spanish).
 QByteArray archivoTerminado(const Terminado& t);

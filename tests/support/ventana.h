@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
 #include "support/ajuste.h"
+#include "support/ayudas.h"
 #include "support/aleatorio.h"
 #include "support/prueba.h"
 
@@ -31,6 +32,8 @@ protected:
     W* f = nullptr;
     // With it, every Enter and click checks that each shown text fits.
     bool comprobarCadaPaso = false;
+    // When set, every Enter and click runs it too, with the step's name.
+    std::function<void(const std::string&)> alPaso;
 
     void SetUp() override {
         ConGuion::SetUp();
@@ -97,6 +100,7 @@ protected:
 
     void comprobar(const std::string& donde) {
         if (comprobarCadaPaso) comprobarAjuste(f, donde);
+        if (alPaso) alPaso(donde);
     }
     // A key into the box that holds the focus, through the key filter.
     void tecla(Qt::Key k) {

@@ -36,7 +36,10 @@ QLineEdit* VentanaClaseB::caja(const char* nombre, const QString& inicio, int le
     return c;
 }
 
-void VentanaClaseB::construirAyuda(const Texto& ayuda) { nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB); }
+void VentanaClaseB::construirAyuda(const Texto& ayuda) {
+    nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB);
+    ponerIndicaciones(Label1);
+}
 
 void VentanaClaseB::cablearIconos() {
     ev.on(Image35).Click = [this] { Image35_Click(); };

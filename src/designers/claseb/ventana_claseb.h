@@ -54,7 +54,8 @@ protected:
     // A box of the stage: named and filled from its row, at its place
     // (twips); locked by a step it keeps its text readable on the grey.
     QLineEdit* caja(const char* nombre, const QString& inicio, int left, int top, int width, int height);
-    // The help boxes with the designer's text in each language.
+    // The help boxes with the designer's text in each language, which leave
+    // the instruction line (Label1, built before) in sight.
     void construirAyuda(const Texto& ayuda);
     // The wiring of the icons both windows have.
     void cablearIconos();

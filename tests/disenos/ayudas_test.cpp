@@ -1,0 +1,55 @@
+// A help box shown over every designer with one, from the opening of a new
+// window through each Enter and click of its worked design to the end, in
+// both languages: at every step it leaves the instruction, the box the
+// student types into and the next one and the icons in sight, and hides
+// whole or leaves clear each text, box, picture and part of the drawing it
+// reaches (the check reads the screen, support/ayudas.h). With
+// VELMORA_CAPTURAS naming a folder, the window is pictured with its help box
+// at the opening and at the end.
+#include "designers/framework/disenador.h"
+#include "disenos/apoyo.h"
+#include "platform/idioma.h"
+#include "support/ayudas.h"
+#include "support/captura.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <tuple>
+
+namespace {
+
+using prueba_disenos::Terminado;
+
+class AyudaEnCadaPaso : public ::testing::TestWithParam<std::tuple<Terminado, bool>> {};
+
+TEST_P(AyudaEnCadaPaso, LeavesTheStepInSightAndHidesWholeWhatItReaches) {
+    const auto& [t, ingles] = GetParam();
+    plat::IdiomaIngles = ingles;
+    const QString carpeta = prueba::carpetaCapturas();
+    const QString base = QDir(carpeta).filePath(QStringLiteral("ayuda_%1_%2_").arg(QString::fromLatin1(t.nombre), ingles ? "en" : "es"));
+    int vistos = 0, pasos = 0;
+    t.conAyuda([&](disenos::Disenador* d, const std::string& donde) {
+        ++pasos;
+        const QPlainTextEdit* caja = prueba::ayudaVisible(d);
+        if (!caja) return;
+        ++vistos;
+        EXPECT_EQ(caja, ingles ? prueba::cajasAyuda(d).en : prueba::cajasAyuda(d).es) << donde;
+        for (const prueba::Hallazgo& h : prueba::revisarAyudas(d))
+            ADD_FAILURE() << donde << ": " << prueba::describir({h}).toStdString();
+        if (!carpeta.isEmpty() && (pasos == 1 || donde.starts_with("design finished")))
+            prueba::guardarFoto(d, base + (pasos == 1 ? QStringLiteral("inicio.png") : QStringLiteral("final.png")));
+    });
+    // Shown at the opening and kept up to the end.
+    EXPECT_GE(pasos, 8);
+    EXPECT_EQ(vistos, pasos);
+    plat::IdiomaIngles = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaDisenador, AyudaEnCadaPaso,
+                         ::testing::Combine(::testing::ValuesIn(prueba_disenos::conAyudas()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Terminado, bool>>& i) {
+                             return std::string(std::get<0>(i.param).nombre) +
+                                    (std::get<1>(i.param) ? "English" : "Spanish");
+                         });
+
+} // namespace
