@@ -346,18 +346,6 @@ public:
     void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                                      int margen, int top, int ancho, int alto);
     static void mostrarAyudaGeneral();
-    // A pair of help boxes (Spanish, English) shown over the window, with
-    // the icon that closes them.
-    struct CajasAyuda {
-        QPointer<QPlainTextEdit> es, en;
-        QPointer<QWidget> cierre;
-        QRect lugar;  // the designed place, in pixels of the boxes' parent
-    };
-    // The pairs the window has shown.
-    const std::vector<CajasAyuda>& cajasAyuda() const { return ayudas_; }
-    // The instruction line and the explanation panel, or nullptr.
-    const QLabel* indicaciones() const { return indicaciones_; }
-    const QLabel* panel() const { return panel_; }
     // The help boxes of the current language shown at `lugar` (twips, in
     // their parent's coordinates), over the window, the icon that shows them
     // hidden and the one that closes them shown. A shown box hides whole
@@ -564,6 +552,14 @@ private:
         QRect pedido, cliente, lugarDado;
     };
     std::vector<Globo> globos_;
+    // A pair of help boxes (Spanish, English) shown over the window, with
+    // the icon that closes them.
+    struct CajasAyuda {
+        QPointer<QPlainTextEdit> es, en;
+        QPointer<QWidget> cierre;
+        QRect lugar;  // the designed place, in pixels of the boxes' parent
+    };
+    // The pairs the window has shown.
     std::vector<CajasAyuda> ayudas_;
     QPointer<QWidget> raton_;
     size_t firmaGlobos_ = 0;  // what the window showed at the last placing
