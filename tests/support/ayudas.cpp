@@ -177,6 +177,17 @@ std::vector<Hallazgo> revisarAyudas(const QWidget* ventana) {
     if (suya == todo.end()) return r;
     const QRect caja = suya->visible;
     const QColor fondo = ventana->palette().color(QPalette::Window);
+    // A panel painted later over all of it (the results) hides it with the
+    // rest: the student sees none of it.
+    for (auto p = std::next(suya); p != todo.end(); ++p) {
+        if (!p->visible.contains(caja)) continue;
+        const QImage img = pintado(p->w);
+        bool opaco = true;
+        for (int y = caja.top(); y <= caja.bottom() && opaco; ++y)
+            for (int x = caja.left(); x <= caja.right() && opaco; ++x)
+                opaco = qAlpha(img.pixel(x - p->origen.x(), y - p->origen.y())) == 255;
+        if (opaco) return r;
+    }
     const QString nombre = ayuda->objectName();
     const QString texto = ayuda->toPlainText().left(40);
     const auto hallar = [&](const QString& detalle) {
@@ -246,6 +257,21 @@ std::vector<Hallazgo> revisarAyudas(const QWidget* ventana) {
             hallar(QStringLiteral("covers the icon %1").arg(donde));
         else if (x->fuera)
             hallar(QStringLiteral("cuts %1 \"%2\"").arg(donde, resumir(que)));
+    }
+    // Nothing the window paints later stands over it.
+    for (auto p = std::next(suya); p != todo.end(); ++p) {
+        const QWidget* w = p->w;
+        if (ayuda->isAncestorOf(w) || !p->visible.intersects(caja)) continue;
+        const auto* l = qobject_cast<const QLabel*>(w);
+        std::optional<Lados> x;
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+            qobject_cast<const QAbstractButton*>(w))
+            x = ladosEntero(p->visible, caja);
+        else if ((l && (!l->pixmap().isNull() || tieneLetras(l->text()))) || qobject_cast<const disenos::Imagen*>(w) ||
+                 qobject_cast<const esquema::Esquema*>(w))
+            x = lados(pintado(w), p->origen, p->visible, caja, fondo);
+        if (x && x->dentro)
+            hallar(QStringLiteral("lies under %1 %2 \"%3\"").arg(w->objectName(), enPx(p->visible), resumir(l ? l->text() : QString())));
     }
     return r;
 }

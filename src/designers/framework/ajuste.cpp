@@ -4,6 +4,7 @@
 #include "designers/framework/lugares.h"
 #include "schematic/esquema.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFont>
@@ -503,9 +504,9 @@ std::vector<TextoPintado> textosPintados(const QWidget* ventana) {
 namespace {
 
 // What a box standing over the window must hide whole or leave clear, in
-// the window's coordinates: the texts and pictures painted before it, and
-// in a circuit drawing each part and each part's label (the wires between
-// them run on under its edge).
+// the window's coordinates: the texts, buttons and pictures painted before
+// it, and in a circuit drawing each part and each part's label (the wires
+// between them run on under its edge).
 std::vector<QRect> enterosBajo(const QWidget* ventana, const QWidget* caja) {
     std::vector<QRect> r;
     bool antes = true;
@@ -521,6 +522,8 @@ std::vector<QRect> enterosBajo(const QWidget* ventana, const QWidget* caja) {
             r.push_back(l && l->frameWidth() > 0 ? p.visible : t->huella);
         } else if (const auto* i = qobject_cast<const Imagen*>(p.control)) {
             if (i->pinta()) r.push_back(p.visible);
+        } else if (qobject_cast<const QAbstractButton*>(p.control)) {
+            r.push_back(p.visible);
         } else if (const auto* e = qobject_cast<const esquema::Esquema*>(p.control)) {
             const QTransform t = e->transformacion();
             for (const esquema::Pieza& pz : e->piezas()) {

@@ -101,9 +101,9 @@ std::vector<TextoPintado> textosPintados(const QWidget* ventana);
 
 // Where a box standing over the window (a help box) stands: from
 // `designado` (the window's coordinates), it hides whole what it reaches of
-// the texts and pictures painted under it and of the parts of a circuit
-// drawing and their labels (the wires run on under its edge) by drawing
-// its edges in past them while that keeps at least half of it, else
+// the texts, buttons and pictures painted under it and of the parts of a
+// circuit drawing and their labels (the wires run on under its edge) by
+// drawing its edges in past them while that keeps at least half of it, else
 // growing over them (inside the window) where that keeps it nearer its
 // designed size; it draws its edges in past `libres` (what the student must
 // keep in sight: its close icon, the icons, the instruction, the box typed

@@ -936,6 +936,14 @@ void Disenador::colocarCajasAyuda() {
         for (QPlainTextEdit* t : {a.es.data(), a.en.data()}) {
             if (!t || t->isHidden()) continue;
             const QPoint en = t->parentWidget()->mapTo(this, QPoint());
+            // Over what the steps have shown since, unless a panel laid over
+            // all of its place (the results) hides it with the rest.
+            const QObjectList& hermanos = t->parentWidget()->children();
+            const bool tapada = std::any_of(hermanos.begin() + hermanos.indexOf(t) + 1, hermanos.end(), [&](QObject* o) {
+                const auto* h = qobject_cast<const QWidget*>(o);
+                return h && !h->isHidden() && !h->isWindow() && h->geometry().contains(a.lugar);
+            });
+            if (!tapada && hermanos.last() != t) t->raise();
             // What the student keeps in sight: the icons (its close icon
             // among them), the instruction, the box typed into and the next.
             std::vector<QRect> libres;
