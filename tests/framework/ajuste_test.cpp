@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
@@ -577,6 +578,9 @@ TEST(Ajuste, AHelpBoxLeavesTheNextMoveInSightAndCutsNoPartOfTheDrawing) {
     w.ponerOrdenCajas({"Text1", "Text2", "Text3"});
     nuevoIcono(&w, "Image4", [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::black); }, 0, 0, 100, 100)
         ->setGeometry(10, 300, 20, 20);
+    auto* boton = new QPushButton("Click", &w);
+    boton->setObjectName("Command1");
+    boton->setGeometry(100, 340, 80, 24);
     // 10 pixels a grid unit: a wire along the top, a resistor hanging from
     // it with its label at its right.
     auto* e = new esquema::Esquema(esquema::Dibujo{QSizeF(30, 20),
@@ -606,6 +610,7 @@ TEST(Ajuste, AHelpBoxLeavesTheNextMoveInSightAndCutsNoPartOfTheDrawing) {
         {"over the box typed into", QRect(40, 20, 160, 50), 1, true},
         {"over the next box", QRect(40, 70, 160, 40), 1, true},
         {"hiding an icon whole", QRect(0, 280, 120, 60), 1, true},
+        {"over half a button", QRect(140, 300, 100, 50), 1, true},
         {"over the top half of the resistor", QRect(cuerpo.left() - 60, 60, rotulo.left() - 2 - (cuerpo.left() - 60), cuerpo.center().y() - 60), 1, true},
         {"over the right half of its label", QRect(rotulo.center().x(), rotulo.top() - 40, 100, 120), 1, true},
         {"hiding the resistor and its label whole, the wire running on", QRect(cuerpo.left() - 30, 60, rotulo.right() - cuerpo.left() + 40, cuerpo.bottom() - 40), 0, true},
@@ -627,6 +632,38 @@ TEST(Ajuste, AHelpBoxLeavesTheNextMoveInSightAndCutsNoPartOfTheDrawing) {
         const Hallados h = hallados(&w);
         EXPECT_EQ(std::count(h.begin(), h.end(), ayuda), c.cuantos) << describir(revisarAyudas(&w)).toStdString();
     }
+}
+
+// A help box stays over what the window shows after it, which it then hides
+// whole or stands clear of; a panel laid over all of its place (the
+// results) hides it with the rest.
+TEST(Ajuste, AHelpBoxStaysOverWhatTheStepsShowAfterIt) {
+    ConAyuda w;
+    QLabel* tarde = rotuloPx(&w, "Label23", "Eq= 8.3333 Volt", QRect(180, 100, 120, 16));
+    tarde->hide();
+    QLabel* resultados = rotuloPx(&w, "SSPanel2", "Criterios y Formulas", QRect(0, 0, 600, 400));
+    resultados->setAutoFillBackground(true);
+    resultados->hide();
+    const QRect lugar(200, 50, 200, 250);
+    w.mostrarCajasAyuda(w.es, w.en, w.si, w.no, plat::tw(lugar.x()), plat::tw(lugar.y()), plat::tw(lugar.width()),
+                        plat::tw(lugar.height()));
+    ASSERT_EQ(w.es->geometry(), lugar);
+    const auto encima = [&w](const QWidget* a, const QWidget* b) {
+        return w.children().indexOf(const_cast<QWidget*>(a)) > w.children().indexOf(const_cast<QWidget*>(b));
+    };
+    // A step shows a label over its left edge, on top.
+    tarde->show();
+    tarde->raise();
+    EXPECT_FALSE(revisarAyudas(&w).empty());
+    emit w.ev.manejadoresTerminados();
+    EXPECT_TRUE(encima(w.es, tarde));
+    EXPECT_TRUE(revisarAyudas(&w).empty()) << describir(revisarAyudas(&w)).toStdString();
+    // The results over the whole window.
+    resultados->show();
+    resultados->raise();
+    emit w.ev.manejadoresTerminados();
+    EXPECT_TRUE(encima(resultados, w.es));
+    EXPECT_TRUE(revisarAyudas(&w).empty()) << describir(revisarAyudas(&w)).toStdString();
 }
 
 // A caption over a wire or a part of the circuit picture, whether painted
