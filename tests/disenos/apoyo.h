@@ -9,8 +9,10 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace disenos {
@@ -67,6 +69,11 @@ struct PasoDeFoco {
 const std::vector<PasoDeFoco>& pasosDeFoco(const Terminado& t);
 
 inline void PrintTo(const Terminado& t, std::ostream* os) { *os << t.nombre; }
+
+// The name of a case over a row and a language (true: English).
+inline std::string nombreEnIdioma(const ::testing::TestParamInfo<std::tuple<Terminado, bool>>& i) {
+    return std::string(std::get<0>(i.param).nombre) + (std::get<1>(i.param) ? "English" : "Spanish");
+}
 
 // A designer window taken through every change of window state a student
 // can make: maximise, restore, minimise, restore, and each arrangement of

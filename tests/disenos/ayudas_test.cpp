@@ -60,9 +60,6 @@ TEST_P(AyudaEnCadaPaso, LeavesTheStepInSightAndHidesWholeWhatItReaches) {
 
 INSTANTIATE_TEST_SUITE_P(CadaDisenador, AyudaEnCadaPaso,
                          ::testing::Combine(::testing::ValuesIn(prueba_disenos::conAyudas()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Terminado, bool>>& i) {
-                             return std::string(std::get<0>(i.param).nombre) +
-                                    (std::get<1>(i.param) ? "English" : "Spanish");
-                         });
+                         prueba_disenos::nombreEnIdioma);
 
 } // namespace
