@@ -761,6 +761,22 @@ TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
     }
 }
 
+// A frame's lines are part of the window's picture: a caption whose letters
+// cross them reads with them; one inside the frame, clear of its lines, and
+// a shape that is not a frame are let be.
+TEST(Ajuste, ACaptionAcrossAFramesLine) {
+    QWidget w;
+    w.resize(400, 300);
+    // The frame's top line at y = 20, from x = 20 to 219.
+    nuevoMarco(&w, "Shape3", 300, 300, 3000, 1500);
+    nuevaForma(&w, "Shape1", Forma{}, 300, 3000, 3000, 900);
+    rotuloPx(&w, "cruza", QString::fromUtf8("Parámetros"), QRect(40, 12, 100, 16));
+    rotuloPx(&w, "dentro", "Beta", QRect(40, 40, 100, 16));
+    rotuloPx(&w, "sobreForma", "Beta", QRect(40, 192, 100, 16));
+    EXPECT_EQ(hallados(&w), Hallados{hallazgo(Regla::SobreDibujo, "cruza")})
+        << describir(revisarLectura(&w)).toStdString();
+}
+
 // A thin wire between two columns of pixels is drawn on both at half
 // strength: under a box it is a wire all the same.
 TEST(Ajuste, ABoxOverAWireBetweenTwoColumnsOfPixels) {

@@ -7,6 +7,7 @@
 #include "designers/framework/controles.h"
 #include "schematic/esquema.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <QPainter>
 
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <typeindex>
+#include <typeinfo>
 
 namespace prueba {
 
@@ -184,6 +187,17 @@ struct Recorrido {
     std::vector<Hallazgo> fuera;
 };
 
+// Whether a control is a frame (disenos::nuevoMarco), of the type such a
+// frame is: its lines are part of the window's picture.
+bool esMarco(const QWidget* w) {
+    static const std::type_index marco = [] {
+        QWidget padre;
+        const QWidget* muestra = disenos::nuevoMarco(&padre, QString(), 0, 0, 15, 15);
+        return std::type_index(typeid(*muestra));
+    }();
+    return w && std::type_index(typeid(*w)) == marco;
+}
+
 // What a picture draws (its pieces with their labels), in grid units.
 QRectF dibujado(const esquema::Esquema& d) {
     QRectF r;
@@ -213,21 +227,32 @@ Recorrido recorrer(const QWidget* ventana) {
                                             rectangulo(p.contenedor))});
         }
         if (auto t = disenos::textoPintado(p)) r.textos.push_back(std::move(*t));
-        else if ((d || qobject_cast<const disenos::Imagen*>(h) || disenos::esMarco(h)) && !p.visible.isEmpty())
-            r.dibujos.push_back({h, d, p.visible, p.origen, p.orden, disenos::esMarco(h)});
+        else if ((d || qobject_cast<const disenos::Imagen*>(h) || esMarco(h)) && !p.visible.isEmpty())
+            r.dibujos.push_back({h, d, p.visible, p.origen, p.orden, esMarco(h)});
     });
     return r;
 }
 
 // ---- the picture's ink ----
 
+// What a circuit picture draws at its size: every piece its drawing records
+// (symbols, wires, dots and texts, with their places), its sheet and the
+// widget's size. Another drawing draws something else.
+QByteArray huellaDelDibujo(const esquema::Esquema& e) {
+    QByteArray b;
+    QDataStream o(&b, QIODevice::WriteOnly);
+    o << e.size() << e.dibujo().tamano << e.dibujo().origen;
+    for (const esquema::Pieza& p : e.piezas()) o << p.tipo << p.etiqueta << p.limites << p.cuerpo << p.rotulo;
+    return b;
+}
+
 // The picture as it paints itself, on a transparent ground; a circuit
-// picture's is kept on the widget while it shows the same drawing at the
-// same size (so that the check draws it once).
+// picture's is kept on the widget while it draws the same at the same size
+// (so that the check draws it once).
 QImage pintura(const QWidget* w) {
     const auto* e = qobject_cast<const esquema::Esquema*>(w);
-    const QString clave = e ? QStringLiteral("%1 %2x%3").arg(e->generacion()).arg(w->width()).arg(w->height()) : QString();
-    if (e && w->property("prueba_tinta_clave").toString() == clave) return w->property("prueba_tinta").value<QImage>();
+    const QByteArray clave = e ? huellaDelDibujo(*e) : QByteArray();
+    if (e && w->property("prueba_tinta_clave").toByteArray() == clave) return w->property("prueba_tinta").value<QImage>();
     QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {

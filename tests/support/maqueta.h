@@ -139,7 +139,7 @@ public:
         });
     }
 
-    bool visible(C c) const { return visible_[i(c)]; }
+    bool visible(C c) const override { return visible_[i(c)]; }
     std::optional<C> focoActual() const { return cola_.actual(); }
 
     std::vector<const disenos::Mensaje*> mensajes;
@@ -165,7 +165,7 @@ protected:
     // step of the box left and the entering step of the box entered run
     // before the step goes on): its model's foco calls focoAhora, and a
     // move after the event (a leave step's) focoDespues.
-    void focoAhora(C c) { cola_.moverAhora(c); }
+    void focoAhora(C c) override { cola_.moverAhora(c); }
     void focoDespues(C c) { cola_.solicitar(c); }
 
 private:

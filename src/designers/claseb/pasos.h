@@ -22,8 +22,6 @@ namespace claseb {
 // What the class B steps ask of their window besides the framework's surface.
 template <class C> class Superficie : public disenos::Superficie<C> {
 public:
-    // Whether a control is shown (its own flag).
-    virtual bool visible(C c) const = 0;
     // Paints a box white (it has the focus) or light grey (it was left).
     virtual void blanco(C c) = 0;
     virtual void gris(C c) = 0;

@@ -45,7 +45,6 @@ public:
         this->focoAVentana(ventana, Base::Soltar::AlBloquearYOcultar);
     }
 
-    bool visible(C c) const override { return plat::Visible(this->control(c)); }
     void ponerTexto(C c, const QString& t) override {
         Base::ponerTexto(c, t);
         if (crece(c)) crecer(this->control(c));

@@ -393,8 +393,6 @@ QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, in
     return r;
 }
 
-bool esMarco(const QWidget* w) { return dynamic_cast<const Rectangulo*>(w) != nullptr; }
-
 BotonImagen::BotonImagen(QWidget* padre, const QString& nombre, bool presionado, Pintor pintor)
     : QPushButton(padre), presionado_(presionado), pintor_(std::move(pintor)) {
     setObjectName(nombre);

@@ -156,9 +156,6 @@ void ponerExtremosLinea(QWidget* linea, const QLineF& extremos);
 
 // A rectangle frame (a shape control) drawn behind the controls it groups.
 QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, int width, int height);
-// Whether the control is such a frame: its lines are part of the window's
-// picture, which no caption may cross.
-bool esMarco(const QWidget* w);
 
 // A shape control of any look: a rectangle or an ellipse, its line (colour
 // and width in pixels) and an optional fill; the mouse goes through it. It is

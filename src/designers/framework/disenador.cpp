@@ -43,6 +43,12 @@ namespace {
 constexpr int kFlagsGuardar = 0x28440E;
 constexpr int kFlagsAbrir = 0x285C0C;
 
+// A file's size in megabytes, to a tenth ("200 MB", "4.5 MB").
+QString megabytes(qint64 bytes) {
+    QString n = QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
+    if (n.endsWith(QStringLiteral(".0"))) n.chop(2);
+    return n + QStringLiteral(" MB");
+}
 
 } // namespace
 
@@ -348,10 +354,13 @@ bool Disenador::leerAjeno(Ajeno por, int lineasEnArchivo) const {
     const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
     QString es, en;
     if (por == Ajeno::Lineas) {
-        es = QStringLiteral("tiene %1 líneas de valores y un diseño de este circuito tiene %2")
+        const bool una = lineasEnArchivo == 1;
+        es = (una ? QStringLiteral("tiene %1 línea de valores y un diseño de este circuito tiene %2")
+                  : QStringLiteral("tiene %1 líneas de valores y un diseño de este circuito tiene %2"))
                  .arg(lineasEnArchivo)
                  .arg(lineas_.size());
-        en = QStringLiteral("holds %1 value lines and a design of this circuit holds %2")
+        en = (una ? QStringLiteral("holds %1 value line and a design of this circuit holds %2")
+                  : QStringLiteral("holds %1 value lines and a design of this circuit holds %2"))
                  .arg(lineasEnArchivo)
                  .arg(lineas_.size());
     } else {
@@ -386,10 +395,18 @@ QStringList Disenador::extensionesPropias() const {
 
 void Disenador::Abrir() {
     const LecturaArchivo r = leerArchivo(NombreArchivo_, int(lineas_.size()));
-    if (r.estado == LecturaArchivo::Estado::NoAbierta) {
+    if (r.estado == LecturaArchivo::Estado::NoAbierta || r.estado == LecturaArchivo::Estado::Grande) {
         const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
-        avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, r.motivo),
-                     QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, r.motivo));
+        if (r.estado == LecturaArchivo::Estado::Grande)
+            avisoArchivo(QStringLiteral("El archivo\n%1\nocupa %2: es demasiado grande para ser un diseño (un diseño "
+                                        "ocupa unos pocos kilobytes). No se abre.")
+                             .arg(nombre, megabytes(r.tamano)),
+                         QStringLiteral("The file\n%1\ntakes %2: it is too large to be a design (a design takes a "
+                                        "few kilobytes). It is not opened.")
+                             .arg(nombre, megabytes(r.tamano)));
+        else
+            avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, r.motivo),
+                         QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, r.motivo));
         OperCancelo_ = true;
         cerrarVentana();
         return;
@@ -586,10 +603,11 @@ void Disenador::colocarGlobos() {
     if (vistos.empty()) return;
     if (vistos.size() > 1) {
         const QObjectList& hijos = children();
-        std::vector<std::pair<qsizetype, Globo*>> turnos;
-        for (Globo* g : vistos) turnos.push_back({hijos.indexOf(g->globo), g});
-        std::stable_sort(turnos.begin(), turnos.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Each balloon's turn among the window's children, then its place in
+        // the list (a balloon that is not a direct child keeps its order).
+        std::vector<std::pair<std::pair<qsizetype, size_t>, Globo*>> turnos;
+        for (size_t i = 0; i < vistos.size(); ++i) turnos.push_back({{hijos.indexOf(vistos[i]->globo), i}, vistos[i]});
+        std::sort(turnos.begin(), turnos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < turnos.size(); ++i) vistos[i] = turnos[i].second;
     }
     // Nothing showed, hid, moved, changed size or text since the last placing

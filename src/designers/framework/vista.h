@@ -99,12 +99,8 @@ public:
     void foco(C c) override { ev_.SetFocus(control(c)); }
     int mensaje(const Mensaje& m) override { return disenos::mostrar(m); }
 
-    // For a designer whose Superficie asks for them (each overrides its
-    // declaration there): whether a control is shown (its own flag), and a
-    // focus move that runs inside the current handler (the control left runs
-    // its leave step before the call returns).
-    bool visible(C c) const { return plat::Visible(control(c)); }
-    void focoAhora(C c) { ev_.SetFocusAhora(control(c)); }
+    bool visible(C c) const override { return plat::Visible(control(c)); }
+    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
 
 private:
     static size_t i(C c) { return static_cast<size_t>(c); }
