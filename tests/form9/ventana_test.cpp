@@ -182,7 +182,7 @@ TEST_F(Ventana9, IconsHelpAndTheBackground) {
         clic(f->Image35);
         EXPECT_EQ(f->Text22->isVisible(), !ingles);
         EXPECT_EQ(f->Text23->isVisible(), ingles);
-        EXPECT_EQ(prueba::lugarAyuda(f, f->Text23), QRect(plat::px(10), 0, plat::px(3735), plat::px(6500)));
+        prueba::ayudaDeSuTamano(f->Text23, plat::rectTw(10, 0, 3735, 6500));
         EXPECT_TRUE(f->Image34->isVisible());
         clic(f->Image34);
         EXPECT_FALSE(f->Text22->isVisible());

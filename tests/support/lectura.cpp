@@ -1,9 +1,10 @@
 #include "support/lectura.h"
 
+#include "support/ayudas.h"
+
 #include "designers/framework/ajuste.h"
 #include "designers/framework/lugares.h"
 #include "designers/framework/controles.h"
-#include "designers/framework/disenador.h"
 #include "schematic/esquema.h"
 
 #include <QDataStream>
@@ -479,24 +480,21 @@ bool esGlobo(const QWidget* w) {
     return l && l->autoFillBackground() && l->palette().color(QPalette::Window) == disenos::kColorGlobo;
 }
 
-// What a help box or a declared cover hides of what it reaches, with what
-// it must leave clear.
+// A help box or a declared cover: over what it reaches.
 struct Cubierta {
     const QWidget* control;
-    const QWidget* cierre = nullptr;  // its close icon
-    bool ayuda = false;               // a help box
+    bool ayuda = false;  // a help box
 };
 
 std::vector<Cubierta> cubiertas(const QWidget* ventana, const std::vector<Solape>& solapes) {
     std::vector<Cubierta> r;
-    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana))
-        for (const auto& a : d->cajasAyuda())
-            for (const QPlainTextEdit* t : {a.es.data(), a.en.data()})
-                if (t) r.push_back({t, a.cierre.data(), true});
+    const CajasAyuda a = cajasAyuda(ventana);
+    for (const QPlainTextEdit* t : {a.es, a.en})
+        if (t) r.push_back({t, true});
     for (const Solape& s : solapes) {
         if (QLatin1String(s.sobre) != QLatin1String(kCualquiera)) continue;
         for (const QString& n : QString::fromLatin1(s.control).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (const auto* w = ventana->findChild<const QWidget*>(n)) r.push_back({w, nullptr, false});
+            if (const auto* w = ventana->findChild<const QWidget*>(n)) r.push_back({w, false});
     }
     return r;
 }
@@ -553,8 +551,8 @@ const std::map<QString, QStringList>& parrafos() {
 // is declared to have.
 bool esParrafo(const QWidget* ventana, const QLabel* l) {
     if (esGlobo(l)) return true;
-    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana))
-        if (d->indicaciones() == l || d->panel() == l) return true;
+    const std::vector<const QLabel*> linea = indicaciones(ventana);
+    if ((!linea.empty() && linea.front() == l) || panelExplicacion(ventana) == l) return true;
     const auto i = parrafos().find(ventana->objectName());
     return i != parrafos().end() && i->second.contains(l->objectName());
 }
@@ -686,35 +684,28 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         }
         if (sobre) r.push_back({Regla::SobreDibujo, t[i].control->objectName(), t[i].texto, *sobre});
     }
-    // A help box (or a declared cover) hides whole what it reaches of the
-    // texts and pictures painted before it, or leaves it clear; a help box
-    // never covers its close icon or the instruction line.
-    const QLabel* indicaciones = nullptr;
-    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana)) indicaciones = d->indicaciones();
+    // A declared cover hides whole what it reaches of the texts and
+    // pictures painted before it, or leaves it clear; a help box is read on
+    // its own (revisarAyudas).
     for (const auto& h : t) {
         const Cubierta* c = cubiertaDe(cubren, h.control);
-        if (!c) continue;
+        if (!c || c->ayuda) continue;
         const QString nombre = h.control->objectName();
         auto hallar = [&](const QString& detalle) { r.push_back({Regla::Ayuda, nombre, h.texto.left(40), detalle}); };
         for (const auto& o : t) {
             if (o.orden >= h.orden || o.control == h.control) continue;
-            const bool propio = c->ayuda && o.control == indicaciones;
-            if (!h.huella.intersects(o.huella)) continue;
-            if (propio)
-                hallar(QStringLiteral("%1 covers the instruction line %2 %3").arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella)));
-            else if (!h.huella.contains(o.huella))
+            if (h.huella.intersects(o.huella) && !h.huella.contains(o.huella))
                 hallar(QStringLiteral("%1 cuts %2 %3 \"%4\"")
                            .arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella),
                                 enUnaLinea(o.texto).left(60)));
         }
         for (const DibujoVisto& d : todo.dibujos) {
             if (d.esquema || d.marco || d.orden >= h.orden || !h.huella.intersects(d.visible)) continue;
-            if (c->cierre == d.w)
-                hallar(QStringLiteral("%1 covers its close icon %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
-            else if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))
+            if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))
                 hallar(QStringLiteral("%1 cuts the picture %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
         }
     }
+    for (Hallazgo& h : revisarAyudas(ventana)) r.push_back(std::move(h));
     return r;
 }
 

@@ -52,7 +52,8 @@ enum class Regla {
     Partido,      // the word wrap splits a number from its unit, a name or a caption's ":" from its value, a value
     Renglon,      // a caption written on one line, that fits the window's width, drawn on several
     Tapa,         // a label, box or balloon covers another one's text
-    Ayuda,        // a help box cuts what it reaches, or covers its close icon or the instruction line
+    Ayuda,        // a help box (ayudas.h) or a declared cover cuts what it reaches; a help box
+                  // covers the instruction, the box typed into or the next, an icon, or lies under a control
     SobreDibujo,  // a caption or a box over a picture's ink (the circuit's parts, wires and marks), or touching it
     Fuera,        // a control partly outside the window's client area, or its container's
 };

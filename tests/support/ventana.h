@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
 #include "support/ajuste.h"
+#include "support/ayudas.h"
 #include "support/aleatorio.h"
 #include "support/prueba.h"
 

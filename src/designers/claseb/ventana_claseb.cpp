@@ -48,7 +48,10 @@ void VentanaClaseB::mostrarAlcanzadas(std::initializer_list<QLineEdit*> cajas) {
     }
 }
 
-void VentanaClaseB::construirAyuda(const Texto& ayuda) { nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB); }
+void VentanaClaseB::construirAyuda(const Texto& ayuda) {
+    nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB);
+    ponerIndicaciones(Label1);
+}
 
 void VentanaClaseB::cablearIconos() {
     ev.on(Image35).Click = [this] { Image35_Click(); };

@@ -60,7 +60,8 @@ protected:
     // "Rb2": a box the steps fill holds a number) was never reached and
     // stays hidden, as the steps left it when the design was saved.
     void mostrarAlcanzadas(std::initializer_list<QLineEdit*> cajas);
-    // The help boxes with the designer's text in each language.
+    // The help boxes with the designer's text in each language, which leave
+    // the instruction line (Label1, built before) in sight.
     void construirAyuda(const Texto& ayuda);
     // The wiring of the icons both windows have.
     void cablearIconos();

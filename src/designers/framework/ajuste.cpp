@@ -2,7 +2,9 @@
 
 #include "designers/framework/controles.h"
 #include "designers/framework/lugares.h"
+#include "schematic/esquema.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFont>
@@ -466,6 +468,10 @@ QRect areaTexto(const QLabel* l) {
     return r & l->rect();
 }
 
+QRect areaVista(const QLabel* l) {
+    return l->autoFillBackground() || l->frameWidth() > 0 ? l->rect() : areaTexto(l);
+}
+
 namespace {
 
 // Where a label's text stands (areaTexto) and a box's (areaCaja), worked out
@@ -591,44 +597,129 @@ std::vector<TextoPintado> textosPintados(const QWidget* ventana) {
     return r;
 }
 
-QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
-                   const std::vector<QRect>& libres) {
-    // What it must hide whole or leave clear: the texts and the pictures
-    // painted before it.
-    std::vector<QRect> enteros;
+namespace {
+
+// What a box standing over the window must hide whole or leave clear, in
+// the window's coordinates: the texts, buttons and pictures painted before
+// it, and in a circuit drawing each part and each part's label (the wires
+// between them run on under its edge).
+std::vector<QRect> enterosBajo(const QWidget* ventana, const QWidget* caja) {
+    std::vector<QRect> r;
     bool antes = true;
     recorrerPintados(ventana, [&](const Pintado& p) {
         if (!antes || p.control == caja) {
             antes = false;
             return;
         }
-        if (caja->isAncestorOf(p.control)) return;
-        if (auto t = textoPintado(p)) enteros.push_back(t->huella);
-        else if (const auto* i = qobject_cast<const Imagen*>(p.control); i && i->pinta() && !p.visible.isEmpty())
-            enteros.push_back(p.visible);
+        if (caja->isAncestorOf(p.control) || p.visible.isEmpty()) return;
+        if (auto t = textoPintado(p)) {
+            // A framed label shows as one panel.
+            const auto* l = qobject_cast<const QLabel*>(p.control);
+            r.push_back(l && l->frameWidth() > 0 ? p.visible : t->huella);
+        } else if (const auto* i = qobject_cast<const Imagen*>(p.control)) {
+            if (i->pinta()) r.push_back(p.visible);
+        } else if (qobject_cast<const QAbstractButton*>(p.control)) {
+            r.push_back(p.visible);
+        } else if (const auto* e = qobject_cast<const esquema::Esquema*>(p.control)) {
+            const QTransform t = e->transformacion();
+            for (const esquema::Pieza& pz : e->piezas()) {
+                if (pz.tipo == QLatin1String("W")) continue;
+                for (const QRectF& g : {pz.cuerpo, pz.rotulo}) {
+                    if (g.isEmpty()) continue;
+                    const QRect x = t.mapRect(g).toAlignedRect().translated(p.origen) & p.visible;
+                    if (!x.isEmpty()) r.push_back(x);
+                }
+            }
+        }
     });
+    return r;
+}
+
+qint64 areaDe(const QRect& x) { return qint64(x.width()) * x.height(); }
+
+// The places tried from `desde` to `hasta` (one way): both ends, `deseado`
+// and a run between them.
+std::vector<int> posiciones(int desde, int hasta, int deseado) {
+    std::vector<int> r{desde, std::clamp(deseado, desde, std::max(desde, hasta))};
+    if (hasta > desde) {
+        const int paso = std::max(8, (hasta - desde) / 24);
+        for (int v = desde + paso; v < hasta; v += paso) r.push_back(v);
+        r.push_back(hasta);
+    }
+    return r;
+}
+
+// The rule over what lies under the box, from one place: `zona` is where it
+// may stand.
+class Tapando {
+public:
+    Tapando(std::vector<QRect> enteros, std::vector<QRect> libres, const QRect& zona, const QRect& designado)
+        : enteros_(std::move(enteros)), libres_(std::move(libres)), zona_(zona), designado_(designado) {}
+
+    // At its designed place when that keeps at least half of it, else the
+    // place inside the zone where it keeps nearest its designed size, the
+    // nearest such to its designed place.
+    QRect lugar() const {
+        const qint64 objetivo = areaDe(designado_);
+        const QRect aqui = colocado(designado_);
+        if (limpio(aqui) && 2 * areaDe(aqui) >= objetivo) return aqui;
+        const QSize tam = designado_.size().boundedTo(zona_.size());
+        // Sizes within a twentieth of the designed one count as one.
+        const qint64 grano = std::max<qint64>(1, objetivo / 20);
+        QRect mejor;
+        qint64 menosPerdida = std::numeric_limits<qint64>::max(), menosLejos = 0;
+        for (int y : posiciones(zona_.top(), zona_.bottom() + 1 - tam.height(), designado_.y()))
+            for (int x : posiciones(zona_.left(), zona_.right() + 1 - tam.width(), designado_.x())) {
+                const QRect r = colocado(QRect(QPoint(x, y), tam));
+                if (!limpio(r)) continue;
+                const qint64 perdida = std::abs(areaDe(r) - objetivo) / grano;
+                const qint64 lejos = (r.center() - designado_.center()).manhattanLength();
+                if (perdida < menosPerdida || (perdida == menosPerdida && lejos < menosLejos)) {
+                    mejor = r;
+                    menosPerdida = perdida;
+                    menosLejos = lejos;
+                }
+            }
+        return mejor.isEmpty() ? aqui : mejor;
+    }
+
+private:
     // Reaching by a pixel is reaching.
-    const auto tapa = [](const QRect& a, const QRect& b) { return a.intersects(b); };
-    const QRect cliente = areaCliente(ventana);
-    const auto area = [](const QRect& x) { return qint64(x.width()) * x.height(); };
-    const auto libre = [&](const QRect& x) {
-        return std::none_of(libres.begin(), libres.end(), [&](const QRect& o) { return tapa(x, o); });
-    };
-    // Two ways: only drawing its edges in, each time on the side that keeps
-    // it largest, while that keeps at least half of it; else, of that and
-    // growing over each text or picture it cuts (inside the window, clear
-    // of what it must leave free) as long as it can, then drawing its edges
-    // in past what is left, the one nearer its designed size.
-    const auto cortado = [&](QRect r, bool crecer) {
+    static bool tapa(const QRect& a, const QRect& b) { return a.intersects(b); }
+
+    bool libre(const QRect& x) const {
+        return std::none_of(libres_.begin(), libres_.end(), [&](const QRect& o) { return tapa(x, o); });
+    }
+
+    // It leaves clear what it must and cuts nothing.
+    bool limpio(const QRect& r) const {
+        return !r.isEmpty() && libre(r) &&
+               std::none_of(enteros_.begin(), enteros_.end(), [&](const QRect& o) { return tapa(r, o) && !r.contains(o); });
+    }
+
+    // Two ways from `en`: only drawing its edges in, each time on the side
+    // that keeps it largest, while that keeps at least half of it; else, of
+    // that and growing over each text or picture it cuts (inside the zone,
+    // clear of what it must leave free) as long as it can, then drawing its
+    // edges in past what is left, the one nearer its designed size.
+    QRect colocado(const QRect& en) const {
+        const QRect cortando = cortado(en, false);
+        const qint64 objetivo = areaDe(designado_);
+        if (2 * areaDe(cortando) >= objetivo) return cortando;
+        const QRect creciendo = cortado(en, true);
+        return std::abs(areaDe(creciendo) - objetivo) < std::abs(areaDe(cortando) - objetivo) ? creciendo : cortando;
+    }
+
+    QRect cortado(QRect r, bool crecer) const {
         for (int ronda = 0;; ++ronda) {
             const QRect* corte = nullptr;
             bool esLibre = false;
-            for (const QRect& o : enteros)
+            for (const QRect& o : enteros_)
                 if (tapa(r, o) && !r.contains(o)) {
                     corte = &o;
                     break;
                 }
-            for (const QRect& o : libres)
+            for (const QRect& o : libres_)
                 if (!corte && tapa(r, o)) {
                     corte = &o;
                     esLibre = true;
@@ -637,7 +728,7 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
             const QRect& o = *corte;
             if (crecer && !esLibre && ronda < 64) {
                 const QRect mas = r | o;
-                if (cliente.contains(mas) && libre(mas)) {
+                if (zona_.contains(mas) && libre(mas)) {
                     r = mas;
                     continue;
                 }
@@ -649,16 +740,43 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
             lados[3].setBottom(o.top() - 1);
             const QRect* mejor = nullptr;
             for (const QRect& c : lados)
-                if (c.width() > 0 && c.height() > 0 && (!mejor || area(c) > area(*mejor))) mejor = &c;
+                if (c.width() > 0 && c.height() > 0 && (!mejor || areaDe(c) > areaDe(*mejor))) mejor = &c;
             if (!mejor) return r;
             r = *mejor;
         }
-    };
-    const QRect cortando = cortado(designado, false);
-    const qint64 objetivo = area(designado);
-    if (2 * area(cortando) >= objetivo) return cortando;
-    const QRect creciendo = cortado(designado, true);
-    return std::abs(area(creciendo) - objetivo) < std::abs(area(cortando) - objetivo) ? creciendo : cortando;
+    }
+
+    std::vector<QRect> enteros_, libres_;
+    QRect zona_, designado_;
+};
+
+// The last question a box asked and its answer: asked the same again (the
+// handlers ran and nothing under it changed), the same answer.
+struct Pregunta {
+    std::vector<QRect> enteros, libres;
+    QRect zona, designado;
+    bool operator==(const Pregunta&) const = default;
+};
+
+} // namespace
+
+QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
+                   const std::vector<QRect>& libres) {
+    // Inside the window's client area, as far as the box's container shows.
+    QRect zona = areaCliente(ventana);
+    if (const QWidget* padre = caja->parentWidget(); padre && padre != ventana)
+        zona &= QRect(padre->mapTo(ventana, QPoint()), padre->size());
+    Pregunta p{enterosBajo(ventana, caja), libres, zona, designado};
+    // (Kept for the whole run: a box destroyed as the program ends still
+    // finds it.)
+    static auto* respuestas = new QHash<const QWidget*, std::pair<Pregunta, QRect>>;
+    auto it = respuestas->find(caja);
+    if (it != respuestas->end() && it->first == p) return it->second;
+    if (it == respuestas->end())
+        QObject::connect(caja, &QObject::destroyed, [caja] { respuestas->remove(caja); });
+    const QRect r = Tapando(p.enteros, p.libres, zona, designado).lugar();
+    respuestas->insert(caja, {std::move(p), r});
+    return r;
 }
 
 } // namespace disenos

@@ -71,6 +71,9 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l);
 // Where a label's text stands, in its own coordinates: its lines' ink, by
 // the label's alignment, cut to the rectangle the label lays it into.
 QRect areaTexto(const QLabel* l);
+// What the student sees of a label as one thing, in its own coordinates:
+// all of it where it paints its ground or a frame (a panel), else its text.
+QRect areaVista(const QLabel* l);
 
 // ---- what a window paints ----
 
@@ -106,10 +109,15 @@ std::vector<TextoPintado> textosPintados(const QWidget* ventana);
 
 // Where a box standing over the window (a help box) stands: from
 // `designado` (the window's coordinates), it hides whole what it reaches of
-// the texts and pictures painted under it by drawing its edges in past
-// them while that keeps at least half of it, else growing over them
-// (inside the window) where that keeps it nearer its designed size; it
-// draws its edges in past `libres` (its close icon, the instruction line).
+// the texts, buttons and pictures painted under it and of the parts of a
+// circuit drawing and their labels (the wires run on under its edge) by
+// drawing its edges in past them while that keeps at least half of it, else
+// growing over them (inside the window) where that keeps it nearer its
+// designed size; it draws its edges in past `libres` (what the student must
+// keep in sight: its close icon, the icons, the instruction, the box typed
+// into and the next one). Where that keeps less than half of it at its
+// designed place, it stands at the place inside the window, by the same
+// rule, where it keeps nearest its designed size, the nearest such.
 QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
                    const std::vector<QRect>& libres);
 

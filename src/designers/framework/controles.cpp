@@ -439,6 +439,7 @@ Imagen* nuevoIcono(QWidget* padre, const char* nombre, Pintor pintor, int left, 
     auto* w = new Imagen(padre, QString::fromLatin1(nombre), std::move(pintor));
     plat::moverTw(w, left, top, width, height);
     w->setCursor(Qt::PointingHandCursor);
+    w->hacerIcono();
     return w;
 }
 

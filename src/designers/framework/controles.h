@@ -212,12 +212,17 @@ public:
     Imagen(QWidget* padre, const QString& nombre, Pintor pintor);
     // Whether it paints anything (a measuring point lets the picture under it show).
     bool pinta() const { return bool(pintor_); }
+    // A toolbar icon (nuevoIcono): a picture the student clicks, which a box
+    // shown over the window leaves in sight.
+    bool icono() const { return icono_; }
+    void hacerIcono() { icono_ = true; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     Pintor pintor_;
+    bool icono_ = false;
 };
 
 // A toolbar icon: a picture under the hand pointer, at its place (twips).

@@ -950,16 +950,33 @@ void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidge
 }
 
 void Disenador::colocarCajasAyuda() {
+    const auto visto = [this](const QWidget* w) { return w && !w->isHidden() && w->isVisibleTo(this); };
+    const auto enVentana = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint()), w->size()); };
     for (const CajasAyuda& a : ayudas_) {
         for (QPlainTextEdit* t : {a.es.data(), a.en.data()}) {
             if (!t || t->isHidden()) continue;
-            const QWidget* padre = t->parentWidget();
-            const QPoint en = padre->mapTo(this, QPoint());
+            const QPoint en = t->parentWidget()->mapTo(this, QPoint());
+            // Over what the steps have shown since, unless a panel laid over
+            // all of its place (the results) hides it with the rest.
+            const QObjectList& hermanos = t->parentWidget()->children();
+            const bool tapada = std::any_of(hermanos.begin() + hermanos.indexOf(t) + 1, hermanos.end(), [&](QObject* o) {
+                const auto* h = qobject_cast<const QWidget*>(o);
+                return h && !h->isHidden() && !h->isWindow() && h->geometry().contains(a.lugar);
+            });
+            if (!tapada && hermanos.last() != t) t->raise();
+            // What the student keeps in sight: the icons (its close icon
+            // among them), the instruction, the box typed into and the next.
             std::vector<QRect> libres;
-            if (a.cierre && !a.cierre->isHidden())
-                libres.emplace_back(a.cierre->parentWidget()->mapTo(this, a.cierre->pos()), a.cierre->size());
-            if (indicaciones_ && !indicaciones_->isHidden())
-                libres.push_back(areaTexto(indicaciones_).translated(indicaciones_->mapTo(this, QPoint())));
+            for (const Imagen* i : findChildren<const Imagen*>())
+                if (i->icono() && visto(i)) libres.push_back(enVentana(i));
+            if (a.cierre && visto(a.cierre)) libres.push_back(enVentana(a.cierre));
+            std::vector<const QLabel*> instruccion{indicaciones_.data()};
+            for (const QPointer<QLabel>& l : indicacionesJunto_) instruccion.push_back(l.data());
+            for (const QLabel* l : instruccion)
+                if (visto(l)) libres.push_back(areaVista(l).translated(l->mapTo(this, QPoint())));
+            auto* ahora = qobject_cast<const QLineEdit*>(ev.ActiveControl());
+            for (const QWidget* c : {static_cast<const QWidget*>(ahora), static_cast<const QWidget*>(cajaSiguiente(ahora))})
+                if (visto(c) && isAncestorOf(c)) libres.push_back(enVentana(c));
             const QRect r = lugarTapando(this, t, a.lugar.translated(en), libres).translated(-en);
             if (t->geometry() != r) t->setGeometry(r);
         }
