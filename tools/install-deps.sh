@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages Velmora needs to build and test, only those missing.
+# Installs the Debian packages Velmora needs to build and test, only those
+# missing. Packages named on the command line are installed as well (CI
+# adds the second compiler and its sanitizer runtime this way).
 set -e
-PKGS="cmake ninja-build g++ clang-19 libclang-rt-19-dev make ccache lld qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core qt6-translations-l10n"
+PKGS="cmake ninja-build g++ make ccache lld qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils fonts-dejavu-core qt6-translations-l10n $*"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

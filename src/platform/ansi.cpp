@@ -52,29 +52,34 @@ QString desdeAnsi(const QByteArray& bytes) {
 }
 
 QStringList partirLineas(const QString& texto) {
+    // The program writes CR LF, and a bare LF inside a line is part of its
+    // value; a text without any CR was saved with LF line ends.
+    const QChar fin = texto.contains(u'\r') ? QChar(u'\r') : QChar(u'\n');
     QStringList lineas;
-    QString actual;
-    bool pendiente = false;  // something read since the last line end
-    for (int i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c == u'\r') {
-            lineas << actual;
-            actual.clear();
-            pendiente = false;
-            if (i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
-        } else {
-            actual.append(c);
-            pendiente = true;
+    qsizetype desde = 0;
+    while (desde < texto.size()) {
+        const qsizetype hasta = texto.indexOf(fin, desde);
+        if (hasta < 0) {
+            lineas << texto.mid(desde);
+            break;
         }
+        lineas << texto.mid(desde, hasta - desde);
+        desde = hasta + 1;
+        if (fin == u'\r' && desde < texto.size() && texto[desde] == u'\n') ++desde;
     }
-    if (pendiente) lineas << actual;
     return lineas;
 }
 
-std::optional<QString> leerArchivoAnsi(const QString& ruta, QString* error) {
-    const auto datos = leerArchivo(ruta, error);
+QString textoDeArchivo(const QByteArray& bytes) {
+    static const QByteArray marca("\xEF\xBB\xBF");
+    if (bytes.startsWith(marca)) return QString::fromUtf8(bytes.constData() + marca.size(), bytes.size() - marca.size());
+    return desdeAnsi(bytes);
+}
+
+std::optional<QString> leerArchivoAnsi(const QString& ruta, QString* error, qint64 tope, qint64* tamano) {
+    const auto datos = leerArchivo(ruta, error, tope, tamano);
     if (!datos) return std::nullopt;
-    return desdeAnsi(*datos);
+    return textoDeArchivo(*datos);
 }
 
 bool escribirArchivoAnsi(const QString& ruta, const QString& texto, QString* error) {

@@ -3,7 +3,6 @@
 #include "platform/idioma.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
@@ -70,7 +69,8 @@ QString motivoDeError(int numero) {
     return L("Error del sistema número %1.", "System error number %1.").arg(numero);
 }
 
-std::optional<QByteArray> leerArchivo(const QString& ruta, QString* motivo) {
+std::optional<QByteArray> leerArchivo(const QString& ruta, QString* motivo, qint64 tope, qint64* tamano) {
+    if (tamano) *tamano = -1;
     // Without O_NONBLOCK opening a named pipe would wait for a writer for ever.
     const int fd = abrir(QFile::encodeName(ruta), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
@@ -88,6 +88,13 @@ std::optional<QByteArray> leerArchivo(const QString& ruta, QString* motivo) {
         ::close(fd);
         return std::nullopt;
     }
+    if (tamano) *tamano = qint64(st.st_size);
+    const auto grande = [&](qint64 bytes) { return tope >= 0 && bytes > tope; };
+    if (grande(qint64(st.st_size))) {
+        ponerMotivo(motivo, motivoDeError(EFBIG));
+        ::close(fd);
+        return std::nullopt;
+    }
     QByteArray datos;
     if (st.st_size > 0) datos.reserve(qsizetype(st.st_size));
     char bloque[65536];
@@ -101,17 +108,128 @@ std::optional<QByteArray> leerArchivo(const QString& ruta, QString* motivo) {
             return std::nullopt;
         }
         datos.append(bloque, n);
+        // A file that grows while it is read stops at the limit all the same.
+        if (grande(datos.size())) {
+            if (tamano) *tamano = datos.size();
+            ponerMotivo(motivo, motivoDeError(EFBIG));
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return datos;
 }
 
+namespace {
+
+// The file a path names at the end of its links (the path itself when it is
+// no link). A link may name a file yet to be made. 0, or the error.
+int alFinalDeLosEnlaces(const QByteArray& ruta, QByteArray& destino) {
+    destino = ruta;
+    // As many links as the system itself follows before it gives up.
+    for (int vueltas = 0;; ++vueltas) {
+        struct stat st {};
+        if (::lstat(destino.constData(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode)) return 0;
+        if (vueltas >= 40) return ELOOP;
+        QByteArray objetivo(4096, '\0');
+        ssize_t n;
+        while ((n = ::readlink(destino.constData(), objetivo.data(), size_t(objetivo.size()))) ==
+               ssize_t(objetivo.size()))
+            objetivo.resize(objetivo.size() * 2);
+        if (n < 0) return errno;
+        objetivo.truncate(qsizetype(n));
+        // A relative link names its file from the link's own folder.
+        if (!objetivo.startsWith('/')) objetivo.prepend(destino.left(destino.lastIndexOf('/') + 1));
+        destino = objetivo;
+    }
+}
+
+// Whether the folder alone forbids the safe way: it lets no new file be made
+// in it, or no file be replaced.
+bool carpetaLoImpide(int error) { return error == EACCES || error == EPERM; }
+
+// Writes all the bytes from the start of the file; 0 or the error.
+int escribirDesdeElPrincipio(int fd, const QByteArray& bytes, const QString& ruta, bool conFallas) {
+    qsizetype hecho = 0;
+    while (hecho < bytes.size()) {
+        if (conFallas)
+            if (const int e = falla(EtapaEscritura::Escribir, ruta)) return e;
+        const ssize_t n = ::pwrite(fd, bytes.constData() + hecho, size_t(bytes.size() - hecho), off_t(hecho));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        hecho += n;
+    }
+    return ::ftruncate(fd, off_t(bytes.size())) == 0 ? 0 : errno;
+}
+
+// The file's old contents put back after a failed write in place.
+void reponer(int fd, const QByteArray& viejo) {
+    if (escribirDesdeElPrincipio(fd, viejo, QString(), false) == 0) (void)::fsync(fd);
+}
+
+// The bytes written over the file itself, where its folder forbids the safe
+// way. The old contents are read first and written back on any failure.
+bool escribirEnSitio(const QByteArray& nombre, const QByteArray& bytes, const QString& ruta, QString* motivo) {
+    int fd = -1;
+    int error = falla(EtapaEscritura::Abrir, ruta);
+    if (!error) {
+        fd = abrir(nombre, O_RDWR | O_NOCTTY);
+        if (fd < 0) error = errno;
+    }
+    struct stat st {};
+    if (!error && ::fstat(fd, &st) != 0) error = errno;
+    if (!error && !S_ISREG(st.st_mode)) error = EINVAL;
+    QByteArray viejo;
+    for (char bloque[65536]; !error;) {
+        const ssize_t n = ::pread(fd, bloque, sizeof bloque, off_t(viejo.size()));
+        if (n == 0) break;
+        if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) viejo.append(bloque, n);
+    }
+    if (error) {
+        if (fd >= 0) ::close(fd);
+        ponerMotivo(motivo, motivoDeError(error));
+        return false;
+    }
+
+    auto fallar = [&](int e) {
+        if (fd >= 0) {
+            reponer(fd, viejo);
+            ::close(fd);
+        } else {
+            const int otro = abrir(nombre, O_WRONLY | O_NOCTTY);
+            if (otro >= 0) {
+                reponer(otro, viejo);
+                ::close(otro);
+            }
+        }
+        ponerMotivo(motivo, motivoDeError(e));
+        return false;
+    };
+    if (const int e = escribirDesdeElPrincipio(fd, bytes, ruta, true)) return fallar(e);
+    if (const int e = falla(EtapaEscritura::Volcar, ruta)) return fallar(e);
+    if (::fsync(fd) != 0) return fallar(errno);
+    if (const int e = falla(EtapaEscritura::Cerrar, ruta)) return fallar(e);
+    const int r = ::close(fd);
+    fd = -1;
+    if (r != 0 && errno != EINTR) return fallar(errno);
+    return true;
+}
+
+} // namespace
+
 bool escribirArchivo(const QString& ruta, const QByteArray& bytes, QString* motivo) {
-    // A link is followed: the file it names is the one replaced.
-    QString destino = ruta;
-    const QFileInfo info(ruta);
-    if (info.isSymLink()) destino = info.symLinkTarget();
-    const QByteArray nombre = QFile::encodeName(destino);
+    // A link, or a chain of them, is followed: the file at its end is the
+    // one replaced.
+    QByteArray nombre;
+    if (const int e = alFinalDeLosEnlaces(QFile::encodeName(ruta), nombre)) {
+        ponerMotivo(motivo, motivoDeError(e));
+        return false;
+    }
 
     struct stat viejo {};
     const bool existe = ::stat(nombre.constData(), &viejo) == 0;
@@ -128,18 +246,21 @@ bool escribirArchivo(const QString& ruta, const QByteArray& bytes, QString* moti
     }
 
     // The new file, beside the old one so that the rename cannot cross disks.
-    const QFileInfo dest(destino);
+    const qsizetype barra = nombre.lastIndexOf('/');
+    const QByteArray carpeta = nombre.left(barra + 1), archivo = nombre.mid(barra + 1);
     QByteArray temporal;
     int fd = -1;
     int error = falla(EtapaEscritura::Crear, ruta);
     for (int intento = 0; !error && fd < 0 && intento < 100; ++intento) {
-        temporal = QFile::encodeName(dest.absolutePath() + u'/' + u'.' + dest.fileName() + u'.' +
-                                     QString::number(QRandomGenerator::global()->generate() % 1000000000u) +
-                                     QStringLiteral(".tmp"));
+        temporal = carpeta + '.' + archivo + '.' +
+                   QByteArray::number(QRandomGenerator::global()->generate() % 1000000000u) + ".tmp";
         fd = abrir(temporal, O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (fd < 0 && errno != EEXIST) error = errno;
     }
     if (fd < 0) {
+        // A folder that lets no file be made in it: the file itself, when it
+        // may be written.
+        if (existe && carpetaLoImpide(error)) return escribirEnSitio(nombre, bytes, ruta, motivo);
         ponerMotivo(motivo, motivoDeError(error ? error : EEXIST));
         return false;
     }
@@ -173,8 +294,15 @@ bool escribirArchivo(const QString& ruta, const QByteArray& bytes, QString* moti
         if (e) return fallar(e);
         if (r != 0 && errno != EINTR) return fallar(errno);
     }
-    if (const int e = falla(EtapaEscritura::Renombrar, ruta)) return fallar(e);
-    if (::rename(temporal.constData(), nombre.constData()) != 0) return fallar(errno);
+    int e = falla(EtapaEscritura::Renombrar, ruta);
+    if (!e && ::rename(temporal.constData(), nombre.constData()) != 0) e = errno;
+    if (e) {
+        fallar(e);
+        // A folder that lets its files be written but not replaced (one
+        // shared by several users keeps a file for its owner).
+        if (existe && carpetaLoImpide(e)) return escribirEnSitio(nombre, bytes, ruta, motivo);
+        return false;
+    }
     return true;
 }
 

@@ -7,15 +7,21 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
+#include <QStyle>
 #include <algorithm>
 
 namespace plat {
@@ -91,6 +97,20 @@ std::optional<QString> InputBox(const QString& texto, const QString& titulo, con
 
 void Beep() { dialogos().beep(); }
 
+int anchoParaTitulo(const QString& titulo, const QWidget* w) {
+    QFont fuente = QApplication::font("QMdiSubWindowTitleBar");
+    fuente.setBold(true);
+    const QStyle* estilo = QApplication::style();
+    const int cuadro = estilo->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int ancho = QFontMetrics(fuente).horizontalAdvance(titulo) + cuadro * 9 / 2;
+    // Within the screen, frame and all.
+    const QScreen* pantalla = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) return ancho;
+    int marco = 2 * estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    if (w && w->isWindow()) marco = std::max(marco, w->frameGeometry().width() - w->width());
+    return std::min(ancho, pantalla->availableGeometry().width() - marco);
+}
+
 QString filtroQt(const QString& filtro) {
     const QStringList partes = filtro.split(u'|');
     QStringList salida;
@@ -115,6 +135,19 @@ QString filtroQt(const QString& filtro) {
 // ---- the real dialogs ----
 
 namespace {
+// Keeps a dialog at least `ancho` wide, as wide as its title needs: message
+// and input boxes size themselves to the least width of their layout, which
+// a minimum width set on the dialog does not change.
+void anchoDelTitulo(QDialog* d, int ancho) {
+    QLayout* l = d->layout();
+    if (!l) return;
+    const QMargins m = l->contentsMargins();
+    auto* hueco = new QSpacerItem(ancho - m.left() - m.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto* rejilla = qobject_cast<QGridLayout*>(l))
+        rejilla->addItem(hueco, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+    else l->addItem(hueco);
+}
+
 struct Boton {
     QMessageBox::StandardButton qt;
     int codigo;
@@ -152,6 +185,8 @@ std::unique_ptr<QMessageBox> DialogosQt::cajaMensaje(const QString& texto, int e
     box->setStandardButtons(todos);
     size_t porDefecto = (estilo & vbDefaultButton3) ? 2 : (estilo & vbDefaultButton2) ? 1 : 0;
     if (porDefecto < botones.size()) box->setDefaultButton(botones[porDefecto].qt);
+    // Set up last: setting the icon or the text lays the box out anew.
+    anchoDelTitulo(box.get(), anchoParaTitulo(titulo, box->parentWidget()));
     return box;
 }
 
@@ -216,9 +251,10 @@ std::unique_ptr<QInputDialog> DialogosQt::cajaEntrada(const QString& texto, cons
     dlg->setWindowTitle(titulo);
     dlg->setLabelText(texto);
     dlg->setTextValue(predeterminado);
-    // Wide enough for the window manager to show the whole title beside its
-    // icon and buttons (about the classic box's 4800 twips at the least).
-    dlg->setMinimumWidth(std::max(px(4800), dlg->fontMetrics().horizontalAdvance(titulo) + 160));
+    // The classic box's 4800 twips at the least. (The box lays itself out
+    // when it is first measured.)
+    (void)dlg->minimumSizeHint();
+    anchoDelTitulo(dlg.get(), std::max(px(4800), anchoParaTitulo(titulo, padre)));
     if (lugarTw) {
         // From the corner of the screen the asking window is on; a dialog
         // moved before it shows is not centred over its parent.

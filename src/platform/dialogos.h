@@ -97,6 +97,16 @@ std::optional<QString> InputBox(const QString& texto, const QString& titulo = QS
                                 const QWidget* quien = nullptr);
 void Beep();
 
+// The width a window needs for the window manager to show `titulo` whole in
+// its title bar, beside the frame's icon and its three buttons, within the
+// room the screen of `w` has (the primary screen's without one). Window
+// managers draw titles in a font of their own, most often bold: the title is
+// measured in the toolkit's title bar font made bold, beside four squares of
+// the title bar's height (the icon and three buttons) and half a square of
+// room around it. Every message box and input box is at least this wide; the
+// program's own windows (hacerPropia) grow to it when their title changes.
+int anchoParaTitulo(const QString& titulo, const QWidget* w = nullptr);
+
 // The font dialog with its effects: family, size, style, strikethrough,
 // underline and one of the classic text colours. std::nullopt when cancelled.
 std::optional<PedidoFuente> elegirFuente(const PedidoFuente& inicial, QWidget* padre);

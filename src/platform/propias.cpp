@@ -5,8 +5,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 
 namespace plat {
 
@@ -64,6 +67,75 @@ private:
     std::function<QWidget*()> dueno_;
 };
 
+// Keeps a window as wide as its title needs (anchoParaTitulo) whenever its
+// title changes or it shows: the window manager would cut the title short.
+// That width is the window's least width too (the window manager keeps to
+// it). A window that would pass the screen's right edge grows to the left
+// instead: one standing against that edge keeps its right side there.
+class AnchoDelTitulo : public QObject {
+public:
+    explicit AnchoDelTitulo(QWidget* w) : QObject(w) {
+        setObjectName(QStringLiteral("plat::AnchoDelTitulo"));
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        const auto t = e->type();
+        if (t == QEvent::WindowTitleChange || t == QEvent::Show) {
+            intentos_ = 0;
+            ensanchar(w);
+        } else if ((t == QEvent::Move || t == QEvent::Resize) && e->spontaneous() && quiere_.isValid()) {
+            // A window the window system has not framed yet may get its
+            // former place back once it is framed: it is asked again, a few
+            // times at most, until the place holds (a pixel or two aside is
+            // the frame's border).
+            if (fuera(w) || (std::abs(w->x() - quiere_.x()) <= 2 && w->width() >= quiere_.width()) || ++intentos_ > 3)
+                quiere_ = QRect();
+            else w->setGeometry(quiere_.x(), w->y(), quiere_.width(), w->height());
+        }
+        return false;
+    }
+
+private:
+    QRect quiere_;     // the place given for the title, until the window system holds it
+    int puesto_ = -1;  // the least width last given for the title
+    int propio_ = 0;   // the window's own least width
+    int intentos_ = 0;
+
+    static bool fuera(const QWidget* w) {
+        return !w->isWindow() || (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+
+    void ensanchar(QWidget* w) {
+        quiere_ = QRect();
+        if (fuera(w)) return;
+        // A window of a fixed size keeps it, at the new width; another one
+        // keeps a least width of its own too.
+        const bool fijo = w->minimumWidth() == w->maximumWidth();
+        if (w->minimumWidth() != puesto_) propio_ = w->minimumWidth();
+        int ancho = anchoParaTitulo(w->windowTitle(), w);
+        if (!fijo) ancho = std::min(ancho, w->maximumWidth());
+        if (w->width() < ancho) {
+            QRect g = w->geometry();
+            const int crece = ancho - g.width();
+            if (const QScreen* pantalla = w->screen()) {
+                const QRect lugar = pantalla->availableGeometry();
+                const int margen = w->frameGeometry().right() - g.right();
+                if (g.right() + crece + margen > lugar.right())
+                    g.moveLeft(std::max(g.left() - crece, lugar.left() + g.left() - w->frameGeometry().left()));
+            }
+            g.setWidth(ancho);
+            if (fijo) w->setFixedWidth(ancho);
+            quiere_ = g;
+            w->setGeometry(g);
+        }
+        puesto_ = fijo ? w->minimumWidth() : std::max(propio_, ancho);
+        w->setMinimumWidth(puesto_);
+    }
+};
+
 } // namespace
 
 void hacerPropia(QWidget* w, Propia tipo, std::function<QWidget*()> dueno) {
@@ -77,6 +149,8 @@ void hacerPropia(QWidget* w, Propia tipo, std::function<QWidget*()> dueno) {
         w->findChild<QObject*>(QStringLiteral("plat::DuenoAlMostrar"), Qt::FindDirectChildrenOnly));
     if (f) f->cambiarDueno(std::move(dueno));
     else new DuenoAlMostrar(w, std::move(dueno));
+    if (!w->findChild<QObject*>(QStringLiteral("plat::AnchoDelTitulo"), Qt::FindDirectChildrenOnly))
+        new AnchoDelTitulo(w);
 }
 
 void ponerDueno(QWidget* w, QWidget* dueno) {

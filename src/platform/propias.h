@@ -29,6 +29,8 @@ enum class Propia {
 // does) would take the whole program away with a window that has no
 // minimise button of its own: such a window, minimised while it has the
 // focus, comes back at once (with its owner).
+// Its title stays whole: when it changes, or the window shows, a window
+// narrower than its title needs (anchoParaTitulo) grows to it.
 void hacerPropia(QWidget* w, Propia tipo, std::function<QWidget*()> dueno = {});
 
 // Gives `w`'s native window `dueno`'s as its owner (transient parent);

@@ -12,7 +12,6 @@ Esquema::Esquema(Dibujo d, QWidget* padre) : QWidget(padre), dibujo_(std::move(d
 void Esquema::setDibujo(Dibujo d) {
     dibujo_ = std::move(d);
     piezas_.reset();
-    ++generacion_;
     update();
 }
 

@@ -31,8 +31,6 @@ public:
     // The symbols of the drawing shown (esquema::piezas), drawn once per
     // drawing and kept until the next setDibujo.
     const std::vector<Pieza>& piezas() const;
-    // Counts the drawings the widget has been given: another number, another drawing.
-    quint64 generacion() const { return generacion_; }
 
     QSize sizeHint() const override;
 
@@ -43,7 +41,6 @@ private:
     Dibujo dibujo_;
     QColor fondo_{Qt::transparent};
     mutable std::optional<std::vector<Pieza>> piezas_;
-    quint64 generacion_ = 0;
 };
 
 } // namespace esquema

@@ -167,10 +167,10 @@ void cableConMedidor(Lienzo& l, QPointF abajo, QPointF arriba, const QRectF& med
 // The simple and the Darlington class A windows show their schematic as the
 // picture of Picture1, which fills the window and holds every other control;
 // both lay the controls they share at the same twips of Picture1, 120 twips a
-// grid unit, the sheet 78.875 x 55 units from Picture1's corner.
+// grid unit, the sheet 81.75 x 55 units from Picture1's corner.
 namespace ventanaClaseA {
 
-inline const Colocacion kColocacion{0, 0, 120, QSizeF(78.875, 55)};
+inline const Colocacion kColocacion{0, 0, 120, QSizeF(81.75, 55)};
 
 // The driver's collector column and the output line.
 constexpr double kXColector = 32.25;
@@ -212,9 +212,10 @@ inline const QRectF Iconos = enRejilla(kColocacion, 3270, 30, 2330, 450);
 // "Es" (in the simple window also the name of the icon under the mouse)
 inline const QRectF Label11 = enRejilla(kColocacion, 5640, 120, 1935, 255);
 inline const QRectF Text4 = enRejilla(kColocacion, 7320, 280, 840, 360);      // Es, at the end of the rail
-// Criteria, under the Es terminal and its box.
-inline const QRectF Label15 = enRejilla(kColocacion, 6960, 750, 2415, 2130);
-inline const QRectF Label16 = enRejilla(kColocacion, 6950, 2880, 2415, 1695); // formulas
+// Criteria and formulas, under the Es terminal and its box, out to the
+// window's right edge: each formula on one line.
+inline const QRectF Label15 = enRejilla(kColocacion, 6960, 750, 2790, 2130);
+inline const QRectF Label16 = enRejilla(kColocacion, 6950, 2880, 2800, 1695); // formulas, each on one line
 // The power the circuit delivers along the foot of the picture, each line it
 // writes on one line (the simple window has a place of its own).
 inline const QRectF Label18 = enRejilla(kColocacion, 90, 5850, 5100, 510);

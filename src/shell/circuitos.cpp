@@ -112,11 +112,15 @@ bool MDIForm1::Descargar(QWidget* w) {
 }
 
 QMdiSubWindow* MDIForm1::marcoAlFrente() const {
-    if (QMdiSubWindow* activa = mdi_->activeSubWindow()) return activa;
+    if (QMdiSubWindow* activa = mdi_->activeSubWindow(); activa && !activa->isHidden()) return activa;
     const QList<QMdiSubWindow*> hijas = mdi_->subWindowList(QMdiArea::StackingOrder);
     for (auto it = hijas.crbegin(); it != hijas.crend(); ++it)
         if ((*it)->isVisible() && !(*it)->isMinimized()) return *it;
-    return mdi_->currentSubWindow();
+    // Only minimised ones shown: the one used last.
+    const QList<QMdiSubWindow*> usadas = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = usadas.crbegin(); it != usadas.crend(); ++it)
+        if (!(*it)->isHidden()) return *it;
+    return nullptr;
 }
 
 QWidget* MDIForm1::hijaActiva() const {

@@ -64,6 +64,20 @@ void ponerColorTexto(QLabel* l, const QColor& c) {
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
 }
+
+// While the active child is hidden (a window that sends itself away, as the
+// find window does) or none is (the one used last before a closed child is
+// hidden), the child the student used last that is still shown becomes the
+// active one: the toolkit would leave a hidden child active.
+void activarLaUsadaAntes(QMdiArea* mdi) {
+    if (QMdiSubWindow* activa = mdi->activeSubWindow(); activa && !activa->isHidden()) return;
+    const QList<QMdiSubWindow*> usadas = mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = usadas.crbegin(); it != usadas.crend(); ++it) {
+        if ((*it)->isHidden()) continue;
+        mdi->setActiveSubWindow(*it);
+        return;
+    }
+}
 } // namespace
 
 // ---- Line control ----
@@ -102,6 +116,9 @@ MDIForm1::MDIForm1() {
     marco_->setObjectName(QStringLiteral("marco"));
     mdi_ = new QMdiArea(marco_);
     mdi_->setObjectName(QStringLiteral("mdi"));
+    // A closed child hands the front to the one the student used before it,
+    // not to the first one made.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     Picture14 = new QWidget(marco_);
     Picture14->setObjectName(QStringLiteral("Picture14"));
     Picture14->setAutoFillBackground(true);
@@ -160,6 +177,8 @@ void MDIForm1::volverASuLugar(QMdiSubWindow* sw) {
 }
 
 bool MDIForm1::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == mdi_->viewport() && e->type() == QEvent::ChildRemoved)
+        QMetaObject::invokeMethod(mdi_, [m = mdi_] { activarLaUsadaAntes(m); }, Qt::QueuedConnection);
     if (obj == mdi_->viewport() && e->type() == QEvent::ChildAdded) {
         // A frame made with the workspace as its parent is not a frame yet
         // while it is being built: watch every child, test when it shows.
@@ -178,6 +197,10 @@ bool MDIForm1::eventFilter(QObject* obj, QEvent* e) {
             if (!(cambio->oldState() & kFueraDeLugar) && (sw->windowState() & kFueraDeLugar) && !sw->isHidden())
                 sw->setProperty("lugarNormal", sw->geometry());
         }
+        // A frame is hidden for a moment while its state changes too: what
+        // stands in front is judged once the change is over.
+        if (e->type() == QEvent::Hide && sw->isHidden() && sw == mdi_->activeSubWindow())
+            QMetaObject::invokeMethod(mdi_, [m = mdi_] { activarLaUsadaAntes(m); }, Qt::QueuedConnection);
         if (e->type() == QEvent::Show) {
             // No frame shows the toolkit's logo: one without an icon gets the program's.
             if (sw->windowIcon().isNull()) sw->setWindowIcon(QApplication::windowIcon());
@@ -533,9 +556,16 @@ bool MDIForm1::MDIForm_QueryUnload() {
 
 bool MDIForm1::cerrarHijas() {
     // Every child closes in turn; one that cancels stops the whole exit.
+    // Each comes to the front first, restored if it was minimised: the
+    // student sees the design a save question is about.
     const auto hijas = mdi_->subWindowList();
     for (QMdiSubWindow* sw : hijas) {
         QPointer<QMdiSubWindow> marco(sw);
+        if (marco && !marco->isHidden()) {
+            if (marco->isMinimized()) marco->showNormal();
+            if (marco) mdi_->setActiveSubWindow(marco);
+            if (marco) marco->raise();
+        }
         if (marco && !marco->close()) return false;
     }
     return true;

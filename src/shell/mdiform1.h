@@ -160,7 +160,8 @@ public:
     static bool Descargar(QWidget* w);
     // The frame of the child the student sees in front: the workspace's
     // active child, or while none is (a dialog or another program holds the
-    // activation), the topmost child shown; nullptr when there is none.
+    // activation), the topmost child shown, or with every child shown
+    // minimised the one used last; nullptr when no child is shown.
     QMdiSubWindow* marcoAlFrente() const;
     // That child's own window (the widget inside the frame), or nullptr.
     QWidget* hijaActiva() const;
@@ -198,8 +199,8 @@ public:
     // its own band of the workspace, side by side: a designer or an editor
     // takes its band as it is and shows what fits of it; the transistor
     // pictures, the launcher and the find windows keep their designed size.
-    // The tiles leave free the rows at the bottom where the minimised
-    // windows lie. No window starts outside the workspace.
+    // Every arrangement leaves free the rows at the bottom where the
+    // minimised windows lie. No window starts outside the workspace.
     void Arrange(int arreglo);
     void mnuCas_Click();
     void mnuHoriz_Click();

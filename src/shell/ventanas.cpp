@@ -148,7 +148,7 @@ bool conservaSuTamano(const QMdiSubWindow* sw) {
 // The workspace without the rows at its bottom where the minimised windows
 // lie: the workspace lines them up from its bottom-left corner, left to
 // right, one row above the other when a row is full, each as large as the
-// first of them. The tiles leave those rows free.
+// first of them. Every arrangement leaves those rows free.
 QRect sinFilaDeMinimizadas(const QRect& area, const QList<QMdiSubWindow*>& minimizadas) {
     if (minimizadas.isEmpty()) return area;
     const QSize icono = minimizadas.front()->size();
@@ -156,7 +156,7 @@ QRect sinFilaDeMinimizadas(const QRect& area, const QList<QMdiSubWindow*>& minim
     const int filas = (static_cast<int>(minimizadas.size()) + porFila - 1) / porFila;
     QRect libre = area;
     libre.setBottom(area.bottom() - filas * icono.height());
-    // Rows that take the whole workspace leave the tiles all of it.
+    // Rows that take the whole workspace leave the arrangement all of it.
     return libre.height() > 0 ? libre : area;
 }
 
@@ -190,8 +190,7 @@ void MDIForm1::Arrange(int arreglo) {
     if (lista.isEmpty()) return;
     for (QMdiSubWindow* sw : lista)
         if (sw->isMaximized()) sw->showNormal();
-    const QRect todo = mdi_->viewport()->rect();
-    const QRect area = arreglo == vbCascade ? todo : sinFilaDeMinimizadas(todo, minimizadas);
+    const QRect area = sinFilaDeMinimizadas(mdi_->viewport()->rect(), minimizadas);
     const int n = static_cast<int>(lista.size());
 
     if (arreglo == vbCascade) {

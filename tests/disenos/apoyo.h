@@ -9,8 +9,10 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace disenos {
@@ -40,11 +42,25 @@ struct Terminado {
     // For a typed design: its first steps typed on a new window, which is
     // then given to `enMedio` (else empty).
     std::function<void(const AlFinal& enMedio)> aMedias;
+    // For a typed design: typed to its end on a new window in the language
+    // `ingles` names, with `alPaso` run on the window as it opens and after
+    // every step (each Enter and click), given the step reached (else empty).
+    using AlPaso = std::function<void(disenos::Disenador*, const std::string& donde)>;
+    std::function<void(bool ingles, const AlPaso& alPaso)> pasoAPaso;
+    // For a typed design of a designer with help boxes: a new window in the
+    // language the program is in, its help box shown by its icon, then the
+    // design typed to its end. `cadaPaso` runs on the window (named by the
+    // moment) once the help box is shown, after every Enter and click of
+    // the design, at its end, and once more after the help box is closed
+    // and shown again there (else empty).
+    std::function<void(const AlPaso& cadaPaso)> conAyuda;
 };
 
 const std::vector<Terminado>& terminados();
 // Those that are typed (halfway and at their end).
 std::vector<Terminado> tecleados();
+// Those typed with their help box shown (conAyuda).
+std::vector<Terminado> conAyudas();
 
 // Every designer window class once, with the New or Open row of the
 // circuits table that makes it.
@@ -65,6 +81,11 @@ struct PasoDeFoco {
 const std::vector<PasoDeFoco>& pasosDeFoco(const Terminado& t);
 
 inline void PrintTo(const Terminado& t, std::ostream* os) { *os << t.nombre; }
+
+// The name of a case over a row and a language (true: English).
+inline std::string nombreEnIdioma(const ::testing::TestParamInfo<std::tuple<Terminado, bool>>& i) {
+    return std::string(std::get<0>(i.param).nombre) + (std::get<1>(i.param) ? "English" : "Spanish");
+}
 
 // A designer window taken through every change of window state a student
 // can make: maximise, restore, minimise, restore, and each arrangement of

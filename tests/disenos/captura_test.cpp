@@ -46,9 +46,6 @@ TEST_P(FinCaptura, TheEndOfTheWorkedDesign) {
 
 INSTANTIATE_TEST_SUITE_P(CadaDisenador, FinCaptura,
                          ::testing::Combine(::testing::ValuesIn(prueba_disenos::terminados()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Terminado, bool>>& i) {
-                             return std::string(std::get<0>(i.param).nombre) +
-                                    (std::get<1>(i.param) ? "English" : "Spanish");
-                         });
+                         prueba_disenos::nombreEnIdioma);
 
 } // namespace

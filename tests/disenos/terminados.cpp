@@ -37,6 +37,7 @@ namespace prueba_disenos {
 namespace {
 
 using AlFinal = Terminado::AlFinal;
+using AlPaso = Terminado::AlPaso;
 
 // A designer's window fixture run outside a test of its own: its set-up,
 // the worked design to its end (andar) and the save, or its first steps
@@ -56,6 +57,36 @@ public:
         this->SetUp();
         mitad();
         enMedio(this->f, *this->guion);
+        this->TearDown();
+    }
+    void pasoAPaso(bool ingles, const AlPaso& alPaso) {
+        this->SetUp();
+        if (ingles) this->ventanaEnIdioma(true);
+        alPaso(this->f, "window opened");
+        this->trasCadaPaso = [this, &alPaso](const std::string& donde) { alPaso(this->f, donde); };
+        andar();
+        this->trasCadaPaso = {};
+        this->TearDown();
+    }
+
+    void conAyuda(const AlPaso& cadaPaso, bool ingles) {
+        this->SetUp();
+        if (ingles) this->ventanaEnIdioma(true);
+        const auto ayuda = [this](const char* icono) {
+            QWidget* w = this->f->template findChild<QWidget*>(QString::fromLatin1(icono));
+            ASSERT_NE(w, nullptr) << icono;
+            ASSERT_TRUE(w->isVisible()) << icono;
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        };
+        ayuda("Image35");
+        cadaPaso(this->f, "help box shown");
+        this->trasCadaPaso = [this, &cadaPaso](const std::string& donde) { cadaPaso(this->f, donde); };
+        andar();
+        this->trasCadaPaso = {};
+        cadaPaso(this->f, "design finished");
+        ayuda("Image34");
+        ayuda("Image35");
+        cadaPaso(this->f, "help box shown again at the end");
         this->TearDown();
     }
 
@@ -158,6 +189,15 @@ template <class C> void aMedias(const AlFinal& enMedio) {
     C corrida;
     corrida.aMedias(enMedio);
 }
+template <class C> void pasoAPaso(bool ingles, const AlPaso& alPaso) {
+    C corrida;
+    corrida.pasoAPaso(ingles, alPaso);
+}
+template <class C> void conAyuda(const AlPaso& cadaPaso) {
+    const bool ingles = plat::IdiomaIngles;
+    C corrida;
+    corrida.conAyuda(cadaPaso, ingles);
+}
 
 // A file of these lines, each ended by CR LF (the last one is the empty
 // line after the values).
@@ -174,23 +214,23 @@ std::function<void(const QString&, const AlFinal&)> deLineas(QStringList (*linea
 
 const std::vector<Terminado>& terminados() {
     static const std::vector<Terminado> t = {
-        {"Form2Base", "Form2", "mnuEmisor", "base.RPC", tecleado<Form2Base>, aMedias<Form2Base>},
+        {"Form2Base", "Form2", "mnuEmisor", "base.RPC", tecleado<Form2Base>, aMedias<Form2Base>, pasoAPaso<Form2Base>},
         {"Form2Emisor", "Form2", "mnuEmisor", "emisor.RPC", deLineas(prueba::archivoForm2Emisor), {}},
         {"Form2Desacoplado", "Form2", "mnuEmisor", "desac.RPC", deLineas(prueba::archivoForm2Desacoplado), {}},
-        {"ParcDesac", "ParcDesac", "MnuParc", "parc.RPCD", tecleado<Parc>, aMedias<Parc>},
-        {"desaco", "desaco", "mnuDesac", "desac.DES", tecleado<Desaco>, aMedias<Desaco>},
-        {"Form18", "Form18", "treceB", "estable.RTE", tecleado<Form18>, aMedias<Form18>},
-        {"Form8", "Form8", "doceB", "simple.RPT", tecleado<Form8>, aMedias<Form8>},
-        {"Form17", "Form17", "seisB", "colector.CCC", tecleado<Form17>, aMedias<Form17>},
-        {"Form4", "Form4", "tresB", "base.BCC", tecleado<Form4>, aMedias<Form4>},
-        {"Form9", "Form9", "cincoB", "parafase.CIF", tecleado<Form9>, aMedias<Form9>},
-        {"Form3", "Form3", "unoB", "diferencial.CDS", tecleado<Form3>, aMedias<Form3>},
-        {"Form12", "Form12", "cuatroB", "fuente.FCC", tecleado<Form12>, aMedias<Form12>},
-        {"Form13", "Form13", "dosB", "compuesto.DCC", tecleado<Form13>, aMedias<Form13>},
-        {"Form10", "Form10", "nueveB", "claseb.CBS", tecleado<Form10>, aMedias<Form10>},
-        {"Form11", "Form11", "diezB", "darling.CBC", tecleado<Form11>, aMedias<Form11>},
-        {"Form15", "Form15", "sieteB", "clasea.SAC", tecleado<Form15>, aMedias<Form15>},
-        {"form20", "form20", "ochoB", "darling.CAD", tecleado<Form20>, aMedias<Form20>},
+        {"ParcDesac", "ParcDesac", "MnuParc", "parc.RPCD", tecleado<Parc>, aMedias<Parc>, pasoAPaso<Parc>, conAyuda<Parc>},
+        {"desaco", "desaco", "mnuDesac", "desac.DES", tecleado<Desaco>, aMedias<Desaco>, pasoAPaso<Desaco>, conAyuda<Desaco>},
+        {"Form18", "Form18", "treceB", "estable.RTE", tecleado<Form18>, aMedias<Form18>, pasoAPaso<Form18>, conAyuda<Form18>},
+        {"Form8", "Form8", "doceB", "simple.RPT", tecleado<Form8>, aMedias<Form8>, pasoAPaso<Form8>, conAyuda<Form8>},
+        {"Form17", "Form17", "seisB", "colector.CCC", tecleado<Form17>, aMedias<Form17>, pasoAPaso<Form17>, conAyuda<Form17>},
+        {"Form4", "Form4", "tresB", "base.BCC", tecleado<Form4>, aMedias<Form4>, pasoAPaso<Form4>, conAyuda<Form4>},
+        {"Form9", "Form9", "cincoB", "parafase.CIF", tecleado<Form9>, aMedias<Form9>, pasoAPaso<Form9>, conAyuda<Form9>},
+        {"Form3", "Form3", "unoB", "diferencial.CDS", tecleado<Form3>, aMedias<Form3>, pasoAPaso<Form3>, conAyuda<Form3>},
+        {"Form12", "Form12", "cuatroB", "fuente.FCC", tecleado<Form12>, aMedias<Form12>, pasoAPaso<Form12>, conAyuda<Form12>},
+        {"Form13", "Form13", "dosB", "compuesto.DCC", tecleado<Form13>, aMedias<Form13>, pasoAPaso<Form13>, conAyuda<Form13>},
+        {"Form10", "Form10", "nueveB", "claseb.CBS", tecleado<Form10>, aMedias<Form10>, pasoAPaso<Form10>, conAyuda<Form10>},
+        {"Form11", "Form11", "diezB", "darling.CBC", tecleado<Form11>, aMedias<Form11>, pasoAPaso<Form11>, conAyuda<Form11>},
+        {"Form15", "Form15", "sieteB", "clasea.SAC", tecleado<Form15>, aMedias<Form15>, pasoAPaso<Form15>, conAyuda<Form15>},
+        {"form20", "form20", "ochoB", "darling.CAD", tecleado<Form20>, aMedias<Form20>, pasoAPaso<Form20>, conAyuda<Form20>},
     };
     return t;
 }
@@ -202,6 +242,13 @@ std::vector<shell::Circuito> clasesDeDisenador() {
         for (const shell::Circuito& o : r) vista = vista || QByteArray(o.clase) == c.clase;
         if (!vista) r.push_back(c);
     }
+    return r;
+}
+
+std::vector<Terminado> conAyudas() {
+    std::vector<Terminado> r;
+    for (const Terminado& t : terminados())
+        if (t.conAyuda) r.push_back(t);
     return r;
 }
 

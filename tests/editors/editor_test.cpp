@@ -297,6 +297,33 @@ TEST_F(EditorDocumento, GuardarComoEscribeByteAByteYReleeIgual) {
     delete e;
 }
 
+// A text as other editors leave it: LF line ends with no CR at all, UTF-8
+// after its byte-order mark (which is not shown). Saved, the program's own
+// form: Windows-1252 and CR LF.
+TEST_F(EditorDocumento, UnTextoConFinesLFOEnUtf8SeLeeComoSeEscribio) {
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+    } casos[] = {
+        {"fines LF", "A\xF1o 1999:\n\xF1\x61nd\xFA \x80\n\n  fin\n"},
+        {"UTF-8 con su marca", "\xEF\xBB\xBF" "A\xC3\xB1o 1999:\r\n\xC3\xB1\x61nd\xC3\xBA \xE2\x82\xAC\r\n\r\n  fin\r\n"},
+        {"UTF-8 con su marca y fines LF", "\xEF\xBB\xBF" "A\xC3\xB1o 1999:\n\xC3\xB1\x61nd\xC3\xBA \xE2\x82\xAC\n\n  fin\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        escribir(QStringLiteral("otro.txt"), c.bytes);
+        auto* e = nuevo<frmEdito1>(QString());
+        guion->archivos = {ruta(QStringLiteral("otro.txt"))};
+        e->mnuFileOpen_Click();
+        EXPECT_EQ(e->Texto(), QString::fromUtf8("Año 1999:\r\nñandú €\r\n\r\n  fin\r\n"));
+        guion->archivos = {ruta(QStringLiteral("copia.txt"))};
+        e->mnuFileSaveAs_Click();
+        EXPECT_EQ(leer(ruta(QStringLiteral("copia.txt"))), QByteArray("A\xF1o 1999:\r\n\xF1\x61nd\xFA \x80\r\n\r\n  fin\r\n\r\n"));
+        QFile::remove(ruta(QStringLiteral("copia.txt")));
+        delete e;
+    }
+}
+
 TEST_F(EditorDocumento, UnaEscrituraFallidaSeAvisaYElTextoSigueCambiado) {
     struct Caso {
         const char* nombre;

@@ -157,7 +157,7 @@ TEST_F(Ventana10, TheSchematicPopsUpTheMainWindowsMenusByShiftState) {
 
 TEST_F(Ventana10, TwoClonesSwapTheCloneIcons) { clonesAlternan(&disenos::Form10::Image3, &disenos::Form10::Image4); }
 
-TEST_F(Ventana10, HelpBoxAtTheTopLeftInTheCurrentLanguage) { ayudaArribaIzquierda(); }
+TEST_F(Ventana10, HelpBoxInTheCurrentLanguage) { ayudaDelIdioma(); }
 
 // The window's tags of the bootstrap capacitors and the preset (" Cba",
 // "  Cbb", then "Rb1b") are the parts' only names: the drawing does not

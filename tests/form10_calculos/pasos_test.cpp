@@ -47,7 +47,7 @@ TEST_F(Cadena, WorkedExampleFromPowerToTheRb1PanelAndThePreset) {
     m.abrir();
     EXPECT_EQ(t(m, C::Label8), "Capacitor Boots...");
     EXPECT_TRUE(m.visible(C::Label8));
-    EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(form10::kTopBootstrap, form10::kLeftBootstrap));
+    EXPECT_EQ(m.lugares[C::Label8], form10::lugar::Label8Inicio);
     m.enter(C::Text1);
     m.enter(C::Text2);
     EXPECT_EQ(t(m, C::Label2), "La tensión mínima de fuente (Es), es : 23.0571  Volts, coloque tensión conveniente...");

@@ -3,7 +3,9 @@
 // restart, and a reopened design.
 #include "apoyo.h"
 #include "platform/idioma.h"
+#include "support/lectura.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 using prueba11::Ventana11;
@@ -75,6 +77,41 @@ TEST_F(Ventana11, LongValuesStayClearOfTheDrawingToTheEndAndReadBack) {
         ASSERT_TRUE(f->Text13->isVisible());
         QTemporaryDir dir;
         prueba::comprobarAjuste(guardarYReabrir(dir.filePath("b.CBC")), "reopened");
+    }
+    plat::IdiomaIngles = false;
+}
+
+// The instruction line a step widens for a value (step 3's formulas, the
+// RLa proposal's value in full), and as wide in a design saved there and
+// read back: the word wrap parts none of its values. (Only the instruction
+// line is judged here: the rest of a design read back part-way is the
+// read-back walks' business.)
+TEST_F(Ventana11, ADesignSavedWhereTheInstructionLineHoldsAValueReadsBackWithItWhole) {
+    auto partidos = [](const QWidget* w) {
+        QStringList r;
+        for (const prueba::Hallazgo& h : prueba::revisarLectura(w))
+            if (h.regla == prueba::Regla::Partido && h.control == QLatin1String("Label1")) r << h.detalle;
+        return r.join(QLatin1Char('\n')).toStdString();
+    };
+    QTemporaryDir dir;
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        f = nuevaVentana();
+        enterEn("Text1");
+        enterEn("Text2");
+        ASSERT_EQ(partidos(f), "");
+        const disenos::Form11* g = guardarYReabrir(dir.filePath(ingles ? "paso3en.CBC" : "paso3.CBC"));
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Label1->text(), f->Label1->text());
+        EXPECT_EQ(partidos(g), "");
+        f = nuevaVentana();
+        ochoWattsEnOchoOhm(QStringLiteral("35.3936"));
+        propuestasHastaRLa(QStringLiteral("1"));
+        ASSERT_TRUE(f->Label1->text().contains(QStringLiteral("4.09893333333333"))) << f->Label1->text().toStdString();
+        g = guardarYReabrir(dir.filePath(ingles ? "rlaen.CBC" : "rla.CBC"));
+        ASSERT_TRUE(g);
+        EXPECT_EQ(partidos(g), "");
     }
     plat::IdiomaIngles = false;
 }

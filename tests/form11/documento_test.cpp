@@ -6,6 +6,7 @@
 #include "platform/ansi.h"
 #include "platform/idioma.h"
 #include "platform/twips.h"
+#include "support/ajuste.h"
 #include "support/guardado.h"
 
 #include <QFile>
@@ -71,6 +72,35 @@ TEST_F(Ventana11, WorkedDesignSavedReopenedAndSavedAgainUnchanged) {
     EXPECT_EQ(l2[19], "Cin = 6 microF");
     EXPECT_EQ(l2, l);
     EXPECT_EQ(b2, b);
+}
+
+// A design saved back from the Rb1 panel reads back as the window showed
+// it: the Rb1 results where the preset step put them (not over the emitter
+// resistor's tag and Q5, nor under the Rs box), the supply notice apart from
+// the explanation, and the boxes the steps had not reached (still named
+// RLb, RLa, Rb2, Rs) hidden as they were.
+TEST_F(Ventana11, ADesignSavedBackFromTheRb1PanelReadsBackAsShown) {
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        ventanaEnIdioma(ingles);
+        hastaPanelRb1();
+        volver();
+        QTemporaryDir dir;
+        auto* g = guardarYReabrir(dir.filePath("mitad.CBC"));
+        for (const char* n : {"Label2", "Label7", "Label8", "Label9", "Label10"}) {
+            const QLabel* vivo = f->findChild<QLabel*>(n);
+            const QLabel* leido = g->findChild<QLabel*>(n);
+            ASSERT_TRUE(vivo && leido) << n;
+            EXPECT_TRUE(leido->isVisible()) << n;
+            EXPECT_EQ(leido->text(), vivo->text()) << n;
+            EXPECT_EQ(leido->geometry(), vivo->geometry()) << n;
+        }
+        EXPECT_EQ(g->Label10->pos(), QPoint(plat::px(3480), plat::px(5520)));
+        for (QLineEdit* c : {g->Text3, g->Text4, g->Text8, g->Text9})
+            EXPECT_FALSE(c->isVisible()) << c->text().toStdString();
+        EXPECT_TRUE(g->Text7->isVisible());
+        prueba::comprobarAjuste(g, "read back");
+    }
 }
 
 TEST_F(Ventana11, ReportOfTheWorkedDesignInBothLanguages) {

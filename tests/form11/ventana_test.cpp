@@ -151,7 +151,7 @@ TEST_F(Ventana11, IconsInstructionsHelpAndClones) {
     EXPECT_TRUE(i->isVisible());
     EXPECT_TRUE(i->Label3->isVisible());
     plat::Predeterminada<ventanas::Form5>::descargar();
-    ayudaArribaIzquierda();
+    ayudaDelIdioma();
     clonesAlternan(&disenos::Form11::Image7, &disenos::Form11::Image5, [](disenos::Form11* v) {
         // A clone opens on its first step too.
         EXPECT_EQ(v->ev.ActiveControl(), v->Text1);

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's plain window model (support/maqueta.h) playing the class B
-// Darlington steps: focus moves inside the step, box colours, places with
-// sizes, the analysis sheet, the results panel and the answers to the
+// Darlington steps: focus moves inside the step, box colours, places, the
+// analysis sheet, the results panel and the answers to the
 // OK / Cancel notices.
 #include "designers/form11/pasos.h"
 #include "designers/form11/textos.h"
@@ -28,10 +28,7 @@ public:
     void volver(Control c) override { focoDespues(c); }
     void blanco(Control c) override { blancas[c] = true; }
     void gris(Control c) override { blancas[c] = false; }
-    void colocar(Control c, int left, int top, int width, int height) override {
-        mover(c, top, left);
-        tamanos[c] = {width, height};
-    }
+    void colocar(Control c, int left, int top, int, int) override { mover(c, top, left); }
     void analisis(const QString& caption, form11::Lamina l, const QString& texto) override {
         ++analisisMostrados;
         captionAnalisis = caption;
@@ -51,7 +48,6 @@ public:
 
     form11::Estado e;
     std::map<Control, bool> blancas;
-    std::map<Control, std::pair<int, int>> tamanos;
     int analisisMostrados = 0;
     QString captionAnalisis, textoAnalisis;
     form11::Lamina lamina{};

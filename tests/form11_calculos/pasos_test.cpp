@@ -119,7 +119,7 @@ TEST(Pasos11, StepEightAfterThePanelTheActivationAndTheBoxTexts) {
     EXPECT_EQ(m.t(C::Label9), "IRb1=349 microÄ\nIb =30microA");
     EXPECT_EQ(m.t(C::Label10), "IRb2 =319 microA\n Rb2=2.8202 Kohms");
     EXPECT_EQ(m.posiciones[C::Label8], std::make_pair(4200, 3375));
-    EXPECT_EQ(m.tamanos[C::Label10], std::make_pair(885, 855));
+    EXPECT_EQ(m.lugares[C::Label10], form11::lugar::Label10Rb2);
     // The preset box, whose step is running, holds the focus: its entering
     // step gave the whole preset, before the activation's text.
     EXPECT_EQ(m.focoActual(), std::optional<C>(C::Text7));

@@ -222,7 +222,7 @@ TEST_F(Ventana12, ClonePairAndHelpBoxes) {
         const QPlainTextEdit* t = ingles ? f->Text23 : f->Text22;
         EXPECT_TRUE(t->toPlainText().startsWith(ingles ? "Source of Constant Current" : "Fuente de Corriente Constante"));
         EXPECT_TRUE(t->toPlainText().endsWith(ingles ? "End of Help" : "Fin de Ayuda"));
-        EXPECT_EQ(prueba::lugarAyuda(f, t).size(), QSize(plat::px(3735), plat::px(6400)));
+        prueba::ayudaEnSuLugar(t, prueba::lugarALaDerecha(f, 6000, 5, 3735, 6400));
         EXPECT_TRUE(f->rect().contains(t->geometry())) << "inside the window";
         clic(f->Image34);
         EXPECT_FALSE(f->Text22->isVisible());

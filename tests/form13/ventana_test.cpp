@@ -157,7 +157,7 @@ TEST_F(Ventana13, HelpBoxesReportAndCurrentTooltip) {
     EXPECT_TRUE(f->Text13->isVisible());
     EXPECT_FALSE(f->Text12->isVisible());
     EXPECT_TRUE(f->Image34->isVisible());
-    EXPECT_NEAR(plat::tw(prueba::lugarAyuda(f, f->Text13).height()), 6400, 15);
+    prueba::ayudaEnSuLugar(f->Text13, prueba::lugarALaDerecha(f, 100, 50, 3735, 6400));
     f->Image34_Click();
     EXPECT_FALSE(f->Text13->isVisible());
     EXPECT_TRUE(f->Image35->isVisible());

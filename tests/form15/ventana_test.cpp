@@ -254,11 +254,10 @@ TEST_F(Ventana15, HelpBoxesCoverTheLeftOfTheSchematicInTheLanguageOfTheClick) {
     f->Image35_Click();
     EXPECT_TRUE(plat::Visible(f->Text22));
     EXPECT_FALSE(plat::Visible(f->Text23));
-    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).y()), 480);  // under the icons
-    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).x()), 30 + 45);  // Picture1's left + 50
-    // As wide as reaches the driver's collector column and the QIc1 ring on
-    // it, not into them.
-    EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, f->Text22).width()), 3255);
+    // Under the icons, from Picture1's left + 50, as wide as reaches the
+    // driver's collector column and the QIc1 ring on it, not into them.
+    prueba::ayudaEnSuLugar(f->Text22, plat::rectTw(plat::tw(f->Picture1->x()) + 50, 480, 3250,
+                                                   plat::tw(f->Picture1->height()) - 480 - 50));
     EXPECT_LE(f->Text22->geometry().right(), f->Text7->x());
     EXPECT_LT(f->Text22->geometry().right(), f->Shape2->x());
     EXPECT_TRUE(f->Text22->toPlainText().startsWith(QStringLiteral("\nAmplificador de Potencia\nClase A Simple")));

@@ -274,7 +274,7 @@ TEST_F(Ejemplo, WorkedExampleTypedSavedComparedAndReopened) {
     EXPECT_TRUE(archivo.readAll().contains("An\xe1lisis de Qic seg\xfan"));  // the ANSI code page
 
     // Reopened in a new window: the same 30 values, late boxes shown and
-    // disabled, the labels shown and placed.
+    // disabled, the labels shown where the steps put them.
     disenos::Form17* g = abrirArchivo(ruta);
     EXPECT_EQ(g->windowTitle(), "seguidor");
     EXPECT_EQ(g->NombreArchivo(), ruta);
@@ -287,9 +287,10 @@ TEST_F(Ejemplo, WorkedExampleTypedSavedComparedAndReopened) {
     for (QLabel* l : {g->Label19, g->Label20, g->Label21, g->Label22, g->Label23, g->Label24, g->Label25, g->Label26,
                       g->Label28, g->Label30, g->Label32})
         EXPECT_TRUE(plat::Visible(l)) << l->objectName().toStdString();
-    EXPECT_EQ(g->Label21->y(), plat::px(4400));
-    EXPECT_EQ(g->Label24->x(), plat::px(3780));
-    EXPECT_EQ(g->Label24->y(), plat::px(1300));
+    for (QLabel* l : {g->Label21, g->Label24})
+        EXPECT_EQ(l->pos(), f->findChild<QLabel*>(l->objectName())->pos()) << l->objectName().toStdString();
+    EXPECT_EQ(g->Label21->y(), plat::px(4560));
+    EXPECT_EQ(g->Label24->y(), plat::px(1320));
     EXPECT_EQ(g->Label30->text(), " Rlw=\n0.5K");
     EXPECT_TRUE(plat::Enabled(g->Text12));  // the student goes on from the first box
     // Unchanged, it closes without a question.

@@ -312,7 +312,7 @@ TEST_F(Ventana17, HelpBoxOfTheCurrentLanguage) {
     QTest::mouseClick(f->Image35, Qt::LeftButton);
     EXPECT_TRUE(f->Text22->isHidden());
     EXPECT_FALSE(f->Text23->isHidden());
-    EXPECT_EQ(prueba::lugarAyuda(f, f->Text23), plat::rectTw(10, 0, 3735, 6500));
+    prueba::ayudaDeSuTamano(f->Text23, plat::rectTw(10, 0, 3735, 6500));
     EXPECT_TRUE(f->Text23->toPlainText().contains("Common Collector"));
     EXPECT_TRUE(plat::Visible(f->Image34));
     EXPECT_FALSE(plat::Visible(f->Image35));

@@ -30,10 +30,15 @@ TEST(Archivo, LayoutOfTheThirtyLines) {
         const T esperado = i < 14 ? T::Caja : i < 19 ? T::CajaTardia : T::RotuloVisible;
         EXPECT_EQ(l[i].tipo, esperado) << i + 1;
     }
-    EXPECT_EQ(l[21].top, 4400);
-    EXPECT_EQ(l[21].left, -1);
-    EXPECT_EQ(l[24].top, 1300);
-    EXPECT_EQ(l[24].left, 3780);  // clear of the frame's line at 3720
+    // Rb2's and Rb1's labels stand where the step that wrote the text read
+    // put it: an accepted value (one line) lowered or lifted, a tag or a
+    // proposal with its advice at the label's own place.
+    const auto lugar = [](C c, const char* texto) { return form17::tabla().fila(c)->lugar(QString::fromUtf8(texto)); };
+    EXPECT_EQ(lugar(C::Label21, "      Rb2 = 100 K"), disenos::Lugar{.top = 4560});
+    EXPECT_EQ(lugar(C::Label21, "Rb2 =100 Kohm\nColoque un valor comercial."), std::nullopt);
+    EXPECT_EQ(lugar(C::Label21, "\n\n                   Rb2"), std::nullopt);
+    EXPECT_EQ(lugar(C::Label24, "Rb1 = 11.4744 Kohm"), disenos::Lugar{.top = 1320});
+    EXPECT_EQ(lugar(C::Label24, "Rb1 = 11.4744 Kohm\nColoque un valor comercial..."), std::nullopt);
 }
 
 TEST(Archivo, WritesEveryValueWithCrLfAndReadsItBack) {

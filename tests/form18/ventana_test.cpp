@@ -43,8 +43,7 @@ TEST_F(Ventana18Test, HelpSwitchShowsTheBoxOfTheLanguageAtTheRightEdge) {
         QWidget* oculta = ingles ? static_cast<QWidget*>(f->Text22) : f->Text23;
         EXPECT_TRUE(plat::Visible(visible));
         EXPECT_FALSE(plat::Visible(oculta));
-        EXPECT_EQ(prueba::lugarAyuda(f, visible).y(), 0);
-        EXPECT_EQ(prueba::lugarAyuda(f, visible).height(), plat::px(6500));
+        prueba::ayudaEnSuLugar(visible, prueba::lugarALaDerecha(f, 100, 0, 3735, 6500));
         EXPECT_TRUE(f->rect().contains(visible->geometry()));
         EXPECT_FALSE(plat::Visible(f->Image35));
         EXPECT_TRUE(plat::Visible(f->Image34));

@@ -41,8 +41,7 @@ protected:
         EXPECT_EQ(nombre(foco()), nombre(c)) << "typing " << valor.toStdString();
         escribir(c, valor);
         enter(c);
-        if (comprobarCadaPaso)
-            prueba::comprobarAjuste(f, "Enter in " + nombre(c) + " with '" + valor.toStdString() + "'");
+        comprobar("Enter in " + nombre(c) + " with '" + valor.toStdString() + "'");
     }
 
     // The last message box shown, or an empty one.

@@ -291,16 +291,14 @@ TEST_F(Ventana20, CloneIconsAlternateAndEachClickOpensOneEmptyWindow) {
     EXPECT_EQ(s(k->windowTitle()), "  Power Amplifier. (Class A - Darlington)");
 }
 
-// The help box stands right-aligned 50 twips inside the picture, 55 twips
-// down, in the language of the click; switching the language while it is
-// open changes nothing until it is opened again.
-TEST_F(Ventana20, HelpBoxesRightAlignedInTheLanguageOfTheClick) {
+// The help box is shown right-aligned 50 twips inside the picture, 55
+// twips down (and kept of about that size where that place hides what the
+// student must see), in the language of the click; switching the language
+// while it is open changes nothing until it is opened again.
+TEST_F(Ventana20, HelpBoxesInTheLanguageOfTheClick) {
     const int picture = plat::tw(f->Picture1->width());
     auto colocada = [&](QPlainTextEdit* t) {
-        EXPECT_NEAR(plat::tw(t->y()), 55, 15);
-        EXPECT_NEAR(plat::tw(t->width()), 3550, 15);
-        EXPECT_NEAR(plat::tw(t->height()), 6450, 15);
-        EXPECT_NEAR(picture - plat::tw(t->x() + t->width()), 50, 15) << s(t->objectName());
+        prueba::ayudaDeSuTamano(t, plat::rectTw(picture - 3550 - 50, 55, 3550, 6450));
     };
     f->Image35_Click();
     EXPECT_TRUE(plat::Visible(f->Text22));

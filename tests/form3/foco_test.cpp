@@ -2,8 +2,8 @@
 // window the student sees in front. The start-up common-emitter window
 // stands behind this one; a key typed into the help box sends the box away
 // and the focus back to the box whose step was running, so that a file
-// dialog cancelled afterwards leaves this window the active one, and Save,
-// Save as and Close act on it.
+// dialog cancelled afterwards leaves this window in front, and Save, Save
+// as and Close act on it, also while the workspace has no active child.
 #include "apoyo.h"
 
 #include "platform/dialogos.h"
@@ -35,6 +35,17 @@ TEST_F(Ventana3, TheFileMenuActsOnThisWindowAfterItsHelpBoxHidItselfAndAFileDial
     ASSERT_FALSE(f->Text20->isVisible());
     EXPECT_EQ(nombreFoco(), paso);
     EXPECT_EQ(QApplication::focusWidget(), foco());
+
+    // The student minimises the program for a while and brings it back: the
+    // workspace comes back with no active child (its current child is none),
+    // this window still in front of the start-up one.
+    m->setWindowState(m->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    m->setWindowState(m->windowState() & ~Qt::WindowMinimized);
+    QApplication::setActiveWindow(m);
+    QApplication::processEvents();
+    ASSERT_EQ(m->mdi()->activeSubWindow(), nullptr);
+    EXPECT_EQ(m->hijaActiva(), f);
 
     // Save and Save as, their file dialogs cancelled after a while: each
     // asks for this window's file, and this window stays in front.

@@ -99,14 +99,7 @@ TEST_F(Ventana3, ActivationCaptionsHelpBoxPlaceAndTheDate) {
     plat::IdiomaIngles = false;
     clic(f->Image35);
     ASSERT_TRUE(f->Text20->isVisible());
-    const QRect r = prueba::lugarAyuda(f, f->Text20);
-    EXPECT_EQ(r.top(), plat::px(50));
-    EXPECT_EQ(r.width(), plat::px(3735));
-    EXPECT_EQ(r.height(), plat::px(6400));
-    const int principal = plat::tw(shell::MDIForm1::instancia()->width());
-    const int ancho = std::min(f->width(), f->minimumWidth());
-    const int esperado = std::clamp(principal - 3735 - 100, 0, std::max(0, plat::tw(ancho) - 3735));
-    EXPECT_NEAR(plat::tw(r.left()), esperado, 16);
+    prueba::ayudaEnSuLugar(f->Text20, prueba::lugarALaDerecha(f, 100, 50, 3735, 6400));
     clic(f->Image34);
     // A window stretched wider than it was designed for, in a wide main
     // window, still shows the box whole within its designed width: no size

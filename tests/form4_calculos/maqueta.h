@@ -5,9 +5,6 @@
 #include "designers/form4/pasos.h"
 #include "support/maqueta.h"
 
-#include <map>
-#include <utility>
-
 namespace prueba4 {
 
 using form4::Control;
@@ -18,7 +15,6 @@ public:
         ponerPasos(v, form4::entrar, form4::aceptar, form4::salir, form4::clic);
     }
     void letraIndicaciones(int puntos) override { letra = puntos; }
-    void dimensionar(Control c, int ancho, int alto) override { tamanos[c] = {ancho, alto}; }
     bool hojaVisible() const override { return hoja; }
     double temperaturaAmbiente() const override { return temperatura; }
     void ponerTemperaturaAmbiente(double t) override { temperatura = t; }
@@ -30,7 +26,6 @@ public:
     int letra = 0;
     bool hoja = false;
     double temperatura = 0;
-    std::map<Control, std::pair<int, int>> tamanos;
 };
 
 } // namespace prueba4

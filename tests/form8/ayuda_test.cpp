@@ -148,8 +148,7 @@ TEST_F(Ayuda8, HelpBoxesStandAtTheRightInTheLanguageOfTheClick) {
     EXPECT_TRUE(f->Text23->isHidden());
     EXPECT_TRUE(f->Text22->toPlainText().startsWith(QString::fromUtf8("Circuito Realimentado por Tensión.")));
     EXPECT_TRUE(f->Text22->toPlainText().endsWith("Fin, (por fin...) de Ayuda y comentarios"));
-    EXPECT_NEAR(plat::tw(prueba::lugarAyuda(f, f->Text22).width()), 3735, 15);
-    EXPECT_NEAR(plat::tw(prueba::lugarAyuda(f, f->Text22).height()), 6500, 15);
+    prueba::ayudaEnSuLugar(f->Text22, prueba::lugarALaDerecha(f, 100, 0, 3735, 6500));
     EXPECT_LE(f->Text22->geometry().right(), f->width());  // on the window
     plat::IdiomaIngles = true;
     QTest::mouseClick(f->Image34, Qt::LeftButton);

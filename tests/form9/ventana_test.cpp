@@ -56,8 +56,11 @@ TEST_F(Ventana9, WorkedDesignSavedComparedAndReopened) {
         EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     }
-    EXPECT_EQ(g->Label19->y(), plat::px(1200));
-    EXPECT_EQ(g->Label21->y(), plat::px(4200));
+    // RL and the accepted Rb2 where the steps put them.
+    EXPECT_EQ(g->Label19->pos(), f->Label19->pos());
+    EXPECT_EQ(g->Label19->y(), plat::px(900));
+    EXPECT_EQ(g->Label21->pos(), f->Label21->pos());
+    EXPECT_EQ(g->Label21->y(), plat::px(4560));
     EXPECT_EQ(g->Label31->text(), "10\nK");
     EXPECT_FALSE(g->Picture2->isVisible());
     const QString r2 = dir.filePath("OTRA.CIF");
@@ -206,7 +209,7 @@ TEST_F(Ventana9, IconsHelpAndTheBackground) {
         clic(f->Image35);
         EXPECT_EQ(f->Text22->isVisible(), !ingles);
         EXPECT_EQ(f->Text23->isVisible(), ingles);
-        EXPECT_EQ(prueba::lugarAyuda(f, f->Text23), QRect(plat::px(10), 0, plat::px(3735), plat::px(6500)));
+        prueba::ayudaDeSuTamano(f->Text23, plat::rectTw(10, 0, 3735, 6500));
         EXPECT_TRUE(f->Image34->isVisible());
         clic(f->Image34);
         EXPECT_FALSE(f->Text22->isVisible());

@@ -45,8 +45,17 @@ TEST(Informe, DesignFileLines) {
                        C::Text17, C::Text18, C::Text20, C::Label19, C::Label21, C::Label22, C::Label23, C::Label24,
                        C::Label25, C::Label26, C::Label27, C::Label28, C::Label31, C::Label32};
     for (int i = 0; i < 30; ++i) EXPECT_EQ(l[i].control, static_cast<int>(orden[i])) << i + 1;
-    EXPECT_EQ(l[19].top, 1200);
-    EXPECT_EQ(l[20].top, 4200);
+    // The supply's and RL's labels stand where the step that wrote the text
+    // read put it.
+    const auto lugar = [](C c, const QString& texto) { return form9::tabla().fila(c)->lugar(texto); };
+    for (bool ingles : {false, true}) {
+        const QString aviso = (ingles ? form9::textos::FuenteMinima1.en : form9::textos::FuenteMinima1.es) +
+                              QStringLiteral("\n10.9687   Volts");
+        EXPECT_EQ(lugar(C::Label19, aviso), form9::lugar::Label19Fuente);
+    }
+    EXPECT_EQ(lugar(C::Label19, QStringLiteral("RL= 2  Kohm")), form9::lugar::Label19RL);
+    EXPECT_EQ(lugar(C::Label21, QStringLiteral("Rb2 = 19.95 K")), disenos::Lugar{.top = 4560});
+    EXPECT_EQ(lugar(C::Label21, QStringLiteral("Rb2 =20 Kohm")), std::nullopt);
     EXPECT_EQ(l[14].tipo, disenos::LineaArchivo::Tipo::CajaTardia);
     EXPECT_EQ(l[13].tipo, disenos::LineaArchivo::Tipo::Caja);
 }

@@ -1,5 +1,6 @@
 // The fit check: which shown texts do not fit the control that shows them.
 #include "designers/framework/ajuste.h"
+#include "support/ayudas.h"
 #include "designers/framework/lugares.h"
 #include "designers/framework/controles.h"
 #include "designers/framework/disenador.h"
@@ -11,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
@@ -398,12 +400,17 @@ TEST(Ajuste, AValueTheWordWrapSplits) {
 }
 
 // A caption written without a line feed, short enough for the window's
-// width, is drawn on one line whatever its words (no list of units needed);
-// a text the student reads as a paragraph (a balloon, the instruction line)
-// and one wider than the window wrap as they must.
+// width, is drawn on one line whatever its words (no list of units needed):
+// where the word wrap parts a value, the split rule names it first; a
+// sentence (eight words or more, no "="), a text the student reads as a
+// paragraph (a balloon, the instruction line) and one wider than the
+// window wrap as they must.
 TEST(Ajuste, ACaptionWrittenOnOneLineShowsOnOneLine) {
     const QFontMetrics fm = QWidget().fontMetrics();
     const QString vg = QStringLiteral("Vg (Q1)= 239");
+    const QString carga = QStringLiteral("Click en Resistencia o Parlante");
+    const QString frase = QStringLiteral("La corriente de reposo circula por el colector y el emisor");
+    const QString conValor = QStringLiteral("El valor de la carga RLw = 8 ohms del parlante");
     struct Caso {
         const char* donde;
         QString texto;
@@ -413,13 +420,21 @@ TEST(Ajuste, ACaptionWrittenOnOneLineShowsOnOneLine) {
     };
     const Caso casos[] = {
         {"on one line", vg, fm.horizontalAdvance(vg) + 4, nullptr},
-        {"its first word on a line of its own", vg, fm.horizontalAdvance(QStringLiteral("(Q1)= 239")) + 4, "one line"},
+        {"its last word on a line of its own", carga, fm.horizontalAdvance(QStringLiteral("Click en Resistencia o")) + 4,
+         "one line"},
         {"a name the wrap parts from its value", QStringLiteral("Ein= 0.2944 V(ef)"),
-         fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, "one line"},
+         fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, "split"},
+        {"a name's first word the wrap parts from the rest", vg, fm.horizontalAdvance(QStringLiteral("(Q1)= 239")) + 4,
+         "split"},
         {"a line feed the text writes", QStringLiteral("Ein= 0.2944\nV(ef)"),
          fm.horizontalAdvance(QStringLiteral("Ein= 0.2944")) + 4, nullptr},
-        {"a written line of several the wrap breaks", QStringLiteral("Formulas:\nEb = Eq(Q1) - Vj"),
-         fm.horizontalAdvance(QStringLiteral("Eb = Eq(Q1) -")) + 4, "one line"},
+        {"a written line of several the wrap breaks", QStringLiteral("Formulas:\nResistencia o Parlante"),
+         fm.horizontalAdvance(QStringLiteral("Resistencia o")) + 4, "one line"},
+        {"a formula the wrap breaks", QStringLiteral("Formulas:\nEb = Eq(Q1) - Vj"),
+         fm.horizontalAdvance(QStringLiteral("Eb = Eq(Q1) -")) + 4, "split"},
+        {"a sentence", frase, fm.horizontalAdvance(QStringLiteral("La corriente de reposo circula")) + 4, nullptr},
+        {"a sentence with a value", conValor, fm.horizontalAdvance(QStringLiteral("El valor de la carga RLw = 8 ohms")) + 4,
+         "one line"},
         {"a balloon's paragraph", QStringLiteral("Resistencia de carga del circuito"),
          fm.horizontalAdvance(QStringLiteral("Resistencia de")) + 8, nullptr, true},
         {"wider than the window", QString(60, QLatin1Char('x')) + QStringLiteral(" yy"), 300, nullptr},
@@ -493,6 +508,9 @@ TEST(Ajuste, AControlOverAnotherOnesText) {
 class ConAyuda : public Disenador {
 public:
     ConAyuda() {
+        // Named as a designer whose help boxes and instruction line bear
+        // these names.
+        setObjectName("desaco");
         resize(600, 400);
         ponerIndicaciones(linea = rotuloPx(this, "STA70", "Coloque el valor de RL...", QRect(10, 360, 400, 20)));
         si = nuevoIcono(this, "Image35", [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::blue); }, 0, 0, 300, 300);
@@ -540,7 +558,7 @@ TEST(Ajuste, AHelpBoxHidesWholeWhatItReaches) {
                             plat::tw(c.lugar.width()), plat::tw(c.lugar.height()));
         EXPECT_EQ(cuantos(&w, Regla::Ayuda, "Text22"), 0) << describir(revisarLectura(&w)).toStdString();
         EXPECT_TRUE(w.rect().contains(w.es->geometry()));
-        prueba::lugarAyuda(&w, w.es);
+        prueba::ayudaEnSuLugar(w.es, c.lugar);
         EXPECT_EQ(w.es->geometry() == c.lugar, c.cuantos == 0);
         // Put there as it is, the check finds what it cuts.
         w.es->setGeometry(c.lugar);
@@ -555,6 +573,110 @@ TEST(Ajuste, AHelpBoxHidesWholeWhatItReaches) {
     EXPECT_EQ(cuantos(&w, Regla::Ayuda, "SSPanel4", {{"SSPanel4", kCualquiera}}), 1);
     panel->setGeometry(0, 0, 250, 200);
     EXPECT_EQ(cuantos(&w, Regla::Ayuda, "SSPanel4", {{"SSPanel4", kCualquiera}}), 0);
+}
+
+// A help box leaves in sight the box the student types into and the next
+// one, and the icons; it hides whole or leaves clear each part of the
+// circuit drawing and each part's label, while the wires run on under its
+// edge. Where its designed place keeps less than half of it, it stands
+// elsewhere in the window, about its designed size.
+TEST(Ajuste, AHelpBoxLeavesTheNextMoveInSightAndCutsNoPartOfTheDrawing) {
+    using P = QPointF;
+    ConAyuda w;
+    std::vector<QLineEdit*> cajas;
+    for (int i = 0; i < 3; ++i) {
+        cajas.push_back(nuevaCaja(&w, QString("Text%1").arg(i + 1), "10", 0, 0, 100, 100));
+        cajas.back()->setGeometry(10, 40 + 40 * i, 60, 22);
+    }
+    w.ponerOrdenCajas({"Text1", "Text2", "Text3"});
+    nuevoIcono(&w, "Image4", [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::black); }, 0, 0, 100, 100)
+        ->setGeometry(10, 300, 20, 20);
+    auto* boton = new QPushButton("Click", &w);
+    boton->setObjectName("Command1");
+    boton->setGeometry(100, 340, 80, 24);
+    // 10 pixels a grid unit: a wire along the top, a resistor hanging from
+    // it with its label at its right.
+    auto* e = new esquema::Esquema(esquema::Dibujo{QSizeF(30, 20),
+                                                   [](esquema::Lienzo& l) {
+                                                       l.cable({P(1, 2), P(29, 2)});
+                                                       l.resistor(P(15, 2), P(15, 16), QStringLiteral("R1"));
+                                                   }},
+                                   &w);
+    e->setObjectName("Image1");
+    e->setGeometry(250, 100, 300, 200);
+    w.ev.SetFocusAhora(cajas[0]);
+    ASSERT_EQ(w.ev.ActiveControl(), cajas[0]);
+    const auto r1 = std::find_if(e->piezas().begin(), e->piezas().end(),
+                                 [](const esquema::Pieza& p) { return p.etiqueta == "R1"; });
+    ASSERT_NE(r1, e->piezas().end());
+    const QRect cuerpo = e->aWidget(r1->cuerpo).toAlignedRect().translated(e->pos());
+    const QRect rotulo = e->aWidget(r1->rotulo).toAlignedRect().translated(e->pos());
+    ASSERT_LT(cuerpo.right(), rotulo.left());
+    struct Caso {
+        const char* donde;
+        QRect lugar;   // pixels
+        long cuantos;  // help box findings there
+        bool queda;    // by the rule it stays at its place, else it stands elsewhere
+    };
+    const Caso casos[] = {
+        {"hiding the third box whole", QRect(0, 110, 120, 60), 0, true},
+        {"over the box typed into", QRect(40, 20, 160, 50), 1, true},
+        {"over the next box", QRect(40, 70, 160, 40), 1, true},
+        {"hiding an icon whole", QRect(0, 280, 120, 60), 1, true},
+        {"over half a button", QRect(140, 300, 100, 50), 1, true},
+        {"over the top half of the resistor", QRect(cuerpo.left() - 60, 60, rotulo.left() - 2 - (cuerpo.left() - 60), cuerpo.center().y() - 60), 1, true},
+        {"over the right half of its label", QRect(rotulo.center().x(), rotulo.top() - 40, 100, 120), 1, true},
+        {"hiding the resistor and its label whole, the wire running on", QRect(cuerpo.left() - 30, 60, rotulo.right() - cuerpo.left() + 40, cuerpo.bottom() - 40), 0, true},
+        {"its place mostly over the boxes typed into", QRect(0, 20, 110, 100), 2, false},
+    };
+    const std::string ayuda = hallazgo(Regla::Ayuda, "Text22");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        w.mostrarCajasAyuda(w.es, w.en, w.si, w.no, plat::tw(c.lugar.x()), plat::tw(c.lugar.y()),
+                            plat::tw(c.lugar.width()), plat::tw(c.lugar.height()));
+        EXPECT_TRUE(revisarAyudas(&w).empty()) << describir(revisarAyudas(&w)).toStdString();
+        EXPECT_TRUE(w.rect().contains(w.es->geometry()));
+        EXPECT_EQ(w.es->geometry() == c.lugar, c.cuantos == 0);
+        const QRect comun = w.es->geometry() & c.lugar;
+        EXPECT_EQ(3 * comun.width() * comun.height() >= c.lugar.width() * c.lugar.height(), c.queda);
+        prueba::ayudaDeSuTamano(w.es, c.lugar);
+        // Put there as it is, the check finds what it hides or cuts.
+        w.es->setGeometry(c.lugar);
+        const Hallados h = hallados(&w);
+        EXPECT_EQ(std::count(h.begin(), h.end(), ayuda), c.cuantos) << describir(revisarAyudas(&w)).toStdString();
+    }
+}
+
+// A help box stays over what the window shows after it, which it then hides
+// whole or stands clear of; a panel laid over all of its place (the
+// results) hides it with the rest.
+TEST(Ajuste, AHelpBoxStaysOverWhatTheStepsShowAfterIt) {
+    ConAyuda w;
+    QLabel* tarde = rotuloPx(&w, "Label23", "Eq= 8.3333 Volt", QRect(180, 100, 120, 16));
+    tarde->hide();
+    QLabel* resultados = rotuloPx(&w, "SSPanel2", "Criterios y Formulas", QRect(0, 0, 600, 400));
+    resultados->setAutoFillBackground(true);
+    resultados->hide();
+    const QRect lugar(200, 50, 200, 250);
+    w.mostrarCajasAyuda(w.es, w.en, w.si, w.no, plat::tw(lugar.x()), plat::tw(lugar.y()), plat::tw(lugar.width()),
+                        plat::tw(lugar.height()));
+    ASSERT_EQ(w.es->geometry(), lugar);
+    const auto encima = [&w](const QWidget* a, const QWidget* b) {
+        return w.children().indexOf(const_cast<QWidget*>(a)) > w.children().indexOf(const_cast<QWidget*>(b));
+    };
+    // A step shows a label over its left edge, on top.
+    tarde->show();
+    tarde->raise();
+    EXPECT_FALSE(revisarAyudas(&w).empty());
+    emit w.ev.manejadoresTerminados();
+    EXPECT_TRUE(encima(w.es, tarde));
+    EXPECT_TRUE(revisarAyudas(&w).empty()) << describir(revisarAyudas(&w)).toStdString();
+    // The results over the whole window.
+    resultados->show();
+    resultados->raise();
+    emit w.ev.manejadoresTerminados();
+    EXPECT_TRUE(encima(resultados, w.es));
+    EXPECT_TRUE(revisarAyudas(&w).empty()) << describir(revisarAyudas(&w)).toStdString();
 }
 
 // A caption over a wire or a part of the circuit picture, whether painted
@@ -650,6 +772,22 @@ TEST(Ajuste, ACaptionTouchingTheDrawingOrABoxOverAWire) {
         caja->setGeometry(QRect(c.lugarCaja, QSize(50, 22)));
         EXPECT_EQ(hallados(&w), c.esperado) << describir(revisarLectura(&w)).toStdString();
     }
+}
+
+// A frame's lines are part of the window's picture: a caption whose letters
+// cross them reads with them; one inside the frame, clear of its lines, and
+// a shape that is not a frame are let be.
+TEST(Ajuste, ACaptionAcrossAFramesLine) {
+    QWidget w;
+    w.resize(400, 300);
+    // The frame's top line at y = 20, from x = 20 to 219.
+    nuevoMarco(&w, "Shape3", 300, 300, 3000, 1500);
+    nuevaForma(&w, "Shape1", Forma{}, 300, 3000, 3000, 900);
+    rotuloPx(&w, "cruza", QString::fromUtf8("Parámetros"), QRect(40, 12, 100, 16));
+    rotuloPx(&w, "dentro", "Beta", QRect(40, 40, 100, 16));
+    rotuloPx(&w, "sobreForma", "Beta", QRect(40, 192, 100, 16));
+    EXPECT_EQ(hallados(&w), Hallados{hallazgo(Regla::SobreDibujo, "cruza")})
+        << describir(revisarLectura(&w)).toStdString();
 }
 
 // A thin wire between two columns of pixels is drawn on both at half

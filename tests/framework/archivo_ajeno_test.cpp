@@ -45,21 +45,57 @@ protected:
     }
 };
 
-TEST(LineasDeValores, CountsTheLinesLessTheClosingEmptyOne) {
+TEST(LineasDeValores, CountsTheLinesLessTheClosingOneAndABlankTail) {
     const struct {
         const char* texto;
+        int propias;  // the designer's own count
         int lineas;
     } casos[] = {
-        {"", 0},
-        {"\r\n", 0},                   // only the closing line
-        {"a\r\n", 1},                  // no closing line
-        {"a\r\n\r\n", 1},
-        {"a\r\nb", 2},                 // the last line without its end
-        {"a\nb\r\nc\r\n\r\n", 2},      // a line feed inside a value
-        {"a\r\n\r\n\r\n", 2},          // an empty value before the closing line
-        {"a\rb\r\n\r\n", 2},           // a lone CR ends a line too
+        {"", 2, 0},
+        {"\r\n", 2, 0},                   // only the closing line
+        {"a\r\n", 2, 1},                  // no closing line
+        {"a\r\n\r\n", 2, 1},
+        {"a\r\nb", 2, 2},                 // the last line without its end
+        {"a\nb\r\nc\r\n\r\n", 2, 2},      // a line feed inside a value
+        {"a\r\n\r\n\r\n", 2, 2},          // an empty value before the closing line
+        {"a\rb\r\n\r\n", 2, 2},           // a lone CR ends a line too
+        // What an editor leaves after the design: no values.
+        {"a\r\nb\r\n\r\n\r\n", 2, 2},      // a blank line added
+        {"a\r\nb\r\n\r\n  \r\n\t\r\n", 2, 2},  // lines of blanks added
+        {"a\r\nb\r\n\r\n   ", 2, 2},       // blanks after the last line end
+        {"a\r\nb\r\n   ", 2, 2},           // blanks on the closing line
+        {"a \r\nb \r\n \r\n", 2, 2},        // blanks before every line end
+        {"a\nb\n\n", 2, 2},                // LF line ends, with no CR at all
+        // ... but only past the designer's own count: its own empty values
+        // are values, and a line of another layout counts.
+        {"a\r\n\r\n\r\n\r\n", 3, 3},
+        {"a\r\n\r\n\r\n\r\n", 2, 2},
+        {"a\r\n\r\n\r\n", 3, 2},
+        {"a\r\nb\r\nc\r\n\r\n", 2, 3},
     };
-    for (const auto& c : casos) EXPECT_EQ(disenos::lineasDeValores(QString::fromLatin1(c.texto)), c.lineas) << c.texto;
+    for (const auto& c : casos)
+        EXPECT_EQ(disenos::lineasDeValores(QString::fromLatin1(c.texto), c.propias), c.lineas) << c.texto;
+}
+
+// What the boxes receive: the lines as the program wrote them, also when an
+// editor ended every line with blanks; the blanks the program itself writes
+// at the end of a caption stay.
+TEST(LineasDeDiseno, BlanksAnEditorPutBeforeEveryLineEndAreTakenOff) {
+    const struct {
+        const char* caso;
+        const char* texto;
+        QStringList lineas;
+    } casos[] = {
+        {"the program's own", "10\r\nEQ1=  10.9  V \r\nRb2 \r\n\r\n\r\n", {"10", "EQ1=  10.9  V ", "Rb2 ", "", ""}},
+        {"a blank each", "10 \r\nEQ1=  10.9  V  \r\nRb2  \r\n \r\n \r\n", {"10", "EQ1=  10.9  V ", "Rb2 ", "", ""}},
+        {"two blanks and a tab each", "10  \t\r\n  \t\r\n", {"10", ""}},
+        {"padded, with an empty line added after", "10 \r\n \r\n\r\n", {"10", "", ""}},
+        {"LF line ends", "10 \n \n", {"10", ""}},
+        // Without a line of blanks alone, the blanks are the values' own.
+        {"every value ending in a blank", "10 \r\nRb2 \r\n", {"10 ", "Rb2 "}},
+        {"the closing line left empty", "1 \r\n\r\n", {"1 ", ""}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(disenos::lineasDeDiseno(QString::fromLatin1(c.texto)), c.lineas) << c.caso;
 }
 
 TEST(ExtensionesDeFiltro, TheFilterPatternsExtensions) {

@@ -159,8 +159,7 @@ TEST_F(VentanaParc, HelpBoxesNearTheMainWindowsRightEdgeInTheLanguage) {
         QPlainTextEdit* otra = ingles ? f->Text22 : f->Text23;
         EXPECT_TRUE(propia->isVisible());
         EXPECT_FALSE(otra->isVisible());
-        EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, propia).width()), 3735);
-        EXPECT_EQ(plat::tw(prueba::lugarAyuda(f, propia).height()), 6000);
+        prueba::ayudaEnSuLugar(propia, prueba::lugarALaDerecha(f, 5000, 5, 3735, 6000));
         EXPECT_TRUE(f->rect().contains(propia->geometry()));
         EXPECT_FALSE(f->Image35->isVisible());
         EXPECT_TRUE(f->Image34->isVisible());

@@ -61,7 +61,7 @@ TEST(Ansi, FailedWriteLeavesNoFileAndSaysWhy) {
     EXPECT_FALSE(leerArchivoAnsi("/nonexistent-folder/x.RPC", &error).has_value());
 }
 
-TEST(Ansi, LinesEndAtCarriageReturn) {
+TEST(Ansi, LinesEndAtCarriageReturnOrAtLineFeedInATextWithoutOne) {
     struct Caso { const char* texto; QStringList lineas; };
     const Caso casos[] = {
         {"", {}},
@@ -71,18 +71,44 @@ TEST(Ansi, LinesEndAtCarriageReturn) {
         {"a\rb\r", {"a", "b"}},                       // CR alone ends a line too
         {"  blancos  \r\n", {"  blancos  "}},         // no trimming
         {"\r\n\r\n", {"", ""}},
+        // Not a single CR: LF is the line end.
+        {"a\nb\n", {"a", "b"}},
+        {"a\nb\n\n", {"a", "b", ""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"solo", {"solo"}},
+        // One CR is enough for the program's own rule.
+        {"a\nb\nc\r", {"a\nb\nc"}},
     };
     for (const auto& c : casos) EXPECT_EQ(partirLineas(QString::fromUtf8(c.texto)), c.lineas) << c.texto;
 }
 
-TEST(Ansi, LineReaderStopsAtTheEnd) {
-    LectorLineas l("uno\r\ndos\r\n");
-    QString s;
-    ASSERT_TRUE(l.leer(s));
-    EXPECT_EQ(s, "uno");
-    ASSERT_TRUE(l.leer(s));
-    EXPECT_EQ(s, "dos");
-    EXPECT_FALSE(l.leer(s));
-    EXPECT_EQ(s, "dos");
-    EXPECT_EQ(l.leidas(), 2);
+// A file that begins with the UTF-8 byte-order mark is UTF-8, read without
+// the mark; any other file is Windows-1252, UTF-8 or not.
+TEST(Ansi, AByteOrderMarkReadsTheFileAsUtf8WithoutIt) {
+    const QString texto = QString::fromUtf8("25 ºC\r\nñandú €\r\n\r\n");
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        QString leido;
+    } casos[] = {
+        {"UTF-8 with the mark", "\xEF\xBB\xBF" + texto.toUtf8(), texto},
+        {"the mark alone", "\xEF\xBB\xBF", QString()},
+        {"Windows-1252", aAnsi(texto), texto},
+        {"UTF-8 without the mark", texto.toUtf8(), desdeAnsi(texto.toUtf8())},
+        {"the mark not at the start", "1\r\n\xEF\xBB\xBF", QString::fromUtf8("1\r\nï»¿")},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(textoDeArchivo(c.bytes), c.leido);
+        const QString ruta = dir.filePath("x.RPC");
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        const auto leido = leerArchivoAnsi(ruta);
+        ASSERT_TRUE(leido.has_value());
+        EXPECT_EQ(*leido, c.leido);
+    }
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -93,6 +94,164 @@ TEST_F(Archivos, AWriteKeepsThePermissionsAndFollowsALink) {
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A write through a chain of links, absolute or relative, writes the file at
+// its end, also one yet to be made; the links stay links. A chain that goes
+// round is refused, and nothing is written.
+TEST_F(Archivos, AWriteFollowsAChainOfLinksToItsEnd) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("otra"));
+    const QString final = dir.filePath("otra/final.txt");
+    ASSERT_TRUE(escribirArchivo(final, "viejo"));
+    // primero -> (absolute) medio -> (relative) otra/final.txt
+    ASSERT_EQ(::symlink("otra/final.txt", QFile::encodeName(dir.filePath("medio.txt")).constData()), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("medio.txt"), dir.filePath("primero.txt")));
+    ASSERT_TRUE(escribirArchivo(dir.filePath("primero.txt"), "nuevo"));
+    EXPECT_EQ(bytesDe(final), "nuevo");
+    EXPECT_EQ(QFileInfo(dir.filePath("primero.txt")).symLinkTarget(), dir.filePath("medio.txt"));
+    EXPECT_EQ(QFileInfo(dir.filePath("medio.txt")).symLinkTarget(), final);
+    EXPECT_EQ(prueba::archivosDe(dir.path() + "/otra"), QStringList{"final.txt"});
+
+    // A chain whose end is a file yet to be made.
+    ASSERT_TRUE(QFile::link(dir.filePath("otra/por-hacer.txt"), dir.filePath("medio2.txt")));
+    ASSERT_TRUE(QFile::link(dir.filePath("medio2.txt"), dir.filePath("primero2.txt")));
+    ASSERT_TRUE(escribirArchivo(dir.filePath("primero2.txt"), "hecho"));
+    EXPECT_EQ(bytesDe(dir.filePath("otra/por-hacer.txt")), "hecho");
+    EXPECT_TRUE(QFileInfo(dir.filePath("medio2.txt")).isSymLink());
+
+    // Round and round.
+    ASSERT_TRUE(QFile::link(dir.filePath("b.txt"), dir.filePath("a.txt")));
+    ASSERT_TRUE(QFile::link(dir.filePath("a.txt"), dir.filePath("b.txt")));
+    QString motivo;
+    EXPECT_FALSE(escribirArchivo(dir.filePath("a.txt"), "x", &motivo));
+    EXPECT_EQ(motivo, "La ruta da vueltas entre enlaces.");
+    EXPECT_TRUE(QFileInfo(dir.filePath("a.txt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath("b.txt")).isSymLink());
+}
+
+// Where the folder forbids the safe way (no new file may be made in it, or
+// the old one may not be replaced), a file that may be written is written in
+// place: the same file, its permissions kept, no new file left. A file yet
+// to be made is not made there.
+TEST_F(Archivos, AFolderThatForbidsTheSafeWayHasItsFileWrittenInPlace) {
+    const struct {
+        const char* caso;
+        EtapaEscritura etapa;
+        int numero;
+    } casos[] = {
+        {"no new file may be made in it", EtapaEscritura::Crear, EACCES},
+        {"no file may be made, by the system's rule", EtapaEscritura::Crear, EPERM},
+        {"its files may not be replaced", EtapaEscritura::Renombrar, EPERM},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QByteArray& nuevo : {QByteArray(5000, 'n'), QByteArray("n")}) {
+            QTemporaryDir dir;
+            const QString ruta = dir.filePath("diseno.CCC");
+            ASSERT_TRUE(escribirArchivo(ruta, kViejo));
+            ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
+            struct stat antes {};
+            ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &antes), 0);
+            prueba::FallaInyectada carpeta(c.etapa, c.numero);
+            QString motivo;
+            EXPECT_TRUE(escribirArchivo(ruta, nuevo, &motivo)) << motivo.toStdString();
+            EXPECT_EQ(bytesDe(ruta), nuevo);
+            struct stat despues {};
+            ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &despues), 0);
+            EXPECT_EQ(despues.st_ino, antes.st_ino);
+            EXPECT_EQ(despues.st_mode & 07777, 0640u);
+            EXPECT_EQ(prueba::archivosDe(dir.path()), QStringList{"diseno.CCC"});
+
+            // A new file is not made where no file may be made.
+            if (c.etapa == EtapaEscritura::Crear) {
+                EXPECT_FALSE(escribirArchivo(dir.filePath("nuevo.CCC"), nuevo, &motivo));
+                EXPECT_EQ(motivo, motivoDeError(c.numero));
+                EXPECT_EQ(prueba::archivosDe(dir.path()), QStringList{"diseno.CCC"});
+            }
+        }
+    }
+    // Any other failure to make the new file is no reason to write in place.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("diseno.CCC");
+    ASSERT_TRUE(escribirArchivo(ruta, kViejo));
+    prueba::FallaInyectada lleno(EtapaEscritura::Crear, ENOSPC);
+    EXPECT_FALSE(escribirArchivo(ruta, "n"));
+    EXPECT_EQ(bytesDe(ruta), kViejo);
+}
+
+// A write in place that fails at any step, with new contents longer or
+// shorter than the old ones, leaves the old file byte for byte.
+TEST_F(Archivos, AFailedWriteInPlaceLeavesTheOldFileByteForByte) {
+    const EtapaEscritura etapas[] = {EtapaEscritura::Abrir, EtapaEscritura::Escribir, EtapaEscritura::Volcar,
+                                     EtapaEscritura::Cerrar};
+    for (const EtapaEscritura etapa : etapas) {
+        for (const QByteArray& nuevo : {QByteArray(5000, 'n'), QByteArray("n")}) {
+            SCOPED_TRACE(testing::Message() << int(etapa) << " " << nuevo.size());
+            QTemporaryDir dir;
+            const QString ruta = dir.filePath("diseno.CCC");
+            ASSERT_TRUE(escribirArchivo(ruta, kViejo));
+            prueba::FallaInyectada carpeta(EtapaEscritura::Crear, EACCES);
+            prueba::FallaInyectada disco(etapa, ENOSPC);
+            QString motivo;
+            EXPECT_FALSE(escribirArchivo(ruta, nuevo, &motivo));
+            EXPECT_GE(disco.veces(), 1);
+            EXPECT_EQ(motivo, "No queda espacio libre en el disco.");
+            EXPECT_EQ(bytesDe(ruta), kViejo);
+            EXPECT_EQ(prueba::archivosDe(dir.path()), QStringList{"diseno.CCC"});
+        }
+    }
+}
+
+// The same in a folder the system itself forbids (which root's rights pass).
+TEST_F(Archivos, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder forbids nothing to root";
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("diseno.CCC");
+    ASSERT_TRUE(escribirArchivo(ruta, kViejo));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    QString motivo;
+    EXPECT_TRUE(escribirArchivo(ruta, "nuevo", &motivo)) << motivo.toStdString();
+    EXPECT_FALSE(escribirArchivo(dir.filePath("otro.CCC"), "nuevo"));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    EXPECT_EQ(bytesDe(ruta), "nuevo");
+    EXPECT_EQ(prueba::archivosDe(dir.path()), QStringList{"diseno.CCC"});
+}
+
+// A read can be bounded: a larger file is refused before anything of it is
+// read, and the caller hears its size.
+TEST_F(Archivos, AFileLargerThanTheBoundIsRefusedUnread) {
+    QTemporaryDir dir;
+    const QString justo = dir.filePath("justo.CCC"), grande = dir.filePath("grande.CCC");
+    ASSERT_TRUE(escribirArchivo(justo, QByteArray(1000, 'x')));
+    {
+        // 200 MB without writing them: reading them would take long.
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(200LL * 1024 * 1024));
+    }
+    qint64 tamano = 0;
+    QString motivo;
+    const auto leido = leerArchivo(justo, &motivo, 1000, &tamano);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->size(), 1000);
+    EXPECT_EQ(tamano, 1000);
+    EXPECT_FALSE(leerArchivo(justo, &motivo, 999, &tamano).has_value());
+    EXPECT_EQ(tamano, 1000);
+    EXPECT_EQ(motivo, "El archivo es demasiado grande.");
+
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(leerArchivo(grande, &motivo, 4 * 1024 * 1024, &tamano).has_value());
+    EXPECT_LT(reloj.elapsed(), 1000);
+    EXPECT_EQ(tamano, 200LL * 1024 * 1024);
+    EXPECT_FALSE(leerArchivoAnsi(grande, &motivo, 4 * 1024 * 1024).has_value());
+    EXPECT_EQ(motivo, "El archivo es demasiado grande.");
+    // No bound: the whole file.
+    EXPECT_EQ(leerArchivo(justo, &motivo, -1, &tamano)->size(), 1000);
+    // No ordinary file: no size.
+    EXPECT_FALSE(leerArchivo(dir.filePath("no-esta.CCC"), &motivo, 10, &tamano).has_value());
+    EXPECT_EQ(tamano, -1);
 }
 
 TEST_F(Archivos, OnlyOrdinaryFilesAreReadOrReplaced) {

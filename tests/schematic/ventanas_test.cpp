@@ -5,7 +5,9 @@
 // the places the steps give in twips where they say.
 #include "designers/form12/esquema_form12.h"
 #include "designers/form4/esquema_form4.h"
+#include "designers/form4/pasos.h"
 #include "designers/form9/esquema_form9.h"
+#include "designers/form9/pasos.h"
 #include "schematic/lienzo.h"
 #include "schematic/piezas.h"
 #include "schematic/revision.h"
@@ -172,6 +174,7 @@ TEST(EsquemasDeVentanas, ElGeneradorDeBaseComunEncajaEnSuLugar) {
 
 // The places that the steps give in twips land there on the window.
 TEST(EsquemasDeVentanas, LugaresDadosEnTwips) {
+    const auto rect = [](const disenos::Lugar& l) { return QRect(l.left, l.top, l.width, l.height); };
     struct Caso {
         const char* que;
         const esquema::Colocacion& c;
@@ -179,10 +182,8 @@ TEST(EsquemasDeVentanas, LugaresDadosEnTwips) {
         QRect twips;  // a zero width or height: not given
     };
     const Caso casos[] = {
-        {"form4 Label19", e4::kColocacion, e4::sitio::Label19, {7200, 1200, 1935, 495}},
-        {"form4 Label19Fuente", e4::kColocacion, e4::sitio::Label19Fuente, {7300, 600, 2310, 735}},
-        {"form4 Label19No", e4::kColocacion, e4::sitio::Label19No, {7680, 1200, 1935, 495}},
-        {"form4 Label19Archivo", e4::kColocacion, e4::sitio::Label19Archivo, {7200, 1020, 1935, 495}},
+        {"form4 Label19", e4::kColocacion, e4::sitio::Label19, rect(form4::lugar::Label19)},
+        {"form4 Label19Fuente", e4::kColocacion, e4::sitio::Label19Fuente, rect(form4::lugar::Label19Fuente)},
         // Under the comparison's generator: the classic place (3960, 3720, 855 x 375) is too narrow for
         // " Zin = 2500 Ohms" and cannot widen between the generator's lead and Rb2.
         {"form4 Label25", e4::kColocacion, e4::sitio::Label25, {3384, 3912, 2052, 288}},
@@ -196,9 +197,7 @@ TEST(EsquemasDeVentanas, LugaresDadosEnTwips) {
         {"form4 Label21", e4::kColocacion, e4::sitio::Label21, {0, 4220, 0, 0}},
         {"form4 Label21Rb2", e4::kColocacion, e4::sitio::Label21Rb2, {0, 4560, 0, 0}},
         {"form9 Label19", e9::kColocacion, e9::sitio::Label19, {7680, 600, 1900, 0}},
-        {"form9 Label19Salida", e9::kColocacion, e9::sitio::Label19Salida, {7680, 900, 1935, 495}},
-        {"form9 Label19No", e9::kColocacion, e9::sitio::Label19No, {7580, 900, 3000, 495}},
-        {"form9 Label19Archivo", e9::kColocacion, e9::sitio::Label19Archivo, {7680, 1200, 0, 0}},
+        {"form9 Label19Salida", e9::kColocacion, e9::sitio::Label19Salida, rect(form9::lugar::Label19RL)},
         {"form9 Label24Rb1", e9::kColocacion, e9::sitio::Label24Rb1, {0, 1320, 0, 0}},
         {"form9 Label21", e9::kColocacion, e9::sitio::Label21, {0, 4200, 0, 0}},
         {"form9 Label21Rb2", e9::kColocacion, e9::sitio::Label21Rb2, {0, 4560, 0, 0}},

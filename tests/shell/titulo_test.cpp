@@ -3,6 +3,7 @@
 // side panel's captions never carry it.
 #include "apoyo.h"
 #include "shell/presentacion.h"
+#include "support/titulos.h"
 
 #include <QMdiArea>
 
@@ -62,6 +63,30 @@ TEST_F(Titulo, ConUnaHijaMaximizadaLasPreguntasDeSalidaLlevanElProverbioSolo) {
         MDIForm1::Descargar(d);
         vaciarBorrados();
     }
+    EXPECT_TRUE(guion->inesperados.isEmpty());
+}
+
+TEST_F(Titulo, LasPreguntasDeSalidaMuestranEnteroCadaTituloDeLaVentana) {
+    // The exit questions carry the main window's caption: every proverb and
+    // circuit title the strip, the gallery and start-up put there shows whole
+    // in the box's title bar, in both languages.
+    for (bool ingles : {false, true}) {
+        IdiomaIngles = ingles;
+        m->aplicarCaptions();
+        QStringList captions = {m->Caption(), QStringLiteral("   Velmora"), QStringLiteral("Editor de Texto")};
+        for (int i = 0; i < 12; ++i)
+            captions << shell::introduccion(i).titulo() << shell::descripcionGaleria(i).titulo();
+        for (int c : {0, 1}) captions << shell::descripcionDesacoplo(c).titulo();
+        for (const QString& caption : captions) {
+            SCOPED_TRACE(caption.toStdString());
+            m->ponerCaption(caption);
+            const QStringList titulos = titulosDeSalida();
+            EXPECT_EQ(titulos, QStringList({caption, caption}));
+            for (const auto& msj : guion->mensajes)
+                EXPECT_EQ(prueba::cajaCortaSuTitulo(msj.texto, msj.estilo, msj.titulo), "");
+        }
+    }
+    EXPECT_EQ(finesPrograma, 0);
     EXPECT_TRUE(guion->inesperados.isEmpty());
 }
 

@@ -1,7 +1,6 @@
 #include "support/ajuste.h"
 
 #include "support/lectura.h"
-#include "designers/framework/disenador.h"
 #include "platform/idioma.h"
 
 #include <QFile>
@@ -29,18 +28,6 @@ void anotar(const QWidget* ventana, const std::string& donde, const QString& lin
 }
 
 } // namespace
-
-QRect lugarAyuda(const disenos::Disenador* ventana, const QWidget* caja) {
-    for (const auto& a : ventana->cajasAyuda()) {
-        if (a.es != caja && a.en != caja) continue;
-        const QRect comun = a.lugar & caja->geometry();
-        EXPECT_GE(3 * qint64(comun.width()) * comun.height(), qint64(a.lugar.width()) * a.lugar.height())
-            << caja->objectName().toStdString() << " holds less than a third of the place it was shown at " << a.lugar.x() << "," << a.lugar.y() << " " << a.lugar.width() << "x" << a.lugar.height() << " now " << caja->x() << "," << caja->y() << " " << caja->width() << "x" << caja->height();
-        return a.lugar;
-    }
-    ADD_FAILURE() << caja->objectName().toStdString() << " was never shown as a help box";
-    return {};
-}
 
 void comprobarAjuste(const QWidget* ventana, const std::string& donde) {
     ASSERT_NE(ventana, nullptr);

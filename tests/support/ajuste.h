@@ -8,18 +8,11 @@
 // out of the window). Measured with the tests' font (DejaVu Sans
 // 9 pt, the toolkit's default on a Debian desktop) on a 96-dpi screen, the
 // screen the layouts are drawn for.
-#include <QRect>
 #include <string>
 
 class QWidget;
-namespace disenos { class Disenador; }
 
 namespace prueba {
-
-// The place a help box of the window was shown at (its designed place, in
-// pixels of its parent), failing the test unless the box holds at least
-// a third of it (its edges move past what it would cut).
-QRect lugarAyuda(const disenos::Disenador* ventana, const QWidget* caja);
 
 // Fails the running test once per finding, naming the control, its text
 // and the step (`donde`) the walk had reached.

@@ -36,15 +36,17 @@ protected:
                   " Paso 1: \n Registrar la máxima potencia salida r.m.s. (eficaz) deseada:  Po (rms)");
     }
 
-    // The help box at the top left in the language of the click; the other
-    // icon closes it.
-    void ayudaArribaIzquierda() {
+    // The help box in the language of the click, of the size it is shown at
+    // (the top left, which the instruction and the first boxes keep it
+    // off); the other icon closes it.
+    void ayudaDelIdioma() {
         for (bool ingles : {false, true}) {
             plat::IdiomaIngles = ingles;
             this->clic(this->f->Image35);
             EXPECT_EQ(this->f->Text22->isVisible(), !ingles);
             EXPECT_EQ(this->f->Text23->isVisible(), ingles);
-            EXPECT_EQ(prueba::lugarAyuda(this->f, this->f->Text22), QRect(0, plat::px(5), plat::px(3735), plat::px(6400)));
+            prueba::ayudaDeSuTamano(ingles ? this->f->Text23 : this->f->Text22, plat::rectTw(0, 5, 3735, 6400));
+            EXPECT_TRUE(prueba::revisarAyudas(this->f).empty()) << prueba::describir(prueba::revisarAyudas(this->f)).toStdString();
             this->clic(this->f->Image34);
             EXPECT_FALSE(this->f->Text22->isVisible());
             EXPECT_FALSE(this->f->Text23->isVisible());

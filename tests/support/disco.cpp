@@ -43,11 +43,14 @@ void DiscoPequeno::llenar() {
 }
 
 FallaInyectada::FallaInyectada(plat::EtapaEscritura etapa, int numero) {
-    previa_ = plat::inyectarFallaEscritura([etapa, numero, veces = veces_](plat::EtapaEscritura e, const QString&) {
-        if (e != etapa) return 0;
-        ++*veces;
-        return numero;
-    });
+    // The fault installed before this one goes on at the other steps.
+    previa_ = plat::inyectarFallaEscritura({});
+    plat::inyectarFallaEscritura(
+        [etapa, numero, veces = veces_, previa = previa_](plat::EtapaEscritura e, const QString& ruta) {
+            if (e != etapa) return previa ? previa(e, ruta) : 0;
+            ++*veces;
+            return numero;
+        });
 }
 
 FallaInyectada::~FallaInyectada() { plat::inyectarFallaEscritura(std::move(previa_)); }

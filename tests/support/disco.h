@@ -36,7 +36,8 @@ private:
     QString motivo_;
 };
 
-// Makes every write fail at one step with an error number while it lives.
+// Makes every write fail at one step with an error number while it lives;
+// one made while another lives adds its step to the other's.
 class FallaInyectada {
 public:
     FallaInyectada(plat::EtapaEscritura etapa, int numero);

@@ -1,13 +1,17 @@
 #include "support/lectura.h"
 
+#include "support/ayudas.h"
+
 #include "designers/framework/ajuste.h"
 #include "designers/framework/lugares.h"
 #include "designers/framework/controles.h"
-#include "designers/framework/disenador.h"
 #include "schematic/esquema.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -18,6 +22,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <typeindex>
+#include <typeinfo>
 
 namespace prueba {
 
@@ -135,25 +141,173 @@ bool sobreDibujoDeclarado(const std::vector<Solape>& lista, const QWidget* a) {
     });
 }
 
-// The word-wrap breaks that part what a student reads as one: a number from
-// its unit, a name and its equals sign from the value.
-QString primera(const QString& linea) { return linea.simplified().section(QLatin1Char(' '), 0, 0); }
-QString ultima(const QString& linea) { return linea.simplified().section(QLatin1Char(' '), -1); }
+// ---- a value beside its caption ----
+// Read as the student reads it, apart from the program's own rule for what
+// it keeps together (ajuste.h): a unit or a value sign the program does not
+// know shows here as a split.
+
+bool leeUnidad(const QString& palabra);
+
+// A number as a caption writes it ("12.5", "-0,66", "2e-3"), glued to the
+// name and the "=" or ":" before it ("Rb1=12.5", "es:12.5"), opening a
+// bracket ("(200"), with a comma, a colon or a closing bracket after it, or
+// its unit glued to it ("23.0571Volts,").
+bool leeNumero(const QString& palabra) {
+    static const QRegularExpression re(
+        QStringLiteral("^([^=:]*[=:])?\\(?[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?"));
+    const QRegularExpressionMatch m = re.match(palabra);
+    if (!m.hasMatch()) return false;
+    const QString resto = palabra.mid(m.capturedLength());
+    static const QRegularExpression cierre(QStringLiteral("^[,;:)]?$"));
+    return cierre.match(resto).hasMatch() || (resto[0].isLetter() && leeUnidad(resto));
+}
+
+// The units the designers write after a number, as they spell them.
+bool leeUnidad(const QString& palabra) {
+    static const QSet<QString> unidades = [] {
+        QSet<QString> s;
+        const char* const sueltas[] = {
+            // voltage
+            "V", "Volt", "Volts", "volt", "volts", "voltios", "Vpp", "Vef", "V(ef)", "V(r.m.s.)",
+            // current
+            "A", "Amp", "Amps", "Amper", "Amperes", "microÄ",
+            // power
+            "W", "Watt", "Watts",
+            // resistance
+            "ohm", "ohms", "Ohm", "Ohms", "\u2126", "K", "k", "M", "mega",
+            // capacitance
+            "F", "Faradios", "mf", "nf", "pf",
+            // frequency, cycles a second
+            "Hz", "hertz", "Hertz", "c/s",
+            // temperature, angle
+            "\u00b0C", "\u00baC", "\u00b0",
+            // ratio
+            "%", "dB", "db",
+            // time
+            "s", "seg",
+        };
+        for (const char* u : sueltas) s.insert(QString::fromUtf8(u));
+        // The prefixed ones: mV, mA, microA, KOhms, microF, KHz...
+        const char* const prefijos[] = {"m", "micro", "\u00b5", "u", "n", "nano", "p", "pico", "K", "k", "kilo", "M"};
+        const char* const bases[] = {"V", "A", "W", "F", "Faradios", "Hz", "ohm", "ohms", "Ohm", "Ohms", "\u2126", "seg"};
+        for (const char* p : prefijos)
+            for (const char* b : bases) s.insert(QString::fromUtf8(p) + QString::fromUtf8(b));
+        return s;
+    }();
+    // The punctuation after it and the brackets round it.
+    QString p = palabra;
+    while (!p.isEmpty() && QStringLiteral(".,;:").contains(p.back())) p.chop(1);
+    if (unidades.contains(p)) return true;
+    if (p.startsWith(QLatin1Char('(')) || p.startsWith(QLatin1Char('['))) p.remove(0, 1);
+    while (!p.isEmpty() && QStringLiteral(")].,;:").contains(p.back())) p.chop(1);
+    return unidades.contains(p);
+}
+
+// Signs that join the words of a formula's value: "1,5 x RLw", "Eopp / (2 x RLw)".
+bool esSigno(const QString& palabra) {
+    static const QSet<QString> signos{QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("*"),
+                                      QStringLiteral("/"), QStringLiteral("//"), QStringLiteral("+"),
+                                      QStringLiteral("-"), QStringLiteral("^"), QStringLiteral("="),
+                                      QStringLiteral("=>"), QStringLiteral(">"), QStringLiteral("<")};
+    return signos.contains(palabra);
+}
+
+// A word that ends a clause: the value does not run past it.
+bool cierraFrase(const QString& palabra) {
+    return palabra.endsWith(QLatin1Char(',')) || palabra.endsWith(QLatin1Char(';')) ||
+           palabra.endsWith(QLatin1Char('.'));
+}
+
+int parentesis(const QString& palabra) { return int(palabra.count(QLatin1Char('('))) - int(palabra.count(QLatin1Char(')'))); }
+
+// What keeps two neighbouring words of a written line on one line.
+enum class Lazo { Ninguno, Unidad, Nombre, Valor };
+
+// Between each word and the next: a number and its unit; a name (with its
+// bracketed part), its "=" and its value; a caption's ":" and the number
+// after it; the words of a value, which runs from its "=" (or the number
+// after a ":") while its words are joined by signs, a bracket is open, a
+// unit follows its number or a bracketed remark follows it ("1,5 x RLw
+// (ohmmica)", "169 mF (200 c/s)"), up to a comma, semicolon or full stop.
+std::vector<Lazo> lazos(const QStringList& p) {
+    std::vector<Lazo> r(p.isEmpty() ? 0 : size_t(p.size() - 1), Lazo::Ninguno);
+    const auto dosPuntos = [](const QString& w) { return w == QLatin1String(":") || w.endsWith(QLatin1Char(':')); };
+    auto valorDesde = [&](qsizetype k) {
+        int abiertos = std::max(0, parentesis(p[k]));
+        for (qsizetype j = k; j + 1 < p.size(); ++j) {
+            const QString &a = p[j], &b = p[j + 1];
+            if (abiertos <= 0 && cierraFrase(a)) break;
+            const bool sigue = abiertos > 0 || esSigno(a) || esSigno(b) || a.endsWith(QLatin1Char('=')) ||
+                               a.endsWith(QLatin1Char('(')) || b.startsWith(QLatin1Char('=')) ||
+                               b.startsWith(QLatin1Char('(')) || (leeNumero(a) && leeUnidad(b));
+            if (!sigue) break;
+            if (r[size_t(j)] == Lazo::Ninguno) r[size_t(j)] = Lazo::Valor;
+            abiertos += parentesis(b);
+        }
+    };
+    for (qsizetype j = 0; j + 1 < p.size(); ++j) {
+        const QString &a = p[j], &b = p[j + 1];
+        if (leeNumero(a) && leeUnidad(b)) r[size_t(j)] = Lazo::Unidad;
+        else if (a.endsWith(QLatin1Char('=')) || b.startsWith(QLatin1Char('=')) || a == QLatin1String("=>") ||
+                 (dosPuntos(a) && leeNumero(b)))
+            r[size_t(j)] = Lazo::Nombre;
+        else if (b.startsWith(QLatin1Char(':')) &&
+                 (b == QLatin1String(":") ? j + 2 < p.size() && leeNumero(p[j + 2]) : leeNumero(b)))
+            r[size_t(j)] = Lazo::Nombre;
+        // A name's bracketed part: "Eq (min) =", "Rb1 (total)=".
+        else if (b.startsWith(QLatin1Char('(')) &&
+                 (b.endsWith(QLatin1Char('=')) || (j + 2 < p.size() && p[j + 2].startsWith(QLatin1Char('=')))))
+            r[size_t(j)] = Lazo::Nombre;
+    }
+    for (qsizetype k = 0; k < p.size(); ++k) {
+        const QString& w = p[k];
+        const qsizetype igual = w.indexOf(QLatin1Char('='));
+        if (igual >= 0 && igual + 1 < w.size() && w[igual + 1] != QLatin1Char('>')) valorDesde(k);  // "Rb2=3.0", "=160"
+        else if (k > 0 && (p[k - 1].endsWith(QLatin1Char('=')) || p[k - 1] == QLatin1String("=>"))) valorDesde(k);
+        else if (leeNumero(w) && (w.contains(QLatin1Char(':')) || (k > 0 && dosPuntos(p[k - 1])))) valorDesde(k);
+    }
+    return r;
+}
+
+} // namespace
 
 std::optional<QString> corteDeValor(const std::vector<LineaDibujada>& lineas) {
-    for (size_t i = 1; i < lineas.size(); ++i) {
-        if (lineas[i].escrita) continue;
-        const QString antes = lineas[i - 1].texto.simplified(), despues = lineas[i].texto.simplified();
-        if (antes.isEmpty() || despues.isEmpty()) continue;
-        const auto corte = [&] { return QStringLiteral("\"%1\" | \"%2\"").arg(antes, despues); };
-        if (disenos::esNumero(ultima(antes)) && disenos::esUnidad(primera(despues)))
-            return QStringLiteral("the word wrap splits a number from its unit: ") + corte();
-        if (antes.endsWith(QLatin1Char('=')))
-            return QStringLiteral("the word wrap splits a name from its value: ") + corte();
-        if (disenos::esUnidad(despues)) return QStringLiteral("the word wrap leaves a unit alone on a line: ") + corte();
+    // Each written line with the word-wrap breaks inside it: after which
+    // of its words each drawn line ends.
+    for (size_t i = 0; i < lineas.size();) {
+        size_t fin = i + 1;
+        while (fin < lineas.size() && !lineas[fin].escrita) ++fin;
+        QStringList palabras;
+        struct Corte {
+            qsizetype palabra;     // the last word before it
+            size_t antes, despues;  // the drawn lines round it
+        };
+        std::vector<Corte> cortes;
+        size_t previa = i;
+        for (size_t k = i; k < fin; ++k) {
+            const QStringList ps = lineas[k].texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (ps.isEmpty()) continue;
+            if (!palabras.isEmpty()) cortes.push_back({palabras.size() - 1, previa, k});
+            palabras << ps;
+            previa = k;
+        }
+        const std::vector<Lazo> l = lazos(palabras);
+        for (const Corte& c : cortes) {
+            const auto j = size_t(c.palabra);
+            const QString despues = lineas[c.despues].texto.simplified();
+            const QString corte =
+                QStringLiteral(": \"%1\" | \"%2\"").arg(lineas[c.antes].texto.simplified(), despues);
+            if (l[j] == Lazo::Unidad) return QStringLiteral("the word wrap splits a number from its unit") + corte;
+            if (l[j] == Lazo::Nombre) return QStringLiteral("the word wrap splits a name from its value") + corte;
+            if (l[j] == Lazo::Valor) return QStringLiteral("the word wrap splits a value") + corte;
+            if (leeUnidad(despues)) return QStringLiteral("the word wrap leaves a unit alone on a line") + corte;
+        }
+        i = fin;
     }
     return std::nullopt;
 }
+
+namespace {
 
 // Two texts, or a text and a control over it, share more than a pixel's
 // width each way.
@@ -182,6 +336,17 @@ struct Recorrido {
     std::vector<DibujoVisto> dibujos;
     std::vector<Hallazgo> fuera;
 };
+
+// Whether a control is a frame (disenos::nuevoMarco), of the type such a
+// frame is: its lines are part of the window's picture.
+bool esMarco(const QWidget* w) {
+    static const std::type_index marco = [] {
+        QWidget padre;
+        const QWidget* muestra = disenos::nuevoMarco(&padre, QString(), 0, 0, 15, 15);
+        return std::type_index(typeid(*muestra));
+    }();
+    return w && std::type_index(typeid(*w)) == marco;
+}
 
 // What a picture draws (its pieces with their labels), in grid units.
 QRectF dibujado(const esquema::Esquema& d) {
@@ -212,21 +377,32 @@ Recorrido recorrer(const QWidget* ventana) {
                                             rectangulo(p.contenedor))});
         }
         if (auto t = disenos::textoPintado(p)) r.textos.push_back(std::move(*t));
-        else if ((d || qobject_cast<const disenos::Imagen*>(h) || disenos::esMarco(h)) && !p.visible.isEmpty())
-            r.dibujos.push_back({h, d, p.visible, p.origen, p.orden, disenos::esMarco(h)});
+        else if ((d || qobject_cast<const disenos::Imagen*>(h) || esMarco(h)) && !p.visible.isEmpty())
+            r.dibujos.push_back({h, d, p.visible, p.origen, p.orden, esMarco(h)});
     });
     return r;
 }
 
 // ---- the picture's ink ----
 
+// What a circuit picture draws at its size: every piece its drawing records
+// (symbols, wires, dots and texts, with their places), its sheet and the
+// widget's size. Another drawing draws something else.
+QByteArray huellaDelDibujo(const esquema::Esquema& e) {
+    QByteArray b;
+    QDataStream o(&b, QIODevice::WriteOnly);
+    o << e.size() << e.dibujo().tamano << e.dibujo().origen;
+    for (const esquema::Pieza& p : e.piezas()) o << p.tipo << p.etiqueta << p.limites << p.cuerpo << p.rotulo;
+    return b;
+}
+
 // The picture as it paints itself, on a transparent ground; a circuit
-// picture's is kept on the widget while it shows the same drawing at the
-// same size (so that the check draws it once).
+// picture's is kept on the widget while it draws the same at the same size
+// (so that the check draws it once).
 QImage pintura(const QWidget* w) {
     const auto* e = qobject_cast<const esquema::Esquema*>(w);
-    const QString clave = e ? QStringLiteral("%1 %2x%3").arg(e->generacion()).arg(w->width()).arg(w->height()) : QString();
-    if (e && w->property("prueba_tinta_clave").toString() == clave) return w->property("prueba_tinta").value<QImage>();
+    const QByteArray clave = e ? huellaDelDibujo(*e) : QByteArray();
+    if (e && w->property("prueba_tinta_clave").toByteArray() == clave) return w->property("prueba_tinta").value<QImage>();
     QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
@@ -304,24 +480,21 @@ bool esGlobo(const QWidget* w) {
     return l && l->autoFillBackground() && l->palette().color(QPalette::Window) == disenos::kColorGlobo;
 }
 
-// What a help box or a declared cover hides of what it reaches, with what
-// it must leave clear.
+// A help box or a declared cover: over what it reaches.
 struct Cubierta {
     const QWidget* control;
-    const QWidget* cierre = nullptr;  // its close icon
-    bool ayuda = false;               // a help box
+    bool ayuda = false;  // a help box
 };
 
 std::vector<Cubierta> cubiertas(const QWidget* ventana, const std::vector<Solape>& solapes) {
     std::vector<Cubierta> r;
-    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana))
-        for (const auto& a : d->cajasAyuda())
-            for (const QPlainTextEdit* t : {a.es.data(), a.en.data()})
-                if (t) r.push_back({t, a.cierre.data(), true});
+    const CajasAyuda a = cajasAyuda(ventana);
+    for (const QPlainTextEdit* t : {a.es, a.en})
+        if (t) r.push_back({t, true});
     for (const Solape& s : solapes) {
         if (QLatin1String(s.sobre) != QLatin1String(kCualquiera)) continue;
         for (const QString& n : QString::fromLatin1(s.control).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (const auto* w = ventana->findChild<const QWidget*>(n)) r.push_back({w, nullptr, false});
+            if (const auto* w = ventana->findChild<const QWidget*>(n)) r.push_back({w, false});
     }
     return r;
 }
@@ -360,16 +533,15 @@ const std::map<QString, QStringList>& parrafos() {
         {QStringLiteral("Form18"), {"Label27"}},
         // The analysis sheet's comments.
         {QStringLiteral("Form6"), {"Label1"}},
-        // The class B windows' instruction line, the explanation of the box
-        // under the mouse and the least supply's notice in the icon label
-        // (which later holds Z and Ein, each on its line: their test says
-        // so); the Darlington window's remark on the cut-off frequency.
-        {QStringLiteral("Form10"), {"Label1", "Label7", "Label2"}},
-        {QStringLiteral("Form11"), {"Label1", "Label7", "Label2", "Label30"}},
-        // The class A windows' criteria and formulas panels, a narrow
-        // column beside the output stage.
-        {QStringLiteral("Form15"), {"Label15", "Label16"}},
-        {QStringLiteral("form20"), {"Label15", "Label16"}},
+        // The class B windows' instruction line and the explanation of the
+        // box under the mouse; the Darlington window's remark on the
+        // cut-off frequency.
+        {QStringLiteral("Form10"), {"Label1", "Label7"}},
+        {QStringLiteral("Form11"), {"Label1", "Label7", "Label30"}},
+        // The class A windows' criteria panel, a narrow column beside the
+        // output stage.
+        {QStringLiteral("Form15"), {"Label15"}},
+        {QStringLiteral("form20"), {"Label15"}},
     };
     return tabla;
 }
@@ -379,14 +551,25 @@ const std::map<QString, QStringList>& parrafos() {
 // is declared to have.
 bool esParrafo(const QWidget* ventana, const QLabel* l) {
     if (esGlobo(l)) return true;
-    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana))
-        if (d->indicaciones() == l || d->panel() == l) return true;
+    const std::vector<const QLabel*> linea = indicaciones(ventana);
+    if ((!linea.empty() && linea.front() == l) || panelExplicacion(ventana) == l) return true;
     const auto i = parrafos().find(ventana->objectName());
     return i != parrafos().end() && i->second.contains(l->objectName());
 }
 
+// A written line of this many words or more, with no "=" in it, reads as a
+// sentence: the word wrap lays it out at will (the split rule keeps its
+// values whole). A formula, a name with its value, and a short caption
+// stay on one line.
+constexpr qsizetype kPalabrasFrase = 8;
+
+bool esFrase(const QString& linea) {
+    return !linea.contains(QLatin1Char('=')) &&
+           linea.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= kPalabrasFrase;
+}
+
 // Each line the text writes (it opens the text or follows a line feed)
-// that fits the window's width is drawn on one line.
+// that fits the window's width is drawn on one line, a sentence aside.
 std::optional<QString> enVariasLineas(const QWidget* ventana, const QLabel* l, const std::vector<LineaDibujada>& lineas,
                                       int anchoVentana) {
     if (!l->wordWrap() || qobject_cast<const disenos::Encabezados*>(l) || esParrafo(ventana, l)) return std::nullopt;
@@ -399,7 +582,7 @@ std::optional<QString> enVariasLineas(const QWidget* ventana, const QLabel* l, c
             escrita += lineas[k].texto;
             if (!lineas[k].texto.trimmed().isEmpty()) vistas << lineas[k].texto.trimmed();
         }
-        if (vistas.size() < 2) continue;
+        if (vistas.size() < 2 || esFrase(escrita)) continue;
         const int ancho = fm.horizontalAdvance(escrita.trimmed());
         if (ancho > anchoVentana) continue;
         return QStringLiteral("written on one line (%1 px, the window is %2 px wide), drawn on %3: \"%4\"")
@@ -501,35 +684,28 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
         }
         if (sobre) r.push_back({Regla::SobreDibujo, t[i].control->objectName(), t[i].texto, *sobre});
     }
-    // A help box (or a declared cover) hides whole what it reaches of the
-    // texts and pictures painted before it, or leaves it clear; a help box
-    // never covers its close icon or the instruction line.
-    const QLabel* indicaciones = nullptr;
-    if (const auto* d = qobject_cast<const disenos::Disenador*>(ventana)) indicaciones = d->indicaciones();
+    // A declared cover hides whole what it reaches of the texts and
+    // pictures painted before it, or leaves it clear; a help box is read on
+    // its own (revisarAyudas).
     for (const auto& h : t) {
         const Cubierta* c = cubiertaDe(cubren, h.control);
-        if (!c) continue;
+        if (!c || c->ayuda) continue;
         const QString nombre = h.control->objectName();
         auto hallar = [&](const QString& detalle) { r.push_back({Regla::Ayuda, nombre, h.texto.left(40), detalle}); };
         for (const auto& o : t) {
             if (o.orden >= h.orden || o.control == h.control) continue;
-            const bool propio = c->ayuda && o.control == indicaciones;
-            if (!h.huella.intersects(o.huella)) continue;
-            if (propio)
-                hallar(QStringLiteral("%1 covers the instruction line %2 %3").arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella)));
-            else if (!h.huella.contains(o.huella))
+            if (h.huella.intersects(o.huella) && !h.huella.contains(o.huella))
                 hallar(QStringLiteral("%1 cuts %2 %3 \"%4\"")
                            .arg(rectangulo(h.huella), o.control->objectName(), rectangulo(o.huella),
                                 enUnaLinea(o.texto).left(60)));
         }
         for (const DibujoVisto& d : todo.dibujos) {
             if (d.esquema || d.marco || d.orden >= h.orden || !h.huella.intersects(d.visible)) continue;
-            if (c->cierre == d.w)
-                hallar(QStringLiteral("%1 covers its close icon %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
-            else if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))
+            if (!h.huella.contains(d.visible) && tintaEn(pinturaDe(d.w), (h.huella & d.visible).translated(-d.origen)))
                 hallar(QStringLiteral("%1 cuts the picture %2 %3").arg(rectangulo(h.huella), d.w->objectName(), rectangulo(d.visible)));
         }
     }
+    for (Hallazgo& h : revisarAyudas(ventana)) r.push_back(std::move(h));
     return r;
 }
 

@@ -2,12 +2,15 @@
 // Whether the texts a window shows can be read: a label whose caption runs
 // past its rectangle (its word-wrapped lines included) or a box too small
 // for its value hides part of a result from the student; so does a value
-// split from its unit by the word wrap, a control over another one's text,
+// split from its caption or its unit by the word wrap, a control over another one's text,
 // a caption over the circuit picture's wires, a control out of the window.
 // Every designer's tests walk a whole design and ask this at each step
 // (comprobarAjuste, ajuste.h).
+#include "designers/framework/ajuste.h"
+
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -46,10 +49,11 @@ inline constexpr char kDibujo[] = "(dibujo)";
 std::vector<Solape> solapesDe(const QWidget* ventana);
 
 enum class Regla {
-    Partido,      // the word wrap splits a number from its unit or a name from its value
+    Partido,      // the word wrap splits a number from its unit, a name or a caption's ":" from its value, a value
     Renglon,      // a caption written on one line, that fits the window's width, drawn on several
     Tapa,         // a label, box or balloon covers another one's text
-    Ayuda,        // a help box cuts what it reaches, or covers its close icon or the instruction line
+    Ayuda,        // a help box (ayudas.h) or a declared cover cuts what it reaches; a help box
+                  // covers the instruction, the box typed into or the next, an icon, or lies under a control
     SobreDibujo,  // a caption or a box over a picture's ink (the circuit's parts, wires and marks), or touching it
     Fuera,        // a control partly outside the window's client area, or its container's
 };
@@ -68,6 +72,12 @@ struct Hallazgo {
 std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<Solape>& solapes);
 // The same with the window's own declared overlaps (solapesDe).
 std::vector<Hallazgo> revisarLectura(const QWidget* ventana);
+
+// The split rule over the lines a label draws: the first word-wrap break
+// that parts a number from its unit, a name (or a caption's ":") from its
+// value, or a value's words from each other, or that leaves a unit alone
+// on a line, described; nothing where the word wrap parts none.
+std::optional<QString> corteDeValor(const std::vector<disenos::LineaDibujada>& lineas);
 
 // One line per finding: rule, control, text and what is wrong.
 QString describir(const std::vector<Hallazgo>& lista);

@@ -38,6 +38,7 @@ public:
             textos_[i(f.control)] = QString::fromUtf8(f.inicio);
             visible_[i(f.control)] = f.visible;
             habil_[i(f.control)] = f.habilitada;
+            lugarDeTexto_[i(f.control)] = f.lugar;
         }
         cola_.puede = [this](const std::optional<C>& c) { return c && visible_[i(*c)] && habil_[i(*c)]; };
         cola_.salir = [this](const std::optional<C>& c) {
@@ -66,9 +67,21 @@ public:
 
     // Superficie
     QString texto(C c) const override { return textos_[i(c)]; }
+    // A control whose row places it by its text moves as the window moves
+    // it: to the place the text gives (lugares), or back to its own (none
+    // recorded).
     void ponerTexto(C c, const QString& t) override {
         textos_[i(c)] = t;
         escrituras.emplace_back(c, t);
+        const disenos::LugarDeTexto lugar = lugarDeTexto_[i(c)];
+        if (!lugar) return;
+        if (const std::optional<disenos::Lugar> l = lugar(t)) {
+            mover(c, l->top, l->left);
+            lugares[c] = *l;
+        } else {
+            posiciones.erase(c);
+            lugares.erase(c);
+        }
     }
     bool habilitado(C c) const override { return habil_[i(c)]; }
     void habilitar(C c, bool si) override { habil_[i(c)] = si; }
@@ -139,7 +152,7 @@ public:
         });
     }
 
-    bool visible(C c) const { return visible_[i(c)]; }
+    bool visible(C c) const override { return visible_[i(c)]; }
     std::optional<C> focoActual() const { return cola_.actual(); }
 
     std::vector<const disenos::Mensaje*> mensajes;
@@ -149,6 +162,7 @@ public:
     bool guionAceptarCancelar = false;
     int preguntasSinRespuesta = 0;
     std::map<C, std::pair<int, int>> posiciones;
+    std::map<C, disenos::Lugar> lugares;  // the places their texts gave the controls placed by their text
     std::vector<std::pair<C, QString>> escrituras;  // every text written by a step, in order
 
     bool huboMensaje(const disenos::Mensaje& m) const { return veces(m) > 0; }
@@ -165,12 +179,13 @@ protected:
     // step of the box left and the entering step of the box entered run
     // before the step goes on): its model's foco calls focoAhora, and a
     // move after the event (a leave step's) focoDespues.
-    void focoAhora(C c) { cola_.moverAhora(c); }
+    void focoAhora(C c) override { cola_.moverAhora(c); }
     void focoDespues(C c) { cola_.solicitar(c); }
 
 private:
     static size_t i(C c) { return static_cast<size_t>(c); }
     std::array<QString, N> textos_{};
+    std::array<disenos::LugarDeTexto, N> lugarDeTexto_{};
     std::array<bool, N> visible_{};
     std::array<bool, N> habil_{};
     plat::ColaFoco<std::optional<C>> cola_;

@@ -40,7 +40,6 @@ public:
     double temperaturaAmbiente() const override { return temperatura; }
     void ponerTemperaturaAmbiente(double t) override { temperatura = t; }
     void ensanchar(Control c, int anchoTw) override { anchos[c] = anchoTw; }
-    void focoAhora(Control c) override { Maqueta<form2::Superficie>::focoAhora(c); }
 
     // The mouse over a control.
     void raton(Control c) { pasos_.pasarRaton(c, v, *this); }

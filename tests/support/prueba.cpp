@@ -1,9 +1,12 @@
 #include "support/prueba.h"
 
+#include "support/titulos.h"
+
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 namespace prueba {
@@ -26,6 +29,17 @@ void ConGuion::SetUp() {
 }
 
 void ConGuion::TearDown() {
+    // Every message the test met, shown as the real box, is as wide as its
+    // title needs (each one once in a run).
+    static QSet<QString> vistos;
+    const auto* enUso = dynamic_cast<const plat::DialogosGuion*>(&plat::dialogos());
+    for (const auto& m : enUso ? enUso->mensajes : std::vector<plat::DialogosGuion::Mensaje>{}) {
+        const QString clave = m.titulo + QChar(1) + QString::number(m.estilo) + QChar(1) + m.texto;
+        if (vistos.contains(clave)) continue;
+        vistos.insert(clave);
+        const std::string corte = cajaCortaSuTitulo(m.texto, m.estilo, m.titulo);
+        EXPECT_EQ(corte, "") << m.texto.toStdString();
+    }
     QList<QPointer<QWidget>> ventanas;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!w->parentWidget()) ventanas << w;

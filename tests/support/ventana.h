@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "shell/mdiform1.h"
 #include "support/ajuste.h"
+#include "support/ayudas.h"
 #include "support/aleatorio.h"
 #include "support/prueba.h"
 
@@ -31,6 +32,8 @@ protected:
     W* f = nullptr;
     // With it, every Enter and click checks that each shown text fits.
     bool comprobarCadaPaso = false;
+    // When set, runs after every Enter and click, with the step reached.
+    std::function<void(const std::string& donde)> trasCadaPaso;
 
     void SetUp() override {
         ConGuion::SetUp();
@@ -97,6 +100,7 @@ protected:
 
     void comprobar(const std::string& donde) {
         if (comprobarCadaPaso) comprobarAjuste(f, donde);
+        if (trasCadaPaso) trasCadaPaso(donde);
     }
     // A key into the box that holds the focus, through the key filter.
     void tecla(Qt::Key k) {

@@ -56,6 +56,31 @@ protected:
 
     QRect area() const { return m->mdi()->viewport()->rect(); }
 
+    // The screens the arrangements are checked at, as the main window's size.
+    static constexpr QSize kPantallas[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
+
+    // Six designers opened by their New items: their frames (none missing).
+    std::vector<QPointer<QMdiSubWindow>> seisDisenadores() {
+        std::vector<QPointer<QMdiSubWindow>> marcos;
+        for (const char* n : {"uno", "Dos", "tres", "cuatro", "cinco", "seis"}) {
+            QWidget* w = m->NuevoCircuito(QString::fromUtf8(n));
+            if (!w || !MDIForm1::marcoDe(w)) {
+                ADD_FAILURE() << n;
+                return {};
+            }
+            marcos.emplace_back(MDIForm1::marcoDe(w));
+        }
+        return marcos;
+    }
+
+    // Closes the frames left, answering No to each design's save question.
+    void cerrar(std::vector<QPointer<QMdiSubWindow>>& marcos) {
+        guion->respuestas.assign(marcos.size(), plat::vbNo);
+        for (auto& marco : marcos)
+            if (marco) marco->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // A road to an arrangement and the arrangement it ends in.
     struct Arreglo {
         const char* nombre;
@@ -349,17 +374,10 @@ TEST_F(Ordenar, CadaMarcoLlevaElIconoDelPrograma) {
 // covers no other window's title bar; with one minimised, the tiles leave
 // free the row at the bottom where the minimised window lies.
 TEST_F(Ordenar, LasBandasSeConservanAlMaximizarRestaurarYMinimizar) {
-    const char* const nuevos[] = {"uno", "Dos", "tres", "cuatro", "cinco", "seis"};
-    std::vector<QPointer<QMdiSubWindow>> marcos;
-    for (const char* n : nuevos) {
-        QWidget* w = m->NuevoCircuito(QString::fromUtf8(n));
-        ASSERT_NE(w, nullptr) << n;
-        marcos.emplace_back(MDIForm1::marcoDe(w));
-        ASSERT_TRUE(marcos.back());
-    }
-    const QSize pantallas[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
+    std::vector<QPointer<QMdiSubWindow>> marcos = seisDisenadores();
+    ASSERT_EQ(marcos.size(), 6u);
     const char* const arreglos[] = {"mnuHoriz", "mnuVert"};
-    for (const QSize& pantalla : pantallas) {
+    for (const QSize& pantalla : kPantallas) {
         m->showNormal();
         m->resize(pantalla);
         for (size_t n = 2; n <= marcos.size(); ++n) {
@@ -409,8 +427,48 @@ TEST_F(Ordenar, LasBandasSeConservanAlMaximizarRestaurarYMinimizar) {
             }
         }
     }
-    guion->respuestas.assign(marcos.size(), plat::vbNo);
-    for (auto& marco : marcos)
-        if (marco) marco->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cerrar(marcos);
+}
+
+// Cascade at the workspace of three screens with six designers, two of them
+// minimised by their title-bar buttons: the cascaded windows leave the row
+// of minimised bars free, also when the tiles had made them as tall as the
+// workspace, and each still stands one step from the one behind it.
+TEST_F(Ordenar, LaCascadaDejaLibreLaFilaDeLasMinimizadas) {
+    std::vector<QPointer<QMdiSubWindow>> marcos = seisDisenadores();
+    ASSERT_EQ(marcos.size(), 6u);
+    for (const QSize& pantalla : kPantallas) {
+        for (const char* antes : {"", "mnuVert", "mnuHoriz"}) {
+            SCOPED_TRACE(testing::Message() << pantalla.width() << "x" << pantalla.height() << ", antes " << antes);
+            for (auto& marco : marcos) marco->showNormal();
+            m->showNormal();
+            m->resize(pantalla);
+            if (*antes) m->pulsar(QString::fromLatin1(antes));
+            std::vector<QMdiSubWindow*> minimizadas = {marcos[1], marcos[4]};
+            for (QMdiSubWindow* sw : minimizadas) sw->showMinimized();
+            const QRect fila = minimizadas[0]->geometry().united(minimizadas[1]->geometry());
+            ASSERT_EQ(fila.bottom(), area().bottom());
+            m->pulsar(QStringLiteral("mnuCas"));
+            std::vector<QMdiSubWindow*> cascada;
+            for (QMdiSubWindow* sw : m->mdi()->subWindowList(QMdiArea::StackingOrder))
+                if (!sw->isMinimized()) cascada.push_back(sw);
+            ASSERT_EQ(cascada.size(), 4u);
+            for (size_t i = 0; i < cascada.size(); ++i) {
+                SCOPED_TRACE(cascada[i]->widget()->objectName().toStdString());
+                const QRect g = cascada[i]->geometry();
+                EXPECT_TRUE(area().contains(g));
+                EXPECT_LT(g.bottom(), fila.top());
+                EXPECT_GE(g.width(), MDIForm1::tamanoDisenado(cascada[i]).width());
+                EXPECT_GE(g.height(), MDIForm1::tamanoDisenado(cascada[i]).height());
+                if (i > 0 && g.topLeft() != QPoint(0, 0)) {
+                    const QPoint paso = g.topLeft() - cascada[i - 1]->pos();
+                    EXPECT_GT(paso.x(), 0);
+                    EXPECT_EQ(paso.x(), paso.y());
+                }
+            }
+            // The minimised bars stay where they lay.
+            EXPECT_EQ(minimizadas[0]->geometry().united(minimizadas[1]->geometry()), fila);
+        }
+    }
+    cerrar(marcos);
 }

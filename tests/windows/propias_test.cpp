@@ -4,14 +4,17 @@
 // workspace. Showing one again brings it to the front, at its size again
 // when it was minimised. A question belongs to the window that asks it.
 #include "support/prueba.h"
+#include "support/titulos.h"
 #include "editors/editor.h"
 #include "editors/impresora.h"
+#include "platform/propias.h"
 #include "shell/galeria.h"
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
 #include "windows/calculator.h"
 #include "windows/form22.h"
 
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -209,6 +212,58 @@ TEST_F(Propias, CadaPreguntaEsDeLaVentanaQuePregunta) {
     }
     // Outside a question the dialogs belong to the main window.
     EXPECT_EQ(plat::padreDialogos(), m);
+}
+
+TEST_F(Propias, UnaVentanaPropiaCreceHastaSuTituloDentroDeLaPantalla) {
+    // A window's title is cut by the window manager when the window is
+    // narrower than it needs: a new title widens it, at its fixed size where
+    // it has one; against the screen's right edge it grows to the left. A
+    // shorter title leaves it as it is, and no title makes it wider than the
+    // screen.
+    const QRect pantalla = m->screen()->availableGeometry();
+    struct Caso {
+        const char* nombre;
+        bool fija;
+        int izquierda;  // from the screen's left edge; negative: from its right edge
+    };
+    const Caso casos[] = {{"fixed, at the right edge", true, -160}, {"free, at the left", false, 20}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        plat::VentanaPropia w(plat::Propia::Herramienta);
+        if (c.fija) w.setFixedSize(150, 100);
+        else w.resize(150, 100);
+        w.move(c.izquierda < 0 ? pantalla.right() + c.izquierda : pantalla.left() + c.izquierda, pantalla.top() + 50);
+        w.setWindowTitle(QStringLiteral("Temp"));
+        prueba::mostrarYEsperar(&w);
+        EXPECT_EQ(w.width(), 150);
+        const QRect antes = w.geometry();
+
+        w.setWindowTitle(QString::fromUtf8("Tensión COLECTOR - EMISOR es menor a 3 Volts..."));
+        QApplication::processEvents();
+        EXPECT_EQ(prueba::tituloCortado(&w), "");
+        EXPECT_GT(w.width(), 150);
+        EXPECT_EQ(w.height(), 100);
+        EXPECT_EQ(c.izquierda < 0 ? w.geometry().right() : w.geometry().left(),
+                  c.izquierda < 0 ? antes.right() : antes.left());
+        // The window manager keeps to that width.
+        EXPECT_EQ(w.minimumWidth(), w.width());
+        EXPECT_EQ(w.maximumWidth() == w.width(), c.fija);
+        EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().width();
+
+        const int ancho = w.width();
+        w.setWindowTitle(QStringLiteral("Temp"));
+        QApplication::processEvents();
+        EXPECT_EQ(w.width(), ancho);
+        // A window free in size may then be made narrower again, as far as
+        // the shorter title lets it.
+        EXPECT_EQ(w.minimumWidth() == ancho, c.fija);
+        EXPECT_LE(w.minimumWidth(), ancho);
+
+        w.setWindowTitle(QString::fromUtf8("Tensión COLECTOR - EMISOR es menor a 3 Volts... ").repeated(8));
+        QApplication::processEvents();
+        EXPECT_LE(w.frameGeometry().width(), pantalla.width());
+        EXPECT_EQ(prueba::tituloCortado(&w), "");
+    }
 }
 
 } // namespace

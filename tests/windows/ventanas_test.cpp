@@ -1,7 +1,9 @@
 // The resistor table, the analysis sheet, the general help, the power-stage
 // instructions and the transistor pictures.
 #include "support/prueba.h"
+#include "support/titulos.h"
 #include "platform/twips.h"
+#include "shell/galeria.h"
 #include "shell/mdiform1.h"
 #include "shell/registro.h"
 #include "windows/form14.h"
@@ -12,6 +14,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,70 @@ TEST_F(Ventanas, AyudaGeneral) {
     a->resize(300, 500);
     EXPECT_EQ(a->Text2->size(), QSize(300, 500));
     EXPECT_EQ(a->Text1->size(), QSize(300, 500));
+}
+
+TEST_F(Ventanas, LaAyudaGeneralMuestraSuTituloEnteroJuntoAlBordeDeLaPrincipal) {
+    // The Help item titles the window "Ayuda,(no necesito a nadie..)" /
+    // "Help. (ain't got nobody)": it grows to show it whole and keeps its
+    // right side where it stands, beside the main window's right edge.
+    auto* principal = shell::MDIForm1::instancia();
+    principal->resize(plat::px(12000), plat::px(9000));
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        principal->mnuayuda_Click();
+        auto* a = plat::Predeterminada<ventanas::Form19>::obtener();
+        QApplication::processEvents();
+        EXPECT_EQ(a->windowTitle(), ingles ? QStringLiteral("Help. (ain't got nobody)")
+                                           : QStringLiteral("Ayuda,(no necesito a nadie..)"));
+        EXPECT_EQ(prueba::tituloCortado(a), "");
+        EXPECT_GT(a->width(), plat::px(3735));
+        // Where the right side of its frame stands at its first width.
+        const int marco = a->frameGeometry().width() - a->width();
+        EXPECT_EQ(a->frameGeometry().right(), plat::px(12000 - 3735 - 100) + plat::px(3735) + marco - 1);
+        EXPECT_EQ(a->height(), plat::px(6400));
+        EXPECT_EQ(a->Text1->width(), a->width());
+        ventanas::descargar<ventanas::Form19>();
+    }
+}
+
+TEST_F(Ventanas, CadaVentanaPropiaMuestraSuTituloEntero) {
+    // Every window of the program's own that stands apart from the main
+    // window shows its caption whole, in both languages: the tools, the help
+    // windows, the gallery under each caption its pictures give it.
+    auto* principal = shell::MDIForm1::instancia();
+    principal->MDIForm_Load();
+    prueba::mostrarYEsperar(principal);
+    for (bool ingles : {false, true}) {
+        SCOPED_TRACE(ingles ? "English" : "Spanish");
+        plat::IdiomaIngles = ingles;
+        for (const char* clase : {"Calculator", "Form5", "Form6", "Form7", "Form14", "Form21", "Form22", "frmDrag",
+                                  "infoform", "frmFind", "frmReplace"}) {
+            SCOPED_TRACE(clase);
+            QWidget* w = shell::ventanaPredeterminada(QString::fromLatin1(clase));
+            ASSERT_NE(w, nullptr);
+            w->show();
+            QApplication::processEvents();
+            if (w->isWindow()) {
+                EXPECT_EQ(prueba::tituloCortado(w), "");
+            }
+            w->hide();
+        }
+        principal->mnuayuda_Click();
+        EXPECT_EQ(prueba::tituloCortado(plat::Predeterminada<ventanas::Form19>::obtener()), "");
+        auto* galeria = static_cast<shell::Form16*>(shell::ventanaPredeterminada(QStringLiteral("Form16")));
+        galeria->show();
+        std::vector<std::function<void()>> pasadas = {[galeria] { galeria->Image1_MouseMove(); },
+                                                      [galeria] { galeria->image2_MouseMove(); },
+                                                      [galeria] { galeria->Image29_MouseMove(); },
+                                                      [galeria] { galeria->Form_MouseMove(); }};
+        for (int i = 0; i < 12; ++i) pasadas.push_back([galeria, i] { galeria->imgButton_MouseMove(i, 0, 0, 0, 0); });
+        for (const auto& pasar : pasadas) {
+            pasar();
+            QApplication::processEvents();
+            EXPECT_EQ(prueba::tituloCortado(galeria), "");
+        }
+    }
 }
 
 TEST_F(Ventanas, InstruccionesDePotencia) {

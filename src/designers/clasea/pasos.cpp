@@ -28,6 +28,17 @@ void Motor::ayuda(Nota n) {
 
 void Motor::avisar(Aviso a) { s_.mensaje(p_.mensaje(a)); }
 
+void Motor::abierto() {
+    // Saved while Rb1b or Rb1a was entered (the criteria of QIc1 or of Rb1b
+    // in Label15): those steps hide Q2's voltage, which the criteria run over.
+    const QString criterios = s_.texto(C::Label15);
+    for (bool ingles : {false, true})
+        for (Nota n : {Nota::CriteriosQIc1, Nota::CriteriosRb1b}) {
+            const std::optional<QString> t = p_.texto(n, Valores{}, ingles);
+            if (t && criterios.startsWith(t->section(QChar(10), 0, 0))) s_.mostrar(C::Label1, false);
+        }
+}
+
 // The design restarts: the message, then the first box enabled and focused.
 // Nothing else is reset: values, texts, states and labels stay as they are.
 void Motor::reiniciar() {

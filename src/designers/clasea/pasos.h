@@ -157,14 +157,9 @@ struct Perfil {
 // move that waits for the outermost handler, see above) and these.
 class Superficie : public disenos::Superficie<Control> {
 public:
-    // Whether a control is shown (its own flag).
-    virtual bool visible(Control c) const = 0;
     virtual void fondo(Control c, Fondo f) = 0;
     // The control's text turns dark red (192, 0, 0); nothing sets it back.
     virtual void rojo(Control c) = 0;
-    // Focus move run inside the call (see above); ignored for a hidden or
-    // disabled box.
-    virtual void focoAhora(Control c) = 0;
 };
 
 // The chain of one window: its row, its working values and its controls.
@@ -185,6 +180,9 @@ public:
     void cargar();
     // Form_Activate: the narrow legend and the collector load's label.
     void activar();
+    // A design read whole: what the step it was saved at hid besides its
+    // lines' controls.
+    void abierto();
 
 private:
     void escribir(Control c, Nota n);

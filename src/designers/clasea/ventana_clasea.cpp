@@ -154,6 +154,8 @@ void VentanaClaseA::asignarControles() {
     Text23 = static_cast<QPlainTextEdit*>(control(C::Text23));
     Label15 = rotulo(C::Label15);
     Label16 = rotulo(C::Label16);
+    // The step's criteria, and its formulas beside them.
+    ponerIndicaciones(Label15, {Label16});
     Label1 = rotulo(C::Label1);
     Q1 = rotulo(C::Q1);
     Label2 = rotulo(C::Label2);
@@ -276,6 +278,7 @@ void VentanaClaseA::alAbrir() {
     for (C c : clasea::kOcultasAlAbrir) control(c)->hide();
     for (C c : clasea::kTerminadasAlAbrir) ponerFondo(control(c), colorVentana());
     Shape2->show();
+    motor_->abierto();
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -113,7 +113,7 @@ public:
     void Form_Click();
 
     // The window's client area in twips, and the picture's left margin in it.
-    static constexpr int kAnchoTw = 9480;
+    static constexpr int kAnchoTw = 9840;
     static constexpr int kAltoTw = 6570;
     static constexpr int kPictureLeft = 30;
 

@@ -22,8 +22,6 @@ namespace claseb {
 // What the class B steps ask of their window besides the framework's surface.
 template <class C> class Superficie : public disenos::Superficie<C> {
 public:
-    // Whether a control is shown (its own flag).
-    virtual bool visible(C c) const = 0;
     // Paints a box white (it has the focus) or light grey (it was left).
     virtual void blanco(C c) = 0;
     virtual void gris(C c) = 0;
@@ -47,6 +45,16 @@ QString hoja(const Texto (&t)[N], std::initializer_list<std::pair<std::size_t, Q
             if (j == i) r += v;
     }
     return r;
+}
+
+// Where Label2 stands for its text: Z while Rs is entered at `rs`, Z with
+// Ein under it at `z`, the least supply's notice (and any other text) at
+// `fuente`; empty, where the window built it.
+template <const disenos::Lugar& fuente, const disenos::Lugar& rs, const disenos::Lugar& z>
+std::optional<disenos::Lugar> lugarLabel2(const QString& texto) {
+    if (texto.isEmpty()) return std::nullopt;
+    if (!texto.startsWith(QStringLiteral("Z = "))) return fuente;
+    return texto.contains(lf) ? z : rs;
 }
 
 // The icon label's notice of the least supply.

@@ -15,6 +15,8 @@ constexpr QRect kLugarAyudaClaseB{0, 5, 3735, 6400};
 // The headings' left edge and the boxes' (twips): the inner frame stands at 270.
 constexpr int kLeftEncabezados = 315;
 constexpr int kLeftCajas = 1920;
+// The name a box of the stage opens with, when it opens with one.
+constexpr const char* kNombreInicial = "nombreInicial";
 } // namespace
 
 void VentanaClaseB::construirMarcos(const QString& encabezados) {
@@ -30,13 +32,26 @@ void VentanaClaseB::encabezarCajas() { static_cast<Encabezados*>(Label28)->poner
 
 QLineEdit* VentanaClaseB::caja(const char* nombre, const QString& inicio, int left, int top, int width, int height) {
     QLineEdit* c = nuevaCaja(this, QString::fromLatin1(nombre), inicio, left, top, width, height);
+    bool numero = false;
+    (void)inicio.trimmed().toDouble(&numero);
+    if (!inicio.isEmpty() && !numero) c->setProperty(kNombreInicial, inicio);
     QPalette p = c->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
     c->setPalette(p);
     return c;
 }
 
-void VentanaClaseB::construirAyuda(const Texto& ayuda) { nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB); }
+void VentanaClaseB::mostrarAlcanzadas(std::initializer_list<QLineEdit*> cajas) {
+    for (QLineEdit* c : cajas) {
+        const QVariant nombre = c->property(kNombreInicial);
+        c->setVisible(!nombre.isValid() || c->text() != nombre.toString());
+    }
+}
+
+void VentanaClaseB::construirAyuda(const Texto& ayuda) {
+    nuevasCajasAyuda(Text22, Text23, ayuda, kLugarAyudaClaseB);
+    ponerIndicaciones(Label1);
+}
 
 void VentanaClaseB::cablearIconos() {
     ev.on(Image35).Click = [this] { Image35_Click(); };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <initializer_list>
 
 namespace esquema { class Esquema; }
 
@@ -54,7 +55,13 @@ protected:
     // A box of the stage: named and filled from its row, at its place
     // (twips); locked by a step it keeps its text readable on the grey.
     QLineEdit* caja(const char* nombre, const QString& inicio, int left, int top, int width, int height);
-    // The help boxes with the designer's text in each language.
+    // A design read: of these boxes of the later steps, those the steps had
+    // reached are shown. One still holding the name it opens with ("RLb",
+    // "Rb2": a box the steps fill holds a number) was never reached and
+    // stays hidden, as the steps left it when the design was saved.
+    void mostrarAlcanzadas(std::initializer_list<QLineEdit*> cajas);
+    // The help boxes with the designer's text in each language, which leave
+    // the instruction line (Label1, built before) in sight.
     void construirAyuda(const Texto& ayuda);
     // The wiring of the icons both windows have.
     void cablearIconos();

@@ -45,7 +45,6 @@ public:
         this->focoAVentana(ventana, Base::Soltar::AlBloquearYOcultar);
     }
 
-    bool visible(C c) const override { return plat::Visible(this->control(c)); }
     void ponerTexto(C c, const QString& t) override {
         Base::ponerTexto(c, t);
         if (crece(c)) crecer(this->control(c));
@@ -70,6 +69,7 @@ public:
     static void crecer(QWidget* w) { disenos::crecerATexto(w); }
 
 protected:
+    void ponerEnLugar(C c, const disenos::Lugar& l) override { colocar(c, l.left, l.top, l.width, l.height); }
     // Whether a control grows to the text a step gives it (a window may keep
     // one at its drawn size).
     virtual bool crece(C) const { return true; }

@@ -18,7 +18,7 @@ namespace disenos {
 
 class VentanaEmisorComun::Vista : public disenos::Vista<::form2::Superficie> {
 public:
-    Vista(plat::ModeloEventos& ev, VentanaEmisorComun& f) : disenos::Vista<::form2::Superficie>(ev), ev_(ev), f_(f) {}
+    Vista(plat::ModeloEventos& ev, VentanaEmisorComun& f) : disenos::Vista<::form2::Superficie>(ev), f_(f) {}
 
     void globo(C g, C linea, const QString& texto) override {
         f_.mostrarGlobo(qobject_cast<QLabel*>(control(g)), control(linea), texto, texto);
@@ -38,7 +38,6 @@ public:
     void ensanchar(C c, int anchoTw) override {
         if (QWidget* w = control(c)) w->resize(std::max(plat::px(anchoTw), w->width()), w->height());
     }
-    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
     // The warning over the column stands in front and is painted before the
     // message that explains it comes up.
     void mostrar(C c, bool si) override {
@@ -51,7 +50,6 @@ public:
     }
 
 private:
-    plat::ModeloEventos& ev_;
     VentanaEmisorComun& f_;
 };
 

@@ -127,8 +127,10 @@ void Form10::construir() {
     // Ed on one line right of D1, under Q2.
     rotulo(Label6, "Label6", 5805, 3030, 900, 255);
     // The bootstrap tag on one line above Cba, left of RLb, clear of the
-    // instruction line (entering the power box puts it back here).
-    rotulo(Label8, "Label8", ::form10::kLeftBootstrap, ::form10::kTopBootstrap, 1500, 255);
+    // instruction line. Label2, Label8, Label9 and Label10 stand where the
+    // text a step writes there puts them (form10::lugar).
+    const auto& l8 = ::form10::lugar::Label8Inicio;
+    rotulo(Label8, "Label8", l8.left, l8.top, l8.width, l8.height);
     rotulo(Label9, "Label9", 3510, 4800, 1095, 615);
     rotulo(Label10, "Label10", 3600, 5640, 1215, 615);
     rotulo(Label11, "Label11", 2640, 4200, 615, 255);
@@ -266,8 +268,8 @@ void Form10::Form_Load() {
 
 void Form10::alAbrir() {
     // What reading a design shows besides the lines' own controls.
-    for (C c : {C::Text3, C::Text4, C::Text5, C::Text6, C::Text7, C::Text8, C::Text9, C::Text10, C::Text13})
-        control(c)->show();
+    mostrarAlcanzadas({Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10});
+    Text13->show();
     Text11->hide();
     Text12->hide();
     Shape1->show();
@@ -275,9 +277,6 @@ void Form10::alAbrir() {
     Label13->hide();
     Label14->show();
     Label15->show();
-    // The results of the last steps at their places and sizes.
-    ::form10::colocarCapacitores(*vista_);
-    ::form10::colocarZ(*vista_);
     // The file's texts were put straight into the controls: each grows to
     // its text as a step's would.
     crecerControles();

@@ -32,11 +32,7 @@ double recortado(const Superficie& s, C c) { return tabla().recortar(c, s.valor(
 void entrarText1(Superficie& s) {
     s.blanco(C::Text1);
     s.mostrar(C::Label8, true);
-    if (!s.visible(C::Text9)) {
-        // The tag at its place, on one line, wherever a later step had moved the label.
-        s.colocar(C::Label8, kLeftBootstrap, kTopBootstrap, 1500, 255);
-        s.ponerTexto(C::Label8, QStringLiteral("Capacitor Boots..."));
-    }
+    if (!s.visible(C::Text9)) s.ponerTexto(C::Label8, QStringLiteral("Capacitor Boots..."));
     s.ponerTexto(C::Label1, claseb::textos::Paso1());
     if (s.texto(C::Text1).isEmpty()) s.ponerTexto(C::Text1, QStringLiteral("4"));
 }
@@ -68,7 +64,6 @@ void salirText2(Estado& e, Superficie& s) {
     v.Po = recortarCaja(s, C::Text1);
     v.RLw = recortarCaja(s, C::Text2);
     if (!tomarSalida(v)) return reiniciar(s);
-    s.colocar(C::Label2, kLeftFuente, kTopFuente, kAnchoFuente, kAltoFuente);
     s.mostrar(C::Label2, true);
     s.ponerTexto(C::Label2, cb::fuenteMinima(v.EfMin));
 }
@@ -166,7 +161,6 @@ void entrarText7(Estado& e, Superficie& s) {
     s.blanco(C::Text7);
     s.ponerTexto(C::Text7, QStringLiteral("Rb1b"));
     s.mostrar(C::Label8, true);
-    s.colocar(C::Label8, 3000, 2640, 1335, 735);
     s.ponerTexto(C::Label8, textoRb1Total(e.v));
     s.habilitar(C::Text8, false);
 }
@@ -192,10 +186,6 @@ void salirText8(Estado& e, Superficie& s) {
     cb::salirRb2(s, [&] { recortarCaja(s, C::Text8, reemplazoRb2(v.Rb2)); });
     if (s.habilitado(C::Text7)) return;
     for (C c : {C::Text7, C::Text4, C::Text3, C::Label8, C::Label9}) s.mostrar(c, true);
-    // The base currents under the Ibias box, clear of Rb1b's lead and Q1;
-    // Rb2's current and value under them, left of Q1's emitter.
-    s.colocar(C::Label9, 3495, 5040, 1590, 390);
-    s.colocar(C::Label10, 3600, 5680, 1400, 615);
     s.mostrar(C::Label10, true);
     s.ponerTexto(C::Label8, textoRb1Total(v));
     s.ponerTexto(C::Label9, QStringLiteral("IRb1 = ") + entero(v.IRb1 * 1000000) + QStringLiteral(" microÄ") + lf +
@@ -206,7 +196,6 @@ void salirText8(Estado& e, Superficie& s) {
 
 void entrarText3(Superficie& s) {
     cb::entrarRLb(s);
-    s.colocar(C::Label8, 180, kTopFormulas, 3300, -1);
     s.ponerTexto(C::Label8, textos::Bootstrap());
 }
 
@@ -297,17 +286,6 @@ void salirText4(Estado& e, Superficie& s) {
 
 } // namespace
 
-void colocarCapacitores(Superficie& s) {
-    // Each value on a line of its own: Cin's along the bottom edge, Coo's
-    // right of the output under the loudspeaker's ground, Cbb's under the
-    // instruction line.
-    s.colocar(C::Label9, kLeftCin, kTopCin, 2400, 255);
-    s.colocar(C::Label10, kLeftCoo, kTopCoo, 2500, 615);
-    s.colocar(C::Label8, kLeftCbb, kTopCbb, 2430, 255);
-}
-
-void colocarZ(Superficie& s) { s.colocar(C::Label2, kLeftZ, kTopZ, 2250, 390); }
-
 namespace {
 
 void textosRs(Estado& e, Superficie& s, bool clic) {
@@ -328,11 +306,9 @@ void textosRs(Estado& e, Superficie& s, bool clic) {
     s.mostrar(C::Label2, true);
     s.ponerTexto(C::Label2, QStringLiteral("Z = ") + entero((v.Rs + v.Zin) / 1000) + QStringLiteral(" K"));
     s.ponerTexto(C::Label12, QStringLiteral("Cbp = ") + entero(v.Cba * 1000000) + QStringLiteral(" microF"));
-    // Placed once they hold their new texts (a label grows to the text it
-    // holds and never shrinks): Cba's value on one line above it, ending
-    // left of RLb.
-    colocarCapacitores(s);
-    s.colocar(C::Label2, 120, 6000, 975, 375);
+    // Placed once it holds its new text (a label grows to the text it holds
+    // and never shrinks): Cba's value on one line above it, ending left of
+    // RLb.
     s.colocar(C::Label12, 3465, 1470, 1365, 255);
     s.mostrar(C::Label14, true);
     s.mostrar(C::Label15, true);
@@ -349,7 +325,6 @@ void salirText9(Estado& e, Superficie& s) {
     v.Ein = r->Ein;
     s.ponerTexto(C::Label2, QStringLiteral("Z = ") + cuatro(r->Z) + QStringLiteral(" K") + lf +
                                 QStringLiteral("Ein = ") + cuatro(v.Ein) + QStringLiteral("  Volts p-p"));
-    colocarZ(s);
     s.ponerTexto(C::Label28, textos::Label28Rs());
 }
 
@@ -510,5 +485,16 @@ void restaurar(Estado& e, const Superficie& s) {
     tomarSalida(v);
     if (const auto f = fuente(recortado(s, C::Text10))) cb::tomarFuente(v, *f);
 }
+
+namespace lugar {
+
+std::optional<Lugar> label8(const QString& texto) {
+    static constexpr disenos::InicioLugar kInicios[] = {
+        {"Capacitor Boots", Label8Inicio}, {"Rb1(total)", Label8Rb1}, {"Cbp", Label8Cbb}};
+    if (texto == textos::Bootstrap.es || texto == textos::Bootstrap.en) return Label8Formulas;
+    return disenos::porInicio<kInicios>(texto);
+}
+
+} // namespace lugar
 
 } // namespace form10

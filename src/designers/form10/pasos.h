@@ -25,25 +25,43 @@
 // modificado; only Enter calls aceptar, after the empty-box message.
 #include "designers/form10/calculos.h"
 #include "designers/claseb/pasos.h"
+#include "designers/framework/filas.h"
 
 #include <QString>
+#include <optional>
 
 namespace form10 {
 
+// The places of the labels whose place follows the text a step writes there
+// (twips), each result on lines of its own clear of the drawing and of the
+// other labels, and the rule of each label (its row's `lugar`): the
+// window's steps and the reading of a design place them by it alike.
+namespace lugar {
+using disenos::Lugar;
+// The least supply, and the explanation of the icon under the mouse, right
+// of the help icon.
+inline constexpr Lugar Label2Fuente{6000, 0, 3500, 735};
+inline constexpr Lugar Label2Rs{120, 6000, 975, 375};       // Z while Rs is entered, left of the generator
+inline constexpr Lugar Label2Z{560, 4500, 2250, 390};       // Z and Ein, above the Rs box
+inline constexpr Lugar Label8Inicio{3360, 1305, 1500, 255};  // the bootstrap tag, above Cba, left of RLb
+inline constexpr Lugar Label8Rb1{3000, 2715, 1335, 690};     // Rb1(total) and ERb1
+inline constexpr Lugar Label8Formulas{180, 3000, 3300, 735}; // the bootstrap formulas (RLb step)
+inline constexpr Lugar Label8Cbb{180, 4245, 2430, 255};      // Cbb's value, under the instruction line
+// The base currents under the Ibias box, clear of Rb1b's lead and Q1;
+// Rb2's current and value under them, left of Q1's emitter.
+inline constexpr Lugar Label9Rb1{3495, 5040, 1590, 390};
+inline constexpr Lugar Label10Rb2{3600, 5680, 1400, 615};
+inline constexpr Lugar Label9Cin{1650, 6540, 2400, 255};     // Cin's value, along the bottom edge
+inline constexpr Lugar Label10Coo{7050, 4620, 2500, 615};    // Coo's value, under the loudspeaker's ground, clear of Q3
+inline constexpr auto label2 = claseb::lugarLabel2<Label2Fuente, Label2Rs, Label2Z>;
+// The bootstrap formulas are known by their text, in either language.
+std::optional<Lugar> label8(const QString& texto);
+inline constexpr disenos::InicioLugar kLabel9[] = {{"IRb1", Label9Rb1}, {"Cin", Label9Cin}};
+inline constexpr disenos::InicioLugar kLabel10[] = {{"IRb2", Label10Rb2}, {"Coo", Label10Coo}};
+} // namespace lugar
+
 // The window's client area (twips): the results panel covers it whole.
 inline constexpr int kAnchoVentana = 9555, kAltoVentana = 6855;
-
-// Where the later steps lay their results (twips), each on lines of its
-// own clear of the drawing and of the other labels; a design read from its
-// file shows them there too.
-inline constexpr int kLeftBootstrap = 3360, kTopBootstrap = 1305;  // Label8: the bootstrap tag (power step)
-inline constexpr int kTopFormulas = 3000;           // Label8: the bootstrap formulas (RLb step)
-inline constexpr int kLeftCbb = 180, kTopCbb = 4245;  // Label8: Cbb's value, under the instruction line
-inline constexpr int kLeftZ = 560, kTopZ = 4500;      // Label2: Z and Ein, above the Rs box
-inline constexpr int kLeftCin = 1650, kTopCin = 6540; // Label9: Cin's value, along the bottom edge
-inline constexpr int kLeftCoo = 7050, kTopCoo = 4620; // Label10: Coo's value, under the loudspeaker's ground, clear of Q3
-// Label2: the least supply, right of the help icon.
-inline constexpr int kLeftFuente = 6000, kTopFuente = 0, kAnchoFuente = 3500, kAltoFuente = 735;
 
 // The controls the steps read or write, named as on the window.
 enum class Control : int {
@@ -93,10 +111,5 @@ void reiniciar(Superficie& s);
 // A design read from its file: the working values the steps carry, worked
 // out again from the boxes (what the file does not hold stays 0).
 void restaurar(Estado& e, const Superficie& s);
-
-// The capacitors' values (Label8, Label9, Label10) and Z with Ein (Label2)
-// at their places and sizes, as the Rs step lays them out.
-void colocarCapacitores(Superficie& s);
-void colocarZ(Superficie& s);
 
 } // namespace form10

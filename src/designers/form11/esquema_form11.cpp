@@ -169,17 +169,13 @@ std::vector<esquema::Sitio> sitios() {
         {"Label2", "Label2", Label2},
         {"Label2", "Label2Z", Label2Z},
         {"Label2", "Label2Rs", Label2Rs},
-        {"Label2", "Label2Abrir", Label2Abrir},
         {"Label27", "Label27", Label27},
         {"Label8", "Label8", Label8},
-        {"Label8", "Label8Abrir", Label8Abrir},
         {"Label9", "Label9", Label9},
         {"Label9", "Label9Cin", Label9Cin},
         {"Label9", "Label9C", Label9C},
-        {"Label9", "Label9Abrir", Label9Abrir},
         {"Label10", "Label10", Label10},
         {"Label10", "Label10Coo", Label10Coo},
-        {"Label10", "Label10Abrir", Label10Abrir},
     };
 }
 

@@ -17,6 +17,7 @@
 // base-emitter multiplier drawn as an inset in the bottom right corner,
 // between the points A and B that Label19 and Label20 mark on the bias chain.
 // The window shows the drawing of its state: dibujo({image3, image4}).
+#include "designers/form11/pasos.h"
 #include "schematic/etapas_potencia.h"
 
 #include <vector>
@@ -78,21 +79,20 @@ inline const QRectF Text9 = enRejilla(kColocacion, 1920, 4950, 450, 360);     //
 inline const QRectF Shape1 = enRejilla(kColocacion, 8300, 4790, 1400, 615);    // the ring round Text13, the peak current
 inline const QRectF Label30 = enRejilla(kColocacion, 7840, 1200, 2600, 750);  // the last step's remark, right of the rail's end
 inline const QRectF Label7 = enRejilla(kColocacion, 1950, 6600, 3500, 900);   // explanation of the box under the mouse
-// Places the steps give.
-inline const QRectF Label2 = enRejilla(kColocacion, 7800, 840, 2175, 975);    // minimum supply
-inline const QRectF Label2Z = enRejilla(kColocacion, 60, 6180, 2250, 650);    // Z and Ein after Rs, under the generator, each on one line
-inline const QRectF Label2Rs = enRejilla(kColocacion, 120, 5400, 1000, 375);  // Z while Rs is entered, left of the generator
-inline const QRectF Label2Abrir = enRejilla(kColocacion, 60, 6180, 2250, 650);  // a design read from a file
+// Places the steps give (form11::lugar): a label stands at the one its text
+// names, in the live window and in a design read alike.
+inline QRectF enRejilla(const disenos::Lugar& l) { return enRejilla(kColocacion, l.left, l.top, l.width, l.height); }
+namespace pl = ::form11::lugar;
+inline const QRectF Label2 = enRejilla(pl::Label2Fuente);  // minimum supply
+inline const QRectF Label2Z = enRejilla(pl::Label2Z);      // Z and Ein after Rs, under the generator, each on one line
+inline const QRectF Label2Rs = enRejilla(pl::Label2Rs);    // Z while Rs is entered, left of the generator
 inline const QRectF Label27 = enRejilla(kColocacion, 8460, 2620, 1000, 735);  // "Criterios de Armado"
-inline const QRectF Label8 = enRejilla(kColocacion, 3375, 4200, 1335, 585);   // Rb1(total) and ERb1 (preset step), clear of Rb2's lead
-inline const QRectF Label8Abrir = enRejilla(kColocacion, 3375, 4200, 1335, 735);  // as the preset step, clear of Ibias's box
-inline const QRectF Label9 = enRejilla(kColocacion, 3360, 4800, 975, 390);    // IRb1 and Ib (preset step), under Label8
-inline const QRectF Label9Cin = enRejilla(kColocacion, 1800, 4720, 1400, 255); // Cin (Rs step), above Rs's box, ending before Rb2
-inline const QRectF Label9C = enRejilla(kColocacion, 2520, 4800, 495, 255);   // "C=" with Cin (power step)
-inline const QRectF Label9Abrir = enRejilla(kColocacion, 1800, 4720, 1400, 255);
-inline const QRectF Label10 = enRejilla(kColocacion, 3480, 5520, 885, 855);   // IRb2 and Rb2 (preset step)
-inline const QRectF Label10Coo = enRejilla(kColocacion, 7860, 3840, 1500, 795); // Coo (Rs step), under Coo, clear of Re3, before RLw
-inline const QRectF Label10Abrir = enRejilla(kColocacion, 7860, 3840, 1500, 795);
+inline const QRectF Label8 = enRejilla(pl::Label8Rb1);     // Rb1(total) and ERb1 (preset step), clear of Rb2's lead
+inline const QRectF Label9 = enRejilla(pl::Label9Rb1);     // IRb1 and Ib (preset step), under Label8
+inline const QRectF Label9Cin = enRejilla(pl::Label9Cin);  // Cin (Rs step), above Rs's box, ending before Rb2
+inline const QRectF Label9C = enRejilla(pl::Label9C);      // "C=" with Cin (power step)
+inline const QRectF Label10 = enRejilla(pl::Label10Rb2);   // IRb2 and Rb2 (preset step)
+inline const QRectF Label10Coo = enRejilla(pl::Label10Coo); // Coo (Rs step), under Coo, clear of Re3, before RLw
 } // namespace sitio
 
 // Every place above, in order.

@@ -51,6 +51,10 @@ public:
         VistaClaseB::mostrar(c, si);
         if (c == C::Image3 || c == C::Image4) f_->redibujar();
     }
+    void ponerTexto(C c, const QString& t) override {
+        if (c == C::Label1) f_->Label1->resize(plat::px(kAnchoLabel1Tw), f_->Label1->height());
+        VistaClaseB::ponerTexto(c, t);
+    }
     void foco(C c) override { ev_.SetFocusAhora(control(c)); }
     void volver(C c) override { ev_.SetFocus(control(c)); }
     void analisis(const QString& caption, ::form11::Lamina l, const QString& texto) override {
@@ -132,10 +136,10 @@ void Form11::construir() {
     };
     // The instruction line and the explanation stand partly off the sheet:
     // their places in twips.
-    rotuloTw(Label1, "Label1", 180, 1590, 2450, 3300);
+    rotuloTw(Label1, "Label1", 180, 1590, kAnchoLabel1Tw, 3300);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Label2's design size is the one its last step gives it (a reopened
-    // design shows Z and Ein there); the supply step sizes it its own way.
+    // Label2, Label8, Label9, Label10 and Label12 stand where the text a step
+    // writes there puts them (form11::lugar).
     rotuloTw(Label2, "Label2", 7800, 840, 2250, 650);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rotulo(Label3, "Label3", s::Label3);
@@ -286,14 +290,11 @@ void Form11::alActivar() { ::form11::activar(e_, *vista_); }
 
 void Form11::alAbrir() {
     // What reading a design shows besides the lines' own controls.
-    for (QWidget* w : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text8),
-                       static_cast<QWidget*>(Text9), static_cast<QWidget*>(Text13), Shape1, Image3, Image4})
-        w->show();
-    Label8->resize(plat::px(1335), plat::px(735));
+    mostrarAlcanzadas({Text3, Text4, Text6, Text7, Text8, Text9});
+    for (QWidget* w : {static_cast<QWidget*>(Text13), Shape1, Image3, Image4}) w->show();
     // The output capacitor's value stands where the lower emitter resistor's
     // tag is: as the Rs step does, the tag gives way to it.
     if (Label10->text().startsWith(QStringLiteral("Coo"))) Label17->hide();
-    if (Label12->text().startsWith(QStringLiteral("Cbp1"))) ::form11::colocarCbp1(*vista_);
     redibujar();
     // The file's texts were put straight into the controls: each grows to
     // its text as a step's would.

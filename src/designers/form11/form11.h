@@ -45,6 +45,9 @@ public:
     // The window's client area in twips.
     static constexpr int kAnchoTw = 10500;
     static constexpr int kAltoTw = 7560;
+    // The instruction line's width as designed, in twips: each text a step
+    // gives it takes it again, wider only for a value that needs it.
+    static constexpr int kAnchoLabel1Tw = 2450;
 
 protected:
     void Informe() override;

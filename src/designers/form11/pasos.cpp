@@ -35,7 +35,6 @@ void entrarText1(const Estado& e, Superficie& s) {
     if (!s.visible(C::Image3)) return;
     // A design read from a file shows the substitute for Rd and the diodes.
     s.ponerTexto(C::Label1, textos::Sustituto());
-    s.colocar(C::Label9, 2520, 4800, 495, 255);
     s.ponerTexto(C::Label9, QStringLiteral("C= ") + entero(e.v.Cin * 1000000));
     s.mostrar(C::Label27, true);
     s.colocar(C::Label27, 8460, 2620, 1000, 735);
@@ -71,7 +70,6 @@ void salirText2(Estado& e, Superficie& s) {
     v.EqMinima = o->EqMinima;
     v.EsMinima = o->EsMinima;
     s.mostrar(C::Label2, true);
-    s.colocar(C::Label2, 7800, 840, 2175, 975);
     s.ponerTexto(C::Label2, cb::fuenteMinima(v.EsMinima));
 }
 
@@ -161,9 +159,6 @@ void paso8(const Valores& v, Superficie& s, const Texto& ultima) {
     s.ponerTexto(C::Label1, textos::Paso8() + entero(presetRecomendado(v.Rb1)) + QStringLiteral(" Kohms ") + lf +
                                 ultima());
     s.mostrar(C::Label8, true);
-    s.colocar(C::Label8, 3375, 4200, 1335, 585);
-    s.colocar(C::Label9, 3360, 4800, 975, 390);
-    s.colocar(C::Label10, 3480, 5520, 885, 855);
     s.mostrar(C::Label9, true);
     s.mostrar(C::Label10, true);
     s.ponerTexto(C::Label8, QStringLiteral("Rb1(total) =") + lf + cuatro(v.Rb1) + QStringLiteral(" Kohms") + lf +
@@ -299,22 +294,17 @@ void entrarText9(const Estado& e, Superficie& s) {
     s.ponerTexto(C::Text9, cuatro(v.Rs / 1000));
     s.habilitar(C::Text3, false);
     s.habilitar(C::Text4, false);
-    s.colocar(C::Label9, 1800, 4720, 1400, 255);
     s.mostrar(C::Label9, true);
-    s.colocar(C::Label10, 7860, 3840, 1500, 795);
     s.mostrar(C::Label10, true);
     s.ponerTexto(C::Label1, textos::Rs1() + entero(v.Rs / 1000) + textos::Rs2());
     if (!e.sinCoo)
         s.ponerTexto(C::Label10, QStringLiteral("Coo=") + entero(v.Coo * 1000000) + QStringLiteral(" microF") + lf +
                                      QStringLiteral(" (fo = 200 c/s)"));
     if (!e.sinCin) s.ponerTexto(C::Label9, QStringLiteral("Cin = ") + entero(v.Cin * 1000000) + QStringLiteral(" microF"));
-    s.colocar(C::Label2, 120, 5400, 1000, 375);
     s.mostrar(C::Label2, true);
     s.ponerTexto(C::Label2, QStringLiteral("Z = ") + cuatro((v.Zin + v.Zin) / 1000) + QStringLiteral(" K"));
-    if (!e.sinCbp1) {
-        colocarCbp1(s);
+    if (!e.sinCbp1)
         s.ponerTexto(C::Label12, QStringLiteral("Cbp1 = ") + cuatro(v.Cbp1 * 1000000) + QStringLiteral(" microF"));
-    }
 }
 
 void salirText9(Estado& e, Superficie& s) {
@@ -322,7 +312,6 @@ void salirText9(Estado& e, Superficie& s) {
     s.gris(C::Text9);
     s.habilitar(C::image2, true);
     s.mostrar(C::Image3, true);
-    s.colocar(C::Label2, 60, 6180, 2250, 650);
     s.mostrar(C::Label2, true);
     v.RsComercial = tomar(s, C::Text9, bajoUnoCalculado, v.Rs / 1000);
     if (const auto g = ein(v.RsComercial, v.Zin, v.Vin)) {
@@ -471,8 +460,6 @@ void volver(const Estado& e, Superficie& s) {
         s.foco(C::Text9);
     }
 }
-
-void colocarCbp1(Superficie& s) { s.colocar(C::Label12, 2620, 1770, 1860, 255); }
 
 void reiniciar(Superficie& s) {
     claseb::reiniciarDiseno(s);

@@ -32,8 +32,10 @@
 // modificado; only Enter calls aceptar, after the empty-box message.
 #include "designers/form11/calculos.h"
 #include "designers/claseb/pasos.h"
+#include "designers/framework/filas.h"
 
 #include <QString>
+#include <optional>
 
 namespace form11 {
 
@@ -89,8 +91,27 @@ void activar(const Estado& e, Superficie& s);
 void volver(const Estado& e, Superficie& s);
 // The design restart after values that cannot be worked out.
 void reiniciar(Superficie& s);
-// Cbp1's value on one line left of its capacitor, between the instruction
-// line and the capacitor (the Rs step, and a design read with it).
-void colocarCbp1(Superficie& s);
+
+// The places of the labels whose place follows the text a step writes there
+// (twips), and the rule of each label (its row's `lugar`): the window's
+// steps and the reading of a design place them by it alike.
+namespace lugar {
+using disenos::Lugar;
+inline constexpr Lugar Label2Fuente{7800, 840, 2175, 975};  // the least supply's notice
+inline constexpr Lugar Label2Rs{120, 5400, 1260, 375};      // Z while Rs is entered, left of the generator
+inline constexpr Lugar Label2Z{60, 6180, 2250, 650};        // Z and Ein after Rs, under the generator
+inline constexpr Lugar Label8Rb1{3375, 4200, 1335, 585};    // Rb1(total) and ERb1 (preset step)
+inline constexpr Lugar Label9Rb1{3360, 4800, 975, 390};     // IRb1 and Ib (preset step), under Label8
+inline constexpr Lugar Label9Cin{1800, 4720, 1400, 255};    // Cin (Rs step), above Rs's box
+inline constexpr Lugar Label9C{2520, 4800, 495, 255};       // "C=" with Cin (a design read, power step)
+inline constexpr Lugar Label10Rb2{3480, 5520, 885, 855};    // IRb2 and Rb2 (preset step)
+inline constexpr Lugar Label10Coo{7860, 3840, 1500, 795};   // Coo (Rs step), under Coo
+inline constexpr Lugar Label12Cbp1{2620, 1770, 1860, 255};  // Cbp1 (Rs step), left of its capacitor
+inline constexpr auto label2 = claseb::lugarLabel2<Label2Fuente, Label2Rs, Label2Z>;
+inline constexpr disenos::InicioLugar kLabel8[] = {{"Rb1(total)", Label8Rb1}};
+inline constexpr disenos::InicioLugar kLabel9[] = {{"IRb1", Label9Rb1}, {"Cin", Label9Cin}, {"C=", Label9C}};
+inline constexpr disenos::InicioLugar kLabel10[] = {{"IRb2", Label10Rb2}, {"Coo", Label10Coo}};
+inline constexpr disenos::InicioLugar kLabel12[] = {{"Cbp1", Label12Cbp1}};
+} // namespace lugar
 
 } // namespace form11

@@ -149,6 +149,7 @@ void Form12::construir() {
     SSPanel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SSPanel1->setWordWrap(true);
     SSPanel1->setAutoFillBackground(true);
+    ponerIndicaciones(SSPanel1);
 
     // The help boxes (placed when they are shown), with a vertical scroll bar.
     auto ayuda = [this](const char* nombre, const QString& texto) {

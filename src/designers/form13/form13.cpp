@@ -157,6 +157,7 @@ void Form13::construir() {
     // The instruction line, the folding panels and the explanation wrap.
     rotulo(Label25, C::Label25, s::Label25, true);
     Label25->setTextFormat(Qt::PlainText);
+    ponerIndicaciones(Label25);
     rotulo(Label26, C::Label26, s::Label26, true);
     rotulo(Label27, C::Label27, s::Label27, true);
     rotulo(Label29, C::Label29, s::Label29, true);

@@ -25,8 +25,8 @@ const std::vector<ControlDiseno>& controlesDiseno() {
         {C::Text22, 1560, 4800, 3735, 6585},
         {C::Text23, 600, 4440, 3735, 6555},
         // ---- labels
-        {C::Label15, 6960, 750, 2415, 2130},
-        {C::Label16, 6950, 2880, 2415, 1695},
+        {C::Label15, 6960, 750, 2790, 2130},
+        {C::Label16, 6950, 2880, 2800, 1695},
         // From just inside the frame to the boxes: the room the longest
         // heading ("Impedancia  (ohm)") needs.
         {C::Label28, 345, 360, 1620, 1065},

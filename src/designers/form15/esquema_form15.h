@@ -5,9 +5,9 @@
 // places free.
 //
 // The schematic is the picture of Picture1, the box that fills the window
-// (Left 30, Top 0, 9465 x 6600 twips) and holds every other control; the
+// (Left 30, Top 0, 9810 x 6570 twips) and holds every other control; the
 // places below are in Picture1's twips, as the window gives them, 120 twips a
-// grid unit: the sheet is 78.875 x 55 units from Picture1's corner, the class
+// grid unit: the sheet is 81.75 x 55 units from Picture1's corner, the class
 // A sheet of the schematic module (esquema::ventanaClaseA), which also holds the
 // places this window shares with the Darlington class A window.
 //

@@ -363,7 +363,6 @@ void aceptarText17(Valores& v, Superficie& s) {
         return;
     }
     s.ponerTexto(C::SSPanel2, notas::Semaforo());
-    s.mover(C::Label24, 1320, -1);
     s.mostrar(C::Label32, true);
 
     double x = s.valor(C::Text17);
@@ -528,7 +527,6 @@ void salirText16(Valores& v, Superficie& s) {
         s.ponerTexto(C::Label21, QStringLiteral("Rb2 =") + plat::Cuatro(x) + QStringLiteral(" Kohm"));
         s.ponerTexto(C::Text16, plat::Texto(x));
     }
-    s.mover(C::Label21, 4560, -1);
     s.mostrar(C::Label21, true);
     v.Rb2 = plat::Redondear4(s.valor(C::Text16));
     s.ponerTexto(C::Label21, QStringLiteral("      Rb2 = ") + plat::Texto(v.Rb2) + QStringLiteral(" K"));

@@ -497,11 +497,13 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Text23, .nombre = "Text23", .visible = false, .limpiaMarca = true},
         {.control = C::Label19, .nombre = "Label19", .visible = false, .linea = 20, .tipoLinea = T::RotuloVisible},
         {.control = C::Label20, .nombre = "Label20", .inicio = "Res", .linea = 21, .tipoLinea = T::RotuloVisible},
-        {.control = C::Label21, .nombre = "Label21", .inicio = "Rb2", .linea = 22, .tipoLinea = T::RotuloVisible, .lineaTop = 4400},
+        // Rb2 accepted: lowered under its box. Rb1 accepted: lifted.
+        {.control = C::Label21, .nombre = "Label21", .inicio = "Rb2", .linea = 22, .tipoLinea = T::RotuloVisible,
+         .lugar = disenos::deUnaLineaEnTop<4560>},
         {.control = C::Label22, .nombre = "Label22", .inicio = "Erl", .visible = false, .linea = 23, .tipoLinea = T::RotuloVisible},
         {.control = C::Label23, .nombre = "Label23", .inicio = "Eq", .visible = false, .linea = 24, .tipoLinea = T::RotuloVisible},
-        // Read back just right of the frame of the transistor parameters, clear of its line.
-        {.control = C::Label24, .nombre = "Label24", .inicio = "Rb1", .linea = 25, .tipoLinea = T::RotuloVisible, .lineaTop = 1300, .lineaLeft = 3780},
+        {.control = C::Label24, .nombre = "Label24", .inicio = "Rb1", .linea = 25, .tipoLinea = T::RotuloVisible,
+         .lugar = disenos::deUnaLineaEnTop<1320>},
         {.control = C::Label25, .nombre = "Label25", .inicio = "Zin", .visible = false, .linea = 26, .tipoLinea = T::RotuloVisible},
         {.control = C::Label26, .nombre = "Label26", .inicio = "C1", .linea = 27, .tipoLinea = T::RotuloVisible},
         {.control = C::Label28, .nombre = "Label28", .inicio = "C3", .linea = 28, .tipoLinea = T::RotuloVisible},

@@ -72,9 +72,6 @@ public:
     virtual void ponerTemperaturaAmbiente(double t) = 0;
     // Makes a control at least this wide (twips).
     virtual void ensanchar(Control c, int anchoTw) = 0;
-    // A focus move that runs inside the current handler (the control being
-    // left runs its leave step before this call returns).
-    virtual void focoAhora(Control c) = 0;
 };
 
 // The small pieces the common-emitter designers' runners are written with

@@ -2,7 +2,7 @@
 // Class A Darlington design file: 35 values, one a line, each ended by CR LF,
 // and one more CR LF at the end (the rows of its table, textos.h). Reading
 // makes the later boxes visible without locking them; Label14 and Label17
-// move to Left 4800 twips before the lines of Label4 and Label7.
+// stay where the steps show them, right of the load.
 #include "designers/framework/archivo.h"
 
 #include <vector>
@@ -10,7 +10,6 @@
 namespace form20 {
 
 inline constexpr int kLineasArchivo = 35;
-inline constexpr int kLeftLabel14Archivo = 4800, kLeftLabel17Archivo = 4800;
 
 // The 35 lines in file order.
 const std::vector<disenos::LineaArchivo>& lineasArchivo();

@@ -74,10 +74,7 @@ std::vector<esquema::Sitio> sitios(Carga c, Medidores m) {
         {"StatusBar1", "StatusBar1", StatusBar1},
     });
     if (c != Carga::Eleccion) {
-        v.insert(v.end(), {{"Label14", "Label14", Label14},
-                           {"Label17", "Label17", Label17},
-                           {"Label14", "Label14Archivo", Label14Archivo},
-                           {"Label17", "Label17Archivo", Label17Archivo}});
+        v.insert(v.end(), {{"Label14", "Label14", Label14}, {"Label17", "Label17", Label17}});
     }
     return v;
 }

@@ -12,15 +12,14 @@
 //
 // As in the simple class A window the schematic is the picture of Picture1,
 // which fills the window and holds every other control; the places below
-// are in Picture1's twips, 120 twips a grid unit, the sheet 78.875 x 55 units
+// are in Picture1's twips, 120 twips a grid unit, the sheet 81.75 x 55 units
 // from Picture1's corner: the class A sheet of the schematic module
 // (esquema::ventanaClaseA), which also holds the places both class A windows
 // share. The window is ours to lay out but where its steps place a control:
 // the loudspeaker picture image2 at 5680 twips from the left at the load-type
 // prompt, beside the resistor picture Image1 (at the simple window's place),
-// and at 6140 once chosen, over Image1; a design file moves Label14 and
-// Label17 to Left 4800. The help boxes (right-aligned) cover the criteria and
-// formulas panels, not the circuit.
+// and at 6140 once chosen, over Image1. The help boxes (right-aligned) cover
+// the criteria and formulas panels, not the circuit.
 #include "schematic/etapas_potencia.h"
 
 #include <vector>
@@ -42,9 +41,8 @@ inline const QRectF image2Altavoz = enRejilla(kColocacion, 6140, 4704, 852, 948)
 } // namespace zona
 
 // This window's own places: the split collector load, the output pair, the
-// load's labels (right of the load, or at Left 4800 after a design file is
-// read) and the icon label along the bottom edge. The others are the class A
-// windows' shared places.
+// load's labels (right of the load) and the icon label along the bottom
+// edge. The others are the class A windows' shared places.
 namespace sitio {
 using esquema::enRejilla;
 using namespace esquema::ventanaClaseA::sitio;
@@ -68,9 +66,7 @@ inline const QRectF Label25 = enRejilla(kColocacion, 6240, 3510, 375, 225);   //
 inline const QRectF Label5 = enRejilla(kColocacion, 4700, 5850, 1600, 300);
 inline const QRectF Label14 = enRejilla(kColocacion, 7110, 5280, 1335, 255);  // RLw, right of the load
 inline const QRectF Label17 = enRejilla(kColocacion, 7080, 5580, 1335, 255);  // ERLw, under it
-inline const QRectF Label14Archivo = enRejilla(kColocacion, 4800, 5280, 1335, 255);
-inline const QRectF Label17Archivo = enRejilla(kColocacion, 4800, 5580, 1335, 255);
-inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9450, 300);  // the icon under the mouse, at the foot
+inline const QRectF StatusBar1 = enRejilla(kColocacion, 0, 6270, 9810, 300);  // the icon under the mouse, along the foot
 } // namespace sitio
 
 // The places the window keeps in a state of the load choice (at the prompt

@@ -258,8 +258,6 @@ void Form20::alAbrir() {
     for (const auto& l : form20::lineasArchivo())
         if (l.tipo == LineaArchivo::Tipo::CajaTardia) control(static_cast<C>(l.control))->setEnabled(true);
     VentanaClaseA::alAbrir();
-    Label14->move(plat::px(form20::kLeftLabel14Archivo), Label14->y());
-    Label17->move(plat::px(form20::kLeftLabel17Archivo), Label17->y());
 }
 
 // ---------------------------------------------------------------- life cycle

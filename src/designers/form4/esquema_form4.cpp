@@ -82,8 +82,6 @@ std::vector<esquema::Sitio> sitios(Arreglo a) {
         {"Text20", "Text20", Text20},
         {"Label19", "Label19", Label19},
         {"Label19", "Label19Fuente", Label19Fuente},
-        {"Label19", "Label19No", Label19No},
-        {"Label19", "Label19Archivo", Label19Archivo},
         {"Text15", "Text15", Text15},
         {"Label22", "Label22", Label22},
         {"Label2", "Label2", Label2},

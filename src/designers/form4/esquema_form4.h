@@ -55,8 +55,6 @@ namespace sitio {
 inline const QRectF Text20{22.8, 0.0, 6.125, 3.0};             // Es (red)
 inline const QRectF Label19{34.0, 6.0, 16.125, 4.125};         // RL; Left 7200 Top 1200, 1935 x 495
 inline const QRectF Label19Fuente{34.833, 1.0, 19.25, 6.125};  // minimum supply: Left 7300 Top 600, 2310 x 735
-inline const QRectF Label19No{38.0, 6.0, 16.125, 4.125};       // RL after No: Left 7680 Top 1200
-inline const QRectF Label19Archivo{34.0, 4.5, 16.125, 4.125};  // after reading a file: Top 1020
 // Collector side.
 inline const QRectF Text15{26.2, 6.5, 6.125, 3.0};   // RL, left of it
 inline const QRectF Label22{34.2, 10.5, 15.0, 2.0};  // ERl (red)
@@ -70,13 +68,13 @@ inline const QRectF Label10{59.5, 22.8, 16.0, 2.0};  // RLac
 inline const QRectF Label30{47.0, 28.0, 10.5, 4.2};  // tag "RLw", later Zin of the common base
 // Base divider.
 inline const QRectF Text17{21.8, 10.5, 6.125, 3.0};  // Rb1, right of the preset
-inline const QRectF Label24{0.5, 4.3333, 18.0, 8.0};  // tag "Rb1", Rb1 and its advice; Top 1000
+inline const QRectF Label24{0.5, 4.3333, 18.0, 8.0};  // tag "Rb1", Rb1 and its advice: Top 1000
 inline const QRectF Label24Preset{0.5, 7.0, 18.0, 5.3};  // Rb1 once the preset is set: Top 1320
 inline const QRectF Label28{8.0, 16.8, 11.0, 2.0};   // C3, over the base capacitor
 inline const QRectF Text16{21.5, 26.3, 6.125, 3.0};  // Rb2, right of it
 // Rb2's label takes the width left of Rb2 for its value and unit on one
 // line, the comparison's generator hanging above it.
-inline const QRectF Label21{3.0, 31.167, 16.3, 5.3};  // tag "Rb2", Rb2 and its advice; Top 4220
+inline const QRectF Label21{3.0, 31.167, 16.3, 5.3};  // tag "Rb2", Rb2 and its advice: Top 4220
 inline const QRectF Label21Rb2{3.0, 34.0, 16.3, 2.4};  // Rb2 accepted: Top 4560
 // Emitter side.
 inline const QRectF Text18{26.2, 30.5, 6.125, 3.0};  // Res, left of it

@@ -88,12 +88,14 @@ public:
         disenos::Vista<::form4::Superficie>::ponerTexto(c, t);
         if (auto* l = qobject_cast<QLabel*>(control(c)); l && l != f_.Label33) crecer(l);
     }
-    void dimensionar(C c, int ancho, int alto) override {
+    // A label placed with a size keeps that height as its own (crecer).
+    void ponerEnLugar(C c, const disenos::Lugar& l) override {
+        mover(c, l.top, l.left);
         QWidget* w = control(c);
-        if (!w) return;
-        w->resize(plat::px(ancho), plat::px(alto));
+        if (!w || l.width < 0 || l.height < 0) return;
+        w->resize(plat::px(l.width), plat::px(l.height));
         w->setProperty(kAltoPropio, w->height());
-        if (auto* l = qobject_cast<QLabel*>(w)) crecer(l);
+        if (auto* r = qobject_cast<QLabel*>(w)) crecer(r);
     }
     // Its own height, or the height its text needs when that is more.
     static void crecer(QLabel* l) {
@@ -319,6 +321,10 @@ void Form4::alDescargar() { ventanas::descargar<ventanas::Form6>(); }
 
 void Form4::alAbrir() {
     image2->show();
+    // Past the stability step Label20 held the stability voltage, which the
+    // file does not keep, not the tag "Res" it opens with: the tag would
+    // stand under Res's value (Label32).
+    if (!Label32->text().isEmpty()) Label20->hide();
     for (QLabel* l : {Label2, Label10, Label19, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28,
                       Label31, Label32})
         Vista::crecer(l);

@@ -25,11 +25,6 @@ void mostrarTexto(Superficie& s, C c, const QString& t) {
     s.ponerTexto(c, t);
 }
 
-void colocar(Superficie& s, C c, const Geometria& g) {
-    s.mover(c, g.top, g.left);
-    s.dimensionar(c, g.ancho, g.alto);
-}
-
 // The next box of the chain: enabled, shown and given the focus.
 void siguiente(Superficie& s, C c) { disenos::siguiente(s, c, true); }
 
@@ -58,7 +53,6 @@ void entrarText20(Valores& v, Superficie& s) {
     for (C c : {C::Label10, C::Text15, C::Text16}) s.mostrar(c, false);
     if (!entrarFuente(v, s.valor(C::Text13))) return falla(s, C::Text13);
     const QString es = plat::Cuatro(v.EsMin);
-    colocar(s, C::Label19, kLabel19Fuente);
     mostrarTexto(s, C::Label19, notas::FuenteMinima() + LF + es + notas::VoltsFuente() + LF + notas::TensionDisponible());
     s.ponerTexto(C::Text20, es);
 }
@@ -130,7 +124,6 @@ void aceptarText20(Valores& v, Superficie& s) {
             s.foco(C::Text20);
             return;
         }
-        colocar(s, C::Label19, kLabel19No);
         mostrarTexto(s, C::Label19, QStringLiteral("= ") + plat::Cuatro(v.RL) + notas::RLComercial());
         siguiente(s, C::Text15);
         return;
@@ -145,7 +138,6 @@ void aceptarText20(Valores& v, Superficie& s) {
 
 void aceptarText16(Valores& v, Superficie& s) {
     siguiente(s, C::Text17);
-    s.mover(C::Label21, 4560, -1);
     s.mostrar(C::Label21, true);
     auto rb2 = aceptarRb2(v, s.valor(C::Text16));
     if (!rb2) return falla(s, C::Text16);
@@ -157,7 +149,6 @@ void aceptarText17(Valores& v, Superficie& s) {
     auto r = aceptarRb1(v, s.valor(C::Text17), s.valor(C::Text16), s.valor(C::Text12), s.valor(C::Text9));
     if (!r) return falla(s, C::Text17);
     if (r->reemplazado) s.ponerTexto(C::Text17, plat::Texto(r->Rb1));
-    s.mover(C::Label24, 1320, -1);
     mostrarTexto(s, C::Label24, QStringLiteral("Rb1 = ") + plat::Cuatro(r->Rb1) + QStringLiteral(" Kohm"));
     s.mostrar(C::Picture2, true);
     s.foco(C::Picture2);
@@ -348,7 +339,6 @@ void salir(Control c, Valores& v, Superficie& s) {
     case C::Text7: return salirText7(v, s);
     case C::Text14: return salirText14(v, s);
     case C::Text18: return salirText18(v, s);
-    case C::Text20: return colocar(s, C::Label19, kLabel19);
     case C::Text15: return salirText15(v, s);
     case C::Text16: return salirText16(v, s);
     case C::Text17: return salirText17(v, s);
@@ -408,6 +398,11 @@ std::pair<std::optional<QString>, std::optional<QString>> hojaComparacion(const 
                    plat::Cuatro(*c.PgenECMicro) + microW + LF + h::E6() + LF + h::E7() + plat::TextoEntero(*c.ZinEC) +
                    QStringLiteral(" Ohms");
     return r;
+}
+
+std::optional<disenos::Lugar> lugar::label19(const QString& texto) {
+    if (texto.startsWith(notas::FuenteMinima.es) || texto.startsWith(notas::FuenteMinima.en)) return Label19Fuente;
+    return Label19;
 }
 
 } // namespace form4

@@ -23,8 +23,6 @@ class Superficie : public disenos::Superficie<Control> {
 public:
     // Font size of the instruction line (points).
     virtual void letraIndicaciones(int puntos) = 0;
-    // Width and height of a control (twips).
-    virtual void dimensionar(Control c, int ancho, int alto) = 0;
     // Whether the analysis sheet is shown.
     virtual bool hojaVisible() const = 0;
     // The working temperature the temperature converter shares.
@@ -47,12 +45,14 @@ std::optional<QString> hojaAnalisis(const Analisis& a);
 // its values were worked out; Pout is the last analysis's.
 std::pair<std::optional<QString>, std::optional<QString>> hojaComparacion(const Valores& v, const Comparacion& c);
 
-// Label19's three places (twips: left, top, width, height).
-struct Geometria {
-    int left, top, ancho, alto;
-};
-inline constexpr Geometria kLabel19Fuente{7300, 600, 2310, 735};
-inline constexpr Geometria kLabel19{7200, 1200, 1935, 495};
-inline constexpr Geometria kLabel19No{7680, 1200, 1935, 495};
+// Where the labels the steps move stand for the text written there (the
+// twips of the classic window), and the rule of each (its row's `lugar`):
+// the window's steps and the reading of a design place them by it alike.
+// RL, or the least supply with its advice, above RL's lead.
+namespace lugar {
+inline constexpr disenos::Lugar Label19{7200, 1200, 1935, 495};
+inline constexpr disenos::Lugar Label19Fuente{7300, 600, 2310, 735};
+std::optional<disenos::Lugar> label19(const QString& texto);
+} // namespace lugar
 
 } // namespace form4

@@ -1,5 +1,6 @@
 #include "designers/form4/textos.h"
 
+#include "designers/form4/pasos.h"
 #include "platform/estilos.h"
 
 namespace form4 {
@@ -426,14 +427,16 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Label2, .nombre = "Label2", .visible = false, .linea = 20, .tipoLinea = T::RotuloVisible},
         {.control = C::Label10, .nombre = "Label10", .linea = 21, .tipoLinea = T::RotuloVisible},
         {.control = C::Label19, .nombre = "Label19", .visible = false, .linea = 22, .tipoLinea = T::RotuloVisible,
-         .lineaTop = 1020},
-        {.control = C::Label21, .nombre = "Label21", .linea = 23, .tipoLinea = T::RotuloVisible, .lineaTop = 4220},
+         .lugar = lugar::label19},
+        // Rb2 accepted: lowered under its box. Rb1 accepted: lifted.
+        {.control = C::Label21, .nombre = "Label21", .linea = 23, .tipoLinea = T::RotuloVisible,
+         .lugar = disenos::deUnaLineaEnTop<4560>},
         {.control = C::Label22, .nombre = "Label22", .inicio = "Erl", .visible = false, .linea = 24,
          .tipoLinea = T::RotuloVisible},
         {.control = C::Label23, .nombre = "Label23", .inicio = "Eq", .visible = false, .linea = 25,
          .tipoLinea = T::RotuloVisible},
         {.control = C::Label24, .nombre = "Label24", .visible = false, .linea = 26, .tipoLinea = T::RotuloVisible,
-         .lineaTop = 1000},
+         .lugar = disenos::deUnaLineaEnTop<1320>},
         {.control = C::Label25, .nombre = "Label25", .visible = false, .linea = 27, .tipoLinea = T::RotuloVisible},
         {.control = C::Label26, .nombre = "Label26", .inicio = "C1", .linea = 28, .tipoLinea = T::RotuloVisible},
         {.control = C::Label27, .nombre = "Label27", .inicio = "C2", .linea = 29, .tipoLinea = T::RotuloVisible},

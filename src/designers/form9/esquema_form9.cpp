@@ -42,8 +42,6 @@ std::vector<esquema::Sitio> sitios() {
         {"Text20", "Text20", Text20},
         {"Label19", "Label19", Label19},
         {"Label19", "Label19Salida", Label19Salida},
-        {"Label19", "Label19No", Label19No},
-        {"Label19", "Label19Archivo", Label19Archivo},
         {"Text15", "Text15", Text15},
         {"Voltaje", "Voltaje", Voltaje},
         {"Label32", "Label32", Label32},

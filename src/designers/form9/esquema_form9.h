@@ -36,8 +36,6 @@ inline const QRectF Text20{26.8, 0.0, 7.5, 3.0};  // Es
 // transparent and its text at the top).
 inline const QRectF Label19{38.0, 1.0, 15.833, 6.5};          // design place and supply focus: Left 7680 Top 600
 inline const QRectF Label19Salida{38.0, 3.5, 16.125, 4.125};  // leaving the supply: Left 7680 Top 900, 1935 x 495
-inline const QRectF Label19No{37.167, 3.5, 25.0, 4.125};      // RL proposed after No: Left 7580 Top 900, 3000 x 495
-inline const QRectF Label19Archivo{38.0, 6.0, 16.125, 6.0};   // after reading a file: Top 1200
 // Collector side.
 inline const QRectF Text15{28.6, 6.5, 6.6, 3.0};   // RL (also Res), left of RL
 inline const QRectF Voltaje{29.0, 9.8, 6.2, 2.0};    // ERL, the number alone

@@ -58,6 +58,9 @@ public:
         colocarControl(w, left, top, width, height);
         crecerATexto(w);
     }
+
+protected:
+    void ponerEnLugar(C c, const disenos::Lugar& l) override { colocar(c, l.left, l.top, l.width, l.height); }
 };
 
 // ---------------------------------------------------------------- the window

@@ -123,7 +123,6 @@ void salirText7(Valores& v, Superficie& s) {
 
 void entrarText20(Valores& v, Superficie& s) {
     for (C c : kDatos) s.habilitar(c, false);
-    s.colocar(C::Label19, -1, 600, 1900, 1900);
     pista(s, C::Text20);
     s.mostrar(C::Text15, false);
     s.mostrar(C::Text16, false);
@@ -166,7 +165,6 @@ void aceptarText20(Valores& v, Superficie& s) {
             s.foco(C::Text20);
             return;
         }
-        s.colocar(C::Label19, 7580, 900, 3000, 495);
         s.mostrar(C::Label19, true);
         s.ponerTexto(C::Label19, QStringLiteral("RL = ") + cuatro(p->RLohm / 1000) + textos::RLComercial());
         return abrirRL(s);
@@ -269,7 +267,6 @@ void entrarText16(Valores& v, Superficie& s) {
 }
 
 void aceptarText16(Valores& v, Superficie& s) {
-    s.mover(C::Label21, 4560, -1);
     s.mostrar(C::Label21, true);
     v.Rb2 = s.valor(C::Text16);
     if (const auto t = cuatroEnRango(v.Rb2)) s.ponerTexto(C::Label21, QStringLiteral("Rb2 = ") + *t + QStringLiteral(" K"));
@@ -321,7 +318,6 @@ void aceptarText17(Valores& v, Superficie& s) {
     if (!r) return falla(s, C::Text17);
     if (r->reemplazado) s.ponerTexto(C::Text17, plano(r->valor));
     s.ponerTexto(C::SSPanel2, textos::Rb1Aceptado());
-    s.mover(C::Label24, 1320, -1);
     s.mostrar(C::Label32, true);
     v.Rb1 = r->valor;
     s.ponerTexto(C::Label24, QStringLiteral("Rb1 = ") + plano(v.Rb1) + QStringLiteral(" Kohm"));
@@ -479,7 +475,6 @@ void salir(C c, Valores& v, Superficie& s) {
     case C::Text12: v.Fo = recortarCaja(s, c); return;
     case C::Text6: v.IcMax = recortarCaja(s, c); return;
     case C::Text7: return salirText7(v, s);
-    case C::Text20: s.colocar(C::Label19, 7680, 900, 1935, 495); return;
     case C::Text15: return salirText15(v, s);
     case C::Text16: return salirText16(v, s);
     default: return;
@@ -578,6 +573,17 @@ void restaurar(Valores& v, const Superficie& s) {
                                 {&V::Fo, C::Text12}, {&V::EcMax, C::Text5}, {&V::IcMax, C::Text6}, {&V::Vbe, C::Text7},
                                 {&V::Es, C::Text20}, {&V::RL, C::Text15}, {&V::Rb2, C::Text16}, {&V::Rb1, C::Text17}});
     v.Res = v.RL;
+}
+
+std::optional<disenos::Lugar> lugar::label19(const QString& texto) {
+    if (texto.startsWith(textos::FuenteMinima1.es) || texto.startsWith(textos::FuenteMinima1.en)) return Label19Fuente;
+    if (texto.startsWith(QStringLiteral("RL"))) return Label19RL;
+    return std::nullopt;
+}
+
+std::optional<disenos::Lugar> lugar::label21(const QString& texto) {
+    if (!texto.endsWith(QStringLiteral(" K"))) return std::nullopt;
+    return disenos::Lugar{.top = 4560};
 }
 
 } // namespace form9

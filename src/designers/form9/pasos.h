@@ -25,6 +25,7 @@
 // Every key press of a box first passes the key filter and sets modificado;
 // only Enter calls aceptar, which shows the empty-box message itself.
 #include "designers/form9/calculos.h"
+#include "designers/framework/filas.h"
 #include "designers/framework/superficie.h"
 
 #include <QString>
@@ -58,6 +59,20 @@ public:
     // Moves and sizes a control (twips; a negative value keeps that one).
     virtual void colocar(Control c, int left, int top, int width, int height) = 0;
 };
+
+// Where the labels the steps move stand for the text written there (twips),
+// and the rule of each (its row's `lugar`): the window's steps and the
+// reading of a design place them by it alike.
+namespace lugar {
+// The least supply's three lines at the top of the square the supply box's
+// focus gives Label19; RL once the supply is left.
+inline constexpr disenos::Lugar Label19Fuente{7680, 600, 1900, 1900};
+inline constexpr disenos::Lugar Label19RL{7680, 900, 1935, 495};
+std::optional<disenos::Lugar> label19(const QString& texto);
+// Rb2 accepted ("Rb2 = 19.95 K", not the proposal "Rb2 =20 Kohm"): lowered
+// under its box.
+std::optional<disenos::Lugar> label21(const QString& texto);
+} // namespace lugar
 
 void entrar(Control c, Valores& v, Superficie& s);
 // Enter in a box: the empty-box message, or the box's Enter action.

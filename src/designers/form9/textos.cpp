@@ -255,12 +255,15 @@ const disenos::Tabla<Control>& tabla() {
         {.control = C::Label11, .nombre = "Label11", .inicio = "Parámetros del Circuito"},
         // ---- result labels ----
         {.control = C::Label19, .nombre = "Label19", .visible = false, .linea = 20, .tipoLinea = T::RotuloVisible,
-         .lineaTop = 1200},
+         .lugar = lugar::label19},
         {.control = C::Label20, .nombre = "Label20", .visible = false},
-        {.control = C::Label21, .nombre = "Label21", .linea = 21, .tipoLinea = T::RotuloVisible, .lineaTop = 4200},
+        {.control = C::Label21, .nombre = "Label21", .linea = 21, .tipoLinea = T::RotuloVisible,
+         .lugar = lugar::label21},
         {.control = C::Label22, .nombre = "Label22", .visible = false, .linea = 22, .tipoLinea = T::RotuloVisible},
         {.control = C::Label23, .nombre = "Label23", .visible = false, .linea = 23, .tipoLinea = T::RotuloVisible},
-        {.control = C::Label24, .nombre = "Label24", .visible = false, .linea = 24, .tipoLinea = T::RotuloVisible},
+        // Rb1 accepted: lifted.
+        {.control = C::Label24, .nombre = "Label24", .visible = false, .linea = 24, .tipoLinea = T::RotuloVisible,
+         .lugar = disenos::deUnaLineaEnTop<1320>},
         {.control = C::Label25, .nombre = "Label25", .visible = false, .linea = 25, .tipoLinea = T::RotuloVisible},
         {.control = C::Label26, .nombre = "Label26", .inicio = "C1", .linea = 26, .tipoLinea = T::RotuloVisible},
         {.control = C::Label27, .nombre = "Label27", .inicio = "C2", .linea = 27, .tipoLinea = T::RotuloVisible},

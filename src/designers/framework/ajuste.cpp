@@ -2,7 +2,9 @@
 
 #include "designers/framework/controles.h"
 #include "designers/framework/lugares.h"
+#include "schematic/esquema.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFont>
@@ -45,24 +47,52 @@ QRect rectanguloTexto(const QLabel* l) {
 }
 
 bool esNumero(const QString& palabra) {
-    static const QRegularExpression re(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?[,;:]?$"));
-    return re.match(palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1)).hasMatch();
+    static const QRegularExpression re(
+        QStringLiteral("^\\(?[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?([,;:)]?$|(?=\\D))"));
+    const QString valor = palabra.section(QLatin1Char('='), -1).section(QLatin1Char(':'), -1);
+    const QRegularExpressionMatch m = re.match(valor);
+    if (!m.hasMatch()) return false;
+    // A unit glued to it ("23.0571Volts,") is still a number with its unit.
+    const QString resto = valor.mid(m.capturedLength());
+    return resto.isEmpty() || esUnidad(resto);
 }
 
 bool esUnidad(const QString& palabra) {
     static const QRegularExpression re(QStringLiteral(
-        "^[(\\[]?((micro|mili|nano|pico|kilo|mega|[munpkKM\\x{00B5}])?(V|Volts?|A|Amps?|F|Hz|W|Watts?|[oO]hms?|"
-        "\\x{2126}|dB|seg|s)|K|M|%|K\\x{2126})[)\\]]?[.,;:]?$"));
+        "^[(\\[]?((micro|mili|nano|pico|kilo|mega|[munpkKM\\x{00B5}])?(V|[Vv]olts?|voltios|Vpp|Vef|V\\(ef\\)|"
+        "V\\(r\\.m\\.s\\.\\)|A|Amps?|Amper(es)?|\\x{00C4}|F|f|Faradios|Hz|[hH]ertz|W|Watts?|[oO]hms?|\\x{2126}|dB|db|"
+        "seg|s)|K|M|mega|%|K\\x{2126}|c/s|[\\x{00B0}\\x{00BA}]C?)[)\\]]*[.,;:]*[)\\]]?$"));
     return re.match(palabra).hasMatch();
 }
 
 namespace {
 
+// A value's words are joined by these signs: "1,5 x RLw", "Eopp / (2 x RLw)".
+bool esSigno(const QString& w) {
+    static const QStringList signos{QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("*"),
+                                    QStringLiteral("/"), QStringLiteral("//"), QStringLiteral("+"),
+                                    QStringLiteral("-"), QStringLiteral("^"), QStringLiteral("="),
+                                    QStringLiteral("=>"), QStringLiteral(">"), QStringLiteral("<")};
+    return signos.contains(w);
+}
+
+// A caption's colon: a word of its own or the end of one ("es :", "es:").
+bool esDosPuntos(const QString& w) { return w.endsWith(QLatin1Char(':')); }
+
+// A number glued after a colon ("es:20.25"): the toolkit may break a line
+// after the colon, which a word joiner forbids.
+constexpr QChar kUnirPalabra(0x2060);
+
 // A paragraph with what a student reads as one joined by no-break spaces:
-// a number and the unit after it; an equals sign, the name before it and
-// the value after it. A group wider than the line stays breakable (first
-// the name and value, then the number and unit), so that the word wrap
-// never lets a text run past the edge on its account.
+// a number and the unit after it; a name (with its bracketed part: "Eq
+// (min)") with its "=" and the value after it; a caption's ":" with the
+// word before it and the number after it. A value runs from its "=" (or
+// the number after a ":") while a sign joins its words, a bracket is open,
+// a unit follows its number or a bracketed remark follows it ("1,5 x RLw
+// (ohmmica)"), up to a comma, semicolon or full stop. A group wider than
+// the line stays breakable (first the name and value, then the number and
+// unit), so that the word wrap never lets a text run past the edge on its
+// account.
 void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
     struct Palabra {
         int desde, hasta;  // [desde, hasta) in p
@@ -77,14 +107,43 @@ void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
         while (i < p.size() && p[i] != QLatin1Char(' ')) ++i;
         ps.push_back({desde, i});
     }
-    if (ps.size() < 2) return;
+    if (ps.empty()) return;
     enum Union { Ninguna, Unidad, Valor };
     std::vector<Union> u(ps.size() - 1, Ninguna);  // between word i and word i + 1
-    auto palabra = [&](size_t i) { return p.mid(ps[i].desde, ps[i].hasta - ps[i].desde); };
+    auto palabra = [&](size_t i) { return i < ps.size() ? p.mid(ps[i].desde, ps[i].hasta - ps[i].desde) : QString(); };
     for (size_t i = 0; i + 1 < ps.size(); ++i) {
         const QString a = palabra(i), b = palabra(i + 1);
         if (esNumero(a) && esUnidad(b)) u[i] = Unidad;
-        else if (a.endsWith(QLatin1Char('=')) || b.startsWith(QLatin1Char('='))) u[i] = Valor;
+        else if (a.endsWith(QLatin1Char('=')) || b.startsWith(QLatin1Char('=')) || a == QLatin1String("=>") ||
+                 (esDosPuntos(a) && esNumero(b)) ||
+                 (b.startsWith(QLatin1Char(':')) && esNumero(b == QLatin1String(":") ? palabra(i + 2) : b)) ||
+                 (b.startsWith(QLatin1Char('(')) && (b.endsWith(QLatin1Char('=')) || palabra(i + 2).startsWith(QLatin1Char('=')))))
+            u[i] = Valor;
+    }
+    // The words of each value.
+    auto valorDesde = [&](size_t k) {
+        auto abiertos = [](const QString& w) { return int(w.count(QLatin1Char('('))) - int(w.count(QLatin1Char(')'))); };
+        int abierto = std::max(0, abiertos(palabra(k)));
+        for (size_t j = k; j + 1 < ps.size(); ++j) {
+            const QString a = palabra(j), b = palabra(j + 1);
+            const bool fin = a.endsWith(QLatin1Char(',')) || a.endsWith(QLatin1Char(';')) || a.endsWith(QLatin1Char('.'));
+            if (abierto <= 0 && fin) break;
+            const bool sigue = abierto > 0 || esSigno(a) || esSigno(b) || a.endsWith(QLatin1Char('=')) ||
+                               a.endsWith(QLatin1Char('(')) || b.startsWith(QLatin1Char('=')) ||
+                               b.startsWith(QLatin1Char('(')) || (esNumero(a) && esUnidad(b));
+            if (!sigue) break;
+            if (u[j] == Ninguna) u[j] = Valor;
+            abierto += abiertos(b);
+        }
+    };
+    for (size_t k = 0; k < ps.size(); ++k) {
+        const QString w = palabra(k);
+        const qsizetype igual = w.indexOf(QLatin1Char('='));
+        const QString previa = k > 0 ? palabra(k - 1) : QString();
+        if ((igual >= 0 && igual + 1 < w.size() && w[igual + 1] != QLatin1Char('>')) ||
+            previa.endsWith(QLatin1Char('=')) || previa == QLatin1String("=>") ||
+            (esNumero(w) && (w.contains(QLatin1Char(':')) || esDosPuntos(previa))))
+            valorDesde(k);
     }
     auto ancho_ = [&](size_t a, size_t b) { return fm.horizontalAdvance(p.mid(ps[a].desde, ps[b].hasta - ps[a].desde)); };
     // Each run of joined words: the whole run if it fits the line, else
@@ -104,6 +163,14 @@ void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
         }
         i = fin;
     }
+    // A number glued after its colon stays with it (last: the words'
+    // places above are taken before the joiners go in).
+    for (size_t k = ps.size(); k-- > 0;) {
+        const QString w = palabra(k);
+        const qsizetype dos = w.lastIndexOf(QLatin1Char(':'));
+        if (dos < 0 || dos + 1 >= w.size() || !esNumero(w) || fm.horizontalAdvance(w) >= ancho) continue;
+        p.insert(ps[k].desde + int(dos) + 1, kUnirPalabra);
+    }
 }
 
 } // namespace
@@ -112,9 +179,8 @@ namespace {
 
 // The text as typed, a run of blanks opening a paragraph given a line of
 // its own where needed, and, with `unir`, what is read as one joined.
-QString disponer(const QLabel* l, bool unir) {
+QString disponer(const QLabel* l, bool unir, int ancho) {
     const QString texto = l->text();
-    const int ancho = rectanguloTexto(l).width();
     const QFontMetrics fm = l->fontMetrics();
     QStringList parrafos = texto.split(QLatin1Char('\n'));
     for (QString& p : parrafos) {
@@ -144,13 +210,14 @@ QString textoDibujado(const QLabel* l) {
     if (const auto* e = qobject_cast<const Encabezados*>(l)) return e->enFilas();
     const QString texto = l->text();
     if (!l->wordWrap() || !texto.contains(QLatin1Char(' '))) return texto;
-    const QString unido = disponer(l, true);
+    const int ancho = rectanguloTexto(l).width();
+    const QString unido = disponer(l, true, ancho);
     if (unido == texto) return texto;
     // Joined, the text must still fit where it did.
     const QRect caja = rectanguloTexto(l);
     const QSize n = medir(l, unido, caja.width());
     if (n.width() <= caja.width() && n.height() <= caja.height()) return unido;
-    const QString suelto = disponer(l, false);
+    const QString suelto = disponer(l, false, ancho);
     const QSize m = medir(l, suelto, caja.width());
     return m.width() <= caja.width() && m.height() <= caja.height() ? suelto : unido;
 }
@@ -288,11 +355,42 @@ QRect areaCaja(const QLineEdit* c) {
     return r.adjusted(kMargenHorizontal, 0, -kMargenHorizontal, 0);
 }
 
+int anchoValores(const QLabel* l) {
+    if (!qobject_cast<const Rotulo*>(l) || qobject_cast<const Encabezados*>(l) || !l->wordWrap()) return 0;
+    const QFontMetrics fm = l->fontMetrics();
+    const QFontMetricsF fmf(l->font());
+    int r = 0;
+    for (QString p : l->text().split(QLatin1Char('\n'))) {
+        unirValores(p, fm, std::numeric_limits<int>::max() / 4);
+        // Each group as the word wrap takes it, in whole pixels and one to
+        // spare (the layout places the glyphs at fractions of one). The
+        // blanks opening the paragraph stand on its first line where they
+        // are an indent, narrower than the group; a longer run fills a line
+        // by itself (textoDibujado).
+        auto ancho = [&fmf](const QString& t) { return int(std::ceil(fmf.horizontalAdvance(t))) + 1; };
+        int desde = 0;
+        while (desde < p.size()) {
+            int hasta = desde;
+            while (hasta < p.size() && p[hasta] == QLatin1Char(' ')) ++hasta;
+            const int palabra = hasta;
+            while (hasta < p.size() && p[hasta] != QLatin1Char(' ')) ++hasta;
+            const int grupo = ancho(p.mid(palabra, hasta - palabra));
+            const bool sangria = desde == 0 && palabra > 0 && ancho(p.left(palabra)) < grupo;
+            r = std::max(r, sangria ? ancho(p.left(hasta)) : grupo);
+            desde = hasta;
+        }
+    }
+    return r;
+}
+
 void crecerATexto(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QRect r = rectanguloTexto(l);
-        const QSize n = tamanoTexto(l, r.width());
-        const int dw = std::max(0, n.width() - r.width()), dh = std::max(0, n.height() - r.height());
+        const int ancho = std::max({r.width(), tamanoTexto(l, r.width()).width(), anchoValores(l)});
+        // As tall as the text takes with its values joined.
+        const bool rotulo = qobject_cast<const Rotulo*>(l) && !qobject_cast<const Encabezados*>(l) && l->wordWrap();
+        const QSize n = rotulo ? medir(l, disponer(l, true, ancho), ancho) : tamanoTexto(l, ancho);
+        const int dw = std::max(0, ancho - r.width()), dh = std::max(0, n.height() - r.height());
         if (dw || dh) l->resize(l->width() + dw, l->height() + dh);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int n = e->fontMetrics().horizontalAdvance(e->text()) + 12;
@@ -343,7 +441,7 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l) {
         LineaDibujada d;
         d.texto = t.mid(desde, hasta - desde);
         if (d.texto.endsWith(QChar::LineSeparator)) d.texto.chop(1);
-        d.texto.replace(QChar::Nbsp, QLatin1Char(' '));
+        d.texto.replace(QChar::Nbsp, QLatin1Char(' ')).remove(kUnirPalabra);
         d.escrita = desde == 0 || t[desde - 1] == QChar::LineSeparator;
         int primero = desde, ultimo = hasta - 1;
         while (primero < hasta && blanco(t[primero])) ++primero;
@@ -368,6 +466,10 @@ QRect areaTexto(const QLabel* l) {
     QRect r;
     for (const LineaDibujada& d : lineasDibujadas(l)) r |= d.tinta;
     return r & l->rect();
+}
+
+QRect areaVista(const QLabel* l) {
+    return l->autoFillBackground() || l->frameWidth() > 0 ? l->rect() : areaTexto(l);
 }
 
 namespace {
@@ -495,44 +597,129 @@ std::vector<TextoPintado> textosPintados(const QWidget* ventana) {
     return r;
 }
 
-QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
-                   const std::vector<QRect>& libres) {
-    // What it must hide whole or leave clear: the texts and the pictures
-    // painted before it.
-    std::vector<QRect> enteros;
+namespace {
+
+// What a box standing over the window must hide whole or leave clear, in
+// the window's coordinates: the texts, buttons and pictures painted before
+// it, and in a circuit drawing each part and each part's label (the wires
+// between them run on under its edge).
+std::vector<QRect> enterosBajo(const QWidget* ventana, const QWidget* caja) {
+    std::vector<QRect> r;
     bool antes = true;
     recorrerPintados(ventana, [&](const Pintado& p) {
         if (!antes || p.control == caja) {
             antes = false;
             return;
         }
-        if (caja->isAncestorOf(p.control)) return;
-        if (auto t = textoPintado(p)) enteros.push_back(t->huella);
-        else if (const auto* i = qobject_cast<const Imagen*>(p.control); i && i->pinta() && !p.visible.isEmpty())
-            enteros.push_back(p.visible);
+        if (caja->isAncestorOf(p.control) || p.visible.isEmpty()) return;
+        if (auto t = textoPintado(p)) {
+            // A framed label shows as one panel.
+            const auto* l = qobject_cast<const QLabel*>(p.control);
+            r.push_back(l && l->frameWidth() > 0 ? p.visible : t->huella);
+        } else if (const auto* i = qobject_cast<const Imagen*>(p.control)) {
+            if (i->pinta()) r.push_back(p.visible);
+        } else if (qobject_cast<const QAbstractButton*>(p.control)) {
+            r.push_back(p.visible);
+        } else if (const auto* e = qobject_cast<const esquema::Esquema*>(p.control)) {
+            const QTransform t = e->transformacion();
+            for (const esquema::Pieza& pz : e->piezas()) {
+                if (pz.tipo == QLatin1String("W")) continue;
+                for (const QRectF& g : {pz.cuerpo, pz.rotulo}) {
+                    if (g.isEmpty()) continue;
+                    const QRect x = t.mapRect(g).toAlignedRect().translated(p.origen) & p.visible;
+                    if (!x.isEmpty()) r.push_back(x);
+                }
+            }
+        }
     });
+    return r;
+}
+
+qint64 areaDe(const QRect& x) { return qint64(x.width()) * x.height(); }
+
+// The places tried from `desde` to `hasta` (one way): both ends, `deseado`
+// and a run between them.
+std::vector<int> posiciones(int desde, int hasta, int deseado) {
+    std::vector<int> r{desde, std::clamp(deseado, desde, std::max(desde, hasta))};
+    if (hasta > desde) {
+        const int paso = std::max(8, (hasta - desde) / 24);
+        for (int v = desde + paso; v < hasta; v += paso) r.push_back(v);
+        r.push_back(hasta);
+    }
+    return r;
+}
+
+// The rule over what lies under the box, from one place: `zona` is where it
+// may stand.
+class Tapando {
+public:
+    Tapando(std::vector<QRect> enteros, std::vector<QRect> libres, const QRect& zona, const QRect& designado)
+        : enteros_(std::move(enteros)), libres_(std::move(libres)), zona_(zona), designado_(designado) {}
+
+    // At its designed place when that keeps at least half of it, else the
+    // place inside the zone where it keeps nearest its designed size, the
+    // nearest such to its designed place.
+    QRect lugar() const {
+        const qint64 objetivo = areaDe(designado_);
+        const QRect aqui = colocado(designado_);
+        if (limpio(aqui) && 2 * areaDe(aqui) >= objetivo) return aqui;
+        const QSize tam = designado_.size().boundedTo(zona_.size());
+        // Sizes within a twentieth of the designed one count as one.
+        const qint64 grano = std::max<qint64>(1, objetivo / 20);
+        QRect mejor;
+        qint64 menosPerdida = std::numeric_limits<qint64>::max(), menosLejos = 0;
+        for (int y : posiciones(zona_.top(), zona_.bottom() + 1 - tam.height(), designado_.y()))
+            for (int x : posiciones(zona_.left(), zona_.right() + 1 - tam.width(), designado_.x())) {
+                const QRect r = colocado(QRect(QPoint(x, y), tam));
+                if (!limpio(r)) continue;
+                const qint64 perdida = std::abs(areaDe(r) - objetivo) / grano;
+                const qint64 lejos = (r.center() - designado_.center()).manhattanLength();
+                if (perdida < menosPerdida || (perdida == menosPerdida && lejos < menosLejos)) {
+                    mejor = r;
+                    menosPerdida = perdida;
+                    menosLejos = lejos;
+                }
+            }
+        return mejor.isEmpty() ? aqui : mejor;
+    }
+
+private:
     // Reaching by a pixel is reaching.
-    const auto tapa = [](const QRect& a, const QRect& b) { return a.intersects(b); };
-    const QRect cliente = areaCliente(ventana);
-    const auto area = [](const QRect& x) { return qint64(x.width()) * x.height(); };
-    const auto libre = [&](const QRect& x) {
-        return std::none_of(libres.begin(), libres.end(), [&](const QRect& o) { return tapa(x, o); });
-    };
-    // Two ways: only drawing its edges in, each time on the side that keeps
-    // it largest, while that keeps at least half of it; else, of that and
-    // growing over each text or picture it cuts (inside the window, clear
-    // of what it must leave free) as long as it can, then drawing its edges
-    // in past what is left, the one nearer its designed size.
-    const auto cortado = [&](QRect r, bool crecer) {
+    static bool tapa(const QRect& a, const QRect& b) { return a.intersects(b); }
+
+    bool libre(const QRect& x) const {
+        return std::none_of(libres_.begin(), libres_.end(), [&](const QRect& o) { return tapa(x, o); });
+    }
+
+    // It leaves clear what it must and cuts nothing.
+    bool limpio(const QRect& r) const {
+        return !r.isEmpty() && libre(r) &&
+               std::none_of(enteros_.begin(), enteros_.end(), [&](const QRect& o) { return tapa(r, o) && !r.contains(o); });
+    }
+
+    // Two ways from `en`: only drawing its edges in, each time on the side
+    // that keeps it largest, while that keeps at least half of it; else, of
+    // that and growing over each text or picture it cuts (inside the zone,
+    // clear of what it must leave free) as long as it can, then drawing its
+    // edges in past what is left, the one nearer its designed size.
+    QRect colocado(const QRect& en) const {
+        const QRect cortando = cortado(en, false);
+        const qint64 objetivo = areaDe(designado_);
+        if (2 * areaDe(cortando) >= objetivo) return cortando;
+        const QRect creciendo = cortado(en, true);
+        return std::abs(areaDe(creciendo) - objetivo) < std::abs(areaDe(cortando) - objetivo) ? creciendo : cortando;
+    }
+
+    QRect cortado(QRect r, bool crecer) const {
         for (int ronda = 0;; ++ronda) {
             const QRect* corte = nullptr;
             bool esLibre = false;
-            for (const QRect& o : enteros)
+            for (const QRect& o : enteros_)
                 if (tapa(r, o) && !r.contains(o)) {
                     corte = &o;
                     break;
                 }
-            for (const QRect& o : libres)
+            for (const QRect& o : libres_)
                 if (!corte && tapa(r, o)) {
                     corte = &o;
                     esLibre = true;
@@ -541,7 +728,7 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
             const QRect& o = *corte;
             if (crecer && !esLibre && ronda < 64) {
                 const QRect mas = r | o;
-                if (cliente.contains(mas) && libre(mas)) {
+                if (zona_.contains(mas) && libre(mas)) {
                     r = mas;
                     continue;
                 }
@@ -553,16 +740,43 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
             lados[3].setBottom(o.top() - 1);
             const QRect* mejor = nullptr;
             for (const QRect& c : lados)
-                if (c.width() > 0 && c.height() > 0 && (!mejor || area(c) > area(*mejor))) mejor = &c;
+                if (c.width() > 0 && c.height() > 0 && (!mejor || areaDe(c) > areaDe(*mejor))) mejor = &c;
             if (!mejor) return r;
             r = *mejor;
         }
-    };
-    const QRect cortando = cortado(designado, false);
-    const qint64 objetivo = area(designado);
-    if (2 * area(cortando) >= objetivo) return cortando;
-    const QRect creciendo = cortado(designado, true);
-    return std::abs(area(creciendo) - objetivo) < std::abs(area(cortando) - objetivo) ? creciendo : cortando;
+    }
+
+    std::vector<QRect> enteros_, libres_;
+    QRect zona_, designado_;
+};
+
+// The last question a box asked and its answer: asked the same again (the
+// handlers ran and nothing under it changed), the same answer.
+struct Pregunta {
+    std::vector<QRect> enteros, libres;
+    QRect zona, designado;
+    bool operator==(const Pregunta&) const = default;
+};
+
+} // namespace
+
+QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
+                   const std::vector<QRect>& libres) {
+    // Inside the window's client area, as far as the box's container shows.
+    QRect zona = areaCliente(ventana);
+    if (const QWidget* padre = caja->parentWidget(); padre && padre != ventana)
+        zona &= QRect(padre->mapTo(ventana, QPoint()), padre->size());
+    Pregunta p{enterosBajo(ventana, caja), libres, zona, designado};
+    // (Kept for the whole run: a box destroyed as the program ends still
+    // finds it.)
+    static auto* respuestas = new QHash<const QWidget*, std::pair<Pregunta, QRect>>;
+    auto it = respuestas->find(caja);
+    if (it != respuestas->end() && it->first == p) return it->second;
+    if (it == respuestas->end())
+        QObject::connect(caja, &QObject::destroyed, [caja] { respuestas->remove(caja); });
+    const QRect r = Tapando(p.enteros, p.libres, zona, designado).lugar();
+    respuestas->insert(caja, {std::move(p), r});
+    return r;
 }
 
 } // namespace disenos

@@ -26,8 +26,9 @@ QRect rectanguloTexto(const QLabel* l);
 
 // The text as a word-wrapped label of the designers lays it out. What a
 // student reads as one is joined by no-break spaces where it fits the line
-// (a number and its unit; a name, its equals sign and the value), so that
-// the word wrap breaks before it. A run of blanks opening a paragraph
+// (a number and its unit; a name, its "=" and the value, a formula's whole
+// right side; a caption's ":" and the number after it), so that the word
+// wrap breaks before it. A run of blanks opening a paragraph
 // that, with the word after it, is wider than the label fills a line by
 // itself (the toolkit would keep the two on one line and let the word run
 // past the edge). Everything else as typed.
@@ -36,17 +37,24 @@ QString textoDibujado(const QLabel* l);
 // The size a label's text takes when laid out `ancho` pixels wide.
 QSize tamanoTexto(const QLabel* l, int ancho);
 
+// The width a word-wrapped label of the designers needs so that the word
+// wrap parts nothing it keeps together (textoDibujado): its widest group
+// of words read as one, or word; 0 for another label.
+int anchoValores(const QLabel* l);
+
 // A label or input box too small for its text grows (to the right and down)
-// until the text fits; it never shrinks. For the places a step gives a
-// result drawn for a narrower type than the screen may have.
+// until the text fits, a label's values each on one line; it never shrinks.
+// For the places a step gives a result drawn for a narrower type than the
+// screen may have.
 void crecerATexto(QWidget* w);
 
 // An input box's text area as the box paints it: inside the style's frame
 // and the text margins, less the two pixels the box keeps at each side.
 QRect areaCaja(const QLineEdit* c);
 
-// Words a student reads as a number ("12.5", "=12.5", "Rb1=12.5", "es:12.5") and as
-// the unit written after one ("K", "Volts", "(ohm)").
+// Words a student reads as a number ("12.5", "=12.5", "Rb1=12.5", "es:12.5",
+// "(200", "23.0571Volts,") and as the unit written after one ("K", "Volts",
+// "(ohm)", "c/s", "Vpp", "°C", "V(r.m.s.)", "mf", "Amperes...").
 bool esNumero(const QString& palabra);
 bool esUnidad(const QString& palabra);
 
@@ -63,6 +71,9 @@ std::vector<LineaDibujada> lineasDibujadas(const QLabel* l);
 // Where a label's text stands, in its own coordinates: its lines' ink, by
 // the label's alignment, cut to the rectangle the label lays it into.
 QRect areaTexto(const QLabel* l);
+// What the student sees of a label as one thing, in its own coordinates:
+// all of it where it paints its ground or a frame (a panel), else its text.
+QRect areaVista(const QLabel* l);
 
 // ---- what a window paints ----
 
@@ -98,10 +109,15 @@ std::vector<TextoPintado> textosPintados(const QWidget* ventana);
 
 // Where a box standing over the window (a help box) stands: from
 // `designado` (the window's coordinates), it hides whole what it reaches of
-// the texts and pictures painted under it by drawing its edges in past
-// them while that keeps at least half of it, else growing over them
-// (inside the window) where that keeps it nearer its designed size; it
-// draws its edges in past `libres` (its close icon, the instruction line).
+// the texts, buttons and pictures painted under it and of the parts of a
+// circuit drawing and their labels (the wires run on under its edge) by
+// drawing its edges in past them while that keeps at least half of it, else
+// growing over them (inside the window) where that keeps it nearer its
+// designed size; it draws its edges in past `libres` (what the student must
+// keep in sight: its close icon, the icons, the instruction, the box typed
+// into and the next one). Where that keeps less than half of it at its
+// designed place, it stands at the place inside the window, by the same
+// rule, where it keeps nearest its designed size, the nearest such.
 QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
                    const std::vector<QRect>& libres);
 

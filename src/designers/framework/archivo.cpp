@@ -2,6 +2,8 @@
 
 #include "platform/ansi.h"
 
+#include <algorithm>
+
 namespace disenos {
 
 QString datosArchivo(const std::vector<LineaArchivo>& lineas, const std::function<QString(int)>& valor) {
@@ -18,12 +20,48 @@ QString textoArchivo(const std::vector<LineaArchivo>& lineas, const std::functio
     return plat::lineaCRLF(datosArchivo(lineas, valor));
 }
 
-int lineasDeValores(const QString& texto) {
-    const QStringList lineas = plat::partirLineas(texto);
-    int n = int(lineas.size());
-    if (n > 0 && lineas.back().isEmpty()) --n;
+namespace {
+
+bool blanco(QChar c) { return c == u' ' || c == u'\t'; }
+
+bool enBlanco(const QString& linea) {
+    for (const QChar c : linea)
+        if (!blanco(c)) return false;
+    return true;
+}
+
+qsizetype blancosAlFinal(const QString& linea) {
+    qsizetype n = 0;
+    while (n < linea.size() && blanco(linea[linea.size() - 1 - n])) ++n;
     return n;
 }
+
+} // namespace
+
+QStringList lineasDeDiseno(const QString& texto) {
+    QStringList lineas = plat::partirLineas(texto);
+    bool relleno = false;  // a line of blanks alone
+    qsizetype comunes = -1;  // the blanks every line that is not empty ends with
+    for (const QString& l : lineas) {
+        if (l.isEmpty()) continue;
+        relleno = relleno || enBlanco(l);
+        const qsizetype n = blancosAlFinal(l);
+        comunes = comunes < 0 ? n : std::min(comunes, n);
+    }
+    if (relleno && comunes > 0)
+        for (QString& l : lineas)
+            if (!l.isEmpty()) l.chop(comunes);
+    return lineas;
+}
+
+int lineasDeValores(const QStringList& lineas, int propias) {
+    int n = int(lineas.size());
+    if (n > 0 && enBlanco(lineas[n - 1])) --n;
+    while (n > propias && enBlanco(lineas[n - 1])) --n;
+    return n;
+}
+
+int lineasDeValores(const QString& texto, int propias) { return lineasDeValores(lineasDeDiseno(texto), propias); }
 
 QStringList extensionesDeFiltro(const QString& filtro) {
     QStringList r;
@@ -54,23 +92,27 @@ Ajeno ajeno(int lineasEnArchivo, int lineasPropias, const QString& ruta, const Q
 
 LecturaArchivo leerDatos(const QString& texto, int lineas) {
     LecturaArchivo r;
-    r.lineasEnArchivo = lineasDeValores(texto);
-    plat::LectorLineas lector(texto);
-    QString linea;
-    while (r.valores.size() < lineas && lector.leer(linea)) r.valores << linea;
+    const QStringList l = lineasDeDiseno(texto);
+    r.lineasEnArchivo = lineasDeValores(l, lineas);
+    r.valores = l.mid(0, lineas);
     r.estado = r.valores.size() == lineas ? LecturaArchivo::Estado::Completa : LecturaArchivo::Estado::Incompleta;
     return r;
 }
 
 LecturaArchivo leerArchivo(const QString& ruta, int lineas) {
     QString motivo;
-    const auto texto = plat::leerArchivoAnsi(ruta, &motivo);
+    qint64 tamano = -1;
+    const auto texto = plat::leerArchivoAnsi(ruta, &motivo, kTopeArchivoDiseno, &tamano);
     if (!texto) {
         LecturaArchivo r;
         r.motivo = motivo;
+        r.tamano = tamano;
+        if (tamano > kTopeArchivoDiseno) r.estado = LecturaArchivo::Estado::Grande;
         return r;
     }
-    return leerDatos(*texto, lineas);
+    LecturaArchivo r = leerDatos(*texto, lineas);
+    r.tamano = tamano;
+    return r;
 }
 
 } // namespace disenos

@@ -393,8 +393,6 @@ QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, in
     return r;
 }
 
-bool esMarco(const QWidget* w) { return dynamic_cast<const Rectangulo*>(w) != nullptr; }
-
 BotonImagen::BotonImagen(QWidget* padre, const QString& nombre, bool presionado, Pintor pintor)
     : QPushButton(padre), presionado_(presionado), pintor_(std::move(pintor)) {
     setObjectName(nombre);
@@ -441,6 +439,7 @@ Imagen* nuevoIcono(QWidget* padre, const char* nombre, Pintor pintor, int left, 
     auto* w = new Imagen(padre, QString::fromLatin1(nombre), std::move(pintor));
     plat::moverTw(w, left, top, width, height);
     w->setCursor(Qt::PointingHandCursor);
+    w->hacerIcono();
     return w;
 }
 

@@ -156,9 +156,6 @@ void ponerExtremosLinea(QWidget* linea, const QLineF& extremos);
 
 // A rectangle frame (a shape control) drawn behind the controls it groups.
 QWidget* nuevoMarco(QWidget* padre, const QString& nombre, int left, int top, int width, int height);
-// Whether the control is such a frame: its lines are part of the window's
-// picture, which no caption may cross.
-bool esMarco(const QWidget* w);
 
 // A shape control of any look: a rectangle or an ellipse, its line (colour
 // and width in pixels) and an optional fill; the mouse goes through it. It is
@@ -215,12 +212,17 @@ public:
     Imagen(QWidget* padre, const QString& nombre, Pintor pintor);
     // Whether it paints anything (a measuring point lets the picture under it show).
     bool pinta() const { return bool(pintor_); }
+    // A toolbar icon (nuevoIcono): a picture the student clicks, which a box
+    // shown over the window leaves in sight.
+    bool icono() const { return icono_; }
+    void hacerIcono() { icono_ = true; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     Pintor pintor_;
+    bool icono_ = false;
 };
 
 // A toolbar icon: a picture under the hand pointer, at its place (twips).

@@ -45,6 +45,12 @@ namespace {
 constexpr int kFlagsGuardar = 0x28440E;
 constexpr int kFlagsAbrir = 0x285C0C;
 
+// A file's size in megabytes, to a tenth ("200 MB", "4.5 MB").
+QString megabytes(qint64 bytes) {
+    QString n = QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
+    if (n.endsWith(QStringLiteral(".0"))) n.chop(2);
+    return n + QStringLiteral(" MB");
+}
 
 } // namespace
 
@@ -337,10 +343,7 @@ void Disenador::ponerLeidos(const LecturaArchivo& r) {
         QWidget* w = controlArchivo_(l.control);
         if (!w) continue;
         switch (l.tipo) {
-        case LineaArchivo::Tipo::RotuloVisible:
-            moverControl(w, l.top, l.left);
-            w->show();
-            break;
+        case LineaArchivo::Tipo::RotuloVisible: w->show(); break;
         case LineaArchivo::Tipo::CajaTardia:
             w->setEnabled(false);
             w->show();
@@ -356,10 +359,13 @@ bool Disenador::leerAjeno(Ajeno por, int lineasEnArchivo) const {
     const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
     QString es, en;
     if (por == Ajeno::Lineas) {
-        es = QStringLiteral("tiene %1 líneas de valores y un diseño de este circuito tiene %2")
+        const bool una = lineasEnArchivo == 1;
+        es = (una ? QStringLiteral("tiene %1 línea de valores y un diseño de este circuito tiene %2")
+                  : QStringLiteral("tiene %1 líneas de valores y un diseño de este circuito tiene %2"))
                  .arg(lineasEnArchivo)
                  .arg(lineas_.size());
-        en = QStringLiteral("holds %1 value lines and a design of this circuit holds %2")
+        en = (una ? QStringLiteral("holds %1 value line and a design of this circuit holds %2")
+                  : QStringLiteral("holds %1 value lines and a design of this circuit holds %2"))
                  .arg(lineasEnArchivo)
                  .arg(lineas_.size());
     } else {
@@ -394,10 +400,18 @@ QStringList Disenador::extensionesPropias() const {
 
 void Disenador::Abrir() {
     const LecturaArchivo r = leerArchivo(NombreArchivo_, int(lineas_.size()));
-    if (r.estado == LecturaArchivo::Estado::NoAbierta) {
+    if (r.estado == LecturaArchivo::Estado::NoAbierta || r.estado == LecturaArchivo::Estado::Grande) {
         const QString nombre = QDir::toNativeSeparators(NombreArchivo_);
-        avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, r.motivo),
-                     QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, r.motivo));
+        if (r.estado == LecturaArchivo::Estado::Grande)
+            avisoArchivo(QStringLiteral("El archivo\n%1\nocupa %2: es demasiado grande para ser un diseño (un diseño "
+                                        "ocupa unos pocos kilobytes). No se abre.")
+                             .arg(nombre, megabytes(r.tamano)),
+                         QStringLiteral("The file\n%1\ntakes %2: it is too large to be a design (a design takes a "
+                                        "few kilobytes). It is not opened.")
+                             .arg(nombre, megabytes(r.tamano)));
+        else
+            avisoArchivo(QStringLiteral("No se pudo abrir el archivo\n%1\n%2").arg(nombre, r.motivo),
+                         QStringLiteral("The file could not be opened\n%1\n%2").arg(nombre, r.motivo));
         OperCancelo_ = true;
         cerrarVentana();
         return;
@@ -441,6 +455,11 @@ void Disenador::terminarLectura(const LecturaArchivo& r) {
     // control goes back to the line read. Saved again unchanged, the design
     // is the same file.
     ponerTextosLeidos(r);
+    // Each text stands where the step that wrote it put it, whatever step
+    // the design was saved at.
+    if (colocarLeido_)
+        for (const LineaArchivo& l : lineas_)
+            if (l.tipo != LineaArchivo::Tipo::Omitida) colocarLeido_(l.control);
     // No step runs for the design read: the first box's entering step ran
     // when the window opened, on the empty window, and is not tried again.
     primeraEntrada_ = true;
@@ -594,10 +613,11 @@ void Disenador::colocarGlobos() {
     if (vistos.empty()) return;
     if (vistos.size() > 1) {
         const QObjectList& hijos = children();
-        std::vector<std::pair<qsizetype, Globo*>> turnos;
-        for (Globo* g : vistos) turnos.push_back({hijos.indexOf(g->globo), g});
-        std::stable_sort(turnos.begin(), turnos.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Each balloon's turn among the window's children, then its place in
+        // the list (a balloon that is not a direct child keeps its order).
+        std::vector<std::pair<std::pair<qsizetype, size_t>, Globo*>> turnos;
+        for (size_t i = 0; i < vistos.size(); ++i) turnos.push_back({{hijos.indexOf(vistos[i]->globo), i}, vistos[i]});
+        std::sort(turnos.begin(), turnos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < turnos.size(); ++i) vistos[i] = turnos[i].second;
     }
     // Nothing showed, hid, moved, changed size or text since the last placing
@@ -942,16 +962,33 @@ void Disenador::mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidge
 }
 
 void Disenador::colocarCajasAyuda() {
+    const auto visto = [this](const QWidget* w) { return w && !w->isHidden() && w->isVisibleTo(this); };
+    const auto enVentana = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint()), w->size()); };
     for (const CajasAyuda& a : ayudas_) {
         for (QPlainTextEdit* t : {a.es.data(), a.en.data()}) {
             if (!t || t->isHidden()) continue;
-            const QWidget* padre = t->parentWidget();
-            const QPoint en = padre->mapTo(this, QPoint());
+            const QPoint en = t->parentWidget()->mapTo(this, QPoint());
+            // Over what the steps have shown since, unless a panel laid over
+            // all of its place (the results) hides it with the rest.
+            const QObjectList& hermanos = t->parentWidget()->children();
+            const bool tapada = std::any_of(hermanos.begin() + hermanos.indexOf(t) + 1, hermanos.end(), [&](QObject* o) {
+                const auto* h = qobject_cast<const QWidget*>(o);
+                return h && !h->isHidden() && !h->isWindow() && h->geometry().contains(a.lugar);
+            });
+            if (!tapada && hermanos.last() != t) t->raise();
+            // What the student keeps in sight: the icons (its close icon
+            // among them), the instruction, the box typed into and the next.
             std::vector<QRect> libres;
-            if (a.cierre && !a.cierre->isHidden())
-                libres.emplace_back(a.cierre->parentWidget()->mapTo(this, a.cierre->pos()), a.cierre->size());
-            if (indicaciones_ && !indicaciones_->isHidden())
-                libres.push_back(areaTexto(indicaciones_).translated(indicaciones_->mapTo(this, QPoint())));
+            for (const Imagen* i : findChildren<const Imagen*>())
+                if (i->icono() && visto(i)) libres.push_back(enVentana(i));
+            if (a.cierre && visto(a.cierre)) libres.push_back(enVentana(a.cierre));
+            std::vector<const QLabel*> instruccion{indicaciones_.data()};
+            for (const QPointer<QLabel>& l : indicacionesJunto_) instruccion.push_back(l.data());
+            for (const QLabel* l : instruccion)
+                if (visto(l)) libres.push_back(areaVista(l).translated(l->mapTo(this, QPoint())));
+            auto* ahora = qobject_cast<const QLineEdit*>(ev.ActiveControl());
+            for (const QWidget* c : {static_cast<const QWidget*>(ahora), static_cast<const QWidget*>(cajaSiguiente(ahora))})
+                if (visto(c) && isAncestorOf(c)) libres.push_back(enVentana(c));
             const QRect r = lugarTapando(this, t, a.lugar.translated(en), libres).translated(-en);
             if (t->geometry() != r) t->setGeometry(r);
         }

@@ -351,25 +351,16 @@ public:
     void mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                                      int margen, int top, int ancho, int alto);
     static void mostrarAyudaGeneral();
-    // A pair of help boxes (Spanish, English) shown over the window, with
-    // the icon that closes them.
-    struct CajasAyuda {
-        QPointer<QPlainTextEdit> es, en;
-        QPointer<QWidget> cierre;
-        QRect lugar;  // the designed place, in pixels of the boxes' parent
-    };
-    // The pairs the window has shown.
-    const std::vector<CajasAyuda>& cajasAyuda() const { return ayudas_; }
-    // The instruction line and the explanation panel, or nullptr.
-    const QLabel* indicaciones() const { return indicaciones_; }
-    const QLabel* panel() const { return panel_; }
     // The help boxes of the current language shown at `lugar` (twips, in
     // their parent's coordinates), over the window, the icon that shows them
     // hidden and the one that closes them shown. A shown box hides whole
-    // what it reaches of the window or leaves it clear, and keeps clear of
-    // its close icon and of the instruction line: its edges move from its
-    // designed place as far as that takes (disenos::lugarTapando), again
-    // after each handler, as the texts under it change.
+    // what it reaches of the window (texts, boxes, pictures, the drawing's
+    // parts and labels) or leaves it clear, and keeps clear of the icons,
+    // of the instruction (ponerIndicaciones) and of the box the student
+    // types into and the next one: its edges move from its designed place
+    // as far as that takes, or it stands elsewhere in the window where its
+    // designed place keeps less than half of it (disenos::lugarTapando),
+    // again after each handler, as what lies under it changes.
     void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo,
                            const QRect& lugar);
     void mostrarCajasAyuda(QPlainTextEdit* es, QPlainTextEdit* en, QWidget* iconoSi, QWidget* iconoNo, int left,
@@ -411,12 +402,15 @@ protected:
         controlArchivo_ = std::move(control);
     }
     // The same with the widgets of the steps' view (disenos::Vista), which
-    // outlives the reads (it is the window's own).
+    // outlives the reads (it is the window's own). A complete read then puts
+    // each line's control where the text read puts it (Vista::colocarPorTexto),
+    // as the step that wrote that text did.
     template <class V>
         requires requires { typename V::C; }
-    void ponerArchivo(std::vector<LineaArchivo> lineas, const V& vista) {
-        ponerArchivo(std::move(lineas),
-                     [&vista](int id) { return vista.control(static_cast<typename V::C>(id)); });
+    void ponerArchivo(std::vector<LineaArchivo> lineas, V& vista) {
+        using C = typename V::C;
+        ponerArchivo(std::move(lineas), [&vista](int id) { return vista.control(static_cast<C>(id)); });
+        colocarLeido_ = [&vista](int id) { vista.colocarPorTexto(static_cast<C>(id)); };
     }
     // A complete read: the variant marks that follow from the values, the
     // controls a design shows besides its lines' own. It runs no step: the
@@ -429,7 +423,13 @@ protected:
     virtual void restaurarValores() {}
     // Panel and instruction line, with the panel's open and closed widths.
     void ponerPanel(QLabel* panel, int abiertoTw = 8775, int cerradoTw = 600);
-    void ponerIndicaciones(QLabel* linea) { indicaciones_ = linea; }
+    // The instruction line (`indicar` writes it); `junto`, the labels beside
+    // it that give the current step's instruction too (criteria, formulas).
+    // A help box leaves them all in sight.
+    void ponerIndicaciones(QLabel* linea, std::initializer_list<QLabel*> junto = {}) {
+        indicaciones_ = linea;
+        indicacionesJunto_.assign(junto.begin(), junto.end());
+    }
     // Balloons and their lines, in the order the bare window hides them.
     // Where they stand now is their designed place.
     void ponerGlobos(std::vector<std::pair<QWidget*, QWidget*>> globos);
@@ -532,7 +532,8 @@ private:
     // False when the window went away under a message of its step.
     bool entrarPrimeraCaja();
     // What a complete read does after putting the values in (restaurarValores,
-    // alAbrir, the texts read put back, the growing of Ventana::crecerAlAbrir).
+    // alAbrir, the texts read put back and placed as their steps place them,
+    // the growing of Ventana::crecerAlAbrir).
     void terminarLectura(const LecturaArchivo& r);
     // The texts read put into the controls of their lines where they differ.
     void ponerTextosLeidos(const LecturaArchivo& r);
@@ -546,9 +547,11 @@ private:
     Texto titulo_, guia_;
     std::vector<LineaArchivo> lineas_;
     std::function<QWidget*(int)> controlArchivo_;
+    std::function<void(int)> colocarLeido_;
     QPointer<QLabel> panel_;
     int panelAbierto_ = 8775, panelCerrado_ = 600;
     QPointer<QLabel> indicaciones_;
+    std::vector<QPointer<QLabel>> indicacionesJunto_;
     struct Globo {
         QPointer<QWidget> globo, linea;
         QPoint lugar;   // designed place
@@ -560,6 +563,14 @@ private:
         QRect pedido, cliente, lugarDado;
     };
     std::vector<Globo> globos_;
+    // A pair of help boxes (Spanish, English) shown over the window, with
+    // the icon that closes them.
+    struct CajasAyuda {
+        QPointer<QPlainTextEdit> es, en;
+        QPointer<QWidget> cierre;
+        QRect lugar;  // the designed place, in pixels of the boxes' parent
+    };
+    // The pairs the window has shown.
     std::vector<CajasAyuda> ayudas_;
     QPointer<QWidget> raton_;
     size_t firmaGlobos_ = 0;  // what the window showed at the last placing

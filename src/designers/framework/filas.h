@@ -37,6 +37,39 @@ inline Tema temaEspanol(const char* clave, const char* texto, const char* despue
     return Tema{Texto{clave, clave}, Texto{texto, ""}, despues};
 }
 
+// Where a control stands, in twips (the classic Left, Top, Width, Height); a
+// negative value keeps that one.
+struct Lugar {
+    int left = -1, top = -1, width = -1, height = -1;
+    friend bool operator==(const Lugar&, const Lugar&) = default;
+};
+// Where a label stands for the text it shows: the place the step that
+// writes such a text gives it, or none for its own place (where the window
+// built it). It is the one rule of the label's places: the steps' writing
+// places the label by it (disenos::Vista), and so does the reading of a
+// design, whatever step the design was saved at.
+using LugarDeTexto = std::optional<Lugar> (*)(const QString& texto);
+
+// The rule of a label whose texts tell their places by how they begin: the
+// place of the first of `inicios` the text begins with, else its own.
+struct InicioLugar {
+    const char* inicio;  // Latin-1
+    Lugar lugar;
+};
+template <const auto& inicios> std::optional<Lugar> porInicio(const QString& texto) {
+    for (const InicioLugar& i : inicios)
+        if (texto.startsWith(QLatin1String(i.inicio))) return i.lugar;
+    return std::nullopt;
+}
+
+// The rule of a label that holds a tag or a proposal with its note (several
+// lines) at its own place, and a value the student accepted (one line) at
+// Top `top` (twips), as far left as before.
+template <int top> std::optional<Lugar> deUnaLineaEnTop(const QString& texto) {
+    if (texto.isEmpty() || texto.contains(QChar(10))) return std::nullopt;
+    return Lugar{.top = top};
+}
+
 template <class C> struct Fila {
     C control;
     const char* nombre = "";            // the widget's objectName
@@ -54,7 +87,7 @@ template <class C> struct Fila {
     bool limpiaMarca = false;           // LimpiarMarcas writes "0" into its marker
     int linea = 0;                      // its line of the design file (1-based); 0: none
     LineaArchivo::Tipo tipoLinea = LineaArchivo::Tipo::Caja;
-    int lineaTop = -1, lineaLeft = -1;  // where reading its line puts a label (twips)
+    LugarDeTexto lugar = nullptr;       // where it stands for its text (none: where it was built)
 };
 
 template <class C> class Tabla {
@@ -118,7 +151,7 @@ public:
             if (f.linea > 0) en.push_back(&f);
         std::sort(en.begin(), en.end(), [](auto* a, auto* b) { return a->linea < b->linea; });
         std::vector<LineaArchivo> r;
-        for (auto* f : en) r.push_back(LineaArchivo::de(f->control, f->tipoLinea, f->lineaTop, f->lineaLeft));
+        for (auto* f : en) r.push_back(LineaArchivo::de(f->control, f->tipoLinea));
         return r;
     }
 

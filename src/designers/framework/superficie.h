@@ -32,6 +32,12 @@ public:
     // Modal message box in the current language; returns the answer
     // (plat::vbOK, vbYes, vbNo).
     virtual int mensaje(const Mensaje& m) = 0;
+    // Whether a control is shown (its own flag, not its window's).
+    virtual bool visible(C c) const = 0;
+    // A focus move that runs inside the current handler: the control left
+    // runs its leave step before the call returns. Most steps ask with foco,
+    // which waits for the outermost handler.
+    virtual void focoAhora(C c) = 0;
 
     // The number a box shows (plat::Val of its text).
     double valor(C c) const { return plat::Val(texto(c)); }

@@ -8,10 +8,13 @@
 #include "designers/framework/superficie.h"
 #include "designers/framework/texto.h"
 #include "platform/eventos.h"
+#include "platform/twips.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +49,7 @@ public:
     void poner(C c, QWidget* w) { controles_[i(c)] = w; }
     // Maps every control of the table to the window's widget of its name,
     // and gives each the visible and enabled state the window opens with.
+    // Where each stands then is its own place (Fila::lugar).
     void ponerTabla(QWidget* ventana, const Tabla<C>& t) {
         for (const auto& f : t.filas()) {
             QWidget* w = ventana->findChild<QWidget*>(QString::fromLatin1(f.nombre));
@@ -53,6 +57,8 @@ public:
             if (!w) continue;
             w->setVisible(f.visible);
             w->setEnabled(f.habilitada);
+            lugares_[i(f.control)] = f.lugar;
+            propios_[i(f.control)] = w->geometry();
         }
     }
     QWidget* control(C c) const { return controles_[i(c)]; }
@@ -73,7 +79,22 @@ public:
     }
 
     QString texto(C c) const override { return textoDeControl(control(c)); }
-    void ponerTexto(C c, const QString& t) override { ponerTextoEnControl(control(c), t); }
+    // A control whose row places it by its text (Fila::lugar) stands where
+    // the text written puts it.
+    void ponerTexto(C c, const QString& t) override {
+        QWidget* w = control(c);
+        ponerTextoEnControl(w, t);
+        const LugarDeTexto lugar = lugares_[i(c)];
+        if (!w || !lugar) return;
+        if (const std::optional<Lugar> l = lugar(t)) ponerEnLugar(c, *l);
+        else w->setGeometry(propios_[i(c)]);
+    }
+    // A design read: the control stands where its text puts it, as if a
+    // step had just written that text (the window's growing to the text
+    // included). Nothing for a control not placed by its text.
+    void colocarPorTexto(C c) {
+        if (lugares_[i(c)]) ponerTexto(c, texto(c));
+    }
     bool habilitado(C c) const override { return plat::Enabled(control(c)); }
     void habilitar(C c, bool si) override {
         QWidget* w = control(c);
@@ -99,12 +120,18 @@ public:
     void foco(C c) override { ev_.SetFocus(control(c)); }
     int mensaje(const Mensaje& m) override { return disenos::mostrar(m); }
 
-    // For a designer whose Superficie asks for them (each overrides its
-    // declaration there): whether a control is shown (its own flag), and a
-    // focus move that runs inside the current handler (the control left runs
-    // its leave step before the call returns).
-    bool visible(C c) const { return plat::Visible(control(c)); }
-    void focoAhora(C c) { ev_.SetFocusAhora(control(c)); }
+    bool visible(C c) const override { return plat::Visible(control(c)); }
+    void focoAhora(C c) override { ev_.SetFocusAhora(control(c)); }
+
+protected:
+    // Puts a control at the place its text gives it. A window that places
+    // its controls its own way (an offset, a size kept as its own) does it
+    // here as its steps do.
+    virtual void ponerEnLugar(C c, const Lugar& l) {
+        mover(c, l.top, l.left);
+        if (QWidget* w = control(c); w && (l.width >= 0 || l.height >= 0))
+            w->resize(l.width >= 0 ? plat::px(l.width) : w->width(), l.height >= 0 ? plat::px(l.height) : w->height());
+    }
 
 private:
     static size_t i(C c) { return static_cast<size_t>(c); }
@@ -113,6 +140,8 @@ private:
     }
     plat::ModeloEventos& ev_;
     std::array<QWidget*, Sup::kControles> controles_{};
+    std::array<LugarDeTexto, Sup::kControles> lugares_{};
+    std::array<QRect, Sup::kControles> propios_{};
     std::vector<C> alFrente_;
     std::vector<std::pair<C, C>> cubre_;
     QWidget* ventanaFoco_ = nullptr;
