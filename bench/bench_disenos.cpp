@@ -6,7 +6,8 @@
 
 #include "designers/form2/form2.h"
 #include "designers/framework/controles.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
+#include "platform/lugares.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ QLabel* globoSinLugar(Form2* f) {
     tecla(f->Text19, Qt::Key_Backspace, QStringLiteral("\b"));
     QCoreApplication::processEvents();
     const auto estorbos = disenos::estorbosDeGlobo(disenos::textosPintados(f), f->Label21);
-    return disenos::cubierto(f->Label21->geometry(), estorbos, disenos::kSolapeTexto) > 0 ? f->Label21 : nullptr;
+    return plat::cubierto(f->Label21->geometry(), estorbos, disenos::kSolapeTexto) > 0 ? f->Label21 : nullptr;
 }
 
 // One key in the box being filled, the balloon shown: a digit, then the

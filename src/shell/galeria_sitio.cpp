@@ -1,8 +1,10 @@
 // Where the gallery stands: clear of what the student reads and clicks in
 // the program's windows.
 #include "designers/framework/ajuste.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
 #include "shell/galeria.h"
+
+#include "platform/lugares.h"
 
 #include "shell/mdiform1.h"
 #include "shell/tira.h"
@@ -146,8 +148,8 @@ std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca) {
 QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado) {
     // The gallery's own place stands even outside the zone while it covers
     // nothing; else the one search every window of the program uses.
-    if (disenos::cubierto(QRect(deseado, tam), ocupado, 1, 1) == 0) return deseado;
-    return disenos::lugarLibre(tam, deseado, zona, ocupado);
+    if (plat::cubierto(QRect(deseado, tam), ocupado, 1, 1) == 0) return deseado;
+    return plat::lugarLibre(tam, deseado, zona, ocupado);
 }
 
 } // namespace shell

@@ -2,7 +2,7 @@
 // table, the step cards of the input boxes, the panel, the balloons and life
 // in the main window's workspace.
 #include "designers/framework/ajuste.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
 #include "designers/framework/disenador.h"
 #include "editors/editor.h"
 #include "platform/ansi.h"
@@ -15,6 +15,7 @@
 #include "shell/registro.h"
 #include "platform/instancias.h"
 #include "support/prueba.h"
+#include "support/tapados.h"
 #include "windows/form21.h"
 
 #include <QApplication>
@@ -453,7 +454,7 @@ TEST_F(Framework, ABalloonKeepsClearOfTheTextsAndOfTheControlUnderTheMouse) {
     auto enGlobal = [m](const QRect& r) { return QRect(m->mapToGlobal(r.topLeft()), r.size()); };
     auto bajoGlobo = [&] {
         QStringList l;
-        for (const auto& c : disenos::controlesBajo(m, enGlobal(m->globo->geometry())))
+        for (const auto& c : prueba::controlesBajo(m, enGlobal(m->globo->geometry())))
             if (c.control != m->globo) l << c.control->objectName();
         return l;
     };

@@ -1,7 +1,7 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/controles.h"
-#include "designers/framework/lugares.h"
+#include "platform/lugares.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -513,7 +513,7 @@ QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& des
     });
     // Reaching by a pixel is reaching.
     const auto tapa = [](const QRect& a, const QRect& b) { return a.intersects(b); };
-    const QRect cliente = areaCliente(ventana);
+    const QRect cliente = plat::areaCliente(ventana);
     const auto area = [](const QRect& x) { return qint64(x.width()) * x.height(); };
     const auto libre = [&](const QRect& x) {
         return std::none_of(libres.begin(), libres.end(), [&](const QRect& o) { return tapa(x, o); });

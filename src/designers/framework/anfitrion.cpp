@@ -1,6 +1,6 @@
 #include "designers/framework/anfitrion.h"
 
-#include "designers/framework/lugares.h"
+#include "platform/lugares.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -110,7 +110,7 @@ private:
         const QRect f = marco();
         std::vector<QRect> c = cajas();
         c.push_back(rectGlobal(pidio_));
-        return !zonaDe(pidio_).contains(f) || cubierto(f, c, 1, 1) > 0;
+        return !zonaDe(pidio_).contains(f) || plat::cubierto(f, c, 1, 1) > 0;
     }
     void colocar() {
         if (!pidio_) return;
@@ -143,11 +143,11 @@ QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRec
     // all it could cover of the other windows together: the window keeps
     // clear of the boxes and covers the least of the other windows it can.
     qint64 caja = 1;
-    for (const QRect& v : ventanas) caja += std::min(areaComun(v, v), qint64(marco.width()) * marco.height());
+    for (const QRect& v : ventanas) caja += std::min(plat::areaComun(v, v), qint64(marco.width()) * marco.height());
     std::vector<qint64> pesos(evitar.size(), caja);
     evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
     pesos.resize(evitar.size(), 1);
-    return lugarLibre(marco, QPoint(pidio.right() + 1 + kHueco, pidio.top()), zona, evitar, 1, pesos);
+    return plat::lugarLibre(marco, QPoint(pidio.right() + 1 + kHueco, pidio.top()), zona, evitar, 1, pesos);
 }
 
 void colocarJunto(QWidget* herramienta, const Junto& junto) {

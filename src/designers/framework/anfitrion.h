@@ -110,12 +110,12 @@ public:
 // Where a tool window's frame of size `marco` stands beside the rectangle
 // `pidio`, inside `zona` (all global coordinates; the result is the frame's
 // top-left corner): the nearest place to the right of `pidio`, level with
-// its top (lugarLibre, lugares.h), that keeps a small gap from `pidio` and
-// from each of `cajas` (the boxes the student fills) and covers none of
-// `ventanas` (the other tool windows); where every place covers one of
-// those windows, the one that keeps clear of the boxes and covers the least
-// of the windows (the nearest of those); else the one that covers least of
-// the boxes.
+// its top (plat::lugarLibre, platform/lugares.h), that keeps a small gap
+// from `pidio` and from each of `cajas` (the boxes the student fills) and
+// covers none of `ventanas` (the other tool windows); where every place
+// covers one of those windows, the one that keeps clear of the boxes and
+// covers the least of the windows (the nearest of those); else the one that
+// covers least of the boxes.
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
                   const std::vector<QRect>& ventanas = {});
 

@@ -3,7 +3,8 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/anfitrion.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
+#include "platform/lugares.h"
 #include "editors/editor.h"
 #include "platform/activacion.h"
 #include "platform/ansi.h"
@@ -620,7 +621,7 @@ void Disenador::colocarGlobos() {
         }
     }
     for (const Globo* g : vistos) mezclar(qHash(g->raton.data()));
-    const QRect cliente = areaCliente(this);
+    const QRect cliente = plat::areaCliente(this);
     mezclar(qHash(std::pair(cliente.width(), cliente.height())));
     if (firma == firmaGlobos_ &&
         std::all_of(vistos.begin(), vistos.end(), [](const Globo* g) { return g->globo->pos() == g->lugarDado.topLeft(); }))
@@ -638,7 +639,7 @@ void Disenador::colocarGlobos() {
         std::vector<QRect> estorbos = estorbosDeGlobo(textos, w, raton);
         const QRect pedido(g->lugar, w->size());
         if (pedido != g->pedido || cliente != g->cliente || estorbos != g->estorbos) {
-            g->lugarDado = QRect(lugarLibre(pedido.size(), pedido.topLeft(), cliente, estorbos, kSolapeTexto), pedido.size());
+            g->lugarDado = QRect(plat::lugarLibre(pedido.size(), pedido.topLeft(), cliente, estorbos, kSolapeTexto), pedido.size());
             g->pedido = pedido;
             g->cliente = cliente;
             g->estorbos = std::move(estorbos);
@@ -915,7 +916,7 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
     // Inside the window at the size it was designed for too, so that no
     // size the student gives it cuts the box.
-    const int anchoVentana = std::min(width(), areaCliente(this).width());
+    const int anchoVentana = std::min(width(), plat::areaCliente(this).width());
     const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(anchoVentana) - ancho));
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
 }

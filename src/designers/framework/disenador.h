@@ -433,7 +433,7 @@ protected:
     // clear of it. Said at the start of a mouse handler; it holds until the
     // outermost handler has returned.
     void ratonSobre(QWidget* control) { raton_ = control; }
-    // Every shown balloon where it covers no shown text (disenos::lugarLibre
+    // Every shown balloon where it covers no shown text (plat::lugarLibre
     // from its designed place; the control the mouse was over when it came
     // up kept clear too), its arrow line moved with it. The window does it
     // after each handler and whenever it shows a balloon.
