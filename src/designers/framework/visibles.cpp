@@ -1,7 +1,5 @@
 #include "designers/framework/visibles.h"
 
-#include "platform/lugares.h"
-
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -67,14 +65,6 @@ std::vector<QRect> estorbosDeGlobo(const std::vector<TextoPintado>& textos, cons
         if (t.control != globo && !(globo && globo->isAncestorOf(t.control))) r.push_back(t.huella);
     if (!evitar.isEmpty()) r.push_back(evitar);
     return r;
-}
-
-QRect lugarDeGlobo(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar) {
-    if (!ventana || designado.isEmpty()) return designado;
-    const std::vector<QRect> estorbos = estorbosDeGlobo(textosPintados(ventana), globo, evitar);
-    return QRect(plat::lugarLibre(designado.size(), designado.topLeft(), plat::areaCliente(ventana), estorbos,
-                                  kSolapeTexto),
-                 designado.size());
 }
 
 } // namespace disenos

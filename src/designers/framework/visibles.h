@@ -44,10 +44,4 @@ std::vector<ControlConTexto> controlesConTexto(const QWidget* ventana);
 std::vector<QRect> estorbosDeGlobo(const std::vector<TextoPintado>& textos, const QWidget* globo,
                                    const QRect& evitar = {});
 
-// Where a balloon stands: at `designado` (its rectangle in the window's
-// coordinates) when it covers none of that there, else by lugarLibre inside
-// the window's designed client area. Its size stays; its rectangle is the
-// answer.
-QRect lugarDeGlobo(const QWidget* ventana, const QWidget* globo, const QRect& designado, const QRect& evitar = {});
-
 } // namespace disenos
