@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -71,6 +73,7 @@ public:
         pidio_ = j.pidio;
         foco_ = j.foco;
         siguiente_ = j.siguiente;
+        globos_.assign(j.globos.begin(), j.globos.end());
         colocar();
     }
 
@@ -112,6 +115,23 @@ private:
         c.push_back(rectGlobal(pidio_));
         return !zonaDe(pidio_).contains(f) || plat::cubierto(f, c, 1, 1) > 0;
     }
+    // The designer windows, where they show: the workspace's windows when
+    // the asking control stands in one (a minimised one is its title bar),
+    // else the asking control's own window.
+    std::vector<QRect> disenadores() const {
+        std::vector<QRect> r;
+        const QMdiSubWindow* hija = nullptr;
+        for (const QWidget* p = pidio_; p && !hija; p = p->parentWidget()) hija = qobject_cast<const QMdiSubWindow*>(p);
+        const QMdiArea* area = hija ? hija->mdiArea() : nullptr;
+        if (!area) {
+            r.push_back(pidio_->window()->frameGeometry());
+            return r;
+        }
+        const QRect vista = rectGlobal(area->viewport());
+        for (const QMdiSubWindow* sw : area->subWindowList())
+            if (const QRect g = rectGlobal(sw) & vista; !g.isEmpty()) r.push_back(g);
+        return r;
+    }
     void colocar() {
         if (!pidio_) return;
         std::vector<QRect> evitar;
@@ -120,34 +140,50 @@ private:
             if (otra->windowType() == Qt::Popup || otra->windowType() == Qt::ToolTip) continue;
             evitar.push_back(otra->frameGeometry());
         }
+        std::vector<QRect> globos;
+        for (const QPointer<const QWidget>& g : globos_)
+            if (const QRect r = rectGlobal(g); !r.isEmpty()) globos.push_back(r);
         const QRect f = marco();
-        const QPoint p = lugarJunto(f.size(), rectGlobal(pidio_), cajas(), zonaDe(pidio_), evitar);
+        const QPoint p =
+            lugarJunto(f.size(), rectGlobal(pidio_), cajas(), zonaDe(pidio_), evitar, disenadores(), globos);
         if (p != f.topLeft()) w_->move(p);
     }
 
     QWidget* w_;
     QPointer<const QWidget> pidio_, foco_, siguiente_;
+    std::vector<QPointer<const QWidget>> globos_;
 };
 
 } // namespace
 
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
-                  const std::vector<QRect>& ventanas) {
+                  const std::vector<QRect>& ventanas, const std::vector<QRect>& disenadores,
+                  const std::vector<QRect>& globos) {
     // A small gap between the window and the boxes.
     constexpr int kHueco = 2;
     const QMargins hueco(kHueco, kHueco, kHueco, kHueco);
+    const QPoint deseado(pidio.right() + 1 + kHueco, pidio.top());
     std::vector<QRect> evitar{pidio.marginsAdded(hueco)};
     for (const QRect& c : cajas)
         if (!c.isEmpty()) evitar.push_back(c.marginsAdded(hueco));
-    // Where every place covers something, a pixel of a box weighs more than
-    // all it could cover of the other windows together: the window keeps
-    // clear of the boxes and covers the least of the other windows it can.
+    evitar.insert(evitar.end(), globos.begin(), globos.end());
+    const size_t propios = evitar.size();
+    evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
+    // The room the designers leave, where the screen has it.
+    std::vector<QRect> todo = evitar;
+    todo.insert(todo.end(), disenadores.begin(), disenadores.end());
+    if (const QPoint p = plat::lugarLibre(marco, deseado, zona, todo);
+        zona.contains(QRect(p, marco)) && plat::cubierto(QRect(p, marco), todo, 1, 1) == 0)
+        return p;
+    // Over the designers. Where every place covers something, a pixel of a
+    // box or a balloon weighs more than all it could cover of the other
+    // windows together: the window keeps clear of them and covers the least
+    // of the other windows it can.
     qint64 caja = 1;
     for (const QRect& v : ventanas) caja += std::min(plat::areaComun(v, v), qint64(marco.width()) * marco.height());
-    std::vector<qint64> pesos(evitar.size(), caja);
-    evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
+    std::vector<qint64> pesos(propios, caja);
     pesos.resize(evitar.size(), 1);
-    return plat::lugarLibre(marco, QPoint(pidio.right() + 1 + kHueco, pidio.top()), zona, evitar, 1, pesos);
+    return plat::lugarLibre(marco, deseado, zona, evitar, 1, pesos);
 }
 
 void colocarJunto(QWidget* herramienta, const Junto& junto) {

@@ -958,7 +958,10 @@ void Disenador::mostrarCalculadora(const QWidget* icono) {
 
 Junto Disenador::junto(const QWidget* pidio) const {
     QWidget* foco = ev.ActiveControl();
-    return {pidio, foco, cajaSiguiente(foco)};
+    Junto j{pidio, foco, cajaSiguiente(foco), {}};
+    for (const Globo& g : globos_)
+        if (g.globo) j.globos.push_back(g.globo);
+    return j;
 }
 
 QLineEdit* Disenador::cajaSiguiente(const QWidget* caja) const {
