@@ -264,20 +264,24 @@ void Form16::apartarse() {
     puesto_ = pos();
     MDIForm1* m = MDIForm1::siExiste();
     if (!m || !m->isVisible() || m->isMinimized()) return;
-    // Where it stands covers nothing: it stays, whichever window became
-    // active or came and went.
+    // Where it stands covers nothing (no text, nothing to click, no
+    // drawing): it stays, whichever window became active or came and went.
     const QRect aqui = frameGeometry();
     auto tapa = [&](const QRect& t) { return t.intersects(aqui); };
-    const std::vector<QRect> cerca = loQueNoTapa(this, aqui);
-    if (std::none_of(cerca.begin(), cerca.end(), tapa)) return;
-    std::vector<QRect> libres = loQueNoTapa(this);
+    std::vector<QRect> dibujoCerca;
+    const std::vector<QRect> cerca = loQueNoTapa(this, aqui, &dibujoCerca);
+    if (std::none_of(cerca.begin(), cerca.end(), tapa) && std::none_of(dibujoCerca.begin(), dibujoCerca.end(), tapa))
+        return;
+    std::vector<QRect> dibujo;
+    std::vector<QRect> libres = loQueNoTapa(this, {}, &dibujo);
     for (QRect& t : libres) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
     // Else the nearest place to its own that covers nothing, inside the
-    // main window's client area on its screen.
+    // main window's client area on its screen; where there is none, one
+    // that covers no text and the least of the drawings.
     const QWidget* cliente = m->centralWidget();
     QRect zona(cliente->mapToGlobal(QPoint(0, 0)), cliente->size());
     if (QScreen* pantalla = m->screen()) zona &= pantalla->availableGeometry();
-    const QPoint lugar = lugarLibre(aqui.size(), lugarPropio_, zona, libres);
+    const QPoint lugar = lugarLibre(aqui.size(), lugarPropio_, zona, libres, dibujo);
     puesto_ = lugar;
     if (lugar != pos()) move(lugar);
 }
