@@ -623,10 +623,10 @@ int ventanasDe() {
 }
 
 template <class T>
-void unaGuiaUnaVentana(const char* clase) {
+void unaGuiaUnaVentana(const Disenador& d, const char* clase) {
     const int antes = ventanasDe<T>();
-    Disenador::abrirGuia("guia1.Lab", clase);
-    Disenador::abrirGuia("guia1.Lab", clase);
+    d.abrirGuia("guia1.Lab", clase);
+    d.abrirGuia("guia1.Lab", clase);
     // One new window for each press, in its normal state; no hidden default window besides.
     EXPECT_EQ(ventanasDe<T>(), antes + 2) << clase;
     EXPECT_FALSE(plat::Predeterminada<T>::existe()) << clase;
@@ -641,6 +641,8 @@ void unaGuiaUnaVentana(const char* clase) {
 
 TEST_F(Framework, TheGuideIconOpensOneWindowAndNoHiddenDefaultOne) {
     prueba::mostrarYEsperar(shell::MDIForm1::instancia());
-    unaGuiaUnaVentana<editores::frmEdito1>("frmEdito1");
-    unaGuiaUnaVentana<editores::frmEdito3>("frmEdito3");
+    auto* m = new Minimo;
+    m->show();
+    unaGuiaUnaVentana<editores::frmEdito1>(*m, "frmEdito1");
+    unaGuiaUnaVentana<editores::frmEdito3>(*m, "frmEdito3");
 }

@@ -257,6 +257,62 @@ TEST_P(Herramientas, OpenBesideWhatAskedClearOfTheBoxesAndOfEachOther) {
                 << describir(libre).toStdString();
 }
 
+// The guide editor a designer's guide icon opens (a window of its own in
+// Spanish) stands beside the designer where the screen has room for it, clear
+// of it, and else keeps its own place, centred on the screen.
+struct GuiaJunto : public prueba::ConGuion,
+                   public ::testing::WithParamInterface<std::tuple<std::pair<const char*, const char*>, QSize>> {};
+
+TEST_P(GuiaJunto, BesideTheDesignerWhereThereIsRoomElseCentred) {
+    const auto& [caso, tam] = GetParam();
+    const auto& [clase, icono] = caso;
+    QScreen* pantalla = prueba::pantallaDe(tam);
+    if (!pantalla) GTEST_SKIP() << "no screen of that size";
+    auto* m = shell::MDIForm1::instancia();
+    m->MDIForm_Load();
+    prueba::principalEn(pantalla);
+    auto* d = qobject_cast<disenos::Disenador*>(shell::crearVentana(QString::fromUtf8(clase)));
+    ASSERT_NE(d, nullptr);
+    m->mostrarHija(d);
+    QApplication::processEvents();
+    auto* guia = d->findChild<QWidget*>(QString::fromUtf8(icono));
+    ASSERT_NE(guia, nullptr);
+    QTest::mouseClick(guia, Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("editores::frmEdito1") && w->isVisible()) editor = w;
+    ASSERT_NE(editor, nullptr);
+    const QRect marco = editor->frameGeometry(), zona = pantalla->availableGeometry();
+    EXPECT_TRUE(zona.contains(marco)) << describir(marco).toStdString();
+    int derecha = zona.left() - 1;
+    std::vector<QRect> disenadores;
+    for (const QMdiSubWindow* sw : m->mdi()->subWindowList())
+        if (sw->isVisible()) {
+            disenadores.push_back(rectGlobal(sw));
+            derecha = std::max(derecha, rectGlobal(sw).right());
+        }
+    const QRect libre(QPoint(derecha + 1, rectGlobal(m->menuBar()).bottom() + 1), zona.bottomRight());
+    if (marco.width() <= libre.width() && marco.height() <= libre.height()) {
+        for (const QRect& r : disenadores)
+            EXPECT_FALSE(marco.intersects(r)) << "the editor at " << describir(marco).toStdString()
+                                              << " over a designer at " << describir(r).toStdString();
+    } else {
+        EXPECT_EQ(editor->pos(), QPoint(zona.x() + (zona.width() - editor->width()) / 2,
+                                        zona.y() + (zona.height() - editor->height()) / 2))
+            << describir(marco).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, GuiaJunto,
+                         ::testing::Combine(::testing::Values(std::pair{"Form2", "SSCommand1"},
+                                                              std::pair{"Form17", "Image6"}),
+                                            ::testing::Values(QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080))),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param).first) + "_"
+                                    + std::to_string(std::get<1>(i.param).width());
+                         });
+
 const CasoHerramienta kHerramientas[] = {
     // The common-emitter designer: temperature, the resistors, field help, the calculator.
     {"Form2", "Text3", true, "Text1", {"Form21", "Form22"}},

@@ -62,6 +62,95 @@ QRect zonaDe(const QWidget* pidio) {
     return zona;
 }
 
+// The frame of a top-level window. Until the window has a frame of its
+// own, its margins are guessed from another window of the program in its
+// normal state, else from the asking control's window.
+QRect marcoDe(const QWidget* w, const QWidget* pidio) {
+    QMargins m = margenes(w);
+    if (m.isNull()) {
+        for (const QWidget* otra : QApplication::topLevelWidgets()) {
+            if (otra == w || !otra->isVisible() || otra->isMaximized() || otra->isFullScreen()) continue;
+            if (const QMargins o = margenes(otra); !o.isNull()) {
+                m = o;
+                break;
+            }
+        }
+    }
+    if (m.isNull() && pidio) m = margenes(pidio->window());
+    return QRect(w->geometry().topLeft() - QPoint(m.left(), m.top()), w->size().grownBy(m));
+}
+
+// The designer windows, where they show: the workspace's windows when the
+// asking control stands in one (a minimised one is its title bar), else
+// the asking control's own window.
+std::vector<QRect> disenadoresDe(const QWidget* pidio) {
+    std::vector<QRect> r;
+    const QMdiSubWindow* hija = nullptr;
+    for (const QWidget* p = pidio; p && !hija; p = p->parentWidget()) hija = qobject_cast<const QMdiSubWindow*>(p);
+    const QMdiArea* area = hija ? hija->mdiArea() : nullptr;
+    if (!area) {
+        r.push_back(pidio->window()->frameGeometry());
+        return r;
+    }
+    const QRect vista = rectGlobal(area->viewport());
+    for (const QMdiSubWindow* sw : area->subWindowList())
+        if (const QRect g = rectGlobal(sw) & vista; !g.isEmpty()) r.push_back(g);
+    return r;
+}
+
+// Where the window `w` stands beside `pidio` and what it keeps clear of, as
+// the screen shows them now (global coordinates): its frame, the asking
+// control, the screen's zone, the boxes the student fills, the program's
+// other top-level windows, the designers and the balloons shown.
+struct Entorno {
+    QRect marco, pidio, zona;
+    std::vector<QRect> cajas, ventanas, disenadores, globos;
+};
+
+Entorno entornoDe(const QWidget* w, const QWidget* pidio, const std::vector<const QWidget*>& cajas,
+                  const std::vector<const QWidget*>& globos) {
+    Entorno e{marcoDe(w, pidio), rectGlobal(pidio), zonaDe(pidio), {}, {}, disenadoresDe(pidio), {}};
+    for (const QWidget* c : cajas)
+        if (const QRect g = rectGlobal(c); !g.isEmpty()) e.cajas.push_back(g);
+    for (const QWidget* otra : QApplication::topLevelWidgets()) {
+        if (otra == w || otra == pidio->window() || !otra->isVisible()) continue;
+        if (otra->windowType() == Qt::Popup || otra->windowType() == Qt::ToolTip) continue;
+        e.ventanas.push_back(otra->frameGeometry());
+    }
+    for (const QWidget* g : globos)
+        if (const QRect r = rectGlobal(g); !r.isEmpty()) e.globos.push_back(r);
+    return e;
+}
+
+// A small gap between a tool window and the boxes.
+constexpr int kHueco = 2;
+
+// What a tool window keeps clear of in any case: the asking control and the
+// boxes with a small gap, and the balloons.
+std::vector<QRect> propiosDe(const QRect& pidio, const std::vector<QRect>& cajas, const std::vector<QRect>& globos) {
+    const QMargins hueco(kHueco, kHueco, kHueco, kHueco);
+    std::vector<QRect> r{pidio.marginsAdded(hueco)};
+    for (const QRect& c : cajas)
+        if (!c.isEmpty()) r.push_back(c.marginsAdded(hueco));
+    r.insert(r.end(), globos.begin(), globos.end());
+    return r;
+}
+
+QPoint deseadoJunto(const QRect& pidio) { return QPoint(pidio.right() + 1 + kHueco, pidio.top()); }
+
+// The nearest place to the right of `pidio` in the room the designers leave
+// (lugarJunto's first choice); none where the screen has no such room.
+std::optional<QPoint> lugarEnLibre(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas,
+                                   const QRect& zona, const std::vector<QRect>& ventanas,
+                                   const std::vector<QRect>& disenadores, const std::vector<QRect>& globos) {
+    std::vector<QRect> todo = propiosDe(pidio, cajas, globos);
+    todo.insert(todo.end(), ventanas.begin(), ventanas.end());
+    todo.insert(todo.end(), disenadores.begin(), disenadores.end());
+    const QPoint p = plat::lugarLibre(marco, deseadoJunto(pidio), zona, todo);
+    if (zona.contains(QRect(p, marco)) && plat::cubierto(QRect(p, marco), todo, 1, 1) == 0) return p;
+    return std::nullopt;
+}
+
 // Keeps a tool window beside the control that asked for it (colocarJunto).
 class Vecina : public QObject {
 public:
@@ -84,23 +173,6 @@ protected:
     }
 
 private:
-    // The frame. Until the window has a frame of its own, its margins are
-    // guessed from another window of the program in its normal state, else
-    // from the asking control's window.
-    QRect marco() const {
-        QMargins m = margenes(w_);
-        if (m.isNull()) {
-            for (const QWidget* otra : QApplication::topLevelWidgets()) {
-                if (otra == w_ || !otra->isVisible() || otra->isMaximized() || otra->isFullScreen()) continue;
-                if (const QMargins o = margenes(otra); !o.isNull()) {
-                    m = o;
-                    break;
-                }
-            }
-        }
-        if (m.isNull() && pidio_) m = margenes(pidio_->window());
-        return QRect(w_->geometry().topLeft() - QPoint(m.left(), m.top()), w_->size().grownBy(m));
-    }
     // The boxes it keeps clear of, the asking control aside.
     std::vector<QRect> cajas() const {
         std::vector<QRect> r;
@@ -110,43 +182,19 @@ private:
     }
     // The window left its zone or covers a control it must leave clear.
     bool fuera() const {
-        const QRect f = marco();
+        const QRect f = marcoDe(w_, pidio_);
         std::vector<QRect> c = cajas();
         c.push_back(rectGlobal(pidio_));
         return !zonaDe(pidio_).contains(f) || plat::cubierto(f, c, 1, 1) > 0;
     }
-    // The designer windows, where they show: the workspace's windows when
-    // the asking control stands in one (a minimised one is its title bar),
-    // else the asking control's own window.
-    std::vector<QRect> disenadores() const {
-        std::vector<QRect> r;
-        const QMdiSubWindow* hija = nullptr;
-        for (const QWidget* p = pidio_; p && !hija; p = p->parentWidget()) hija = qobject_cast<const QMdiSubWindow*>(p);
-        const QMdiArea* area = hija ? hija->mdiArea() : nullptr;
-        if (!area) {
-            r.push_back(pidio_->window()->frameGeometry());
-            return r;
-        }
-        const QRect vista = rectGlobal(area->viewport());
-        for (const QMdiSubWindow* sw : area->subWindowList())
-            if (const QRect g = rectGlobal(sw) & vista; !g.isEmpty()) r.push_back(g);
-        return r;
-    }
     void colocar() {
         if (!pidio_) return;
-        std::vector<QRect> evitar;
-        for (const QWidget* otra : QApplication::topLevelWidgets()) {
-            if (otra == w_ || otra == pidio_->window() || !otra->isVisible()) continue;
-            if (otra->windowType() == Qt::Popup || otra->windowType() == Qt::ToolTip) continue;
-            evitar.push_back(otra->frameGeometry());
-        }
-        std::vector<QRect> globos;
-        for (const QPointer<const QWidget>& g : globos_)
-            if (const QRect r = rectGlobal(g); !r.isEmpty()) globos.push_back(r);
-        const QRect f = marco();
+        std::vector<const QWidget*> globos;
+        for (const QPointer<const QWidget>& g : globos_) globos.push_back(g.data());
+        const Entorno e = entornoDe(w_, pidio_, {foco_.data(), siguiente_.data()}, globos);
         const QPoint p =
-            lugarJunto(f.size(), rectGlobal(pidio_), cajas(), zonaDe(pidio_), evitar, disenadores(), globos);
-        if (p != f.topLeft()) w_->move(p);
+            lugarJunto(e.marco.size(), e.pidio, e.cajas, e.zona, e.ventanas, e.disenadores, e.globos);
+        if (p != e.marco.topLeft()) w_->move(p);
     }
 
     QWidget* w_;
@@ -159,31 +207,20 @@ private:
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
                   const std::vector<QRect>& ventanas, const std::vector<QRect>& disenadores,
                   const std::vector<QRect>& globos) {
-    // A small gap between the window and the boxes.
-    constexpr int kHueco = 2;
-    const QMargins hueco(kHueco, kHueco, kHueco, kHueco);
-    const QPoint deseado(pidio.right() + 1 + kHueco, pidio.top());
-    std::vector<QRect> evitar{pidio.marginsAdded(hueco)};
-    for (const QRect& c : cajas)
-        if (!c.isEmpty()) evitar.push_back(c.marginsAdded(hueco));
-    evitar.insert(evitar.end(), globos.begin(), globos.end());
-    const size_t propios = evitar.size();
-    evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
     // The room the designers leave, where the screen has it.
-    std::vector<QRect> todo = evitar;
-    todo.insert(todo.end(), disenadores.begin(), disenadores.end());
-    if (const QPoint p = plat::lugarLibre(marco, deseado, zona, todo);
-        zona.contains(QRect(p, marco)) && plat::cubierto(QRect(p, marco), todo, 1, 1) == 0)
-        return p;
+    if (const auto p = lugarEnLibre(marco, pidio, cajas, zona, ventanas, disenadores, globos)) return *p;
     // Over the designers. Where every place covers something, a pixel of a
     // box or a balloon weighs more than all it could cover of the other
     // windows together: the window keeps clear of them and covers the least
     // of the other windows it can.
+    std::vector<QRect> evitar = propiosDe(pidio, cajas, globos);
+    const size_t propios = evitar.size();
+    evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
     qint64 caja = 1;
     for (const QRect& v : ventanas) caja += std::min(plat::areaComun(v, v), qint64(marco.width()) * marco.height());
     std::vector<qint64> pesos(propios, caja);
     pesos.resize(evitar.size(), 1);
-    return plat::lugarLibre(marco, deseado, zona, evitar, 1, pesos);
+    return plat::lugarLibre(marco, deseadoJunto(pidio), zona, evitar, 1, pesos);
 }
 
 void colocarJunto(QWidget* herramienta, const Junto& junto) {
@@ -192,6 +229,14 @@ void colocarJunto(QWidget* herramienta, const Junto& junto) {
         herramienta->findChild<QObject*>(QStringLiteral("disenos::Vecina"), Qt::FindDirectChildrenOnly));
     if (!v) v = new Vecina(herramienta);
     v->pedir(junto);
+}
+
+void colocarEnLibre(QWidget* ventana, const Junto& junto) {
+    if (!ventana || !junto.pidio || !ventana->isWindow()) return;
+    const Entorno e = entornoDe(ventana, junto.pidio, {junto.foco, junto.siguiente}, junto.globos);
+    if (const auto p = lugarEnLibre(e.marco.size(), e.pidio, e.cajas, e.zona, e.ventanas, e.disenadores, e.globos);
+        p && *p != e.marco.topLeft())
+        ventana->move(*p);
 }
 
 } // namespace disenos

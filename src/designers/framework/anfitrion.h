@@ -137,6 +137,13 @@ QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRec
 // Without a control nothing moves.
 void colocarJunto(QWidget* herramienta, const Junto& junto);
 
+// Puts a top-level window with a place of its own (the guide editor a
+// designer opens) beside the control that asked for it, in the room the
+// designers leave on the screen, as colocarJunto's first choice (once: it
+// does not follow the window after); where the screen has no such room the
+// window keeps its own place.
+void colocarEnLibre(QWidget* ventana, const Junto& junto);
+
 // The installed host.
 Anfitrion& anfitrion();
 // Installs a host and returns the one it replaces (a test puts it back).

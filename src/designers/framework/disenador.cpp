@@ -848,7 +848,7 @@ void Disenador::clonarConPar(QWidget* pulsado, QWidget* otro, const QString& cla
     if (auto* q = copia->findChild<QWidget*>(pulsado->objectName())) q->hide();
 }
 
-void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
+void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) const {
     OrdenarVentanas(Orden::Guia);
     // The guide as it is named in the data folder, whatever the case.
     const QString ruta = plat::BuscarSinMayusculas(plat::CarpetaPrograma(), archivo);
@@ -856,6 +856,9 @@ void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
     // The window that shows the guide opens in its normal state; no other
     // window of the class is made for it.
     if (QWidget* w = anfitrion().nuevaVentana(claseEditor)) {
+        // A window of its own opens beside the designer where the screen
+        // has room for it.
+        colocarEnLibre(w, junto(this));
         w->show();
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     }

@@ -303,8 +303,9 @@ public:
     // does; with `copiaIgual`, the copy shows the pair swapped as well.
     static void clonarConPar(QWidget* pulsado, QWidget* otro, const QString& clase, const QString& captionEs,
                              const QString& captionEn, bool copiaIgual);
-    // Opens a lab guide in a new editor window.
-    static void abrirGuia(const QString& archivo, const QString& claseEditor);
+    // Opens a lab guide in a new editor window, beside this designer where
+    // the screen has room (colocarEnLibre).
+    void abrirGuia(const QString& archivo, const QString& claseEditor) const;
     // This designer's guide (Ventana::guia) in the editor of the current
     // language.
     void abrirGuia() const;
