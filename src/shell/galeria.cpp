@@ -42,6 +42,10 @@ constexpr int kHueco = 3;
 constexpr int kTolerancia = 8;
 // How long after the student's last move of the gallery it is let go of.
 constexpr int kSoltadaMs = 400;
+// While a window manager has not framed the gallery yet, it looks for its
+// place again this often, this many times at most.
+constexpr int kEsperaMarcoMs = 40;
+constexpr int kEsperasMarco = 25;
 
 // The thumbnail of a schematic painted over a label.
 class Miniatura : public QObject {
@@ -264,6 +268,7 @@ void Form16::apartarse() {
     puesto_ = pos();
     MDIForm1* m = MDIForm1::siExiste();
     if (!m || !m->isVisible() || m->isMinimized()) return;
+    if (sinMarcoAun()) return;
     // Where it stands covers nothing (no text, nothing to click, no
     // drawing): it stays, whichever window became active or came and went.
     const QRect aqui = frameGeometry();
@@ -284,6 +289,25 @@ void Form16::apartarse() {
     const QPoint lugar = lugarLibre(aqui.size(), lugarPropio_, zona, libres, dibujo);
     puesto_ = lugar;
     if (lugar != pos()) move(lugar);
+}
+
+bool Form16::sinMarcoAun() {
+    // Shown again, the gallery is framed by the window manager a moment
+    // later: until then neither its size on the screen nor where a move
+    // puts it is known. The program's other windows have frames when a
+    // window manager frames them.
+    if (frameGeometry() != geometry()) {
+        esperasMarco_ = 0;
+        return false;
+    }
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    const bool enmarcan = std::any_of(ventanas.cbegin(), ventanas.cend(), [this](const QWidget* w) {
+        return w != this && w->isVisible() && w->frameGeometry() != w->geometry();
+    });
+    if (!enmarcan || esperasMarco_ >= kEsperasMarco) return false;
+    ++esperasMarco_;
+    QTimer::singleShot(kEsperaMarcoMs, this, &Form16::apartarseLuego);
+    return true;
 }
 
 void Form16::changeEvent(QEvent* e) {

@@ -129,6 +129,10 @@ private:
     void descripcionDesacoplo(int cual);
     void abrir(const char* itemNuevo, bool ocultarPanel);
     void apartarseLuego();
+    // Whether a window manager is still to frame the gallery (it then looks
+    // again a moment later).
+    bool sinMarcoAun();
+    int esperasMarco_ = 0;
     bool cargado_ = false;
     bool terminando_ = false;
     // Its own place, and where it last stood by its own moves.
