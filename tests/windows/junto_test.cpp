@@ -31,7 +31,7 @@ struct CasoLugar {
     QRect pidio;
     std::vector<QRect> cajas, ventanas;
     QPoint esperado;
-    std::vector<QRect> disenadores = {}, globos = {};
+    std::vector<QRect> disenadores = {}, globos = {}, textos = {};
 };
 
 void PrintTo(const CasoLugar& c, std::ostream* os) { *os << c.nombre; }
@@ -45,7 +45,8 @@ const QSize kMarco(200, 100);
 
 TEST_P(LugarJunto, StandsBesideWhatAskedAndClearOfTheBoxes) {
     const CasoLugar& c = GetParam();
-    const QPoint p = disenos::lugarJunto(kMarco, c.pidio, c.cajas, kZona, c.ventanas, c.disenadores, c.globos);
+    const QPoint p =
+        disenos::lugarJunto(kMarco, c.pidio, c.cajas, kZona, c.ventanas, c.disenadores, c.globos, c.textos);
     EXPECT_EQ(p, c.esperado);
     const QRect f(p, kMarco);
     EXPECT_TRUE(kZona.contains(f));
@@ -98,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         // No room: over the designer, clear of a balloon shown beside the box.
         CasoLugar{"NoRoomClearOfTheBalloon", {100, 300, 60, 20}, {}, {}, {162, 340}, {{0, 40, 1024, 728}},
                   {{162, 300, 150, 40}}},
+        // No room: over the designer where it shows no text, below the text
+        // at its right.
+        CasoLugar{"NoRoomClearOfTheTexts", {100, 300, 60, 20}, {}, {}, {162, 400}, {{0, 40, 1024, 728}}, {},
+                  {{162, 200, 400, 200}}},
+        // No room and texts everywhere: clear of the boxes, over the texts.
+        CasoLugar{"NoRoomOverTheTexts", {100, 300, 60, 20}, {{170, 300, 60, 20}}, {}, {162, 322},
+                  {{0, 40, 1024, 728}}, {}, {{0, 40, 1024, 728}}},
         // The room beside the designer rather than clear of nothing but the
         // balloon over the designer.
         CasoLugar{"TheRoomBeforeAPlaceOverTheDesigner", {100, 300, 60, 20}, {}, {}, {800, 300},

@@ -1,5 +1,6 @@
 #include "designers/framework/anfitrion.h"
 
+#include "designers/framework/visibles.h"
 #include "platform/lugares.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -80,36 +82,48 @@ QRect marcoDe(const QWidget* w, const QWidget* pidio) {
     return QRect(w->geometry().topLeft() - QPoint(m.left(), m.top()), w->size().grownBy(m));
 }
 
-// The designer windows, where they show: the workspace's windows when the
-// asking control stands in one (a minimised one is its title bar), else
-// the asking control's own window.
-std::vector<QRect> disenadoresDe(const QWidget* pidio) {
-    std::vector<QRect> r;
+// The texts a window shows (its labels' texts, its boxes), as far as
+// `visible` shows them.
+void textosDe(const QWidget* ventana, const QRect& visible, std::vector<QRect>& r) {
+    for (const ControlConTexto& c : controlesConTexto(ventana))
+        if (const QRect t = c.area & visible; !t.isEmpty()) r.push_back(t);
+}
+
+// The designer windows, where they show, and their texts: the workspace's
+// windows when the asking control stands in one (a minimised one is its
+// title bar), else the asking control's own window.
+void disenadoresDe(const QWidget* pidio, std::vector<QRect>& disenadores, std::vector<QRect>& textos) {
     const QMdiSubWindow* hija = nullptr;
     for (const QWidget* p = pidio; p && !hija; p = p->parentWidget()) hija = qobject_cast<const QMdiSubWindow*>(p);
     const QMdiArea* area = hija ? hija->mdiArea() : nullptr;
     if (!area) {
-        r.push_back(pidio->window()->frameGeometry());
-        return r;
+        disenadores.push_back(pidio->window()->frameGeometry());
+        textosDe(pidio->window(), disenadores.back(), textos);
+        return;
     }
     const QRect vista = rectGlobal(area->viewport());
-    for (const QMdiSubWindow* sw : area->subWindowList())
-        if (const QRect g = rectGlobal(sw) & vista; !g.isEmpty()) r.push_back(g);
-    return r;
+    for (const QMdiSubWindow* sw : area->subWindowList()) {
+        const QRect g = rectGlobal(sw) & vista;
+        if (g.isEmpty()) continue;
+        disenadores.push_back(g);
+        if (sw->widget() && !sw->isMinimized()) textosDe(sw->widget(), g, textos);
+    }
 }
 
 // Where the window `w` stands beside `pidio` and what it keeps clear of, as
 // the screen shows them now (global coordinates): its frame, the asking
 // control, the screen's zone, the boxes the student fills, the program's
-// other top-level windows, the designers and the balloons shown.
+// other top-level windows, the designers, the balloons shown and the
+// designers' texts.
 struct Entorno {
     QRect marco, pidio, zona;
-    std::vector<QRect> cajas, ventanas, disenadores, globos;
+    std::vector<QRect> cajas, ventanas, disenadores, globos, textos;
 };
 
 Entorno entornoDe(const QWidget* w, const QWidget* pidio, const std::vector<const QWidget*>& cajas,
                   const std::vector<const QWidget*>& globos) {
-    Entorno e{marcoDe(w, pidio), rectGlobal(pidio), zonaDe(pidio), {}, {}, disenadoresDe(pidio), {}};
+    Entorno e{marcoDe(w, pidio), rectGlobal(pidio), zonaDe(pidio), {}, {}, {}, {}, {}};
+    disenadoresDe(pidio, e.disenadores, e.textos);
     for (const QWidget* c : cajas)
         if (const QRect g = rectGlobal(c); !g.isEmpty()) e.cajas.push_back(g);
     for (const QWidget* otra : QApplication::topLevelWidgets()) {
@@ -138,16 +152,13 @@ std::vector<QRect> propiosDe(const QRect& pidio, const std::vector<QRect>& cajas
 
 QPoint deseadoJunto(const QRect& pidio) { return QPoint(pidio.right() + 1 + kHueco, pidio.top()); }
 
-// The nearest place to the right of `pidio` in the room the designers leave
-// (lugarJunto's first choice); none where the screen has no such room.
-std::optional<QPoint> lugarEnLibre(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas,
-                                   const QRect& zona, const std::vector<QRect>& ventanas,
-                                   const std::vector<QRect>& disenadores, const std::vector<QRect>& globos) {
-    std::vector<QRect> todo = propiosDe(pidio, cajas, globos);
-    todo.insert(todo.end(), ventanas.begin(), ventanas.end());
-    todo.insert(todo.end(), disenadores.begin(), disenadores.end());
-    const QPoint p = plat::lugarLibre(marco, deseadoJunto(pidio), zona, todo);
-    if (zona.contains(QRect(p, marco)) && plat::cubierto(QRect(p, marco), todo, 1, 1) == 0) return p;
+// The nearest place to the right of `pidio` that covers none of `propios`
+// and of the rectangles of `mas`; none where the zone has no such place.
+std::optional<QPoint> libreJunto(const QSize& marco, const QRect& pidio, const QRect& zona, std::vector<QRect> propios,
+                                 std::initializer_list<const std::vector<QRect>*> mas) {
+    for (const std::vector<QRect>* v : mas) propios.insert(propios.end(), v->begin(), v->end());
+    const QPoint p = plat::lugarLibre(marco, deseadoJunto(pidio), zona, propios);
+    if (zona.contains(QRect(p, marco)) && plat::cubierto(QRect(p, marco), propios, 1, 1) == 0) return p;
     return std::nullopt;
 }
 
@@ -193,7 +204,7 @@ private:
         for (const QPointer<const QWidget>& g : globos_) globos.push_back(g.data());
         const Entorno e = entornoDe(w_, pidio_, {foco_.data(), siguiente_.data()}, globos);
         const QPoint p =
-            lugarJunto(e.marco.size(), e.pidio, e.cajas, e.zona, e.ventanas, e.disenadores, e.globos);
+            lugarJunto(e.marco.size(), e.pidio, e.cajas, e.zona, e.ventanas, e.disenadores, e.globos, e.textos);
         if (p != e.marco.topLeft()) w_->move(p);
     }
 
@@ -206,10 +217,14 @@ private:
 
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
                   const std::vector<QRect>& ventanas, const std::vector<QRect>& disenadores,
-                  const std::vector<QRect>& globos) {
+                  const std::vector<QRect>& globos, const std::vector<QRect>& textos) {
     // The room the designers leave, where the screen has it.
-    if (const auto p = lugarEnLibre(marco, pidio, cajas, zona, ventanas, disenadores, globos)) return *p;
-    // Over the designers. Where every place covers something, a pixel of a
+    if (const auto p = libreJunto(marco, pidio, zona, propiosDe(pidio, cajas, globos), {&ventanas, &disenadores}))
+        return *p;
+    // Over the designers: where they show no text, if there is such a place.
+    if (const auto p = libreJunto(marco, pidio, zona, propiosDe(pidio, cajas, globos), {&ventanas, &textos}))
+        return *p;
+    // Over their texts. Where every place covers something, a pixel of a
     // box or a balloon weighs more than all it could cover of the other
     // windows together: the window keeps clear of them and covers the least
     // of the other windows it can.
@@ -234,7 +249,8 @@ void colocarJunto(QWidget* herramienta, const Junto& junto) {
 void colocarEnLibre(QWidget* ventana, const Junto& junto) {
     if (!ventana || !junto.pidio || !ventana->isWindow()) return;
     const Entorno e = entornoDe(ventana, junto.pidio, {junto.foco, junto.siguiente}, junto.globos);
-    if (const auto p = lugarEnLibre(e.marco.size(), e.pidio, e.cajas, e.zona, e.ventanas, e.disenadores, e.globos);
+    if (const auto p = libreJunto(e.marco.size(), e.pidio, e.zona, propiosDe(e.pidio, e.cajas, e.globos),
+                                  {&e.ventanas, &e.disenadores});
         p && *p != e.marco.topLeft())
         ventana->move(*p);
 }
