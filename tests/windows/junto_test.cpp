@@ -31,7 +31,7 @@ struct CasoLugar {
     QRect pidio;
     std::vector<QRect> cajas, ventanas;
     QPoint esperado;
-    std::vector<QRect> disenadores = {}, globos = {}, textos = {};
+    std::vector<QRect> disenadores = {}, globos = {}, aLaVista = {};
 };
 
 void PrintTo(const CasoLugar& c, std::ostream* os) { *os << c.nombre; }
@@ -46,7 +46,7 @@ const QSize kMarco(200, 100);
 TEST_P(LugarJunto, StandsBesideWhatAskedAndClearOfTheBoxes) {
     const CasoLugar& c = GetParam();
     const QPoint p =
-        disenos::lugarJunto(kMarco, c.pidio, c.cajas, kZona, c.ventanas, c.disenadores, c.globos, c.textos);
+        disenos::lugarJunto(kMarco, c.pidio, c.cajas, kZona, c.ventanas, c.disenadores, c.globos, c.aLaVista);
     EXPECT_EQ(p, c.esperado);
     const QRect f(p, kMarco);
     EXPECT_TRUE(kZona.contains(f));
@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         // at its right.
         CasoLugar{"NoRoomClearOfTheTexts", {100, 300, 60, 20}, {}, {}, {162, 400}, {{0, 40, 1024, 728}}, {},
                   {{162, 200, 400, 200}}},
+        // No room and texts everywhere: over the least of them, clear of the
+        // big one beside the box.
+        CasoLugar{"NoRoomOverTheLeastOfTheTexts", {100, 300, 60, 20}, {}, {}, {162, 150}, {{0, 40, 1024, 728}}, {},
+                  {{0, 40, 1024, 728}, {162, 250, 300, 200}}},
         // No room and texts everywhere: clear of the boxes, over the texts.
         CasoLugar{"NoRoomOverTheTexts", {100, 300, 60, 20}, {{170, 300, 60, 20}}, {}, {162, 322},
                   {{0, 40, 1024, 728}}, {}, {{0, 40, 1024, 728}}},

@@ -3,6 +3,7 @@
 #include "designers/framework/visibles.h"
 #include "platform/lugares.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -82,23 +83,29 @@ QRect marcoDe(const QWidget* w, const QWidget* pidio) {
     return QRect(w->geometry().topLeft() - QPoint(m.left(), m.top()), w->size().grownBy(m));
 }
 
-// The texts a window shows (its labels' texts, its boxes), as far as
-// `visible` shows them.
-void textosDe(const QWidget* ventana, const QRect& visible, std::vector<QRect>& r) {
+// What a window shows the student to read or click (its labels' texts, its
+// boxes, its icons and buttons), as far as `visible` shows it.
+void aLaVistaDe(const QWidget* ventana, const QRect& visible, std::vector<QRect>& r) {
     for (const ControlConTexto& c : controlesConTexto(ventana))
         if (const QRect t = c.area & visible; !t.isEmpty()) r.push_back(t);
+    for (const QWidget* w : ventana->findChildren<QWidget*>()) {
+        const bool pulsable = qobject_cast<const QAbstractButton*>(w)
+                              || (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor);
+        if (!pulsable || !w->isVisible()) continue;
+        if (const QRect t = rectGlobal(w) & visible; !t.isEmpty()) r.push_back(t);
+    }
 }
 
-// The designer windows, where they show, and their texts: the workspace's
-// windows when the asking control stands in one (a minimised one is its
-// title bar), else the asking control's own window.
-void disenadoresDe(const QWidget* pidio, std::vector<QRect>& disenadores, std::vector<QRect>& textos) {
+// The designer windows, where they show, and what they show to read or
+// click: the workspace's windows when the asking control stands in one (a
+// minimised one is its title bar), else the asking control's own window.
+void disenadoresDe(const QWidget* pidio, std::vector<QRect>& disenadores, std::vector<QRect>& aLaVista) {
     const QMdiSubWindow* hija = nullptr;
     for (const QWidget* p = pidio; p && !hija; p = p->parentWidget()) hija = qobject_cast<const QMdiSubWindow*>(p);
     const QMdiArea* area = hija ? hija->mdiArea() : nullptr;
     if (!area) {
         disenadores.push_back(pidio->window()->frameGeometry());
-        textosDe(pidio->window(), disenadores.back(), textos);
+        aLaVistaDe(pidio->window(), disenadores.back(), aLaVista);
         return;
     }
     const QRect vista = rectGlobal(area->viewport());
@@ -106,24 +113,24 @@ void disenadoresDe(const QWidget* pidio, std::vector<QRect>& disenadores, std::v
         const QRect g = rectGlobal(sw) & vista;
         if (g.isEmpty()) continue;
         disenadores.push_back(g);
-        if (sw->widget() && !sw->isMinimized()) textosDe(sw->widget(), g, textos);
+        if (sw->widget() && !sw->isMinimized()) aLaVistaDe(sw->widget(), g, aLaVista);
     }
 }
 
 // Where the window `w` stands beside `pidio` and what it keeps clear of, as
 // the screen shows them now (global coordinates): its frame, the asking
 // control, the screen's zone, the boxes the student fills, the program's
-// other top-level windows, the designers, the balloons shown and the
-// designers' texts.
+// other top-level windows, the designers, the balloons shown and what the
+// designers show to read or click.
 struct Entorno {
     QRect marco, pidio, zona;
-    std::vector<QRect> cajas, ventanas, disenadores, globos, textos;
+    std::vector<QRect> cajas, ventanas, disenadores, globos, aLaVista;
 };
 
 Entorno entornoDe(const QWidget* w, const QWidget* pidio, const std::vector<const QWidget*>& cajas,
                   const std::vector<const QWidget*>& globos) {
     Entorno e{marcoDe(w, pidio), rectGlobal(pidio), zonaDe(pidio), {}, {}, {}, {}, {}};
-    disenadoresDe(pidio, e.disenadores, e.textos);
+    disenadoresDe(pidio, e.disenadores, e.aLaVista);
     for (const QWidget* c : cajas)
         if (const QRect g = rectGlobal(c); !g.isEmpty()) e.cajas.push_back(g);
     for (const QWidget* otra : QApplication::topLevelWidgets()) {
@@ -204,7 +211,7 @@ private:
         for (const QPointer<const QWidget>& g : globos_) globos.push_back(g.data());
         const Entorno e = entornoDe(w_, pidio_, {foco_.data(), siguiente_.data()}, globos);
         const QPoint p =
-            lugarJunto(e.marco.size(), e.pidio, e.cajas, e.zona, e.ventanas, e.disenadores, e.globos, e.textos);
+            lugarJunto(e.marco.size(), e.pidio, e.cajas, e.zona, e.ventanas, e.disenadores, e.globos, e.aLaVista);
         if (p != e.marco.topLeft()) w_->move(p);
     }
 
@@ -217,14 +224,27 @@ private:
 
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
                   const std::vector<QRect>& ventanas, const std::vector<QRect>& disenadores,
-                  const std::vector<QRect>& globos, const std::vector<QRect>& textos) {
+                  const std::vector<QRect>& globos, const std::vector<QRect>& aLaVista) {
     // The room the designers leave, where the screen has it.
     if (const auto p = libreJunto(marco, pidio, zona, propiosDe(pidio, cajas, globos), {&ventanas, &disenadores}))
         return *p;
-    // Over the designers: where they show no text, if there is such a place.
-    if (const auto p = libreJunto(marco, pidio, zona, propiosDe(pidio, cajas, globos), {&ventanas, &textos}))
-        return *p;
-    // Over their texts. Where every place covers something, a pixel of a
+    // Over the designers, clear of the boxes, the balloons and the other
+    // windows where it can: a pixel of those weighs more than all it could
+    // cover of what the designers show to read or click, of which it covers
+    // the least (where it can, none).
+    {
+        std::vector<QRect> evitar = propiosDe(pidio, cajas, globos);
+        evitar.insert(evitar.end(), ventanas.begin(), ventanas.end());
+        const std::vector<QRect> duros = evitar;
+        qint64 duro = 1;
+        for (const QRect& a : aLaVista) duro += std::min(plat::areaComun(a, a), qint64(marco.width()) * marco.height());
+        evitar.insert(evitar.end(), aLaVista.begin(), aLaVista.end());
+        std::vector<qint64> pesos(duros.size(), duro);
+        pesos.resize(evitar.size(), 1);
+        const QPoint p = plat::lugarLibre(marco, deseadoJunto(pidio), zona, evitar, 1, pesos);
+        if (zona.contains(QRect(p, marco)) && plat::cubierto(QRect(p, marco), duros, 1, 1) == 0) return p;
+    }
+    // Over the other windows too. Where every place covers something, a pixel of a
     // box or a balloon weighs more than all it could cover of the other
     // windows together: the window keeps clear of them and covers the least
     // of the other windows it can.

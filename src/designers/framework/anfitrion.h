@@ -116,24 +116,24 @@ public:
 // `cajas` (the boxes the student fills) and covers none of `disenadores`
 // (the designer windows), `ventanas` (the other tool windows) and `globos`
 // (the help balloons shown). Where the screen has no such place, over the
-// designers: the nearest that keeps that gap from the boxes and covers no
-// balloon, none of the windows and none of `textos` (the designers' texts);
-// else the nearest that keeps clear of the boxes, the balloons and the
-// windows; where every place covers one of those windows, the one that
-// keeps clear of the boxes and the balloons and covers the least of the
-// windows (the nearest of those); else the one that covers least of the
-// boxes and the balloons.
+// designers: one that keeps that gap from the boxes and covers no balloon
+// and none of the windows, covering the least of `aLaVista` (what the
+// designers show to read or click: texts, boxes, icons, buttons; where it
+// can, none), the nearest of those; where every place covers one of those
+// windows, the one that keeps clear of the boxes and the balloons and
+// covers the least of the windows (the nearest of those); else the one
+// that covers least of the boxes and the balloons.
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
                   const std::vector<QRect>& ventanas = {}, const std::vector<QRect>& disenadores = {},
-                  const std::vector<QRect>& globos = {}, const std::vector<QRect>& textos = {});
+                  const std::vector<QRect>& globos = {}, const std::vector<QRect>& aLaVista = {});
 
 // Puts a top-level window (shown or about to be) beside the control that
 // asked for it, by lugarJunto: inside that control's screen, below the menu
 // bar of the control's window, clear of the box being filled and the next
 // one and of the asking window's balloons, in the room the workspace's
 // windows (or the asking window, when it stands alone) leave free where
-// the screen has it, else where they show no text, and, where it can,
-// clear of the program's other top-level windows. While
+// the screen has it, else where they show nothing to read or click, and,
+// where it can, clear of the program's other top-level windows. While
 // the window stays open it keeps clear: when it changes size and then
 // leaves that zone or covers one of those controls, it is placed again.
 // Without a control nothing moves.
