@@ -6,7 +6,8 @@
 
 #include "designers/form2/form2.h"
 #include "designers/framework/controles.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
+#include "platform/lugares.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>
@@ -123,6 +124,11 @@ void BM_GuardarYReabrirForm2(benchmark::State& state) {
     cerrar(modelo);
 }
 
+// What the balloon Label21 keeps clear of, as the window shows now.
+std::vector<QRect> estorbosDelGlobo(Form2* f) {
+    return disenos::estorbosDeGlobo(disenos::textosPintados(f), f->Label21);
+}
+
 // The formula balloon Label21 shown with a text long enough that wherever
 // it stands in the window at 1024 x 768 it covers some text, and no longer
 // (the window then has the most places to try); nullptr when it finds a
@@ -137,8 +143,8 @@ QLabel* globoSinLugar(Form2* f) {
     tecla(f->Text19, Qt::Key_5, QStringLiteral("5"));
     tecla(f->Text19, Qt::Key_Backspace, QStringLiteral("\b"));
     QCoreApplication::processEvents();
-    const auto estorbos = disenos::estorbosDeGlobo(disenos::textosPintados(f), f->Label21);
-    return disenos::cubierto(f->Label21->geometry(), estorbos, disenos::kSolapeTexto) > 0 ? f->Label21 : nullptr;
+    return plat::cubierto(f->Label21->geometry(), estorbosDelGlobo(f), disenos::kSolapeTexto) > 0 ? f->Label21
+                                                                                              : nullptr;
 }
 
 // One key in the box being filled, the balloon shown: a digit, then the
@@ -162,18 +168,28 @@ void teclasConGloboSinLugar(benchmark::State& state, bool moviendo) {
 void BM_TeclaConGloboSinLugar(benchmark::State& state) { teclasConGloboSinLugar(state, false); }
 void BM_TeclaConGloboSinLugarBuscando(benchmark::State& state) { teclasConGloboSinLugar(state, true); }
 
-// A step typed again with another value (a click into the quiescent
-// current box, the value, Enter), the balloon shown: the results change
-// under it, so that it looks for its place again.
+// The preset step typed again with another value (a click into its box, the
+// value, Enter), the balloon shown: the quiescent current it gives changes
+// on the window, so that the balloon looks for its place again after every
+// step. The window searches again only when what the balloon keeps clear of
+// has changed: the two values are checked to give two different sets.
 void BM_PasoConGloboSinLugar(benchmark::State& state) {
     Form2* f = nuevo();
     disenar(f);
     if (!globoSinLugar(f)) state.SkipWithError("the balloon found a free place");
-    bool dos = false;
+    const char* const valores[] = {"47", "60"};
+    std::vector<QRect> estorbos[2];
+    for (int i = 0; i < 2; ++i) {
+        clic(f->Text19);
+        paso(f->Text19, valores[i]);
+        estorbos[i] = estorbosDelGlobo(f);
+    }
+    if (estorbos[0] == estorbos[1]) state.SkipWithError("the step changes nothing the balloon keeps clear of");
+    int cual = 0;
     for (auto _ : state) {
-        clic(f->Text8);
-        paso(f->Text8, dos ? "2" : "1");
-        dos = !dos;
+        clic(f->Text19);
+        paso(f->Text19, valores[cual]);
+        cual = 1 - cual;
     }
     if (!f->Label21->isVisible()) state.SkipWithError("the balloon went");
     cerrar(f);

@@ -25,8 +25,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -191,6 +193,25 @@ public:
         if (alDestruir) alDestruir();
     }
 };
+
+// Where a window that would open at `r` inside `area` opens when other
+// windows already stand there (`otras`, their top-left corners): as a
+// classic workspace does, a title bar's height down and to the right of the
+// one it would cover, again while that place is taken, cut at the area's
+// edges where it runs past them; back to the area's top-left corner at its
+// own size when that would cut away half of it.
+QRect escalonar(QRect r, const QRect& area, const std::vector<QPoint>& otras) {
+    const int paso = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 8);
+    const auto tomado = [&](const QPoint& q) {
+        return std::any_of(otras.begin(), otras.end(), [&](const QPoint& o) { return (o - q).manhattanLength() < paso; });
+    };
+    const QSize tam = r.size();
+    for (size_t vuelta = 0; vuelta <= otras.size() && tomado(r.topLeft()); ++vuelta) {
+        r = r.translated(paso, paso) & area;
+        if (2 * r.width() < tam.width() || 2 * r.height() < tam.height()) r = QRect(area.topLeft(), tam);
+    }
+    return r;
+}
 } // namespace
 
 EditorTexto::~EditorTexto() {
@@ -321,8 +342,15 @@ void EditorTexto::Form_Load() {
         // The screen the program works on: the main window's.
         const shell::MDIForm1* principal = shell::MDIForm1::siExiste();
         if (QScreen* s = principal ? principal->screen() : QGuiApplication::primaryScreen()) {
+            // Centred, and clear of another editor that stands there.
             const QRect r = s->availableGeometry();
-            move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+            std::vector<QPoint> otras;
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (w != this && w->isVisible() && qobject_cast<const EditorTexto*>(w)) otras.push_back(w->pos());
+            const QRect lugar = escalonar(
+                QRect(QPoint(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2), size()), r, otras);
+            move(lugar.topLeft());
+            resize(lugar.size());
         }
     }
     if (OperacionCancelada_) return;
@@ -374,8 +402,14 @@ void EditorTexto::entrarEnAreaHijas() {
     QSize t = tam + marcoSubVentana(sub_);
     if (area.width() > 50 && area.height() > 50) t = t.boundedTo(area);
     sub_->resize(t);
-    // Centred in the workspace of the main window.
-    sub_->move(std::max(0, (area.width() - t.width()) / 2), std::max(0, (area.height() - t.height()) / 2));
+    // Centred in the workspace of the main window, clear of another window
+    // that stands there.
+    std::vector<QPoint> otras;
+    for (const QMdiSubWindow* sw : mdi->subWindowList())
+        if (sw != sub_ && sw->isVisible() && !sw->isMinimized() && !sw->isMaximized()) otras.push_back(sw->pos());
+    sub_->setGeometry(escalonar(
+        QRect(QPoint(std::max(0, (area.width() - t.width()) / 2), std::max(0, (area.height() - t.height()) / 2)), t),
+        QRect(QPoint(), area), otras));
     if (estado & Qt::WindowMaximized) sub_->setWindowState(Qt::WindowMaximized);
     else if (estado & Qt::WindowMinimized) sub_->setWindowState(Qt::WindowMinimized);
     connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {

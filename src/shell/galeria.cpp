@@ -42,6 +42,10 @@ constexpr int kHueco = 3;
 constexpr int kTolerancia = 8;
 // How long after the student's last move of the gallery it is let go of.
 constexpr int kSoltadaMs = 400;
+// While a window manager has not framed the gallery yet, it looks for its
+// place again this often, this many times at most.
+constexpr int kEsperaMarcoMs = 40;
+constexpr int kEsperasMarco = 25;
 
 // The thumbnail of a schematic painted over a label.
 class Miniatura : public QObject {
@@ -264,22 +268,46 @@ void Form16::apartarse() {
     puesto_ = pos();
     MDIForm1* m = MDIForm1::siExiste();
     if (!m || !m->isVisible() || m->isMinimized()) return;
-    // Where it stands covers nothing: it stays, whichever window became
-    // active or came and went.
+    if (sinMarcoAun()) return;
+    // Where it stands covers nothing (no text, nothing to click, no
+    // drawing): it stays, whichever window became active or came and went.
     const QRect aqui = frameGeometry();
     auto tapa = [&](const QRect& t) { return t.intersects(aqui); };
-    const std::vector<QRect> cerca = loQueNoTapa(this, aqui);
-    if (std::none_of(cerca.begin(), cerca.end(), tapa)) return;
-    std::vector<QRect> libres = loQueNoTapa(this);
+    std::vector<QRect> dibujoCerca;
+    const std::vector<QRect> cerca = loQueNoTapa(this, aqui, &dibujoCerca);
+    if (std::none_of(cerca.begin(), cerca.end(), tapa) && std::none_of(dibujoCerca.begin(), dibujoCerca.end(), tapa))
+        return;
+    std::vector<QRect> dibujo;
+    std::vector<QRect> libres = loQueNoTapa(this, {}, &dibujo);
     for (QRect& t : libres) t.adjust(-kHueco, -kHueco, kHueco, kHueco);
     // Else the nearest place to its own that covers nothing, inside the
-    // main window's client area on its screen.
+    // main window's client area on its screen; where there is none, one
+    // that covers no text and the least of the drawings.
     const QWidget* cliente = m->centralWidget();
     QRect zona(cliente->mapToGlobal(QPoint(0, 0)), cliente->size());
     if (QScreen* pantalla = m->screen()) zona &= pantalla->availableGeometry();
-    const QPoint lugar = lugarLibre(aqui.size(), lugarPropio_, zona, libres);
+    const QPoint lugar = lugarLibre(aqui.size(), lugarPropio_, zona, libres, dibujo);
     puesto_ = lugar;
     if (lugar != pos()) move(lugar);
+}
+
+bool Form16::sinMarcoAun() {
+    // Shown again, the gallery is framed by the window manager a moment
+    // later: until then neither its size on the screen nor where a move
+    // puts it is known. The program's other windows have frames when a
+    // window manager frames them.
+    if (frameGeometry() != geometry()) {
+        esperasMarco_ = 0;
+        return false;
+    }
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    const bool enmarcan = std::any_of(ventanas.cbegin(), ventanas.cend(), [this](const QWidget* w) {
+        return w != this && w->isVisible() && w->frameGeometry() != w->geometry();
+    });
+    if (!enmarcan || esperasMarco_ >= kEsperasMarco) return false;
+    ++esperasMarco_;
+    QTimer::singleShot(kEsperaMarcoMs, this, &Form16::apartarseLuego);
+    return true;
 }
 
 void Form16::changeEvent(QEvent* e) {

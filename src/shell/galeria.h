@@ -21,11 +21,14 @@ class QTimer;
 namespace shell {
 
 // Where a window of size `tam` stands nearest to `deseado` inside `zona`
-// without covering any rectangle of `ocupado` (all global coordinates):
-// `deseado` itself when it covers none of them, inside the zone or not;
-// else the nearest place inside the zone that covers none; else the place
-// inside the zone that covers the least of them, the nearest of those.
-QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado);
+// without covering any rectangle of `ocupado` (the texts) or of `dibujo`
+// (the drawings; all global coordinates): `deseado` itself when it covers
+// none of them, inside the zone or not; else the nearest place inside the
+// zone that covers none; else the place inside the zone that covers no
+// text and the least of the drawing, the nearest of those; else the one
+// that covers the least of the texts.
+QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado,
+                  const std::vector<QRect>& dibujo = {});
 
 // What the gallery must leave in sight, in global coordinates: in every
 // shown window of the program (whichever stands in front, so that clicking
@@ -33,12 +36,15 @@ QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, co
 // and side panel, the texts the student reads or types in, the buttons, the
 // scroll bars, the menu bars and the title bars. A label that keeps its text
 // clear of the gallery by itself counts with the whole of its text laid out
-// in its whole rectangle. The side panel's drawing is left out: it keeps
-// clear of the gallery with the labels it carries.
+// in its whole rectangle. The texts a circuit picture writes are texts.
+// The side panel's drawing is left out: it keeps clear of the gallery with
+// the labels it carries. With `dibujo`, what the circuit pictures of those
+// windows draw (each symbol, each wire) and their other pictures go there:
+// the gallery covers a drawing before a text.
 // With `cerca` (where the gallery would stand), only the windows (and parts
 // of the main window) that reach into it are looked at, and a label that
 // keeps its text clear is left out while its whole text fits beside it.
-std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca = {});
+std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca = {}, std::vector<QRect>* dibujo = nullptr);
 
 class Form16 : public plat::VentanaPropia {
     Q_OBJECT
@@ -93,9 +99,11 @@ public:
 
     // Where the gallery stands while it is shown: where it is, as long as
     // that covers nothing the student reads or clicks in the program's
-    // windows (loQueNoTapa); when it would, at the place nearest to its own
-    // place (where it was built, or where the student last put it) that
-    // covers nothing, inside the main window's client area. It looks again
+    // windows and none of their drawings (loQueNoTapa); when it would, at
+    // the place nearest to its own place (where it was built, or where the
+    // student last put it) that covers nothing, inside the main window's
+    // client area; where there is none, at one that covers no text and the
+    // least of the drawings (lugarLibre). It looks again
     // whenever the program's windows or their controls show, hide, move,
     // change size or text, and when an editor's text or view changes; which
     // window is active does not move it.
@@ -121,6 +129,10 @@ private:
     void descripcionDesacoplo(int cual);
     void abrir(const char* itemNuevo, bool ocultarPanel);
     void apartarseLuego();
+    // Whether a window manager is still to frame the gallery (it then looks
+    // again a moment later).
+    bool sinMarcoAun();
+    int esperasMarco_ = 0;
     bool cargado_ = false;
     bool terminando_ = false;
     // Its own place, and where it last stood by its own moves.

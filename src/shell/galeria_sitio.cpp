@@ -1,8 +1,12 @@
 // Where the gallery stands: clear of what the student reads and clicks in
 // the program's windows.
 #include "designers/framework/ajuste.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/controles.h"
+#include "designers/framework/visibles.h"
 #include "shell/galeria.h"
+
+#include "platform/lugares.h"
+#include "schematic/esquema.h"
 
 #include "shell/mdiform1.h"
 #include "shell/tira.h"
@@ -52,9 +56,12 @@ bool enDibujo(const QLabel* l) {
 
 // What of a window (or of a part of the main window) the gallery must leave
 // in sight: the texts a student reads or types in (less the labels the side
-// panel's pictures carry), the boxes, the buttons, the scroll bars and the
-// menu bars; global coordinates. With `cerca`, only what reaches into it.
-void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
+// panel's pictures carry; the texts a circuit picture writes among them),
+// the boxes, the buttons, the scroll bars and the menu bars; global
+// coordinates. With `dibujo`, what a circuit picture draws (each symbol and
+// wire) and the other pictures go there. With `cerca`, only what reaches
+// into it.
+void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca, std::vector<QRect>* dibujo) {
     bool conEditor = false;
     std::function<void(const QWidget*, const QPoint&, const QRect&)> ir = [&](const QWidget* w, const QPoint& origen,
                                                                              const QRect& recorte) {
@@ -65,6 +72,18 @@ void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
             const QPoint en = origen + c->pos();
             const QRect ve = QRect(en, c->size()) & recorte;
             if (ve.isEmpty() || (!cerca.isEmpty() && !ve.intersects(cerca))) continue;
+            const auto anotarEn = [&](std::vector<QRect>& v, const QRect& q) {
+                if (const QRect a = q & ve; !a.isEmpty() && (cerca.isEmpty() || a.intersects(cerca))) v.push_back(a);
+            };
+            if (const auto* e = qobject_cast<const esquema::Esquema*>(c)) {
+                const QTransform t = e->transformacion();
+                for (const esquema::Pieza& p : e->piezas()) {
+                    if (!p.rotulo.isEmpty()) anotarEn(r, t.mapRect(p.rotulo).toAlignedRect().translated(en));
+                    if (dibujo && !p.cuerpo.isEmpty()) anotarEn(*dibujo, t.mapRect(p.cuerpo).toAlignedRect().translated(en));
+                }
+            } else if (dibujo && dynamic_cast<const disenos::Imagen*>(c) && !esBoton(c)) {
+                dibujo->push_back(ve);
+            }
             if (const auto* l = qobject_cast<const QLabel*>(c)) {
                 if (!l->text().trimmed().isEmpty() && l->pixmap().isNull() && !enDibujo(l)) {
                     // A label that keeps its text clear of the gallery: all of
@@ -99,7 +118,7 @@ void anotar(const QWidget* ventana, std::vector<QRect>& r, const QRect& cerca) {
 
 } // namespace
 
-std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca) {
+std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca, std::vector<QRect>* dibujo) {
     std::vector<QRect> r;
     const MDIForm1* m = MDIForm1::siExiste();
     auto lejos = [&](const QRect& q) { return !cerca.isEmpty() && !q.intersects(cerca); };
@@ -108,14 +127,14 @@ std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca) {
         if (w == galeria || w == m || w->isHidden() || !w->isVisible()) continue;
         if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
         if (lejos(w->frameGeometry())) continue;
-        anotar(w, r, cerca);
+        anotar(w, r, cerca, dibujo);
         const QRect marco = w->frameGeometry(), dentro = w->geometry();
         if (dentro.top() > marco.top()) r.emplace_back(QPoint(marco.left(), marco.top()), QPoint(marco.right(), dentro.top() - 1));
     }
     if (!m || !m->isVisible() || lejos(m->frameGeometry())) return r;
     // The main window's own: the strip, the side panel's texts.
     if (m->Picture14->isVisible()) r.push_back(visibleEn(m->Picture14, m));
-    if (m->SSPanel1->isVisible() && !lejos(visibleEn(m->SSPanel1, m))) anotar(m->SSPanel1, r, cerca);
+    if (m->SSPanel1->isVisible() && !lejos(visibleEn(m->SSPanel1, m))) anotar(m->SSPanel1, r, cerca, nullptr);
     const QMdiArea* area = m->mdi();
     if (!area->isVisible()) return r;
     const QWidget* vista = area->viewport();
@@ -133,21 +152,34 @@ std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca) {
             r.push_back(marco & visible);  // a minimised window is its title bar
             continue;
         }
-        std::vector<QRect> suyo;
-        anotar(sw->widget(), suyo, cerca);
+        std::vector<QRect> suyo, dibujado;
+        anotar(sw->widget(), suyo, cerca, dibujo ? &dibujado : nullptr);
         const int dentro = sw->widget()->mapToGlobal(QPoint(0, 0)).y();
         if (dentro > marco.top()) suyo.emplace_back(QPoint(marco.left(), marco.top()), QPoint(marco.right(), dentro - 1));
         for (const QRect& q : suyo)
             if (const QRect v = q & visible; !v.isEmpty()) r.push_back(v);
+        for (const QRect& q : dibujado)
+            if (const QRect v = q & visible; !v.isEmpty()) dibujo->push_back(v);
     }
     return r;
 }
 
-QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado) {
+QPoint lugarLibre(const QSize& tam, const QPoint& deseado, const QRect& zona, const std::vector<QRect>& ocupado,
+                  const std::vector<QRect>& dibujo) {
     // The gallery's own place stands even outside the zone while it covers
     // nothing; else the one search every window of the program uses.
-    if (disenos::cubierto(QRect(deseado, tam), ocupado, 1, 1) == 0) return deseado;
-    return disenos::lugarLibre(tam, deseado, zona, ocupado);
+    const QRect propio(deseado, tam);
+    if (plat::cubierto(propio, ocupado, 1, 1) == 0 && plat::cubierto(propio, dibujo, 1, 1) == 0) return deseado;
+    // Where every place covers something, a pixel of a text weighs more
+    // than all the drawing the gallery could cover together.
+    const qint64 tapa = qint64(tam.width()) * tam.height();
+    qint64 texto = 1;
+    for (const QRect& d : dibujo) texto += std::min(plat::areaComun(d, d), tapa);
+    std::vector<QRect> todo = ocupado;
+    todo.insert(todo.end(), dibujo.begin(), dibujo.end());
+    std::vector<qint64> pesos(ocupado.size(), texto);
+    pesos.resize(todo.size(), 1);
+    return plat::lugarLibre(tam, deseado, zona, todo, 1, pesos);
 }
 
 } // namespace shell

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -792,6 +794,36 @@ TEST_F(ProtocoloInformes, LasOrdenesDeGuiaDeLaVentanaPrincipal) {
     EXPECT_TRUE(proyecto->subVentana()->isMaximized());
     EXPECT_TRUE(proyecto->Texto().contains(QStringLiteral("Course project")));
     EXPECT_TRUE(guion->inesperados.isEmpty()) << guion->inesperados.join(u'\n').toStdString();
+}
+
+// Tools, Edit again with its guide open: each further guide opens a step
+// down and right of the one before, as a classic workspace does, never
+// over it; in Spanish windows of their own on the main window's screen, in
+// English windows of the workspace.
+TEST_F(ProtocoloInformes, CadaGuiaNuevaAbreEscalonadaYNoEncimaDeLaAnterior) {
+    qunsetenv("VELMORA_DATA");
+    auto* m = principal();
+    if (!m->item(QStringLiteral("mnuEdit"))) GTEST_SKIP();
+    for (int i = 0; i < 3; ++i) m->pulsar(QStringLiteral("mnuEdit"));
+    std::vector<QRect> guias;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<frmEdito1*>(w); x && x->isVisible()) guias.push_back(x->frameGeometry());
+    ASSERT_EQ(guias.size(), 3u);
+    std::sort(guias.begin(), guias.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    const int paso = guias[1].x() - guias[0].x();
+    EXPECT_GT(paso, 0);
+    EXPECT_EQ(guias[1].topLeft() - guias[0].topLeft(), QPoint(paso, paso));
+    EXPECT_EQ(guias[2].topLeft() - guias[1].topLeft(), QPoint(paso, paso));
+    for (const QRect& g : guias) EXPECT_TRUE(m->screen()->availableGeometry().contains(g));
+
+    plat::IdiomaIngles = true;
+    for (int i = 0; i < 3; ++i) m->pulsar(QStringLiteral("mnuEdit"));
+    std::vector<QPoint> hijas;
+    for (QMdiSubWindow* sw : m->mdi()->subWindowList())
+        if (qobject_cast<frmEdito3*>(sw->widget()) && sw->isVisible()) hijas.push_back(sw->pos());
+    ASSERT_EQ(hijas.size(), 3u);
+    for (size_t i = 0; i < hijas.size(); ++i)
+        for (size_t j = i + 1; j < hijas.size(); ++j) EXPECT_NE(hijas[i], hijas[j]);
 }
 
 } // namespace

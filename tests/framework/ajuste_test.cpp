@@ -1,13 +1,14 @@
 // The fit check: which shown texts do not fit the control that shows them.
 #include "designers/framework/ajuste.h"
 #include "support/ayudas.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
 #include "designers/framework/controles.h"
 #include "designers/framework/disenador.h"
 #include "platform/twips.h"
 #include "schematic/esquema.h"
 #include "support/ajuste.h"
 #include "support/lectura.h"
+#include "support/tapados.h"
 #include "support/prueba.h"
 
 #include <QLineEdit>
@@ -207,7 +208,7 @@ TEST(Ajuste, ControlsWhoseTextARectangleCovers) {
         const QPoint g = w.mapToGlobal(QPoint());
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.donde);
-            EXPECT_EQ(nombresDe(controlesBajo(&w, c.cubre.translated(g))),
+            EXPECT_EQ(nombresDe(prueba::controlesBajo(&w, c.cubre.translated(g))),
                       !mostrada && c.bajoSinMostrar ? *c.bajoSinMostrar : c.bajo);
         }
     }
@@ -268,16 +269,16 @@ TEST(Ajuste, AnEditorsTextIsItsLinesInView) {
     QCoreApplication::processEvents();
     EXPECT_EQ(enVista(), (QStringList{"Zin", "Zout"}));
     const QRect abajo(vista.left(), vista.top() + 4 * e->fontMetrics().lineSpacing(), vista.width(), 10);
-    EXPECT_TRUE(controlesBajo(&w, abajo).empty());
-    EXPECT_TRUE(controlesBajo(&w, QRect(vista.left() + 200, vista.top(), 50, 50)).empty());
+    EXPECT_TRUE(prueba::controlesBajo(&w, abajo).empty());
+    EXPECT_TRUE(prueba::controlesBajo(&w, QRect(vista.left() + 200, vista.top(), 50, 50)).empty());
 
     // The cursor on the blank line between them, where the student types.
     QTextCursor c(e->document()->findBlockByNumber(1));
     e->setTextCursor(c);
     const QRect cursor(v->mapToGlobal(e->cursorRect().topLeft()), e->cursorRect().size());
-    EXPECT_TRUE(controlesBajo(&w, cursor).empty()) << "read-only";
+    EXPECT_TRUE(prueba::controlesBajo(&w, cursor).empty()) << "read-only";
     e->setReadOnly(false);
-    EXPECT_EQ(nombresDe(controlesBajo(&w, cursor)), QStringList{"editor"});
+    EXPECT_EQ(nombresDe(prueba::controlesBajo(&w, cursor)), QStringList{"editor"});
 
     // A line the word wrap breaks: each part where it stands.
     const QString larga = QStringLiteral("Rb1 = 47 K, Rb2 = 10 K, Re = 1 K, Rc = 4K7, Vcc = 12 V, Ic = 1 mA");

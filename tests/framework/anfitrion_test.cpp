@@ -171,7 +171,7 @@ TEST_F(ConAnfitrionFalso, TheHostsDialogSavesAndTheIconsArrangeTheWorkspace) {
     EXPECT_EQ(guion->pedidosArchivo[0].titulo, "Guardar Circuito");
 
     // With no Window item checked the guide cascades, the report tiles.
-    disenos::Disenador::abrirGuia("guia1.Lab", "frmEdito1");
+    c.abrirGuia("guia1.Lab", "frmEdito1");
     c.abrirInforme();
     EXPECT_EQ(falso.arreglos, (std::vector<Arreglo>{Arreglo::Cascada, Arreglo::Vertical}));
     EXPECT_EQ(falso.nuevas, std::vector<QString>{"frmEdito1"});

@@ -2,7 +2,7 @@
 // table, the step cards of the input boxes, the panel, the balloons and life
 // in the main window's workspace.
 #include "designers/framework/ajuste.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
 #include "designers/framework/disenador.h"
 #include "editors/editor.h"
 #include "platform/ansi.h"
@@ -15,6 +15,7 @@
 #include "shell/registro.h"
 #include "platform/instancias.h"
 #include "support/prueba.h"
+#include "support/tapados.h"
 #include "windows/form21.h"
 
 #include <QApplication>
@@ -453,7 +454,7 @@ TEST_F(Framework, ABalloonKeepsClearOfTheTextsAndOfTheControlUnderTheMouse) {
     auto enGlobal = [m](const QRect& r) { return QRect(m->mapToGlobal(r.topLeft()), r.size()); };
     auto bajoGlobo = [&] {
         QStringList l;
-        for (const auto& c : disenos::controlesBajo(m, enGlobal(m->globo->geometry())))
+        for (const auto& c : prueba::controlesBajo(m, enGlobal(m->globo->geometry())))
             if (c.control != m->globo) l << c.control->objectName();
         return l;
     };
@@ -500,6 +501,86 @@ TEST_F(Framework, ABalloonKeepsClearOfTheTextsAndOfTheControlUnderTheMouse) {
     EXPECT_EQ(m->globo->geometry(), designado);
 }
 
+// Where a balloon stands when a step or the mouse shows it: its designed
+// place when that covers no shown text, else the nearest free place inside
+// the window's designed client area (clear of the control the mouse is over
+// too), else the place that covers least.
+class ConGlobo : public Disenador {
+public:
+    QLabel* globo;
+
+    explicit ConGlobo(const QSize& tam) {
+        resize(tam);
+        globo = disenos::nuevoGlobo(this, "globo", "", 0, 0, 100, 100);
+        globo->setGeometry(0, 0, 100, 40);
+    }
+    QLineEdit* caja(const char* nombre, const QRect& r) {
+        QLineEdit* c = disenos::nuevaCaja(this, nombre, "12", 0, 0, 100, 100);
+        c->setGeometry(r);
+        return c;
+    }
+    // The balloon designed at `designado`, brought up with the mouse over
+    // `raton` (none: by a step): where it stands.
+    QPoint mostrarEn(const QPoint& designado, QWidget* raton = nullptr) {
+        ocultarGlobos();
+        globo->move(designado);
+        ponerGlobos({{globo, nullptr}});
+        ratonSobre(raton);
+        mostrarGlobo(globo, nullptr, "Ayuda del campo", "Field help");
+        ratonSobre(nullptr);
+        EXPECT_EQ(globo->size(), QSize(100, 40));
+        return globo->pos();
+    }
+};
+
+TEST_F(Framework, ABalloonStandsAtItsPlaceOrTheNearestFreeOne) {
+    auto* w = new ConGlobo(QSize(400, 300));
+    w->caja("caja", QRect(100, 100, 80, 20));
+    w->caja("oculta", QRect(250, 20, 80, 20))->hide();
+    QLabel* eq = disenos::nuevoRotulo(w, "eq", "Eq", 0, 0, 100, 100);  // its text at its left end only
+    eq->setGeometry(200, 150, 190, 20);
+    eq->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto raton = [w](const QRect& r) {
+        auto* c = new QWidget(w);
+        c->setGeometry(r);
+        return c;
+    };
+
+    struct Caso {
+        const char* donde;
+        QPoint designado;
+        QRect raton;   // the control the mouse is over (empty: none)
+        QPoint lugar;  // where it stands
+    };
+    const Caso casos[] = {
+        {"nothing under it", QPoint(250, 200), {}, QPoint(250, 200)},
+        {"over the blank part of a label", QPoint(250, 140), {}, QPoint(250, 140)},
+        {"over a hidden box", QPoint(240, 10), {}, QPoint(240, 10)},
+        {"over its own place", QPoint(0, 0), {}, QPoint(0, 0)},
+        {"over a box: the nearest side", QPoint(90, 70), {}, QPoint(90, 60)},
+        {"that side under the mouse", QPoint(90, 70), QRect(90, 55, 30, 10), QPoint(120, 60)},
+        {"free, but under the mouse", QPoint(250, 200), QRect(260, 230, 10, 10), QPoint(250, 190)},
+        {"partly out of the window", QPoint(350, 280), {}, QPoint(300, 260)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        QWidget* bajo = c.raton.isEmpty() ? nullptr : raton(c.raton);
+        EXPECT_EQ(w->mostrarEn(c.designado, bajo), c.lugar);
+        delete bajo;
+    }
+    // Stretched past the size it was designed for, the window keeps the
+    // balloon inside that size.
+    w->setMinimumSize(380, 280);
+    w->resize(600, 500);
+    EXPECT_EQ(w->mostrarEn(QPoint(350, 280)), QPoint(280, 240));
+
+    // No free place: the one that covers least, nearest the designed one.
+    auto* lleno = new ConGlobo(QSize(200, 100));
+    lleno->caja("arriba", QRect(0, 0, 200, 45));
+    lleno->caja("abajo", QRect(0, 55, 200, 45));
+    EXPECT_EQ(lleno->mostrarEn(QPoint(50, 0)), QPoint(50, 15));
+}
+
 // ---- life in the workspace ----
 
 TEST_F(Framework, ShownDesignerBecomesAChildOfTheWorkspace) {
@@ -542,10 +623,10 @@ int ventanasDe() {
 }
 
 template <class T>
-void unaGuiaUnaVentana(const char* clase) {
+void unaGuiaUnaVentana(const Disenador& d, const char* clase) {
     const int antes = ventanasDe<T>();
-    Disenador::abrirGuia("guia1.Lab", clase);
-    Disenador::abrirGuia("guia1.Lab", clase);
+    d.abrirGuia("guia1.Lab", clase);
+    d.abrirGuia("guia1.Lab", clase);
     // One new window for each press, in its normal state; no hidden default window besides.
     EXPECT_EQ(ventanasDe<T>(), antes + 2) << clase;
     EXPECT_FALSE(plat::Predeterminada<T>::existe()) << clase;
@@ -560,6 +641,8 @@ void unaGuiaUnaVentana(const char* clase) {
 
 TEST_F(Framework, TheGuideIconOpensOneWindowAndNoHiddenDefaultOne) {
     prueba::mostrarYEsperar(shell::MDIForm1::instancia());
-    unaGuiaUnaVentana<editores::frmEdito1>("frmEdito1");
-    unaGuiaUnaVentana<editores::frmEdito3>("frmEdito3");
+    auto* m = new Minimo;
+    m->show();
+    unaGuiaUnaVentana<editores::frmEdito1>(*m, "frmEdito1");
+    unaGuiaUnaVentana<editores::frmEdito3>(*m, "frmEdito3");
 }

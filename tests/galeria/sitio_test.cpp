@@ -50,6 +50,7 @@ struct CasoLibre {
     QPoint deseado;
     std::vector<QRect> ocupado;
     QPoint esperado;
+    std::vector<QRect> dibujo = {};
 };
 
 void PrintTo(const CasoLibre& c, std::ostream* os) { *os << c.nombre; }
@@ -62,7 +63,7 @@ const QSize kVentana(400, 50);
 
 TEST_P(LugarLibre, NearestPlaceThatCoversNothing) {
     const CasoLibre& c = GetParam();
-    const QPoint p = shell::lugarLibre(kVentana, c.deseado, kZonaLibre, c.ocupado);
+    const QPoint p = shell::lugarLibre(kVentana, c.deseado, kZonaLibre, c.ocupado, c.dibujo);
     EXPECT_EQ(p, c.esperado);
 }
 
@@ -82,7 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLibre{"IntoTheCorner", {600, 650}, {{0, 0, 1000, 640}}, {600, 650}},
         CasoLibre{"IntoTheZone", {600, 660}, {{0, 0, 1000, 640}, {990, 0, 10, 700}}, {590, 650}},
         // Texts everywhere: the place that covers least of them.
-        CasoLibre{"LeastWhenNothingIsFree", {0, 0}, {{0, 0, 1000, 690}}, {0, 650}}),
+        CasoLibre{"LeastWhenNothingIsFree", {0, 0}, {{0, 0, 1000, 690}}, {0, 650}},
+        // A drawing under its own place: off it as off a text.
+        CasoLibre{"ClearOfADrawingToo", {200, 500}, {}, {200, 520}, {{100, 480, 300, 40}}},
+        // Nothing free: a place over the drawing rather than over a text,
+        // however little of the text and much of the drawing (thin rows of
+        // text every 40 pixels below, the drawing above).
+        CasoLibre{"ADrawingBeforeAText", {0, 600},
+                  {{0, 360, 1000, 2}, {0, 400, 1000, 2}, {0, 440, 1000, 2}, {0, 480, 1000, 2}, {0, 520, 1000, 2},
+                   {0, 560, 1000, 2}, {0, 600, 1000, 2}, {0, 640, 1000, 2}, {0, 680, 1000, 2}},
+                  {0, 310}, {{0, 0, 1000, 350}}},
+        // Nothing free: of the places over no text, the one over the least
+        // of the drawing, though farther.
+        CasoLibre{"TheLeastOfTheDrawing", {0, 100}, {{0, 0, 1000, 100}, {0, 200, 1000, 200}, {0, 460, 1000, 240}},
+                  {0, 410}, {{0, 100, 1000, 100}, {0, 400, 1000, 20}}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // ---- The program's windows ----
@@ -440,6 +454,45 @@ TEST_P(SitioGaleria, NothingToReadOrClickUnderTheGallery) {
     esperar();
     comprobar("dropped over the data column");
 }
+
+// Designs brings the gallery back over each designer in front, on the
+// smallest screen, where the designer leaves no free place: it covers none
+// of its texts, its boxes or the texts its circuit picture writes.
+class GaleriaSobreDisenadores : public SitioGaleria {};
+
+TEST_P(GaleriaSobreDisenadores, BroughtBackItCoversNoTextOrBoxOfTheDesignerInFront) {
+    if (!arrancar()) GTEST_SKIP() << "no screen of that size";
+    struct Apertura {
+        std::string clase;
+        std::function<void()> abrir;
+    };
+    std::vector<Apertura> aperturas;
+    // The gallery's circuit buttons, its two bypass pictures, and the File
+    // menu for the two voltage-feedback stages the gallery opens through
+    // their introduction.
+    for (int i = 0; i <= 10; ++i) aperturas.push_back({"button " + std::to_string(i), [this, i] { g->imgButton_Click(i); }});
+    aperturas.push_back({"desaco", [this] { g->Image1_Click(); }});
+    aperturas.push_back({"ParcDesac", [this] { g->image2_Click(); }});
+    aperturas.push_back({"Form8", [this] { m->pulsar("doce"); }});
+    aperturas.push_back({"Form18", [this] { m->pulsar("trece"); }});
+    for (const Apertura& a : aperturas) {
+        a.abrir();
+        esperar();
+        QWidget* delante = m->hijaActiva();
+        ASSERT_NE(delante, nullptr) << a.clase;
+        const std::string quien = a.clase + " (" + delante->metaObject()->className() + ")";
+        m->pulsar("mnudise");
+        esperar();
+        EXPECT_FALSE(g->isHidden()) << quien;
+        comprobar(quien + ", Designs");
+        foto(std::string("designs_") + delante->metaObject()->className());
+        volver();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantalla, GaleriaSobreDisenadores,
+                         ::testing::Combine(::testing::Values(QSize(1024, 768)), ::testing::Bool()),
+                         [](const auto& i) { return std::get<1>(i.param) ? "English" : "Spanish"; });
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, SitioGaleria,
                          ::testing::Combine(::testing::Values(QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)),

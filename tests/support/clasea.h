@@ -4,7 +4,7 @@
 // fixture and the walks both are put through live here, each window's folder
 // naming only what is its own (its window class, its Rb2, its icons).
 #include "designers/framework/ajuste.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
 #include "designers/framework/vista.h"
 #include "editors/informes.h"
 #include "platform/dialogos.h"

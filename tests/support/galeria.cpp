@@ -1,5 +1,6 @@
 #include "support/galeria.h"
 
+#include "schematic/esquema.h"
 #include "shell/mdiform1.h"
 #include "shell/tira.h"
 
@@ -126,6 +127,7 @@ enum class Clase {
     Editor,  // an editor's view: its lines
     Marco,   // a frame of the workspace: its title bar (zona)
     Dibujo,  // a picture of the side panel: its ink (zona)
+    Esquema, // a designer's circuit picture: the texts it writes (rotulos)
 };
 
 // The shown widgets of a window, each with the part of the screen its
@@ -138,6 +140,7 @@ struct Pieza {
     QRect zona;  // a picture's ink: measured when first asked for
     bool opaco = false;
     std::string que;
+    std::vector<std::pair<QRect, std::string>> rotulos;  // a circuit picture's texts, on the screen
     bool medida = true;
     const QRect& donde() {
         if (!medida) {
@@ -191,6 +194,15 @@ void clasificar(Pieza& p) {
         p.opaco = true;
         p.medida = false;
         p.que = "drawing";
+    } else if (const auto* e = qobject_cast<const esquema::Esquema*>(w)) {
+        // The labels of its symbols and its free texts ("Ent 1", "Q1").
+        const QTransform t = e->transformacion();
+        const QPoint origen = e->mapToGlobal(QPoint(0, 0));
+        for (const esquema::Pieza& pz : e->piezas())
+            if (!pz.rotulo.isEmpty())
+                p.rotulos.push_back({t.mapRect(pz.rotulo).toAlignedRect().translated(origen),
+                                     "drawn text '" + corto(pz.etiqueta) + "'"});
+        p.clase = p.rotulos.empty() ? Clase::Nada : Clase::Esquema;
     } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
         p.zona = textoDe(l);
         p.clase = p.zona.isEmpty() ? Clase::Nada : Clase::Texto;
@@ -235,6 +247,11 @@ Visto loQueSeVe(std::vector<Pieza>& piezas, const QPoint& g) {
         case Clase::Marco:
         case Clase::Dibujo:
             if (p.donde().contains(g)) return {p.w, p.que};
+            if (p.opaco) return {p.w, {}};
+            break;
+        case Clase::Esquema:
+            for (const auto& [r, que] : p.rotulos)
+                if (r.contains(g)) return {p.w, que};
             if (p.opaco) return {p.w, {}};
             break;
         default: return {p.w, {}};

@@ -15,10 +15,11 @@ namespace prueba {
 
 // What lies under the gallery's frame of what the student reads or clicks,
 // as the screen shows it at each point: a text (a label's lines, a box, an
-// editor's line), a button or a picture under the hand, a scroll bar, a
-// title bar, the menu bar, the ink of the side panel's schematic. One line
-// each, "window: what 'text'". Empty while the gallery is hidden; a line
-// too when the gallery reaches out of its screen.
+// editor's line, a text a circuit picture writes), a button or a picture
+// under the hand, a scroll bar, a title bar, the menu bar, the ink of the
+// side panel's schematic. One line each, "window: what 'text'". Empty
+// while the gallery is hidden; a line too when the gallery reaches out of
+// its screen.
 std::vector<std::string> bajoLaGaleria(const QWidget* galeria);
 // The same under any rectangle of the screen, the window `salvo` left out.
 std::vector<std::string> bajo(const QRect& marco, const QWidget* salvo);

@@ -3,7 +3,7 @@
 #include "support/ayudas.h"
 
 #include "designers/framework/ajuste.h"
-#include "designers/framework/lugares.h"
+#include "platform/lugares.h"
 #include "designers/framework/controles.h"
 #include "schematic/esquema.h"
 
@@ -357,7 +357,7 @@ QRectF dibujado(const esquema::Esquema& d) {
 
 Recorrido recorrer(const QWidget* ventana) {
     Recorrido r;
-    const QRect cliente = disenos::areaCliente(ventana);
+    const QRect cliente = plat::areaCliente(ventana);
     disenos::recorrerPintados(ventana, [&](const disenos::Pintado& p) {
         const QWidget* h = p.control;
         const auto* d = qobject_cast<const esquema::Esquema*>(h);
@@ -615,7 +615,7 @@ std::vector<Hallazgo> revisarLectura(const QWidget* ventana, const std::vector<S
     if (!ventana) return r;
     const Recorrido todo = recorrer(ventana);
     const std::vector<Cubierta> cubren = cubiertas(ventana, solapes);
-    const int anchoVentana = disenos::areaCliente(ventana).width();
+    const int anchoVentana = plat::areaCliente(ventana).width();
     r = todo.fuera;
     const auto& t = todo.textos;
     std::map<const QWidget*, QImage> pinturas;

@@ -1,7 +1,7 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/controles.h"
-#include "designers/framework/lugares.h"
+#include "platform/lugares.h"
 #include "schematic/esquema.h"
 
 #include <QAbstractButton>
@@ -763,7 +763,7 @@ struct Pregunta {
 QRect lugarTapando(const QWidget* ventana, const QWidget* caja, const QRect& designado,
                    const std::vector<QRect>& libres) {
     // Inside the window's client area, as far as the box's container shows.
-    QRect zona = areaCliente(ventana);
+    QRect zona = plat::areaCliente(ventana);
     if (const QWidget* padre = caja->parentWidget(); padre && padre != ventana)
         zona &= QRect(padre->mapTo(ventana, QPoint()), padre->size());
     Pregunta p{enterosBajo(ventana, caja), libres, zona, designado};

@@ -4,7 +4,7 @@
 // texts a window paints, and a label's text kept clear of a window over it.
 // The tests' fit check (tests/support/ajuste.h) reads a window with these;
 // the places a balloon, a tool window or the gallery may take without
-// covering a text the student reads are in lugares.h.
+// covering a text the student reads are found by platform/lugares.h.
 #include <QPoint>
 #include <QRect>
 #include <QSize>

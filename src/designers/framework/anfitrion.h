@@ -26,11 +26,12 @@ namespace disenos {
 // converter, the calculator, the topic help) opens beside the control that
 // asked for it and covers neither that control nor the box the student is
 // filling (the one that holds the focus at that moment) nor the box the
-// student fills next.
+// student fills next nor the help balloons of the asking window.
 struct Junto {
     const QWidget* pidio = nullptr;
     const QWidget* foco = nullptr;
     const QWidget* siguiente = nullptr;
+    std::vector<const QWidget*> globos;  // those that show at the moment count
 };
 
 // What the topic help window is to show for the field help.
@@ -109,24 +110,41 @@ public:
 
 // Where a tool window's frame of size `marco` stands beside the rectangle
 // `pidio`, inside `zona` (all global coordinates; the result is the frame's
-// top-left corner): the nearest place to the right of `pidio`, level with
-// its top (lugarLibre, lugares.h), that keeps a small gap from `pidio` and
-// from each of `cajas` (the boxes the student fills) and covers none of
-// `ventanas` (the other tool windows); where every place covers one of
-// those windows, the one that keeps clear of the boxes and covers the least
-// of the windows (the nearest of those); else the one that covers least of
-// the boxes.
+// top-left corner). First, in the room the designers leave: the nearest
+// place to the right of `pidio`, level with its top (plat::lugarLibre,
+// platform/lugares.h), that keeps a small gap from `pidio` and from each of
+// `cajas` (the boxes the student fills) and covers none of `disenadores`
+// (the designer windows), `ventanas` (the other tool windows) and `globos`
+// (the help balloons shown). Where the screen has no such place, over the
+// designers: one that keeps that gap from the boxes and covers no balloon
+// and none of the windows, covering the least of `aLaVista` (what the
+// designers show to read or click: texts, boxes, icons, buttons; where it
+// can, none), the nearest of those; where every place covers one of those
+// windows, the one that keeps clear of the boxes and the balloons and
+// covers the least of the windows (the nearest of those); else the one
+// that covers least of the boxes and the balloons.
 QPoint lugarJunto(const QSize& marco, const QRect& pidio, const std::vector<QRect>& cajas, const QRect& zona,
-                  const std::vector<QRect>& ventanas = {});
+                  const std::vector<QRect>& ventanas = {}, const std::vector<QRect>& disenadores = {},
+                  const std::vector<QRect>& globos = {}, const std::vector<QRect>& aLaVista = {});
 
 // Puts a top-level window (shown or about to be) beside the control that
 // asked for it, by lugarJunto: inside that control's screen, below the menu
 // bar of the control's window, clear of the box being filled and the next
-// one and, where it can, of the program's other top-level windows. While
+// one and of the asking window's balloons, in the room the workspace's
+// windows (or the asking window, when it stands alone) leave free where
+// the screen has it, else where they show nothing to read or click, and,
+// where it can, clear of the program's other top-level windows. While
 // the window stays open it keeps clear: when it changes size and then
 // leaves that zone or covers one of those controls, it is placed again.
 // Without a control nothing moves.
 void colocarJunto(QWidget* herramienta, const Junto& junto);
+
+// Puts a top-level window with a place of its own (the guide editor a
+// designer opens) beside the control that asked for it, in the room the
+// designers leave on the screen, as colocarJunto's first choice (once: it
+// does not follow the window after); where the screen has no such room the
+// window keeps its own place.
+void colocarEnLibre(QWidget* ventana, const Junto& junto);
 
 // The installed host.
 Anfitrion& anfitrion();

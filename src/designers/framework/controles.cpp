@@ -4,6 +4,7 @@
 #include "designers/framework/vista.h"
 
 #include "platform/idioma.h"
+#include "platform/lugares.h"
 #include "platform/twips.h"
 #include "windows/comun.h"
 
@@ -45,7 +46,7 @@ private:
     void situar(const QLineF& l, bool dentro) {
         QRect caja = QRectF(l.p1(), l.p2()).normalized().adjusted(-4, -4, 4, 4).toAlignedRect();
         if (const QWidget* p = parentWidget(); p && dentro) {
-            if (const QRect cliente = areaCliente(p); !cliente.isEmpty()) caja &= cliente;
+            if (const QRect cliente = plat::areaCliente(p); !cliente.isEmpty()) caja &= cliente;
         }
         setGeometry(caja);
         a_ = l.p1() - caja.topLeft();

@@ -3,7 +3,8 @@
 #include "designers/framework/ajuste.h"
 
 #include "designers/framework/anfitrion.h"
-#include "designers/framework/lugares.h"
+#include "designers/framework/visibles.h"
+#include "platform/lugares.h"
 #include "editors/editor.h"
 #include "platform/activacion.h"
 #include "platform/ansi.h"
@@ -648,7 +649,7 @@ void Disenador::colocarGlobos() {
         }
     }
     for (const Globo* g : vistos) mezclar(qHash(g->raton.data()));
-    const QRect cliente = areaCliente(this);
+    const QRect cliente = plat::areaCliente(this);
     mezclar(qHash(std::pair(cliente.width(), cliente.height())));
     if (firma == firmaGlobos_ &&
         std::all_of(vistos.begin(), vistos.end(), [](const Globo* g) { return g->globo->pos() == g->lugarDado.topLeft(); }))
@@ -666,7 +667,7 @@ void Disenador::colocarGlobos() {
         std::vector<QRect> estorbos = estorbosDeGlobo(textos, w, raton);
         const QRect pedido(g->lugar, w->size());
         if (pedido != g->pedido || cliente != g->cliente || estorbos != g->estorbos) {
-            g->lugarDado = QRect(lugarLibre(pedido.size(), pedido.topLeft(), cliente, estorbos, kSolapeTexto), pedido.size());
+            g->lugarDado = QRect(plat::lugarLibre(pedido.size(), pedido.topLeft(), cliente, estorbos, kSolapeTexto), pedido.size());
             g->pedido = pedido;
             g->cliente = cliente;
             g->estorbos = std::move(estorbos);
@@ -879,7 +880,7 @@ void Disenador::clonarConPar(QWidget* pulsado, QWidget* otro, const QString& cla
     if (auto* q = copia->findChild<QWidget*>(pulsado->objectName())) q->hide();
 }
 
-void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
+void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) const {
     OrdenarVentanas(Orden::Guia);
     // The guide as it is named in the data folder, whatever the case.
     const QString ruta = plat::BuscarSinMayusculas(plat::CarpetaPrograma(), archivo);
@@ -887,6 +888,9 @@ void Disenador::abrirGuia(const QString& archivo, const QString& claseEditor) {
     // The window that shows the guide opens in its normal state; no other
     // window of the class is made for it.
     if (QWidget* w = anfitrion().nuevaVentana(claseEditor)) {
+        // A window of its own opens beside the designer where the screen
+        // has room for it.
+        colocarEnLibre(w, junto(this));
         w->show();
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     }
@@ -947,7 +951,7 @@ void Disenador::mostrarCajasAyudaALaDerecha(QPlainTextEdit* es, QPlainTextEdit* 
     const int anchoPrincipal = plat::tw(anfitrion().anchoPrincipal().value_or(width()));
     // Inside the window at the size it was designed for too, so that no
     // size the student gives it cuts the box.
-    const int anchoVentana = std::min(width(), areaCliente(this).width());
+    const int anchoVentana = std::min(width(), plat::areaCliente(this).width());
     const int left = std::clamp(anchoPrincipal - ancho - margen, 0, std::max(0, plat::tw(anchoVentana) - ancho));
     mostrarCajasAyuda(es, en, iconoSi, iconoNo, left, top, ancho, alto);
 }
@@ -1006,7 +1010,10 @@ void Disenador::mostrarCalculadora(const QWidget* icono) {
 
 Junto Disenador::junto(const QWidget* pidio) const {
     QWidget* foco = ev.ActiveControl();
-    return {pidio, foco, cajaSiguiente(foco)};
+    Junto j{pidio, foco, cajaSiguiente(foco), {}};
+    for (const Globo& g : globos_)
+        if (g.globo) j.globos.push_back(g.globo);
+    return j;
 }
 
 QLineEdit* Disenador::cajaSiguiente(const QWidget* caja) const {

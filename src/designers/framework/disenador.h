@@ -308,8 +308,9 @@ public:
     // does; with `copiaIgual`, the copy shows the pair swapped as well.
     static void clonarConPar(QWidget* pulsado, QWidget* otro, const QString& clase, const QString& captionEs,
                              const QString& captionEn, bool copiaIgual);
-    // Opens a lab guide in a new editor window.
-    static void abrirGuia(const QString& archivo, const QString& claseEditor);
+    // Opens a lab guide in a new editor window, beside this designer where
+    // the screen has room (colocarEnLibre).
+    void abrirGuia(const QString& archivo, const QString& claseEditor) const;
     // This designer's guide (Ventana::guia) in the editor of the current
     // language.
     void abrirGuia() const;
@@ -438,7 +439,7 @@ protected:
     // clear of it. Said at the start of a mouse handler; it holds until the
     // outermost handler has returned.
     void ratonSobre(QWidget* control) { raton_ = control; }
-    // Every shown balloon where it covers no shown text (disenos::lugarLibre
+    // Every shown balloon where it covers no shown text (plat::lugarLibre
     // from its designed place; the control the mouse was over when it came
     // up kept clear too), its arrow line moved with it. The window does it
     // after each handler and whenever it shows a balloon.
