@@ -5,7 +5,7 @@
 // maximised as the workspace does it, and what the workspace shows is that
 // child alone: no text or drawing of a window behind it shows beside or
 // under it. Restored, each window stands at its own place again.
-#include "support/prueba.h"
+#include "support/principal.h"
 #include "editors/buscar.h"
 #include "editors/editor.h"
 #include "shell/galeria.h"
@@ -22,40 +22,15 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace maximizada_test {
 
 using shell::MDIForm1;
 
-class Maximizada : public prueba::ConGuion {
+class Maximizada : public prueba::ConPrincipal {
 protected:
-    MDIForm1* m = nullptr;
     QTemporaryDir carpeta;
-
-    void SetUp() override {
-        ConGuion::SetUp();
-        shell::ArchivoEditor.clear();
-        m = MDIForm1::instancia();
-        m->MDIForm_Load();
-        m->resize(1024, 740);
-        prueba::mostrarYEsperar(m);
-    }
-
-    void TearDown() override {
-        plat::IdiomaIngles = false;
-        ConGuion::TearDown();
-    }
-
-    QMdiSubWindow* nuevo(const char* item) {
-        QWidget* w = m->NuevoCircuito(QString::fromLatin1(item));
-        EXPECT_NE(w, nullptr) << item;
-        return MDIForm1::marcoDe(w);
-    }
-
-    static void vaciar() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 
     // The student maximises a child from its frame's window menu.
     static void maximizarPorSuMenu(QMdiSubWindow* sw) {
@@ -249,14 +224,11 @@ TEST_P(HijaNueva, TomaTodoElAreaYPintaTodoElArea) {
     EXPECT_FALSE(sw->isMaximized());
     const QRect area = m->mdi()->viewport()->rect();
     EXPECT_FALSE(sw->geometry().contains(area));
-    EXPECT_GE(sw->x(), 0);
-    EXPECT_GE(sw->y(), 0);
-    if (sw->width() <= area.width()) {
-        EXPECT_LE(sw->geometry().right(), area.right());
-    }
-    if (sw->height() <= area.height()) {
-        EXPECT_LE(sw->geometry().bottom(), area.bottom());
-    }
+    // A window larger than the workspace reaches past its right or bottom edge.
+    const QRect dentro =
+        area.adjusted(0, 0, std::max(0, sw->width() - area.width()), std::max(0, sw->height() - area.height()));
+    EXPECT_TRUE(dentro.contains(sw->geometry()))
+        << sw->width() << "x" << sw->height() << " at " << sw->x() << "," << sw->y();
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminos, HijaNueva, ::testing::ValuesIn(kCaminos),
