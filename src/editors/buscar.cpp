@@ -204,8 +204,13 @@ void frmFind::Form_Activate() {
     cmdFind->setText(plat::L("Buscar", "Find"));
     cmdCancel->setText(plat::L("Cancelar", "Cancel"));
     chkIgnoreCase->setText(plat::L("Ignorar Mayúsculas/Minúsculas", "Ignore Word"));
-    if (QMdiSubWindow* sw = subVentana()) sw->move(plat::px(48), plat::px(200));
-    else colocarSobreEditor();
+    // Its place in the workspace: a maximised or minimised window stays
+    // where the workspace holds it.
+    if (QMdiSubWindow* sw = subVentana()) {
+        if (!(sw->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) sw->move(plat::px(48), plat::px(200));
+    } else {
+        colocarSobreEditor();
+    }
 }
 
 void frmFind::cmdFind_Click() {

@@ -143,8 +143,17 @@ std::vector<QRect> loQueNoTapa(const QWidget* galeria, const QRect& cerca, std::
     for (const QScrollBar* b : {area->horizontalScrollBar(), area->verticalScrollBar()})
         if (b->isVisible()) r.push_back(visibleEn(b, m));
     // Every window of the workspace, whichever stands in front: which one
-    // the student clicks last does not move the gallery.
-    for (const QMdiSubWindow* sw : area->subWindowList()) {
+    // the student clicks last does not move the gallery. A maximised window
+    // covers the whole workspace: the windows behind it are out of sight.
+    const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
+    qsizetype desde = 0;
+    for (qsizetype i = pila.size(); i-- > 0;) {
+        if (!pila[i]->isHidden() && pila[i]->isMaximized()) {
+            desde = i;
+            break;
+        }
+    }
+    for (const QMdiSubWindow* sw : pila.mid(desde)) {
         if (sw->isHidden()) continue;
         const QRect marco(sw->mapToGlobal(QPoint(0, 0)), sw->size());
         if (lejos(marco & visible)) continue;

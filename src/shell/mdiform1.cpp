@@ -192,9 +192,13 @@ bool MDIForm1::eventFilter(QObject* obj, QEvent* e) {
                 sw->setProperty("tamanoDisenado", sw->size());
         }
         if (e->type() == QEvent::WindowStateChange) {
-            // Leaving the normal state: the place it leaves is where it comes back to.
+            // Leaving the normal state: the place it leaves is where it comes
+            // back to. A maximised frame the workspace resizes (the workspace
+            // changed size) loses its state for a moment and gets it back
+            // through an override: it leaves no place.
             const auto* cambio = static_cast<QWindowStateChangeEvent*>(e);
-            if (!(cambio->oldState() & kFueraDeLugar) && (sw->windowState() & kFueraDeLugar) && !sw->isHidden())
+            if (!cambio->isOverride() && !(cambio->oldState() & kFueraDeLugar) && (sw->windowState() & kFueraDeLugar)
+                && !sw->isHidden())
                 sw->setProperty("lugarNormal", sw->geometry());
         }
         // A frame is hidden for a moment while its state changes too: what

@@ -171,7 +171,10 @@ public:
     static QSize tamanoDisenado(const QMdiSubWindow* sw);
     // Moves a child in normal state that reaches past the visible workspace
     // back inside it, as far as its size lets it (its top-left corner stays
-    // visible). Every child is checked so each time it is shown.
+    // visible). Every child is checked so each time it is shown. A child
+    // shown maximised or minimised before it ever stood in the workspace (a
+    // new child the workspace maximises because its active child is) gets
+    // the place it comes back to fitted so instead.
     void meterEnArea(QMdiSubWindow* sw);
 
     // ---- File menu ----

@@ -170,12 +170,23 @@ void MDIForm1::vigilarHija(QObject* hija) {
 }
 
 void MDIForm1::meterEnArea(QMdiSubWindow* sw) {
-    if (!sw || sw->isMaximized() || sw->isMinimized()) return;
+    if (!sw) return;
     // Nothing to fit into while the workspace has no size of its own yet.
     const QRect area = mdi_->viewport()->rect();
     if (area.width() < 50 || area.height() < 50) return;
-    const QPoint lugar = dentroDe(area, sw->pos(), sw->size());
-    if (lugar != sw->pos()) sw->move(lugar);
+    if (sw->isMaximized() || sw->isMinimized()) {
+        // Shown so before it ever stood in the workspace: the place it
+        // comes back to, where the workspace put it as it came in, is
+        // fitted in as a window shown in its normal state is.
+        QRect lugar = sw->property("lugarNormal").toRect();
+        if (sw->property("enElArea").toBool() || !lugar.isValid()) return;
+        lugar.moveTopLeft(dentroDe(area, lugar.topLeft(), lugar.size()));
+        sw->setProperty("lugarNormal", lugar);
+    } else {
+        const QPoint lugar = dentroDe(area, sw->pos(), sw->size());
+        if (lugar != sw->pos()) sw->move(lugar);
+    }
+    sw->setProperty("enElArea", true);
 }
 
 void MDIForm1::Arrange(int arreglo) {

@@ -4,7 +4,7 @@
 // cancelled (an Open dialog, another circuit's file) changes which window
 // is in front. On exit, each design is in front, restored if it was
 // minimised, while its save question is up.
-#include "support/prueba.h"
+#include "support/principal.h"
 #include "editors/buscar.h"
 #include "editors/editor.h"
 #include "shell/mdiform1.h"
@@ -23,32 +23,9 @@ namespace {
 
 using shell::MDIForm1;
 
-class Frente : public prueba::ConGuion {
+class Frente : public prueba::ConPrincipal {
 protected:
-    MDIForm1* m = nullptr;
     QTemporaryDir carpeta;
-
-    void SetUp() override {
-        ConGuion::SetUp();
-        shell::ArchivoEditor.clear();
-        m = MDIForm1::instancia();
-        m->MDIForm_Load();
-        m->resize(1024, 740);
-        prueba::mostrarYEsperar(m);
-    }
-
-    // A designer opened by its New item, as the File menu opens it.
-    QPointer<QMdiSubWindow> nuevo(const char* item) {
-        QWidget* w = m->NuevoCircuito(QString::fromLatin1(item));
-        EXPECT_NE(w, nullptr) << item;
-        return MDIForm1::marcoDe(w);
-    }
-
-    static void vaciar() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     // The child the student sees in front: the workspace's active child,
     // drawn over every other child shown, and the one the File menu acts on.

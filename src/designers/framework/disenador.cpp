@@ -153,8 +153,12 @@ void Disenador::setVisible(bool visible) {
                         if (w == subventana()) ev.ejecutar([this] { Form_Activate(); });
                     });
         }
-        QWidget::setVisible(true);
+        // The frame takes its size before the window shows: showing the
+        // window shows its frame, which the workspace maximises at once when
+        // its active child is maximised, and a maximised frame given a size
+        // keeps that size and no longer covers the workspace.
         sw->resize(sw->sizeHint().expandedTo(tam));
+        QWidget::setVisible(true);
         sw->show();
         area->setActiveSubWindow(sw);
         metiendo_ = false;
