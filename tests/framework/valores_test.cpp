@@ -68,6 +68,10 @@ TEST(Valores, TheSplitRuleReadsTheLinesALabelDraws) {
         {"Resistor Rb1 : Rb1 = S x RL = 17.1667 Kohms, | (asume S=10)", nullptr},
         {"El programa asume una estabilidad S = 10 | para todo el circuito", nullptr},
         {"Eo (rms) = Raiz | cuadrada ( Po x RLw)", nullptr},
+        {"Eo (rms) = Raiz cuadrada | ( Po x RLw)", nullptr},
+        {"Eo (rms) = Raiz cuadrada ( Po x | RLw)", "splits a value"},
+        {"la potencia (en | Watts) de salida", nullptr},
+        {"the circuit, (cutt - | off frequency)", nullptr},
         // The units the designers write after a number.
         {"( fo = 200 | c/s ).", "splits a number from its unit"},
         {"Ccin= 169.0605 mF (200 | c/s)", "splits a number from its unit"},
@@ -154,6 +158,10 @@ TEST(Valores, ALabelKeepsAValueWithItsCaptionAndItsUnit) {
     casos.push_back({QStringLiteral("Calcule Eq (min) = 0,66 x Eopp (Volts de CC)"),
                      QStringLiteral("Eq (min) = 0,66 x Eopp (Volts de CC)"),
                      QStringLiteral("Eq (min) = 0,66 x Eopp (Volts de CC)")});
+    // A formula in brackets after the value's first word (the class B
+    // driver's step): the line parts before the bracket.
+    casos.push_back({QStringLiteral("Eo (rms) =  Raiz cuadrada ( Po x RLw)"),
+                     QStringLiteral("Eo (rms) =  Raiz cuadrada ( Po x"), QStringLiteral("( Po x RLw)")});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
         QWidget v;

@@ -228,7 +228,8 @@ enum class Lazo { Ninguno, Unidad, Nombre, Valor };
 // after it; the words of a value, which runs from its "=" (or the number
 // after a ":") while its words are joined by signs, a bracket is open, a
 // unit follows its number or a bracketed remark follows it ("1,5 x RLw
-// (ohmmica)", "169 mF (200 c/s)"), up to a comma, semicolon or full stop.
+// (ohmmica)", "169 mF (200 c/s)"), up to a comma, semicolon or full stop;
+// a formula in brackets, wherever it stands ("( Po x RLw)").
 std::vector<Lazo> lazos(const QStringList& p) {
     std::vector<Lazo> r(p.isEmpty() ? 0 : size_t(p.size() - 1), Lazo::Ninguno);
     const auto dosPuntos = [](const QString& w) { return w == QLatin1String(":") || w.endsWith(QLatin1Char(':')); };
@@ -258,6 +259,22 @@ std::vector<Lazo> lazos(const QStringList& p) {
         else if (b.startsWith(QLatin1Char('(')) &&
                  (b.endsWith(QLatin1Char('=')) || (j + 2 < p.size() && p[j + 2].startsWith(QLatin1Char('=')))))
             r[size_t(j)] = Lazo::Nombre;
+    }
+    // A formula in brackets wherever it stands: "cuadrada ( Po x RLw)".
+    for (qsizetype k = 0; k < p.size(); ++k) {
+        int abiertos = parentesis(p[k]);
+        if (abiertos <= 0) continue;
+        qsizetype fin = k;
+        bool formula = false;
+        while (abiertos > 0 && fin + 1 < p.size()) {
+            ++fin;
+            formula = formula || (esSigno(p[fin]) && p[fin] != QLatin1String("-"));
+            abiertos += parentesis(p[fin]);
+        }
+        if (abiertos > 0 || !formula) continue;
+        for (qsizetype j = k; j < fin; ++j)
+            if (r[size_t(j)] == Lazo::Ninguno) r[size_t(j)] = Lazo::Valor;
+        k = fin;
     }
     for (qsizetype k = 0; k < p.size(); ++k) {
         const QString& w = p[k];

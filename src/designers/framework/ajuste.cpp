@@ -89,7 +89,8 @@ constexpr QChar kUnirPalabra(0x2060);
 // word before it and the number after it. A value runs from its "=" (or
 // the number after a ":") while a sign joins its words, a bracket is open,
 // a unit follows its number or a bracketed remark follows it ("1,5 x RLw
-// (ohmmica)"), up to a comma, semicolon or full stop. A group wider than
+// (ohmmica)"), up to a comma, semicolon or full stop; a formula in
+// brackets anywhere ("( Po x RLw)"). A group wider than
 // the line stays breakable (first the name and value, then the number and
 // unit), so that the word wrap never lets a text run past the edge on its
 // account.
@@ -144,6 +145,24 @@ void unirValores(QString& p, const QFontMetrics& fm, int ancho) {
             previa.endsWith(QLatin1Char('=')) || previa == QLatin1String("=>") ||
             (esNumero(w) && (w.contains(QLatin1Char(':')) || esDosPuntos(previa))))
             valorDesde(k);
+    }
+    // A formula in brackets, wherever it stands, is one group: "Raiz
+    // cuadrada ( Po x RLw)" may part before its bracket, never inside it.
+    // A dash alone makes no formula: "(cutt - off frequency)" is prose.
+    for (size_t k = 0; k < ps.size(); ++k) {
+        int abierto = int(palabra(k).count(QLatin1Char('('))) - int(palabra(k).count(QLatin1Char(')')));
+        if (abierto <= 0) continue;
+        size_t fin = k;
+        bool formula = false;
+        while (abierto > 0 && fin + 1 < ps.size()) {
+            const QString w = palabra(++fin);
+            formula = formula || (esSigno(w) && w != QLatin1String("-"));
+            abierto += int(w.count(QLatin1Char('('))) - int(w.count(QLatin1Char(')')));
+        }
+        if (abierto > 0 || !formula) continue;
+        for (size_t j = k; j < fin; ++j)
+            if (u[j] == Ninguna) u[j] = Valor;
+        k = fin;
     }
     auto ancho_ = [&](size_t a, size_t b) { return fm.horizontalAdvance(p.mid(ps[a].desde, ps[b].hasta - ps[a].desde)); };
     // Each run of joined words: the whole run if it fits the line, else
