@@ -354,3 +354,32 @@ TEST_F(Ventana17, CalculatorIconShowsTheCalculatorWhichStaysWhenTheDesignerClose
 }
 
 } // namespace
+
+namespace {
+
+// The analysis sheet the traffic light opens stands beside the designer
+// where the screen has room for it (clear of it, on its screen), else at
+// its own place under the picture. The parameter: the screen, and whether
+// it has that room.
+class Hoja17 : public prueba17::Ventana17, public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
+
+TEST_P(Hoja17, BesideTheDesignerWhereTheScreenHasRoom) {
+    const auto [tam, cabe] = GetParam();
+    QScreen* pantalla = prueba::pantallaDe(tam);
+    if (!pantalla) GTEST_SKIP() << "no screen of that size";
+    enPantalla(pantalla);
+    ejemplo();
+    QTest::mouseClick(f->Picture2, Qt::LeftButton);
+    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    ASSERT_TRUE(h->isVisible());
+    EXPECT_EQ(prueba::libreDeLasHijas(h), cabe);
+    if (!cabe) {
+        EXPECT_EQ(h->pos(), QPoint(plat::px(40), plat::px(4100)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, Hoja17,
+                         ::testing::Values(std::pair{QSize(1024, 768), false}, std::pair{QSize(1920, 1080), true}),
+                         [](const auto& i) { return std::to_string(i.param.first.width()); });
+
+} // namespace

@@ -311,3 +311,32 @@ TEST_F(Ventana8, WhatIsTypedAfterAMessageLandsTheSameHoweverLongItStayedUp) {
 }
 
 } // namespace
+
+namespace {
+
+// The analysis sheet stands beside the designer where the screen has room
+// for it (clear of it, on its screen), else at its own place, 1200 twips
+// from the top. The parameter: the screen, and whether it has that room.
+class Hoja8 : public Ventana8, public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
+
+TEST_P(Hoja8, BesideTheDesignerWhereTheScreenHasRoom) {
+    const auto [tam, cabe] = GetParam();
+    QScreen* pantalla = prueba::pantallaDe(tam);
+    if (!pantalla) GTEST_SKIP() << "no screen of that size";
+    enPantalla(pantalla);
+    hastaRg();
+    teclear("1");
+    enter();
+    auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
+    ASSERT_TRUE(h->isVisible());
+    EXPECT_EQ(prueba::libreDeLasHijas(h), cabe);
+    if (!cabe) {
+        EXPECT_EQ(plat::tw(h->y()), 1200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, Hoja8,
+                         ::testing::Values(std::pair{QSize(1024, 768), false}, std::pair{QSize(1920, 1080), true}),
+                         [](const auto& i) { return std::to_string(i.param.first.width()); });
+
+} // namespace

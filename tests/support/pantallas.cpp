@@ -9,7 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <gtest/gtest.h>
 
 namespace prueba {
 
@@ -40,6 +43,15 @@ QScreen* pantallaDe(const QSize& tam) {
     for (QScreen* s : QGuiApplication::screens())
         if (s->geometry().size() == tam) return s;
     return nullptr;
+}
+
+bool libreDeLasHijas(const QWidget* ventana) {
+    auto* m = shell::MDIForm1::instancia();
+    const QRect f = ventana->frameGeometry();
+    if (!m->screen()->availableGeometry().contains(f)) return false;
+    for (const QMdiSubWindow* sw : m->mdi()->subWindowList())
+        if (sw->isVisible() && f.intersects(QRect(sw->mapToGlobal(QPoint(0, 0)), sw->size()))) return false;
+    return true;
 }
 
 void principalEn(QScreen* pantalla) {

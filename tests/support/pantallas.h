@@ -8,6 +8,7 @@
 #include <QString>
 
 class QScreen;
+class QWidget;
 
 namespace prueba {
 
@@ -21,5 +22,9 @@ QScreen* pantallaDe(const QSize& tam);
 // The main window maximised on that screen, as start-up leaves it on the
 // student's screen. Before start-up: start-up keeps it there.
 void principalEn(QScreen* pantalla);
+
+// Whether the top-level window `ventana` stands on the main window's
+// screen, clear of every workspace window.
+bool libreDeLasHijas(const QWidget* ventana);
 
 } // namespace prueba

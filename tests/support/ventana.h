@@ -8,12 +8,14 @@
 #include "support/ajuste.h"
 #include "support/ayudas.h"
 #include "support/aleatorio.h"
+#include "support/pantallas.h"
 #include "support/prueba.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QList>
 #include <QStringList>
@@ -47,6 +49,22 @@ protected:
         plat::IdiomaIngles = ingles;
         auto* anterior = f;
         f = nuevaVentana();
+        anterior->setModificado(false);
+        anterior->setOperCancelo(true);
+        anterior->cerrarVentana();
+        borrar();
+    }
+
+    // The case's window made again as a student opens it, a child of the
+    // main window maximised on `pantalla` (the one made at set-up closed
+    // unsaved).
+    void enPantalla(QScreen* pantalla) {
+        principalEn(pantalla);
+        auto* anterior = f;
+        f = new W;
+        shell::MDIForm1::instancia()->mostrarHija(f);
+        (void)QTest::qWaitForWindowExposed(f);
+        QApplication::processEvents();
         anterior->setModificado(false);
         anterior->setOperCancelo(true);
         anterior->cerrarVentana();

@@ -8,6 +8,7 @@
 // of the chain, whose entering step would run on its own.
 #include "designers/framework/ajuste.h"
 #include "designers/framework/controles.h"
+#include "designers/framework/disenador.h"
 #include "designers/framework/vista.h"
 #include "platform/instancias.h"
 #include "platform/twips.h"
@@ -24,8 +25,9 @@ using disenos::kBlanco;
 inline const QColor kGris(224, 224, 224);
 
 // The analysis sheet with a caption, one of its two pictures (Image3: the
-// supply short for RL; Image4: short because of Eq) and its text.
-inline void hojaAnalisis(const QString& caption, bool image3, const QString& texto) {
+// supply short for RL; Image4: short because of Eq) and its text; beside
+// the designer `d` where the screen has room for it.
+inline void hojaAnalisis(const QString& caption, bool image3, const QString& texto, const disenos::Disenador& d) {
     auto* h = plat::Predeterminada<ventanas::Form6>::obtener();
     h->show();
     h->setWindowTitle(caption);
@@ -34,6 +36,7 @@ inline void hojaAnalisis(const QString& caption, bool image3, const QString& tex
     h->Image4->setVisible(!image3);
     h->Image3->setVisible(image3);
     h->Label1->setText(texto);
+    d.alLado(h);
 }
 
 template <class Sup> class VistaClaseB : public disenos::Vista<Sup> {
@@ -41,7 +44,7 @@ template <class Sup> class VistaClaseB : public disenos::Vista<Sup> {
 
 public:
     using C = typename Base::C;
-    VistaClaseB(plat::ModeloEventos& ev, QWidget* ventana) : Base(ev) {
+    VistaClaseB(plat::ModeloEventos& ev, disenos::Disenador* ventana) : Base(ev), ventana_(ventana) {
         this->focoAVentana(ventana, Base::Soltar::AlBloquearYOcultar);
     }
 
@@ -70,9 +73,16 @@ public:
 
 protected:
     void ponerEnLugar(C c, const disenos::Lugar& l) override { colocar(c, l.left, l.top, l.width, l.height); }
+    // The analysis sheet beside this window (hojaAnalisis).
+    void hoja(const QString& caption, bool image3, const QString& texto) const {
+        hojaAnalisis(caption, image3, texto, *ventana_);
+    }
     // Whether a control grows to the text a step gives it (a window may keep
     // one at its drawn size).
     virtual bool crece(C) const { return true; }
+
+private:
+    disenos::Disenador* ventana_;
 };
 
 } // namespace claseb

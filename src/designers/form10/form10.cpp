@@ -66,7 +66,7 @@ QCursor lapiz() {
 
 class Form10::Vista : public claseb::VistaClaseB<::form10::Superficie> {
 public:
-    Vista(plat::ModeloEventos& ev, QWidget* ventana) : VistaClaseB(ev, ventana) {}
+    Vista(plat::ModeloEventos& ev, disenos::Disenador* ventana) : VistaClaseB(ev, ventana) {}
 
     void blanco(C c) override {
         if (QWidget* w = control(c)) fondo(w, kBlanco);
@@ -75,7 +75,7 @@ public:
         if (QWidget* w = control(c)) fondo(w, kGris);
     }
     void analisis(const QString& caption, ::form10::Recorte r, const QString& texto) override {
-        claseb::hojaAnalisis(caption, r == ::form10::Recorte::Positivo, texto);
+        hoja(caption, r == ::form10::Recorte::Positivo, texto);
     }
 
 protected:

@@ -58,7 +58,7 @@ public:
     void foco(C c) override { ev_.SetFocusAhora(control(c)); }
     void volver(C c) override { ev_.SetFocus(control(c)); }
     void analisis(const QString& caption, ::form11::Lamina l, const QString& texto) override {
-        claseb::hojaAnalisis(caption, l == ::form11::Lamina::Image3, texto);
+        hoja(caption, l == ::form11::Lamina::Image3, texto);
     }
     void panel(::form11::Panel p, const QString& texto) override {
         auto* f = plat::Predeterminada<ventanas::Form7>::obtener();

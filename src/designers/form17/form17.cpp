@@ -288,6 +288,7 @@ void Form17::Picture2_Click() {
         h->Label1->setText(a.label1);
         h->image2->setVisible(a.zinMayorQueRg);
         h->Image5->setVisible(!a.zinMayorQueRg);
+        alLado(h);
         return;
     }
     // Nothing to show: the sheet goes away again, the light stays green and

@@ -71,7 +71,7 @@ public:
         // The question's framing shapes lie behind its frame.
         if (c == C::Shape5 || c == C::Shape6) f_->Frame1->raise();
     }
-    void hojaAnalisis(const QString& texto, bool corta) override { realimentacion::mostrarHojaAnalisis(texto, corta); }
+    void hojaAnalisis(const QString& texto, bool corta) override { realimentacion::mostrarHojaAnalisis(texto, corta, *f_); }
 
 private:
     Form18* f_;

@@ -422,6 +422,7 @@ void Form4::Picture2_Click() {
     Label33->setText(::form4::notas::PistaRb1Hoja());
     if (auto t = ::form4::hojaAnalisis(a)) h->Label1->setText(*t);
     (a.recortada ? h->Image3 : h->image2)->show();
+    alLado(h);
 }
 
 void Form4::Image4_DragDrop(QWidget* fuente) {
@@ -449,6 +450,7 @@ void Form4::Image4_DragDrop(QWidget* fuente) {
     for (QWidget* traza : {h->image2, h->Image3, h->Image4, h->Image5}) traza->hide();
     h->Label2->show();
     if (hojas.second) h->Label2->setText(*hojas.second);
+    alLado(h);
 }
 
 void Form4::Picture1_Click() {

@@ -66,7 +66,7 @@ public:
     }
     void rojo(C c) override { colorTexto(control(c), QColor(255, 0, 0)); }
     void fondoVentana(C c) override { ventanas::ponerFondo(control(c), f_->palette().color(QPalette::Window)); }
-    void hojaAnalisis(bool hojaA, const QString& texto) override { realimentacion::mostrarHojaAnalisis(texto, hojaA); }
+    void hojaAnalisis(bool hojaA, const QString& texto) override { realimentacion::mostrarHojaAnalisis(texto, hojaA, *f_); }
 
 private:
     Form8* f_;

@@ -300,6 +300,7 @@ void Form9::Picture2_Click() {
         h->Image5->show();
         h->Label1->setText(hoja->texto);
     }
+    alLado(h);
 }
 
 void Form9::Picture1_Click() {

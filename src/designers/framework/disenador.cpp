@@ -1012,6 +1012,8 @@ void Disenador::mostrarCalculadora(const QWidget* icono) {
     anfitrion().mostrarJunto(QStringLiteral("Calculator"), junto(icono));
 }
 
+void Disenador::alLado(QWidget* ventana) const { colocarEnLibre(ventana, junto(this)); }
+
 Junto Disenador::junto(const QWidget* pidio) const {
     QWidget* foco = ev.ActiveControl();
     Junto j{pidio, foco, cajaSiguiente(foco), {}};

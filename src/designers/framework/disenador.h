@@ -335,6 +335,10 @@ public:
     static void mostrarResultados(const QString& hoja, Orden orden = Orden::Informe);
     // The calculator, beside the icon that asked for it.
     void mostrarCalculadora(const QWidget* icono);
+    // A window of the program's own that a step shows at a place of its own
+    // (the analysis sheet), moved beside this designer where the screen has
+    // room for it (colocarEnLibre); else it stays where the step put it.
+    void alLado(QWidget* ventana) const;
     // A tool window asked for by `pidio`, as the host places it: beside it,
     // clear of it, of the box that holds the focus now and of the box after
     // that one (cajaSiguiente).

@@ -5,12 +5,16 @@
 
 class QLabel;
 
+namespace disenos {
+class Disenador;
+}
+
 namespace realimentacion {
 
 // The analysis sheet (ventanas::Form6) shown, not modal, at Top 1200 twips
 // with its text and the clean trace (limpia) or the one clipped on both
-// halves.
-void mostrarHojaAnalisis(const QString& texto, bool limpia);
+// halves; beside the designer `d` where the screen has room for it.
+void mostrarHojaAnalisis(const QString& texto, bool limpia, const disenos::Disenador& d);
 
 // The frames' headings in the current language: the circuit's and the
 // transistor's (on load and on each activation), and the stability
