@@ -254,10 +254,14 @@ TEST_F(Ventana15, HelpBoxesCoverTheLeftOfTheSchematicInTheLanguageOfTheClick) {
     f->Image35_Click();
     EXPECT_TRUE(plat::Visible(f->Text22));
     EXPECT_FALSE(plat::Visible(f->Text23));
-    // Under the icons, from Picture1's left + 50, as wide as reaches the
-    // driver's collector column and the QIc1 ring on it, not into them.
-    prueba::ayudaEnSuLugar(f->Text22, plat::rectTw(plat::tw(f->Picture1->x()) + 50, 480, 3250,
-                                                   plat::tw(f->Picture1->height()) - 480 - 50));
+    // Under the panel framing the first two boxes, which it leaves whole
+    // (its edges and the boxes in it), from Picture1's left + 50, as wide
+    // as reaches the driver's collector column and the QIc1 ring on it, not
+    // into them.
+    prueba::ayudaEnSuLugar(f->Text22, plat::rectTw(plat::tw(f->Picture1->x()) + 50, 1605, 3250,
+                                                   plat::tw(f->Picture1->height()) - 1605 - 50));
+    ASSERT_EQ(f->SSPanel1->parentWidget(), f->Text22->parentWidget());
+    EXPECT_GT(f->Text22->y(), f->SSPanel1->geometry().bottom());
     EXPECT_LE(f->Text22->geometry().right(), f->Text7->x());
     EXPECT_LT(f->Text22->geometry().right(), f->Shape2->x());
     EXPECT_TRUE(f->Text22->toPlainText().startsWith(QStringLiteral("\nAmplificador de Potencia\nClase A Simple")));

@@ -22,10 +22,11 @@ const std::vector<ControlDiseno>& controlesDiseno();
 const ControlDiseno& diseno(clasea::Control c);
 
 // Where the help boxes are placed when they are shown (twips in Picture1):
-// over the input side of the schematic, under the icons, their right edge
-// just left of the driver's collector column (the Rb1a box and tag, the QIc1
-// ring), so that they hide each control they reach whole; 50 twips clear of
-// the picture's bottom edge.
-inline constexpr int kAyudaTop = 480, kAyudaAncho = 3250, kAyudaMargen = 50;
+// over the input side of the schematic, under the panel framing the first
+// two boxes (SSPanel1, whose bottom edge is at 1575), which they leave
+// whole, their right edge just left of the driver's collector column (the
+// Rb1a box and tag, the QIc1 ring), so that they hide each control they
+// reach whole; 50 twips clear of the picture's bottom edge.
+inline constexpr int kAyudaTop = 1605, kAyudaAncho = 3250, kAyudaMargen = 50;
 
 } // namespace form15
