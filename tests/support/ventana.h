@@ -49,10 +49,7 @@ protected:
         plat::IdiomaIngles = ingles;
         auto* anterior = f;
         f = nuevaVentana();
-        anterior->setModificado(false);
-        anterior->setOperCancelo(true);
-        anterior->cerrarVentana();
-        borrar();
+        cerrarSinGuardar(anterior);
     }
 
     // The case's window made again as a student opens it, a child of the
@@ -65,9 +62,14 @@ protected:
         shell::MDIForm1::instancia()->mostrarHija(f);
         (void)QTest::qWaitForWindowExposed(f);
         QApplication::processEvents();
-        anterior->setModificado(false);
-        anterior->setOperCancelo(true);
-        anterior->cerrarVentana();
+        cerrarSinGuardar(anterior);
+    }
+
+    // A window closed without its save question, and gone.
+    static void cerrarSinGuardar(W* w) {
+        w->setModificado(false);
+        w->setOperCancelo(true);
+        w->cerrarVentana();
         borrar();
     }
 
